@@ -1,0 +1,38 @@
+#include "app/CTarvexVApp.h"
+
+#include "app/CMainFrame.h"
+#include "app/CTarvexVDoc.h"
+#include "app/CommandLine.h"
+
+#include <QLocale>
+
+CTarvexVApp::CTarvexVApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("TarvexV");
+    setOrganizationName("BRL");
+}
+
+CTarvexVApp::~CTarvexVApp() = default;
+
+bool CTarvexVApp::InitInstance()
+{
+    QStringList qargs = arguments();
+    std::vector<std::string> params;
+    for (int i = 1; i < qargs.size(); ++i)
+        params.push_back(qargs[i].toStdString());
+    StartupRequest req = ParseStartup(qargs.value(0).toStdString(), params, storedLanguage);
+
+    doc = std::make_unique<CTarvexVDoc>();
+    frame = std::make_unique<CMainFrame>(doc.get());
+    SetLanguage(req.language);
+    if (!req.fileToOpen.empty())
+        doc->OpenDocument(QString::fromStdString(req.fileToOpen));
+    frame->show();
+    return true;
+}
+
+void CTarvexVApp::SetLanguage(int language)
+{
+    QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
+    doc->SetLanguage(language);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The application object and its start-up sequence.
+
+#include <QApplication>
+
+#include <memory>
+
+class CTarvexVDoc;
+class CMainFrame;
+
+class CTarvexVApp : public QApplication {
+    Q_OBJECT
+public:
+    CTarvexVApp(int& argc, char** argv);
+    ~CTarvexVApp() override;
+
+    // Language, document, the command-line file, the main window. False ends the program.
+    bool InitInstance();
+    void SetLanguage(int language);
+
+    CTarvexVDoc* Document() const { return doc.get(); }
+    CMainFrame* MainFrame() const { return frame.get(); }
+
+private:
+    std::unique_ptr<CTarvexVDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+    int storedLanguage = 1;
+};

@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+void CCommandLineInfo::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/)
+{
+    // Flags the framework knows (print, DDE, embedding, ...) have no meaning
+    // here; unknown ones are ignored. The first plain parameter is the file.
+    if (!isFlag && fileName.empty()) {
+        fileName = param;
+        shellCommand = FileOpen;
+    }
+}
+
+void CCommandLineInfoLgn::ParseParam(const std::string& param, bool isFlag, bool isLast)
+{
+    if (valueFollows)
+        valueFollows = false;
+    else
+        CCommandLineInfo::ParseParam(param, isFlag, isLast);
+    if (isFlag && (param == "l" || param == "-language"))
+        valueFollows = true;
+}
+
+void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info)
+{
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string& p = params[i];
+        bool isFlag = !p.empty() && (p[0] == '-' || p[0] == '/');
+        info.ParseParam(isFlag ? p.substr(1) : p, isFlag, i + 1 == params.size());
+    }
+}
+
+std::string RawCommandLine(const std::string& program, const std::vector<std::string>& params)
+{
+    auto quoted = [](const std::string& s) {
+        return s.find(' ') != std::string::npos ? "\"" + s + "\"" : s;
+    };
+    std::string line = quoted(program);
+    for (const auto& p : params)
+        line += " " + quoted(p);
+    return line;
+}
+
+std::string GetLanguageArgument(const std::string& commandLine)
+{
+    std::size_t at = commandLine.find(" -l ");
+    std::size_t skip = 4;
+    if (at == std::string::npos) {
+        at = commandLine.find(" --language ");
+        skip = 12;
+    }
+    if (at == std::string::npos)
+        return {};
+    std::size_t start = at + skip;
+    std::size_t end;
+    if (start < commandLine.size() && commandLine[start] == '"')
+        end = commandLine.find('"', start + 1);
+    else
+        end = commandLine.find(' ', start);
+    std::string value = commandLine.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::size_t first = value.find_first_not_of(" \"");
+    if (first == std::string::npos)
+        return {};
+    std::size_t last = value.find_last_not_of(" \"");
+    return value.substr(first, last - first + 1);
+}
+
+int LanguageFromArgument(const std::string& value, int stored)
+{
+    if (value.find("en-") != std::string::npos)
+        return 1;
+    if (value.find("ru-") != std::string::npos)
+        return 2;
+    return stored;
+}
+
+StartupRequest ParseStartup(const std::string& program, const std::vector<std::string>& params,
+                            int storedLanguage)
+{
+    StartupRequest req;
+    std::string value = GetLanguageArgument(RawCommandLine(program, params));
+    req.language = LanguageFromArgument(value, storedLanguage);
+    CCommandLineInfoLgn info;
+    ParseCommandLine(params, info);
+    if (info.shellCommand == CCommandLineInfo::FileOpen && info.fileName != value)
+        req.fileToOpen = info.fileName;
+    return req;
+}

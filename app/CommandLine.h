@@ -1,0 +1,51 @@
+#pragma once
+// The viewer's command line: the results file to open and the language option
+// (" -l " or " --language " followed by a culture name such as en-US or ru-RU).
+
+#include <string>
+#include <vector>
+
+// The framework's command-line record: what the shell is asked to do.
+class CCommandLineInfo {
+public:
+    enum ShellCommand { FileNew, FileOpen };
+
+    virtual ~CCommandLineInfo() = default;
+    // One parameter; flags come without their leading '-' or '/'.
+    virtual void ParseParam(const std::string& param, bool isFlag, bool isLast);
+
+    ShellCommand shellCommand = FileNew;
+    std::string fileName;
+};
+
+// Adds the language option, whose value is never taken as a file name.
+class CCommandLineInfoLgn : public CCommandLineInfo {
+public:
+    void ParseParam(const std::string& param, bool isFlag, bool isLast) override;
+
+private:
+    bool valueFollows = false;
+};
+
+// Splits the parameters (argv without the program) into flags and others and
+// hands each to info.ParseParam.
+void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info);
+
+// Rebuilds the raw command-line text from the program and its parameters, with
+// double quotes around parameters that hold spaces.
+std::string RawCommandLine(const std::string& program, const std::vector<std::string>& params);
+
+// The language value from the raw command line; empty without the option.
+std::string GetLanguageArgument(const std::string& commandLine);
+
+// 1 for a value containing "en-", else 2 for one containing "ru-", else `stored`.
+int LanguageFromArgument(const std::string& value, int stored);
+
+// What start-up does with the command line: the language and the file to open
+// (empty for a new, empty document).
+struct StartupRequest {
+    int language = 1;
+    std::string fileToOpen;
+};
+StartupRequest ParseStartup(const std::string& program, const std::vector<std::string>& params,
+                            int storedLanguage);

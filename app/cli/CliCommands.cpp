@@ -1,0 +1,92 @@
+#include "app/cli/CliCommands.h"
+
+#include "app/cli/ModelJson.h"
+#include "model/CModel.h"
+#include "model/LoadFailureText.h"
+
+#include <cstdlib>
+#include <map>
+#include <ostream>
+
+namespace tv {
+namespace {
+
+const char kUsage[] =
+    "usage: tarvexv-cli info FILE\n"
+    "       tarvexv-cli dump FILE [--load-case N]\n";
+
+// Collects the load's messages instead of showing them; the caller prints them.
+class SilentSink : public MessageSink {
+public:
+    void showMessage(const std::string&, const std::string&) override {}
+};
+
+// Loads FILE into `model`. On failure writes the reason to `err`.
+bool loadModel(const std::string& path, CModel& model, std::ostream& err)
+{
+    SilentSink sink;
+    model.SetMessageSink(&sink);
+    BinFile file;
+    try {
+        file = BinFile::open(path);
+    } catch (const FileError& e) {
+        err << "tarvexv-cli: " << e.what() << "\n";
+        return false;
+    }
+    bool ok = model.Load(file);
+    model.SetMessageSink(nullptr);
+    if (!ok)
+        err << "tarvexv-cli: " << path << ": " << loadFailureText(model) << "\n";
+    return ok;
+}
+
+int usage(std::ostream& err)
+{
+    err << kUsage;
+    return 2;
+}
+
+int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 2)
+        return usage(err);
+    CModel model;
+    if (!loadModel(args[1], model, err))
+        return 1;
+    out << "elements: " << model.ElementCount() << "\n";
+    return 0;
+}
+
+int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 2 && args.size() != 4)
+        return usage(err);
+    if (args.size() == 4) {
+        if (args[2] != "--load-case")
+            return usage(err);
+        char* end = nullptr;
+        long n = std::strtol(args[3].c_str(), &end, 10);
+        if (args[3].empty() || *end != '\0' || n < 1 || n > 0x7fffffff)
+            return usage(err);
+    }
+    CModel model;
+    bool ok = loadModel(args[1], model, err);
+    out << modelToJson(model, ok).dump(1) << "\n";
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return usage(err);
+    using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    static const std::map<std::string, Command> commands = {{"info", cmdInfo}, {"dump", cmdDump}};
+    auto it = commands.find(args[0]);
+    if (it == commands.end())
+        return usage(err);
+    return it->second(args, out, err);
+}
+
+} // namespace tv

@@ -1,0 +1,22 @@
+# The Qt viewer: application shell, view, tables, and the Qt-side exports.
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
+
+file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
+  ${PROJECT_SOURCE_DIR}/view/*.cpp ${PROJECT_SOURCE_DIR}/view/*.h
+  ${PROJECT_SOURCE_DIR}/tables/*.cpp ${PROJECT_SOURCE_DIR}/tables/*.h
+  ${PROJECT_SOURCE_DIR}/export/*.cpp ${PROJECT_SOURCE_DIR}/export/*.h
+  ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h)
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+
+add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
+target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
+
+add_executable(tarvexv app/main.cpp)
+target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)

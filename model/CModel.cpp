@@ -1,0 +1,9 @@
+#include "model/CModel.h"
+
+void CModel::Clear()
+{
+    ClearSearchMarkers();
+    ClearCategories();
+    ClearSupports();
+    ClearElements();
+}

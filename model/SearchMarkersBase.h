@@ -1,0 +1,7 @@
+#pragma once
+// Markers left by node searches.
+
+class SearchMarkersBase {
+protected:
+    void ClearSearchMarkers() {}
+};

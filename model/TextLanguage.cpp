@@ -1,0 +1,11 @@
+#include "model/TextLanguage.h"
+
+namespace tv {
+namespace {
+bool g_russian = false;
+}
+
+bool russianTexts() { return g_russian; }
+void setRussianTexts(bool russian) { g_russian = russian; }
+
+} // namespace tv

@@ -1,0 +1,62 @@
+// The start-up command line: language option and file to open.
+
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, LanguageAndFile)
+{
+    struct Case {
+        std::vector<std::string> params;
+        int stored;
+        int language;
+        const char* file;
+    } cases[] = {
+        {{"-l", "ru-RU", "model.bin"}, 1, 2, "model.bin"},
+        {{"--language", "en-US", "model.bin"}, 2, 1, "model.bin"},
+        {{"/l", "ru-RU", "model.bin"}, 1, 1, "model.bin"},  // only " -l " counts in the raw text
+        {{"-l", "de-DE", "model.bin"}, 2, 2, "model.bin"},
+        {{"model.bin"}, 2, 2, "model.bin"},
+        {{"en-model.bin"}, 2, 2, "en-model.bin"},
+        {{"-l", "ru-RU"}, 1, 2, ""},
+        {{"model.bin", "-l", "en-GB"}, 2, 1, "model.bin"},
+        {{"-L", "ru-RU", "model.bin"}, 1, 1, "ru-RU"},  // option names are case-sensitive
+        {{"-x", "a.bin", "b.bin"}, 1, 1, "a.bin"},
+        {{}, 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        StartupRequest r = ParseStartup("tarvexv", c.params, c.stored);
+        std::string line = RawCommandLine("tarvexv", c.params);
+        EXPECT_EQ(r.language, c.language) << line;
+        EXPECT_EQ(r.fileToOpen, c.file) << line;
+    }
+}
+
+TEST(CommandLine, FileNamedLikeTheLanguageValueOpensNothing)
+{
+    // "-l" given as a flag the framework hands over as "l", but its value is the
+    // only plain parameter in "/l ru-RU" too; the value never becomes the file.
+    StartupRequest r = ParseStartup("tarvexv", {"--language", "ru-RU"}, 1);
+    EXPECT_EQ(r.fileToOpen, "");
+    EXPECT_EQ(r.language, 2);
+}
+
+TEST(CommandLine, GetLanguageArgument)
+{
+    struct Case {
+        const char* line;
+        const char* value;
+    } cases[] = {
+        {"prog -l ru-RU file.bin", "ru-RU"},
+        {"prog --language en-US", "en-US"},
+        {"prog -l \"ru-RU\" file.bin", "ru-RU"},
+        {"prog -l \" en-US \" x", "en-US"},
+        {"prog -l", ""},
+        {"prog file.bin", ""},
+        {"prog -l  ru-RU", ""},
+        {"prog -lru-RU", ""},
+        {"prog -l ru-RU --language en-US", "ru-RU"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLanguageArgument(c.line), c.value) << c.line;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Helpers for tests: temporary files and loading bytes as a results file.
+
+#include "resultsfile/BinFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tvtest {
+
+// A file in the temporary folder, removed when the object goes.
+class TempFile {
+public:
+    explicit TempFile(const std::vector<std::uint8_t>& bytes, const std::string& suffix = ".bin");
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::vector<std::uint8_t> readFileBytes(const std::string& path);
+
+} // namespace tvtest
