@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the normal build (core
-# and viewer, the viewer tests in a virtual X server) and the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what is missing, builds, and runs every test: the load fuzzer for two
+# minutes, the core under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the normal build (core and viewer, the viewer tests in a virtual X server).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEXV_VIEWER=OFF -DTARVEXV_SANITIZE=ON -DTARVEXV_BENCH=OFF
+
+echo "fuzzing the load for ${TARVEXV_FUZZ_SECONDS:-120} s"
+if ! bash tools/fuzz.sh "${TARVEXV_FUZZ_SECONDS:-120}" > build-fuzz.log 2>&1; then
+  tail -n 60 build-fuzz.log
+  echo "the load fuzzer found a problem (input in build-fuzz/findings/)"
+  exit 1
+fi
+grep -E "^stat::number_of_executed_units" build-fuzz.log || true
+
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure
