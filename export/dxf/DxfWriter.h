@@ -1,0 +1,65 @@
+#pragma once
+// Writes an ASCII DXF R12 file group by group. Every line ends with CR LF; group
+// codes are right-justified in three columns unless a caller writes the code
+// text itself (some entities carry their own spacing, which readers accept).
+// Output is buffered in memory and written to a temporary file beside the
+// target, which replaces the target only when everything was written.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+struct DxfPoint {
+    double x = 0, y = 0, z = 0;
+};
+
+class DxfWriter {
+public:
+    DxfWriter() = default;
+    ~DxfWriter();
+    DxfWriter(const DxfWriter&) = delete;
+    DxfWriter& operator=(const DxfWriter&) = delete;
+
+    // Opens a temporary file beside `path`; false when it cannot be created.
+    bool open(const std::string& path);
+    // Flushes, closes and renames the temporary file onto the target. False
+    // (and no file at the target changed) when anything failed.
+    bool commit();
+    // Drops the temporary file.
+    void abandon();
+
+    // A group with the code right-justified in three columns.
+    void group(int code, std::string_view value);
+    // A group whose code line is written exactly as given (" 0", "62", "  62").
+    void groupText(std::string_view code, std::string_view value);
+    // Text written as it stands, with no line break added.
+    void raw(std::string_view text) { buf_.append(text); }
+    // A real with a fixed number of decimals (%.Nf), independent of the locale.
+    void real(int code, double value, int decimals);
+    static std::string fixed(double value, int decimals);
+    // An integer right-justified in six columns (groups 70 to 78 and similar).
+    void int6(int code, int value);
+    // Three coordinates as groups base, base+10, base+20.
+    void point(int base, const DxfPoint& p, int decimals);
+
+    // The text of a TEXT entity or name: control characters, which would break
+    // the line structure, become spaces; other bytes are kept.
+    static std::string safeText(std::string_view text);
+
+    // Everything written so far when no file is open (used by tests).
+    const std::string& buffer() const { return buf_; }
+
+private:
+    void line(std::string_view text);
+    bool flush();
+
+    std::string buf_;
+    std::FILE* file_ = nullptr;
+    std::string target_;
+    std::string temp_;
+    bool failed_ = false;
+};
+
+} // namespace tv
