@@ -230,6 +230,8 @@ void parseRegText(std::string_view raw, RegTree& tree)
             if (close == std::string_view::npos || close < 2)
                 continue;
             std::string_view path = line.substr(1, close - 1);
+            while (path.size() > 1 && path.back() == '\\')
+                path.remove_suffix(1);
             if (path.front() == '-')
                 tree.deleteFullTree(std::string(path.substr(1)));
             else if (tree.createFullKey(std::string(path)))

@@ -120,6 +120,8 @@ TEST(RegText, NamesAreFoundWithoutRegardToCase)
     RegTree tree = parsed(withKey("\"rotateangle\"=dword:00000003\n"));
     ASSERT_TRUE(tree.keyExists("SOFTWARE\\brl\\tarvexv"));
     EXPECT_EQ(tree.read("software\\BRL\\TarvexV", "RotateAngle")->dword, 3u);
+    RegTree trailing = parsed("[HKEY_CURRENT_USER\\Software\\BRL\\TarvexV\\]\n\"A\"=dword:1\n");
+    EXPECT_EQ(tv::readDword(trailing, kKey, "A"), 1u);
     tree.write(kKey, "ROTATEANGLE", RegValue::Dword(4));
     EXPECT_EQ(tree.keys().at("hkey_current_user\\software\\brl\\tarvexv").values.size(), 1u);
 }
