@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 
 #include "app/CTarvexVDoc.h"
+#include "app/SettingDialog.h"
+#include "model/TextLanguage.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -25,6 +27,12 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     reloadAction->setStatusTip(tr("Reread the current model from the file"));
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
+    QMenu* tools = menuBar()->addMenu(tv::BiText{"&Tools", "&Сервис"}.get());
+    tools->addAction(tv::BiText{"&Settings...", "&Настройки..."}.get(), this, [this] {
+        SettingDialogContext ctx;
+        ctx.language = doc->Language();
+        RunSettingsCommand(this, ctx);
+    });
 
     elementsPane = new QLabel(this);
     statusBar()->addPermanentWidget(elementsPane);

@@ -3,8 +3,23 @@
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/CommandLine.h"
+#include "app/settings/TarvexVSetting.h"
 
 #include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+// A failed settings load is a warning; start-up goes on.
+class WarningBoxSink : public tv::MessageSink {
+public:
+    void showMessage(const std::string& text, const std::string& caption) override
+    {
+        QMessageBox::warning(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+    }
+};
+
+} // namespace
 
 CTarvexVApp::CTarvexVApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -16,6 +31,10 @@ CTarvexVApp::~CTarvexVApp() = default;
 
 bool CTarvexVApp::InitInstance()
 {
+    WarningBoxSink settingsSink;
+    tv::loadSettings(&settingsSink);
+    storedLanguage = TarvexVSetting::Get().language;
+
     QStringList qargs = arguments();
     std::vector<std::string> params;
     for (int i = 1; i < qargs.size(); ++i)
@@ -35,4 +54,8 @@ void CTarvexVApp::SetLanguage(int language)
 {
     QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
     doc->SetLanguage(language);
+    if (TarvexVSetting::Get().language != language) {
+        TarvexVSetting::Get().language = language;
+        tv::storeSettings();
+    }
 }

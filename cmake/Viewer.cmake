@@ -11,6 +11,7 @@ file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h)
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})

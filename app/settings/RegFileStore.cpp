@@ -1,0 +1,121 @@
+#include "app/settings/RegFileStore.h"
+
+#include "app/settings/RegText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace tv {
+
+const char* const kSettingsFileVariable = "TARVEXV_SETTINGS_FILE";
+
+namespace {
+
+std::string homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    if (const passwd* pw = getpwuid(getuid()))
+        if (pw->pw_dir && *pw->pw_dir)
+            return pw->pw_dir;
+    return {};
+}
+
+} // namespace
+
+std::string settingsFilePath()
+{
+    const char* file = std::getenv(kSettingsFileVariable);
+    if (file && *file)
+        return file;
+    std::filesystem::path folder;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') {
+        folder = config;
+    } else {
+        std::string home = homeFolder();
+        if (home.empty())
+            return {};
+        folder = std::filesystem::path(home) / ".config";
+    }
+    return (folder / "TarvexV" / "settings.reg").string();
+}
+
+RegFileStore::RegFileStore(std::string path) : path_(std::move(path))
+{
+    if (path_.empty())
+        return;
+    // A file that cannot be read (a folder in its place, no permission) is as
+    // good as none.
+    std::FILE* f = std::fopen(path_.c_str(), "rb");
+    if (!f)
+        return;
+    std::string text;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (!failed)
+        parseRegText(text, *this);
+}
+
+bool RegFileStore::commit()
+{
+    if (path_.empty())
+        return false;
+    return writeFileAtomically(path_, formatRegText(*this));
+}
+
+std::unique_ptr<SettingsStore> openSettingsStore()
+{
+    return std::make_unique<RegFileStore>(settingsFilePath());
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
+
+    std::string temp = path + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (ok && left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else {
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        std::remove(temp.c_str());
+    return ok;
+}
+
+} // namespace tv

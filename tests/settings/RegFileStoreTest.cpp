@@ -1,0 +1,118 @@
+// The settings file: where it lives, and how it is replaced.
+
+#include "app/settings/RegFileStore.h"
+#include "tests/settings/SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets or clears environment variables for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+} // namespace
+
+TEST(RegFileStore, Location)
+{
+    struct Case {
+        const char* file;
+        const char* config;
+        const char* home;
+        const char* path;
+    } cases[] = {
+        {"/tmp/x/own.reg", "/cfg", "/home/u", "/tmp/x/own.reg"},
+        {nullptr, "/cfg", "/home/u", "/cfg/TarvexV/settings.reg"},
+        {"", "/cfg", "/home/u", "/cfg/TarvexV/settings.reg"},
+        {nullptr, nullptr, "/home/u", "/home/u/.config/TarvexV/settings.reg"},
+        {nullptr, "relative/cfg", "/home/u", "/home/u/.config/TarvexV/settings.reg"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv file(tv::kSettingsFileVariable, c.file);
+        ScopedEnv config("XDG_CONFIG_HOME", c.config);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(tv::settingsFilePath(), c.path) << (c.file ? c.file : "-") << " " << (c.config ? c.config : "-");
+    }
+}
+
+TEST(RegFileStore, CommitCreatesTheFolderAndLeavesNoTemporaryFile)
+{
+    tvtest::ScopedSettingsFile file;
+    {
+        auto store = tv::openSettingsStore();
+        ASSERT_TRUE(store->createKey("Software\\BRL\\TarvexV"));
+        ASSERT_TRUE(store->write("Software\\BRL\\TarvexV", "A", tv::RegValue::Dword(1)));
+        ASSERT_TRUE(store->commit());
+    }
+    EXPECT_EQ(file.read(), "Windows Registry Editor Version 5.00\n\n"
+                           "[HKEY_CURRENT_USER\\Software\\BRL\\TarvexV]\n\"A\"=dword:00000001\n\n");
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(file.path()).parent_path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+
+    // A second store sees the file, and its commit replaces it whole.
+    auto again = tv::openSettingsStore();
+    EXPECT_EQ(tv::readDword(*again, "Software\\BRL\\TarvexV", "A"), 1u);
+    again->deleteTree("Software\\BRL");
+    ASSERT_TRUE(again->commit());
+    EXPECT_EQ(file.read(), "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software]\n\n");
+}
+
+TEST(RegFileStore, WriteNeedsAnExistingKey)
+{
+    tvtest::ScopedSettingsFile file;
+    auto store = tv::openSettingsStore();
+    EXPECT_FALSE(store->write("Software\\BRL\\TarvexV", "A", tv::RegValue::Dword(1)));
+    EXPECT_FALSE(store->keyExists("Software\\BRL\\TarvexV"));
+    EXPECT_FALSE(store->deleteTree("Software\\BRL\\TarvexV"));
+}
+
+TEST(RegFileStore, MissingOrUnreadableFileGivesAnEmptyStore)
+{
+    tvtest::ScopedSettingsFile file;
+    EXPECT_TRUE(tv::RegFileStore(file.path()).empty());
+    fs::create_directories(file.path());  // a folder where the file should be
+    tv::RegFileStore store(file.path());
+    EXPECT_TRUE(store.empty());
+    store.createKey("Software");
+    EXPECT_FALSE(store.commit());
+    // The failed commit leaves no temporary file behind.
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(file.path()).parent_path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
