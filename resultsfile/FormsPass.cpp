@@ -78,9 +78,12 @@ FormsPassResult scanForms(BinFile& file, std::int32_t loadCase)
             readFormsNLAB(body, r.labels);
             body.finish();
             break;
-        case FormsTag::LoadCaseList:
-            r.loadCases = readRESL(body);
+        case FormsTag::LoadCaseList: {
+            // A second list adds to the first: the list is emptied once per pass.
+            auto cases = readRESL(body);
+            r.loadCases.insert(r.loadCases.end(), cases.begin(), cases.end());
             break;
+        }
         case FormsTag::Displacements:
         case FormsTag::Accelerations:
         case FormsTag::Stresses:

@@ -96,6 +96,17 @@ TEST_F(FormsPass, LoadCaseListKeepsTheNumbersOfLeftOutCases)
     }
 }
 
+TEST_F(FormsPass, ASecondLoadCaseListAddsToTheFirst)
+{
+    ResultsFileWriter w;
+    w.section("RESL", wr::reslBody({{"A", 0}}));
+    w.section("RESL", wr::reslBody({{"B", 0}, {"C", 0}}));
+    ASSERT_TRUE(readForms(model, w.bytes(), 1));
+    EXPECT_EQ(model.LoadCases(), (std::vector<std::string>{"1.  A", "1.  B", "2.  C"}));
+    ASSERT_TRUE(readForms(model, w.bytes(), 1));  // but every pass starts it afresh
+    EXPECT_EQ(model.LoadCases().size(), 3u);
+}
+
 TEST_F(FormsPass, LoadCaseNamesMissingFromTheNamesAreEmptyAndTextsAreConverted)
 {
     ByteWriter b;
