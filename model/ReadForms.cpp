@@ -44,7 +44,10 @@ std::unique_ptr<ResultElementTable> pointsFromLabels(std::int32_t count, const t
 // Turns what the scan found into the model's result sets.
 class FormsReader {
 public:
-    FormsReader(CResultBaseModel& model, tv::BinFile& file) : m(model), file(file) {}
+    FormsReader(CResultBaseModel& model, tv::BinFile& file)
+        : m(model), file(file), budget(64 * static_cast<std::uint64_t>(file.length()) + (256u << 20))
+    {
+    }
 
     void run(std::int32_t loadCase)
     {
@@ -77,6 +80,18 @@ public:
 
 private:
     std::int32_t node(std::int32_t position) const { return pass.branches.node(position); }
+
+    // Every form holds values for every element position, so a damaged file with
+    // few items and many forms could ask for far more memory than it holds data.
+    // The sets of one pass may take at most 64 times the file's size (plus a
+    // margin for small files); past that the file is taken as damaged.
+    void charge(std::uint64_t count, std::uint64_t positionsCount, std::uint64_t bytesEach)
+    {
+        std::uint64_t perPosition = positionsCount * bytesEach;  // both below 2^32
+        if (perPosition != 0 && count > (budget - used) / perPosition)
+            throw tv::FileError("result sets larger than the file can hold");
+        used += count * perPosition;
+    }
 
     void readBreaks()
     {
@@ -132,6 +147,7 @@ private:
 
         std::vector<tv::StressSection> sections = tv::readStressSections(file, pass.stresses);
         const std::int32_t tables = static_cast<std::int32_t>(sections.size());
+        charge(static_cast<std::uint64_t>(tables), static_cast<std::uint64_t>(positions), sizeof(StressRecord));
         std::vector<bool> hasRecords(static_cast<std::size_t>(positions));
         for (std::int32_t i = 0; i < positions; ++i)
             hasRecords[i] = isStressType(el->Type(i));
@@ -269,6 +285,8 @@ private:
             total += s.formCount;
         if (total == 0 || total > INT32_MAX)
             return;
+        charge(static_cast<std::uint64_t>(total), static_cast<std::uint64_t>(positions),
+               sizeof(float) * DISPL::kValues + sizeof(RotationRecord));
         set.Resize(static_cast<std::int32_t>(total));
         largest.assign(static_cast<std::size_t>(total), 0.0f);
         std::vector<bool> hasBlock(static_cast<std::size_t>(positions));
@@ -323,6 +341,8 @@ private:
         m.ClearDisplacementSet(set);
         if (!section || section->formCount <= 0)
             return;
+        charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
+               sizeof(float) * DISPL::kValues);
         set.Resize(section->formCount);
         for (std::int32_t i = 0; i < section->formCount; ++i) {
             DISPL& d = set.forms[i];
@@ -343,6 +363,8 @@ private:
         m.ClearComplexSet(set);
         if (!section || section->formCount <= 0)
             return;
+        charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
+               sizeof(float) * DISPL_EX::kValues);
         set.Resize(section->formCount);
         for (std::int32_t i = 0; i < section->formCount; ++i) {
             DISPL_EX& d = set.forms[i];
@@ -362,6 +384,8 @@ private:
     tv::FormsPassResult pass;
     const ResultElementAccess* el = nullptr;
     std::int32_t positions = 0;
+    const std::uint64_t budget;
+    std::uint64_t used = 0;
 };
 
 bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)

@@ -289,3 +289,24 @@ TEST(ResultFormsWithoutElements, FormsHaveNoPositions)
     ASSERT_EQ(model.Breaks().size(), 1u);
     EXPECT_TRUE(model.Breaks()[0]->items.empty());
 }
+
+TEST(ResultFormsMemory, FormsFarLargerThanTheFileEndThePass)
+{
+    // 20,000 forms of one item each take 240 kB in the file but, over 1,000
+    // element positions, 480 MB as sets: the file is taken as damaged.
+    ResultElementTable many;
+    many.elements.resize(1000);
+    CModel model;
+    model.SetResultElements(&many);
+    tvw::ResultsFileWriter w;
+    wr::beginLoadCase(w, 1);
+    w.section("THA", wr::vectorFormsBody(20000, 1, std::vector<float>(60000, 1.0f), {}));
+    EXPECT_FALSE(readForms(model, w.bytes(), 1));
+    EXPECT_EQ(model.LastResultsFailure(), "result sets larger than the file can hold");
+    EXPECT_EQ(model.TimeHistory().count, -1);
+
+    // The same forms over ten positions are read.
+    many.elements.resize(10);
+    EXPECT_TRUE(readForms(model, w.bytes(), 1));
+    EXPECT_EQ(model.TimeHistory().count, 20000);
+}
