@@ -61,5 +61,12 @@ bool CModel::Load(tv::BinFile& file)
         ShowMessage(kBuildFailed.str());
         return false;
     }
+    // A damaged result section ends the load like a damaged model section.
+    if (!ReadForms(file, 1)) {
+        lastFailure = LoadFailure::DamagedSection;
+        lastFailureDetail = "results: " + LastResultsFailure();
+        Clear();
+        return false;
+    }
     return true;
 }

@@ -1,9 +1,134 @@
 #pragma once
-// The result sets of the selected load case.
+// The result sets of the selected load case and the result display state.
 
 #include "model/ElementBaseModel.h"
+#include "model/ResultElements.h"
+#include "model/ResultSets.h"
+#include "resultsfile/BinFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 class CResultBaseModel : public CElementBaseModel {
+public:
+    virtual ~CResultBaseModel() = default;
+
+    // Reads the results of one load case (1-based) into the result sets. True when
+    // the pass ran to the end of the file; false when a damaged section stopped it
+    // (the result sets are then empty and LastResultsFailure says why).
+    bool ReadForms(tv::BinFile& file, std::int32_t loadCase);
+
+    // Leaves the result display before a load: see the .cpp for the rules. Returns
+    // whether a result display was active.
+    bool LeaveResultDisplay();
+
+    // Mode setters. A mode whose set is empty (or whose index is not in the set)
+    // sets mode 0; the time-history setter then leaves the mode unchanged.
+    void SetDisplacementMode(std::int32_t form);
+    void SetEigenMode(std::int32_t form);
+    void SetComplexMode(std::int32_t form);
+    void SetTimeHistoryMode(std::int32_t firstFrame, std::int32_t lastFrame, std::int32_t step, bool loop);
+    void SetStressMode(std::int32_t table);
+    void SetAccelerationMode(std::int32_t form);
+
+    // The element list as the result reading sees it. Not owned; null until the
+    // model has elements (every position is then read as a branch-end point).
+    void SetResultElements(const ResultElementAccess* elements) { resultElements = elements; }
+    // The symbol limit ("DMAX") handed to the symbols of the breaks.
+    void SetBreakSymbolLimit(std::int32_t limit) { breakSymbolLimit = limit; }
+
+    // Tee-node records; the tee assembly fills them with labels.
+    std::vector<TeeNodeRecord>& TeeNodes() { return teeNodes; }
+    const std::vector<TeeNodeRecord>& TeeNodes() const { return teeNodes; }
+
+    // Read access for the display, the table and the batch tool.
+    const std::vector<std::string>& LoadCases() const { return loadCases; }
+    std::int32_t SelectedLoadCase() const { return selectedLoadCase; }
+    // Whether the last forms pass met the block of the load case it was asked for.
+    bool ResultsBlockFound() const { return resultsBlockFound; }
+    bool ResultsRead() const { return resultsRead; }
+    const std::string& LastResultsFailure() const { return lastResultsFailure; }
+    std::int32_t ResultPositionCount() const;
+
+    const std::vector<StressTable>& StressTables() const { return stressTables; }
+    std::int32_t StressTableCount() const { return static_cast<std::int32_t>(stressTables.size()); }
+    std::int32_t SelectedStressTable() const { return selectedStressTable; }
+    bool StressColouring() const { return stressColouring; }
+    const StressRecords& ElementStresses() const { return elementStresses; }
+
+    const DISPLSET& Displacements() const { return displacements; }
+    const std::vector<float>& DisplacementLargest() const { return displacementLargest; }
+    const DISPLSET& Eigen() const { return eigen; }
+    const DISPLSET_EX& Complex() const { return complex; }
+    const DISPLSET& TimeHistory() const { return timeHistory; }
+    const DISPLSET& Accelerations() const { return accelerations; }
+    const std::vector<float>& AccelerationLargest() const { return accelerationLargest; }
+    RotationBlocks& DisplacementRotations() { return displacementRotations; }
+    const RotationBlocks& DisplacementRotations() const { return displacementRotations; }
+    RotationBlocks& AccelerationRotations() { return accelerationRotations; }
+    const RotationBlocks& AccelerationRotations() const { return accelerationRotations; }
+
+    bool TimeHistoryLoop() const { return timeHistoryLoop; }
+    std::int32_t TimeHistoryFirstFrame() const { return timeHistoryFirst; }
+    std::int32_t TimeHistoryLastFrame() const { return timeHistoryLast; }
+    std::int32_t TimeHistoryStep() const { return timeHistoryStep; }
+    std::int32_t EigenSign() const { return eigenSign; }
+    void ToggleEigenSign() { eigenSign = -eigenSign; }
+
+    std::int32_t ResultDisplayMode() const { return resultDisplayMode; }
+    const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
+    std::int32_t SelectedBreak() const { return selectedBreak; }
+
+protected:
+    // Takes the stress colours off the elements; the model does it on its element
+    // objects.
+    virtual void RemoveElementStressColours() {}
+
+private:
+    void ClearDisplacementSet(DISPLSET& set);
+    void ClearComplexSet(DISPLSET_EX& set);
+    void ResetTimeHistoryAnimation();
+
+    // In this order: load cases, stress tables, forms, animation, display, breaks.
+    std::vector<std::string> loadCases;
+    std::int32_t selectedLoadCase = -1;
+    std::vector<StressTable> stressTables;
+    std::int32_t selectedStressTable = -1;
+    bool stressColouring = false;
+    DISPLSET displacements;
+    std::vector<float> displacementLargest;
+    DISPLSET eigen;
+    DISPLSET_EX complex;
+    DISPLSET timeHistory;
+    DISPLSET accelerations;
+    std::vector<float> accelerationLargest;
+    bool timeHistoryLoop = false;
+    std::int32_t timeHistoryFirst = 0;
+    std::int32_t timeHistoryLast = 0;
+    std::int32_t timeHistoryStep = 1;
+    std::int32_t eigenSign = 1;
+    std::int32_t resultDisplayMode = ResultNone;
+    std::int32_t selectedBreak = -1;
+    std::vector<std::shared_ptr<Helb>> breaks;
+    bool resultsRead = false;
+
+    // Per element position: the rotation blocks of the displacement and
+    // acceleration forms and the stress records (one copy serves both element
+    // copies, which always hold the same values).
+    RotationBlocks displacementRotations;
+    RotationBlocks accelerationRotations;
+    StressRecords elementStresses;
+    std::vector<TeeNodeRecord> teeNodes;
+
+    const ResultElementAccess* resultElements = nullptr;
+    std::int32_t breakSymbolLimit = 400;
+    bool resultsBlockFound = false;
+    std::string lastResultsFailure;
+
+    friend class FormsReader;
+
 public:
     // The flag that says support results were read from the file.
     bool supportResultsRead = false;

@@ -3,6 +3,7 @@
 #include "app/cli/ModelJson.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
+#include "model/TextLanguage.h"
 
 #include <cstdlib>
 #include <map>
@@ -21,8 +22,9 @@ public:
     void showMessage(const std::string&, const std::string&) override {}
 };
 
-// Loads FILE into `model`. On failure writes the reason to `err`.
-bool loadModel(const std::string& path, CModel& model, std::ostream& err)
+// Loads FILE into `model` with the results of `loadCase`. On failure writes the
+// reason to `err`.
+bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::int32_t loadCase = 1)
 {
     SilentSink sink;
     model.SetMessageSink(&sink);
@@ -35,9 +37,18 @@ bool loadModel(const std::string& path, CModel& model, std::ostream& err)
     }
     bool ok = model.Load(file);
     model.SetMessageSink(nullptr);
-    if (!ok)
+    if (!ok) {
         err << "tarvexv-cli: " << path << ": " << loadFailureText(model) << "\n";
-    return ok;
+        return false;
+    }
+    // The load read load case 1; another one is reread as picking it in the viewer does.
+    if (loadCase != 1 && !model.ReadForms(file, loadCase)) {
+        err << "tarvexv-cli: " << path << ": "
+            << BiText{"The results file is damaged: ", "Файл результатов повреждён: "}.str() << "results: "
+            << model.LastResultsFailure() << "\n";
+        return false;
+    }
+    return true;
 }
 
 int usage(std::ostream& err)
@@ -61,6 +72,7 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 {
     if (args.size() != 2 && args.size() != 4)
         return usage(err);
+    std::int32_t loadCase = 1;
     if (args.size() == 4) {
         if (args[2] != "--load-case")
             return usage(err);
@@ -68,9 +80,10 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         long n = std::strtol(args[3].c_str(), &end, 10);
         if (args[3].empty() || *end != '\0' || n < 1 || n > 0x7fffffff)
             return usage(err);
+        loadCase = static_cast<std::int32_t>(n);
     }
     CModel model;
-    bool ok = loadModel(args[1], model, err);
+    bool ok = loadModel(args[1], model, err, loadCase);
     out << modelToJson(model, ok).dump(1) << "\n";
     return ok ? 0 : 1;
 }
