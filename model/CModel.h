@@ -41,6 +41,8 @@ public:
     const std::string& LastMessage() const { return lastMessage; }
     // Details of a damaged section (tag and reason), empty otherwise.
     const std::string& LastFailureDetail() const { return lastFailureDetail; }
+    // What the last successful load could not read (damaged results), empty otherwise.
+    const std::string& LastWarning() const { return lastWarning; }
 
 private:
     void ShowMessage(const std::string& text);
@@ -49,4 +51,5 @@ private:
     LoadFailure lastFailure = LoadFailure::None;
     std::string lastMessage;
     std::string lastFailureDetail;
+    std::string lastWarning;
 };

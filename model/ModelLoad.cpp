@@ -27,6 +27,7 @@ bool CModel::Load(tv::BinFile& file)
     lastFailure = LoadFailure::None;
     lastMessage.clear();
     lastFailureDetail.clear();
+    lastWarning.clear();
 
     Clear();
 
@@ -61,12 +62,9 @@ bool CModel::Load(tv::BinFile& file)
         ShowMessage(kBuildFailed.str());
         return false;
     }
-    // A damaged result section ends the load like a damaged model section.
-    if (!ReadForms(file, 1)) {
-        lastFailure = LoadFailure::DamagedSection;
-        lastFailureDetail = "results: " + LastResultsFailure();
-        Clear();
-        return false;
-    }
+    // The model stands without its results: a damaged result section leaves
+    // the result sets empty and is reported as a warning.
+    if (!ReadForms(file, 1))
+        lastWarning = "results: " + LastResultsFailure();
     return true;
 }
