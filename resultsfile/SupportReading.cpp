@@ -43,8 +43,6 @@ void startSeismicTable(SeismicRecordTable& table, const TableHeader& h)
     startNodeTable(table, h);
     table.seismic.assign(static_cast<std::size_t>(h.count), 0);
     table.namePos.assign(static_cast<std::size_t>(h.count), -1);
-    table.names = {};
-    table.seismicMark = false;
 }
 
 void takeSeismicFields(SeismicRecordTable& table, std::size_t i, const RecordReader& rec, int namePosOffset)

@@ -26,7 +26,7 @@ void discardIntList(SectionBody& body);
 // Reads a counted text of record names.
 SupportNameText readNameText(SectionBody& body);
 
-// Clears `table` and sizes its shared arrays for the section header.
+// Sizes the shared arrays of a cleared table for the section header.
 void startNodeTable(NodeRecordTable& table, const TableHeader& h);
 void startSeismicTable(SeismicRecordTable& table, const TableHeader& h);
 

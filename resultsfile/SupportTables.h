@@ -12,6 +12,7 @@
 // - Every table is replaced whole when its section occurs again.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

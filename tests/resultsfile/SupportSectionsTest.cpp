@@ -251,12 +251,12 @@ TEST(WeldSection, OlderRecordsHaveNoNameAndTheTextFollowsOnlyWhenTheBodyIsLonger
         SCOPED_TRACE(std::to_string(c.recordSize) + (c.withNames ? " with names" : " without names"));
         EXPECT_EQ(w.node, (std::vector<std::int32_t>{2, 7}));
         EXPECT_EQ(w.names.present, c.withNames);
-        if (c.namePositions)
-            EXPECT_EQ(w.namePos, (std::vector<std::int32_t>{0, 4}));
-        else
-            EXPECT_EQ(w.namePos, (std::vector<std::int32_t>{-1, -1}));
-        if (c.withNames && c.namePositions)
+        const std::vector<std::int32_t> expectedPos = c.namePositions ? std::vector<std::int32_t>{0, 4}
+                                                                       : std::vector<std::int32_t>{-1, -1};
+        EXPECT_EQ(w.namePos, expectedPos);
+        if (c.withNames && c.namePositions) {
             EXPECT_EQ(w.names.nameAt(w.namePos[1]), "W-2");
+        }
     }
 }
 

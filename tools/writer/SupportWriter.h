@@ -36,8 +36,8 @@ private:
 struct ToutRecord {
     std::int32_t type = 1;
     std::int32_t node = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 // S = 16 writes names; S = 12 is the older layout without names or trailer.
 ByteWriter toutBody(const std::vector<ToutRecord>& records, std::int32_t recordSize = 16);
@@ -53,8 +53,8 @@ struct AnchorRecord {
     std::int32_t node = 0;
     std::int32_t seismic = 0;
     std::int32_t supportAsAnchor = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter anchorBody(const std::vector<AnchorRecord>& records, std::int32_t recordSize = 48);
 
@@ -64,8 +64,8 @@ struct RestraintRecord {
     std::int32_t type = 1;
     std::int32_t direction = 0;  // the file value: 0, k or -k (1-based DIRV)
     std::int32_t sense = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter restraintBody(const std::vector<RestraintRecord>& records, std::int32_t recordSize = 36);
 
@@ -74,8 +74,8 @@ struct SpringRecord {
     std::int32_t seismic = 0;
     std::int32_t countSide = 1;
     std::array<float, 5> data{};
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter springBody(const std::vector<SpringRecord>& records, std::int32_t recordSize = 56);
 
@@ -83,8 +83,8 @@ struct RodHangerRecord {
     std::int32_t node = 0;
     std::int32_t seismic = 0;
     std::int32_t rodCount = 1;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter rodHangerBody(const std::vector<RodHangerRecord>& records, std::int32_t recordSize = 24);
 
@@ -94,8 +94,8 @@ struct DirectedRecord {
     std::int32_t seismic = 0;
     std::int32_t direction = 0;
     std::array<float, 3> values{};
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter strutBody(const std::vector<DirectedRecord>& records, std::int32_t recordSize = 44);
 // S = 56 writes the three values; S = 44 is the older layout without them.
@@ -105,8 +105,8 @@ struct DamperRecord {
     std::int32_t node = 0;
     std::int32_t seismic = 0;
     std::int32_t seismicSwitch = 1;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter damperBody(const std::vector<DamperRecord>& records, std::int32_t recordSize = 132);
 
@@ -114,15 +114,15 @@ struct GapRecord {
     std::int32_t node = 0;
     std::int32_t seismic = 0;
     std::int32_t direction = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 ByteWriter gapBody(const std::vector<GapRecord>& records, std::int32_t recordSize = 36);
 
 struct WeldRecord {
     std::int32_t node = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 // S = 24 writes names; S = 12, 16 or 20 are older layouts without a name field.
 // The name text follows the records when `withNames` is set.
@@ -131,8 +131,8 @@ ByteWriter weldBody(const std::vector<WeldRecord>& records, std::int32_t recordS
 struct MassForceRecord {
     std::int32_t node = 0;
     std::int32_t direction = 0;
-    std::string name;
-    std::optional<std::int32_t> namePos;
+    std::string name{};
+    std::optional<std::int32_t> namePos{};
 };
 // The names, then the int32 list that closes the section.
 ByteWriter massForceBody(const std::vector<MassForceRecord>& records, const std::vector<std::int32_t>& tail = {},
