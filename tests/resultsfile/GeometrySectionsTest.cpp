@@ -4,6 +4,7 @@
 #include "model/CModel.h"
 #include "tests/support/GeometryTestSupport.h"
 #include "tools/writer/GeometryWriter.h"
+#include "tools/writer/SamplePlant.h"
 
 #include <gtest/gtest.h>
 
@@ -268,5 +269,39 @@ TEST(Sections, DamagedCountsEndThePassWithFailure)
         tv::BinFile file(w.bytes());
         EXPECT_FALSE(model.Load(file));
         EXPECT_EQ(model.LastFailure(), LoadFailure::DamagedSection);
+    }
+}
+
+TEST(Sections, TheOrderOfTheSectionsDoesNotMatter)
+{
+    const auto bytes = tvw::samplePlantBytes();
+    auto split = tvtest::splitSections(bytes);
+    ASSERT_GT(split.sections.size(), 15u);
+
+    BinFileTables inOrder;
+    ASSERT_TRUE(tvtest::runModelPass(bytes, inOrder).ok);
+    ASSERT_GT(inOrder.geometry.entryCount, 0);
+    const std::string expected = tvtest::describeGeometry(inOrder.geometry);
+
+    // Reversed, and every second section moved to the end.
+    std::vector<std::vector<std::vector<std::uint8_t>>> orders;
+    orders.emplace_back(split.sections.rbegin(), split.sections.rend());
+    std::vector<std::vector<std::uint8_t>> interleaved;
+    for (std::size_t i = 0; i < split.sections.size(); i += 2)
+        interleaved.push_back(split.sections[i]);
+    for (std::size_t i = 1; i < split.sections.size(); i += 2)
+        interleaved.push_back(split.sections[i]);
+    orders.push_back(interleaved);
+
+    for (const auto& order : orders) {
+        std::vector<std::uint8_t> shuffled = split.header;
+        for (const auto& s : order)
+            shuffled.insert(shuffled.end(), s.begin(), s.end());
+        ASSERT_EQ(shuffled.size(), bytes.size());
+        ASSERT_NE(shuffled, bytes);
+        BinFileTables t;
+        ASSERT_TRUE(tvtest::runModelPass(shuffled, t).ok);
+        EXPECT_EQ(tvtest::describeGeometry(t.geometry), expected);
+        EXPECT_EQ(t.head.systemCount, inOrder.head.systemCount);
     }
 }
