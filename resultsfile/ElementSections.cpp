@@ -6,6 +6,8 @@
 #include "resultsfile/SectionReaders.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tv {
 namespace {
@@ -54,7 +56,12 @@ void readPIPE(BinFileTables& t, SectionBody& body)
         smallest = std::min(smallest, r.length);
         largest = std::max(largest, r.length);
     });
-    t.geometry.defaultPipeRadius = static_cast<float>(0.1 * (smallest + largest));
+    // A length beyond the float range gives an infinite radius rather than an
+    // undefined conversion.
+    double radius = 0.1 * (smallest + largest);
+    t.geometry.defaultPipeRadius = std::fabs(radius) <= std::numeric_limits<float>::max()
+                                       ? static_cast<float>(radius)
+                                       : std::copysign(std::numeric_limits<float>::infinity(), radius);
 }
 
 void readBEND(BinFileTables& t, SectionBody& body)

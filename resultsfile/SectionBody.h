@@ -90,9 +90,14 @@ private:
 // the known size per record), and counts the 8 header bytes plus N x S as consumed.
 TableHeader readTableHeader(SectionBody& body, int knownRecordSize);
 
-// 1-based file index to 0-based: 0 becomes -1.
-inline std::int32_t indexMinus1(std::int32_t v) { return v - 1; }
+// 1-based file index to 0-based: 0 becomes -1. The subtraction wraps (the
+// smallest int32 becomes the largest) instead of overflowing; users check the
+// range anyway.
+inline std::int32_t indexMinus1(std::int32_t v)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) - 1u);
+}
 // 1-based file index to 0-based, keeping 0 as 0.
-inline std::int32_t indexZeroKept(std::int32_t v) { return v == 0 ? 0 : v - 1; }
+inline std::int32_t indexZeroKept(std::int32_t v) { return v == 0 ? 0 : indexMinus1(v); }
 
 } // namespace tv

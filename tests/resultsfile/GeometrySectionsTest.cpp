@@ -305,3 +305,37 @@ TEST(Sections, TheOrderOfTheSectionsDoesNotMatter)
         EXPECT_EQ(t.head.systemCount, inOrder.head.systemCount);
     }
 }
+
+TEST(Sections, CutOrSpoiledFilesAreReadWithinTheirBytes)
+{
+    // Every prefix of the sample, and the sample with each byte set to values
+    // that make counts negative or huge: the pass must end either way, and the
+    // tables it fills must agree with their counts. Run under the sanitizers this
+    // also shows that no read leaves the file's bytes.
+    const auto bytes = tvw::samplePlantBytes();
+    auto consistent = [](const GeometryTables& g) {
+        return g.entryCodes.size() == static_cast<std::size_t>(g.entryCount) &&
+               g.entryNodes.size() == g.entryCodes.size() && g.entrySystems.size() == g.entryCodes.size() &&
+               (!g.hasLabels || g.labels.size() == static_cast<std::size_t>(g.labelCount) *
+                                                      static_cast<std::size_t>(g.labelWidth) + 1) &&
+               g.directions.size() == static_cast<std::size_t>(g.directionCount);
+    };
+    std::size_t failedPasses = 0;
+    for (std::size_t cut = 16; cut < bytes.size(); ++cut) {
+        std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        BinFileTables t;
+        if (!tvtest::runModelPass(prefix, t).ok)
+            ++failedPasses;
+        ASSERT_TRUE(consistent(t.geometry)) << "cut at " << cut;
+    }
+    EXPECT_GT(failedPasses, 0u);
+    for (std::size_t at = 16; at < bytes.size(); ++at) {
+        for (std::uint8_t value : {0xffu, 0x7fu, 0x80u}) {
+            auto spoiled = bytes;
+            spoiled[at] = value;
+            BinFileTables t;
+            tvtest::runModelPass(spoiled, t);
+            ASSERT_TRUE(consistent(t.geometry)) << "byte " << at << " set to " << int(value);
+        }
+    }
+}
