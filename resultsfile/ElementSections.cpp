@@ -59,9 +59,9 @@ void readPIPE(BinFileTables& t, SectionBody& body)
     // A length beyond the float range gives an infinite radius rather than an
     // undefined conversion.
     double radius = 0.1 * (smallest + largest);
-    t.geometry.defaultPipeRadius = std::fabs(radius) <= std::numeric_limits<float>::max()
-                                       ? static_cast<float>(radius)
-                                       : std::copysign(std::numeric_limits<float>::infinity(), radius);
+    t.geometry.defaultPipeRadius = std::fabs(radius) > std::numeric_limits<float>::max()
+                                       ? std::copysign(std::numeric_limits<float>::infinity(), radius)
+                                       : static_cast<float>(radius);
 }
 
 void readBEND(BinFileTables& t, SectionBody& body)
