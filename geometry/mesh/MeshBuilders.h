@@ -28,7 +28,8 @@ struct Frame {
 // A direction along the z axis gives b = 0; the x axis stands in for it then, so
 // vertical tubes keep their radius.
 Frame MakeFrame(const Vec3& d);
-// Frame of a bend: e1 = d, e3 = normalise(d x o), e2 = e3 x d.
+// Frame of a bend: e1 = d, e3 = normalise(d x o), e2 = e3 x d; the straight frame
+// of d when the two directions are parallel.
 Frame MakeBendFrame(const Vec3& d, const Vec3& o);
 
 // Side and segment counts outside what a mesh can be built with are brought into range.

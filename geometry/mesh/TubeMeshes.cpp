@@ -62,7 +62,12 @@ Frame MakeBendFrame(const Vec3& dIn, const Vec3& oIn)
 {
     Frame f;
     f.e1 = normalised(dIn);
-    f.e3 = normalised(cross(f.e1, normalised(oIn)));
+    const Vec3 n = cross(f.e1, normalised(oIn));
+    // Parallel or opposite directions span no plane; any frame around d keeps the
+    // rings circular then.
+    if (isZero(n))
+        return MakeFrame(dIn);
+    f.e3 = normalised(n);
     f.e2 = cross(f.e3, f.e1);
     return f;
 }
