@@ -47,6 +47,13 @@ void ValvE::SetName(std::string_view text)
         name[i] = text[i];
 }
 
+void ValvE::SetResultText(std::string_view text)
+{
+    ownedBuffer.reset(new std::uint8_t[text.size() + 1]);
+    std::copy(text.begin(), text.end(), ownedBuffer.get());
+    ownedBuffer[text.size()] = 0;
+}
+
 void ValvE::BuildMesh(int sides)
 {
     if (firstFlangeRadius == secondFlangeRadius) {

@@ -35,6 +35,12 @@ public:
     // The second flag byte: the valve is drawn only while it is set.
     bool IsDrawn() const { return flags[1] != 0; }
     void SetDrawn(bool on) { flags[1] = on ? 1 : 0; }
+    // The first flag byte: the valve got a result status above 0 and can blink.
+    bool IsResultMarked() const { return flags[0] != 0; }
+    void SetResultMarked(bool on) { flags[0] = on ? 1 : 0; }
+    // The valve's result text, kept in the owned buffer; empty when there is none.
+    void SetResultText(std::string_view text);
+    const char* ResultText() const { return ownedBuffer ? reinterpret_cast<const char*>(ownedBuffer.get()) : ""; }
 
 private:
     void DrawBodyAndActuator() const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 using tv::Vec3;
@@ -423,6 +424,39 @@ TEST(PaintWithoutScaleTest, NothingIsPaintedWithoutAScale)
     pipe.PaintByValue(0.2f, 0.0f, 2, 5);
     EXPECT_FLOAT_EQ(pipe.Mesh().Colour(0).r, 0.6f);
     tv::elementColourScales() = saved;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ValveTest, ResultMarkAndText)
+{
+    ValvE v(Vec3(), Vec3(1, 0, 0));
+    EXPECT_FALSE(v.IsResultMarked());
+    EXPECT_STREQ(v.ResultText(), "");
+    v.SetResultMarked(true);
+    v.SetResultText("\r\nOverload\r\n");
+    EXPECT_TRUE(v.IsResultMarked());
+    EXPECT_STREQ(v.ResultText(), "\r\nOverload\r\n");
+}
+
+// Not a check: reports what one fine element copy holds at the default counts.
+TEST(ElementMemoryTest, ReportBytesPerElement)
+{
+    PipeE pipe(Vec3(), Vec3(1, 0, 0));
+    pipe.SetPipeSize(1.0f, 10.0f);
+    pipe.BuildMesh(36);
+    BendE bend(Vec3(), Vec3(1, 0, 0));
+    bend.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f);
+    bend.BuildBendMesh(18, 36);
+    const std::size_t pipeBytes = sizeof(PipeE) + pipe.Mesh().ArrayBytes();
+    const std::size_t bendBytes = sizeof(BendE) + bend.Mesh().ArrayBytes();
+    std::cout << "pipe at 36 sides: " << pipeBytes << " bytes (object " << sizeof(PipeE) << ")\n"
+              << "bend at 18 segments, 36 sides: " << bendBytes << " bytes (object " << sizeof(BendE) << ")\n";
+    RecordProperty("pipeBytes", static_cast<int>(pipeBytes));
+    RecordProperty("bendBytes", static_cast<int>(bendBytes));
+    EXPECT_GT(bendBytes, pipeBytes);
 }
 
 } // namespace
