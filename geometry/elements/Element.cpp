@@ -96,6 +96,8 @@ void Element::WriteDxf(tv::ElementDxfWriter&) const {}
 
 Vec3 Element::EndPoint() const
 {
+    if (type == tv::kBranchEnd)
+        return start;
     if (IsBend()) {
         const Vec3* ip = GetIntersectionPoint();
         const float* o = GetEndDirection();

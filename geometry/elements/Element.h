@@ -125,7 +125,8 @@ public:
     bool IsBend() const { return type == tv::kBend || type == tv::kJacketBend; }
     const tv::Vec3& Start() const { return start; }
     const tv::Vec3& Direction() const { return direction; }
-    // start + direction x GetLength, for a bend the end of its outgoing tangent.
+    // start + direction x GetLength, for a bend the end of its outgoing tangent; a
+    // branch-end point is its own end.
     tv::Vec3 EndPoint() const;
 
     std::int32_t Index() const { return index; }

@@ -460,3 +460,23 @@ TEST(ElementMemoryTest, ReportBytesPerElement)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ElementNamesTest, ClassNamesAndNames)
+{
+    const Vec3 x(1, 0, 0);
+    Element end{Vec3(1, 2, 3), x};
+    JBendE jbend(Vec3(), x);
+    BendE bend(Vec3(), x);
+    ExpjE joint(Vec3(), x);
+    joint.SetName("EJ-1");
+    EXPECT_STREQ(tv::ElementClassName(end), "Element");
+    EXPECT_STREQ(tv::ElementClassName(jbend), "JBendE");
+    EXPECT_STREQ(tv::ElementClassName(bend), "BendE");
+    EXPECT_STREQ(tv::ElementName(joint), "EJ-1");
+    EXPECT_STREQ(tv::ElementName(bend), "");
+    EXPECT_EQ(end.EndPoint(), Vec3(1, 2, 3));
+}
+
+} // namespace
