@@ -9,7 +9,6 @@ class ExpjE : public Element {
 public:
     ExpjE(const tv::Vec3& start, const tv::Vec3& direction);
 
-    void SetRadius(float r) override { radius = r; }
     float GetEndRadius() const override { return 1.5f * radius; }
     float GetRadius() const override { return radius; }
     float GetLength() const override { return length; }

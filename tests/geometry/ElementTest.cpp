@@ -480,3 +480,28 @@ TEST(ElementNamesTest, ClassNamesAndNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SizeTest, SetRadiusReachesOnlyTheSingleRadiusKinds)
+{
+    const Vec3 x(1, 0, 0);
+    std::vector<std::pair<std::unique_ptr<Element>, bool>> cases;
+    auto add = [&](Element* e, bool takes) { cases.emplace_back(std::unique_ptr<Element>(e), takes); };
+    add(new PipeE(Vec3(), x), true);
+    add(new JPipeE(Vec3(), x), true);
+    add(new BendE(Vec3(), x), true);
+    add(new RigdE(Vec3(), x), true);
+    add(new FlexE(Vec3(), x), true);
+    add(new CsprE(Vec3(), x), true);
+    add(new ExpjE(Vec3(), x), false);
+    add(new ValvE(Vec3(), x), false);
+    add(new RedcE(Vec3(), x), false);
+    add(new BeamE(Vec3(), x), false);
+    for (auto& [e, takes] : cases) {
+        e->SetRadius(5.0f);
+        EXPECT_FLOAT_EQ(e->GetRadius(), takes ? 5.0f : 0.0f) << tv::ElementClassName(*e);
+    }
+}
+
+} // namespace
