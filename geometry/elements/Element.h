@@ -172,7 +172,7 @@ protected:
                          const tv::Vec3& endNormal, const Element* previous, const Element* next) const;
     // Silhouette pair of ring 0: true for vertices 0-2, false for 1-3.
     bool SilhouettePair02() const;
-    // The outline of DrawLine step 3 with the first ring moved by ds and the last by de.
+    // The per-kind line-model outline, its first ring moved by ds and its last by de.
     void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);
 
