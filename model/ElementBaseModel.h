@@ -1,14 +1,57 @@
 #pragma once
-// The element side of the model: the element list and what is derived from it.
+// The element side of the model: the element list in two copies (fine and
+// coarse), the tees and what is derived from the elements.
+
+#include "geometry/elements/Element.h"
+#include "geometry/tees/CTeePipe.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CElementBaseModel {
 public:
+    CElementBaseModel() { branchStarts.reserve(1000); }
+
     std::int32_t ElementCount() const { return elementCount; }
+    // Element i of the fine copy (drawn in the 3D styles) and of the coarse copy
+    // (line model, picking); null outside the list.
+    Element* GetElement(std::int32_t i) const { return At(elements, i); }
+    Element* GetCoarseElement(std::int32_t i) const { return At(coarseElements, i); }
+
+    const std::vector<std::shared_ptr<CTeePipe>>& Tees() const { return tees; }
+    const std::vector<std::int32_t>& BranchStarts() const { return branchStarts; }
+    float LargestRadius() const { return largestRadius; }
+    float DefaultRadius() const { return defaultRadius; }
+    std::int32_t SideCount() const { return sideCount; }
+    std::int32_t BendSegmentCount() const { return bendSegmentCount; }
+    bool HasSections() const { return hasSections; }
+    bool HasValveResults() const { return valveResults; }
 
 protected:
-    void ClearElements() { elementCount = 0; }
+    // Deletes both element copies and the tees; the counts become 0.
+    void ClearElements()
+    {
+        elements.clear();
+        coarseElements.clear();
+        tees.clear();
+        elementCount = 0;
+    }
 
+    static Element* At(const std::vector<std::unique_ptr<Element>>& list, std::int32_t i)
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
+    }
+
+    std::vector<std::unique_ptr<Element>> elements;
+    std::vector<std::unique_ptr<Element>> coarseElements;
     std::int32_t elementCount = 0;
+    bool hasSections = false;
+    bool valveResults = false;
+    float defaultRadius = 100.0f;
+    std::int32_t sideCount = 36;
+    std::int32_t bendSegmentCount = 18;
+    std::vector<std::shared_ptr<CTeePipe>> tees;
+    std::vector<std::int32_t> branchStarts;
+    float largestRadius = 0.0f;
 };

@@ -1,0 +1,82 @@
+#include "geometry/elements/BeamE.h"
+
+#include "geometry/elements/GlDraw.h"
+
+#include <algorithm>
+
+using tv::Vec3;
+
+BeamE::BeamE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBeam; }
+
+void BeamE::PaintByValue(float, float, int, int) { resultColoured = 0; }
+void BeamE::PaintByStress(float, float, int, int) { resultColoured = 0; }
+
+float BeamE::GetSizeMeasure() const { return 2.0f * std::max(width, height); }
+
+int BeamE::SetBeamRound(float r, float len)
+{
+    halfSize = r;
+    length = len;
+    type = tv::kBeam;
+    sectionShape = 0;
+    return 3;
+}
+
+int BeamE::SetBeamSection(float w, float h, float len, float hand)
+{
+    width = w;
+    height = h;
+    length = len;
+    handed = hand;
+    halfSize = 0.5f * std::max(w, h);
+    type = tv::kBeam;
+    sectionShape = 1;
+    return 3;
+}
+
+void BeamE::BuildMesh(int sides)
+{
+    type = tv::kBeam;
+    const tv::MeshColour colour = tv::MeshColour::rgb(bodyColour.r, bodyColour.g, bodyColour.b);
+    if (HasTubeBody()) {
+        stationVertices = 0;
+        BuildTubeMesh(mesh, colour, halfSize, halfSize, length, sides, start, direction, false);
+        return;
+    }
+    stationVertices = BuildBeamProfile(mesh, colour, sectionShape, width, height, length, handed, start, direction);
+}
+
+void BeamE::GrowRadius()
+{
+    if (HasTubeBody())
+        halfSize *= 2.0f;
+}
+
+void BeamE::ShrinkRadius()
+{
+    if (HasTubeBody())
+        halfSize *= 0.5f;
+}
+
+void BeamE::Draw(bool caps, int sides, const Element*, const Element*) const
+{
+    if (!shown || mesh.Empty())
+        return;
+    if (HasTubeBody()) {
+        DrawMeshQuads(false);
+        if (caps) {
+            if (GetLength() >= 0.1f)
+                DrawCap(2 * sides + 2, sides, direction);
+            DrawCap(0, sides, -direction);
+        }
+        return;
+    }
+    if (!resultColoured)
+        glColor3f(bodyColour.r, bodyColour.g, bodyColour.b);
+    tv::gl::DrawIndexed(mesh, GL_QUADS, resultColoured != 0);
+    // The end outlines: every edge of the first and the last station as a line.
+    glDisableClientState(GL_NORMAL_ARRAY);
+    tv::gl::DrawArrays(mesh, GL_LINES, 0, stationVertices, resultColoured != 0);
+    tv::gl::DrawArrays(mesh, GL_LINES, 2 * stationVertices, stationVertices, resultColoured != 0);
+    glEnableClientState(GL_NORMAL_ARRAY);
+}

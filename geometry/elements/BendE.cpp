@@ -1,0 +1,139 @@
+#include "geometry/elements/BendE.h"
+
+#include <algorithm>
+#include <cmath>
+
+using tv::Vec3;
+
+BendE::BendE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBend; }
+
+float BendE::BendAngle() const { return tv::angleBetween(direction, endDirection); }
+
+float BendE::GetAxialLength() const
+{
+    const float degrees = BendAngle() * 180.0f * 0.31830987f;
+    return degrees * 3.14159265f * bendRadius * 0.0055555557f;
+}
+
+void BendE::SetBendGeometry(const Vec3& o, float r, float R)
+{
+    endDirection = tv::normalised(o);
+    radius = r;
+    bendRadius = R;
+    // Known from here on, so the tee assembly (which runs before the meshes) sees
+    // the bend's real tangent length.
+    UpdateGeometry();
+}
+
+void BendE::UpdateGeometry()
+{
+    const float theta = BendAngle();
+    tangentLength = std::tan(0.5f * theta) * bendRadius;
+    intersectionPoint = start + direction * tangentLength;
+}
+
+void BendE::SetShapeClassFromKind(int kind)
+{
+    switch (kind) {
+    case 1: case 5: case 6: shapeClass = 1; break;
+    case 2: shapeClass = -1; break;
+    case 7: case 8: case 9: shapeClass = 2; break;
+    case 0: case 3: case 4: shapeClass = 0; break;
+    default: break;
+    }
+}
+
+void BendE::SetMitreCount(int m)
+{
+    mitred = 1;
+    mitreCount = m;
+}
+
+int BendE::RingCount() const
+{
+    if (mitred)
+        return 2 * mitreCount + 2;
+    return segmentCount;
+}
+
+tv::Vec3 BendE::CentreLinePoint(int k, int count) const
+{
+    const tv::Frame f = tv::MakeBendFrame(direction, endDirection);
+    const float theta = BendAngle();
+    const Vec3 centre = start + f.e2 * bendRadius;
+    auto at = [&](float a, float rho) { return centre + (f.e1 * std::sin(a) - f.e2 * std::cos(a)) * rho; };
+    if (mitred) {
+        const int m = std::max(1, mitreCount);
+        if (k <= 0)
+            return start;
+        if (k > m)
+            return at(theta, bendRadius);
+        const float B = theta / static_cast<float>(m);
+        const float halfCos = std::cos(0.5f * B);
+        return at(B * (static_cast<float>(k) - 0.5f), halfCos > 1e-6f ? bendRadius / halfCos : bendRadius);
+    }
+    const float frac = count > 1 ? static_cast<float>(k) / static_cast<float>(count - 1) : 0.0f;
+    return at(theta * frac, bendRadius);
+}
+
+void BendE::BuildBendArrays(int segments, int sides, const tv::MeshColour& colour)
+{
+    UpdateGeometry();
+    if (mitred) {
+        BuildMitredBend(mesh, colour, bendRadius, radius, sides, start, direction, endDirection, mitreCount);
+    } else {
+        segmentCount = segments;
+        BuildBendTorus(mesh, colour, bendRadius, radius, segments, sides, start, direction, endDirection);
+    }
+}
+
+void BendE::BuildBendMesh(int segments, int sides)
+{
+    type = tv::kBend;
+    BuildBendArrays(segments, sides, tv::kGreyMesh);
+}
+
+int BendE::EndCapVertex(int sides) const
+{
+    return sides * (mitred ? 2 * mitreCount + 1 : segmentCount - 1);
+}
+
+void BendE::Draw(bool caps, int sides, const Element*, const Element*) const
+{
+    if (!shown || mesh.Empty())
+        return;
+    DrawMeshQuads(true);
+    if (caps) {
+        if (GetLength() >= 0.1f)
+            DrawCap(EndCapVertex(sides), sides, endDirection);
+        DrawCap(0, sides, -direction);
+    }
+    DrawIntersection();
+}
+
+JBendE::JBendE(const Vec3& s, const Vec3& d) : BendE(s, d) { type = tv::kJacketBend; }
+
+void JBendE::BuildBendMesh(int segments, int sides)
+{
+    type = tv::kJacketBend;
+    BuildBendArrays(segments, sides, tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f));
+}
+
+void JBendE::Draw(bool, int sides, const Element* previous, const Element* next) const
+{
+    DrawJacketShell(sides, 0, EndCapVertex(sides), -direction, endDirection, previous, next);
+    if (shown)
+        DrawIntersection();
+}
+
+void JBendE::GrowRadius()
+{
+    radius *= 2.0f;
+    shellRadius *= 2.0f;
+}
+
+void JBendE::ShrinkRadius()
+{
+    radius *= 0.5f;
+    shellRadius *= 0.5f;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Bend, smooth or mitred, and its jacket variant. A bend is given by its start,
+// its incoming direction, its outgoing direction and its bend radius; the tangent
+// length and the intersection point of the two tangents follow from them.
+
+#include "geometry/elements/Element.h"
+
+class BendE : public Element {
+public:
+    BendE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    const tv::Vec3* GetIntersectionPoint() const override { return &intersectionPoint; }
+    bool IsIntersectionShown() const override { return showIntersection != 0; }
+    void SetIntersectionShown(bool on) override { showIntersection = on ? 1 : 0; }
+    void SetRadius(float r) override { radius = r; }
+    const float* GetEndDirection() const override { return endDirection.data(); }
+    float GetEndRadius() const override { return bendRadius; }
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return tangentLength; }
+    float GetSizeMeasure() const override { return 2.0f * radius; }
+    // The arc length of the centre line: bend radius times the bend angle.
+    float GetAxialLength() const override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetBendGeometry(const tv::Vec3& endDirection, float radius, float bendRadius) override;
+    void BuildBendMesh(int segments, int sides) override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+    // Shape class from the bend kind of the record: 1, 5, 6 -> 1; 2 -> -1;
+    // 7, 8, 9 -> 2; 0, 3, 4 -> 0; other kinds leave it as it is.
+    void SetShapeClassFromKind(int kind);
+    // Marks the bend as mitred with m joints.
+    void SetMitreCount(int m);
+
+    float BendAngle() const;  // radians
+    bool IsMitred() const { return mitred != 0; }
+    int MitreCount() const { return mitreCount; }
+    int SegmentCount() const { return segmentCount; }
+    int ShapeClass() const { return shapeClass; }
+    // Number of rings of the built mesh (smooth: the segment count; mitred: 2m + 2).
+    int RingCount() const;
+    // Point k of `count` points spread evenly along the centre line (arc of a smooth
+    // bend, from start to end); for a mitred bend the count is ignored and k = 1..m
+    // gives joint k, 0 the start and m + 1 the end.
+    tv::Vec3 CentreLinePoint(int k, int count) const;
+    // The two tangent lines and the dot at their intersection, when they are shown.
+    void DrawIntersection() const;
+
+protected:
+    // Tangent length and intersection point from the two directions.
+    void UpdateGeometry();
+    void BuildBendArrays(int segments, int sides, const tv::MeshColour& colour);
+    int EndCapVertex(int sides) const;
+
+    std::int32_t words[2] = {0, 0};
+    float tangentLength = 0.0f;
+    std::int32_t showIntersection = 0;
+    tv::Vec3 intersectionPoint;
+    tv::Vec3 endDirection;
+    float radius = 0.0f;
+    float bendRadius = 0.0f;
+    std::int32_t segmentCount = -1;
+    std::uint8_t mitred = 0;
+    std::int32_t mitreCount = -1;
+    std::int32_t shapeClass = -1;
+};
+
+class JBendE : public BendE {
+public:
+    JBendE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void SetShellRadius(float r) { shellRadius = r; }
+    float ShellRadius() const { return shellRadius; }
+    void BuildBendMesh(int segments, int sides) override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void GrowRadius() override;
+    void ShrinkRadius() override;
+
+private:
+    float shellRadius = 0.0f;
+};

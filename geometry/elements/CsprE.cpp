@@ -1,0 +1,39 @@
+#include "geometry/elements/CsprE.h"
+
+#include "geometry/elements/GlDraw.h"
+
+#include <algorithm>
+
+using tv::Vec3;
+
+CsprE::CsprE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kColdSpring; }
+
+void CsprE::SetColdSpringSize(float r, float len)
+{
+    radius = r;
+    length = len;
+}
+
+float CsprE::CollarLength() const { return std::min(1.5f * radius / 3.0f, length / 7.0f); }
+
+void CsprE::BuildMesh(int sides)
+{
+    type = tv::kColdSpring;
+    BuildColdSpringCollars(mesh, tv::MeshColour::rgb(0.0f, 0.0f, 0.8f), 1.5f * radius, length, sides, start,
+                           direction);
+}
+
+void CsprE::Draw(bool, int sides, const Element*, const Element*) const
+{
+    if (!shown || mesh.Empty())
+        return;
+    DrawMeshQuads(true);
+    // Both collars are closed at both ends whatever the caps flag says.
+    const int ring = sides + 1;
+    if (length >= 0.1f) {
+        DrawCap(ring, sides, direction);
+        DrawCap(3 * ring, sides, direction);
+    }
+    DrawCap(0, sides, -direction);
+    DrawCap(2 * ring, sides, -direction);
+}

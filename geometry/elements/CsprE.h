@@ -1,0 +1,27 @@
+#pragma once
+// Cold spring: two collars at the ends of an open gap.
+
+#include "geometry/elements/Element.h"
+
+class CsprE : public Element {
+public:
+    CsprE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void SetRadius(float r) override { radius = r; }
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override { return 2.0f * radius; }
+    float GetAxialLength() const override { return length; }
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetColdSpringSize(float radius, float length) override;
+    void BuildMesh(int sides) override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+    // Length of each collar along the axis.
+    float CollarLength() const;
+
+private:
+    float radius = 0.0f;
+    float length = 0.0f;
+};

@@ -1,0 +1,189 @@
+#pragma once
+// The element family: every piece of the piping model between two nodes. The
+// model builder creates each element in two copies (fine and coarse), sizes it
+// through one setter, gives it its label and index and asks it for its mesh; the
+// rest of the program talks to elements only through the virtual operations here.
+
+#include "geometry/ICapSupportInterface.h"
+#include "geometry/Vec3.h"
+#include "geometry/mesh/ElementMesh.h"
+#include "geometry/mesh/MeshBuilders.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class CGlePolyConeWrapper;
+
+namespace tv {
+
+// Per-element output of the DXF export; the exporter implements it.
+class ElementDxfWriter;
+
+enum ElementType : std::int16_t {
+    kBranchEnd = 0,
+    kPipe = 1,
+    kBend = 2,
+    kBeam = 3,
+    kReducer = 4,
+    kValve = 5,
+    kExpansionJoint = 6,
+    kRigid = 7,
+    kFlexible = 8,
+    kColdSpring = 9,
+    kJacketPipe = 10,
+    kJacketReducer = 11,
+    kJacketBend = 12,
+    kJacketExpansionJoint = 13,
+    kJacketRigid = 14,
+};
+
+// Tee codes of an element end.
+constexpr std::int32_t kTeeAtStart = 0x3001;
+constexpr std::int32_t kTeeAtEnd = 0x3002;
+constexpr std::int32_t kTeeAtBoth = 0x3003;
+
+// Mesh colour of a type when the mesh is (re)allocated.
+MeshColour TypeColour(int type);
+
+// The deformed centre line of one element as the result displays hand it over.
+struct DeformedTubeInput {
+    Vec3 ds, de;                      // translations of the start and end node, scaled
+    const Vec3* stations = nullptr;   // 20 translations along the element (deflection table), scaled; null for none
+    bool splineMode = false;          // follow the stations instead of the two end nodes
+    bool tubeMode = true;             // 6-class (true) or 12-class tubes
+};
+
+} // namespace tv
+
+class Element : public ICapSupportInterface {
+public:
+    // A branch-end point (type 0) or, through the kinds, any element at `start`
+    // pointing along `direction`.
+    Element(const tv::Vec3& start, const tv::Vec3& direction);
+    ~Element() override;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    // --- the virtual operations ---
+    virtual bool IsEnabled() const;
+    virtual bool IsInternalNode() const;
+    virtual const tv::Vec3* GetIntersectionPoint() const;
+    virtual bool IsIntersectionShown() const;
+    virtual void SetIntersectionShown(bool shown);
+    virtual bool HasTubeBody() const;
+    // Colours (rings + 1) x verticesPerRing colour entries from the first with the
+    // value scale colour of `value` (of `fallback` when value is 0).
+    virtual void PaintByValue(float value, float fallback, int rings, int verticesPerRing);
+    virtual void PaintByStress(float value, float fallback, int rings, int verticesPerRing);
+    virtual void SetRadius(float r);
+    virtual void SetRadii(float r1, float r2);
+    virtual Element* GetElement();
+    // The bend's end direction (3 floats); a beam answers the address of its handed value.
+    virtual const float* GetEndDirection() const;
+    virtual float GetEndRadius() const;
+    virtual float GetRadius() const;
+    virtual float GetLength() const;
+    virtual float GetSizeMeasure() const;
+    virtual float GetAxialLength() const;
+    // Solid drawing of the mesh; previous/next are the neighbours in the fine list.
+    virtual void Draw(bool caps, int sides, const Element* previous, const Element* next) const;
+    virtual void SetPipeSize(float radius, float length);
+    virtual void SetReducerSize(float r1, float r2, float length);
+    virtual void SetValveSize(float r1, float r2, float length);
+    virtual void SetExpansionJointSize(float radius, float length);
+    virtual void SetRigidSize(float radius, float length, int kind);
+    virtual void SetBendGeometry(const tv::Vec3& endDirection, float radius, float bendRadius);
+    virtual int SetBeamRound(float radius, float length);
+    virtual int SetBeamSection(float width, float height, float length, float handed);
+    virtual void SetFlexSize(float radius, float length);
+    virtual void SetColdSpringSize(float radius, float length);
+    virtual void BuildMesh(int sides);
+    virtual void BuildBendMesh(int segments, int sides);
+    virtual void GrowRadius();
+    virtual void ShrinkRadius();
+    virtual void WriteDxf(tv::ElementDxfWriter& out) const;
+
+    // --- drawing used by the drawing pass and the result displays ---
+    void DrawLine(bool colourMode, bool teeMarks) const;
+    // `forms`: eigen and complex forms (red) instead of displacements (green).
+    void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
+    void DrawLocalAxes(unsigned fontListBase) const;
+    void AddDeformedTube(CGlePolyConeWrapper& buffer, const tv::DeformedTubeInput& in) const;
+
+    // Which caps the solid drawing closes: the caps flag and a length of at least
+    // 0.1 for the end of tubes; the jacket kinds only where no neighbour continues
+    // them, whatever the flag; a rigid tube always.
+    struct CapChoice {
+        bool start = false;
+        bool end = false;
+    };
+    CapChoice CapsFor(bool caps, const Element* previous, const Element* next) const;
+
+    // --- plain data of every element ---
+    std::int16_t Type() const { return type; }
+    bool IsBend() const { return type == tv::kBend || type == tv::kJacketBend; }
+    const tv::Vec3& Start() const { return start; }
+    const tv::Vec3& Direction() const { return direction; }
+    // start + direction x GetLength, for a bend the end of its outgoing tangent; a
+    // branch-end point is its own end.
+    tv::Vec3 EndPoint() const;
+
+    std::int32_t Index() const { return index; }
+    void SetIndex(std::int32_t i) { index = i; }
+    // Up to 8 characters of the start node's label, wide and 8-bit.
+    void SetLabel(std::u16string_view wide, std::string_view narrow);
+    const char16_t* WideLabel() const { return wideLabel; }
+    const char* NarrowLabel() const { return narrowLabel; }
+
+    // Adds a tee code: an element without one takes it, one with the other code
+    // gets both; a branch-end point always gets "at the end".
+    void AddTeeCode(std::int32_t code);
+    std::int32_t TeeCode() const { return teeCode; }
+
+    float SecondSectionValue() const { return secondSectionValue; }
+    void SetSecondSectionValue(float v) { secondSectionValue = v; }
+
+    const tv::ElementMesh& Mesh() const { return mesh; }
+    // Per-element data attached by other parts of the program (owned).
+    void SetExtraArray(int slot, std::unique_ptr<float[]> data);
+    const float* ExtraArray(int slot) const;
+
+    // Display state switched by show/hide, the tables, selection and local axes.
+    tv::Vec3 axesOffset;
+    float axesScale = 1.0f;
+    std::int32_t axesShown = 0;
+    std::int32_t enabled = 1;
+    std::int32_t marked = 0;
+    std::int32_t shown = 1;
+    std::int32_t teeIndex = -1;
+    std::int32_t secondTeeIndex = -1;
+    float teeSize = 0.0f;
+    std::int32_t highlight = 0;
+    std::int32_t oneWord = 0;
+
+protected:
+    // Colour selection and mesh drawing shared by the kinds' Draw.
+    void DrawMeshQuads(bool allowHighlight) const;
+    void DrawCap(int firstVertex, int count, const tv::Vec3& normal) const;
+    // Translucent shell of the jacket kinds: its quads, then the caps where no
+    // neighbouring element continues the jacket.
+    void DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const tv::Vec3& startNormal,
+                         const tv::Vec3& endNormal, const Element* previous, const Element* next) const;
+    // Silhouette pair of ring 0: true for vertices 0-2, false for 1-3.
+    bool SilhouettePair02() const;
+    // The per-kind line-model outline, its first ring moved by ds and its last by de.
+    void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
+    void PaintColours(const float rgb[3], int rings, int verticesPerRing);
+
+    std::unique_ptr<float[]> extra[3];
+    std::int32_t teeCode = 0;
+    std::int16_t type = tv::kBranchEnd;
+    std::int32_t index = 0;
+    char16_t wideLabel[9] = {};
+    char narrowLabel[9] = {};
+    tv::Vec3 direction;
+    tv::Vec3 start;
+    tv::ElementMesh mesh;
+    float secondSectionValue = 0.0f;
+};

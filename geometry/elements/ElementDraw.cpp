@@ -1,0 +1,452 @@
+// Drawing shared by the element family: mesh quads and caps, the jacket shells,
+// the line model, the deformed line model and the local axes.
+
+#include "geometry/elements/BeamE.h"
+#include "geometry/elements/BendE.h"
+#include "geometry/elements/ElementSettings.h"
+#include "geometry/elements/GlDraw.h"
+#include "geometry/elements/ValvE.h"
+
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using tv::Vec3;
+
+namespace {
+
+bool IsGrey(const tv::Rgb& c) { return c.r == 0.6f && c.g == 0.6f && c.b == 0.6f; }
+
+void Vertex(const Vec3& p) { glVertex3f(p.x, p.y, p.z); }
+
+void Line(const Vec3& a, const Vec3& b)
+{
+    glBegin(GL_LINES);
+    Vertex(a);
+    Vertex(b);
+    glEnd();
+}
+
+// The circle of the flexible element in the line model, bottom row first.
+const GLubyte kFlexCircle[32] = {0x07, 0xC0, 0x18, 0x20, 0x20, 0x08, 0x40, 0x04, 0x40, 0x04, 0x80,
+                                 0x02, 0x80, 0x02, 0x80, 0x02, 0x80, 0x02, 0x80, 0x02, 0x40, 0x04,
+                                 0x40, 0x04, 0x20, 0x08, 0x18, 0x20, 0x07, 0xC0, 0x00, 0x00};
+
+} // namespace
+
+Element::CapChoice Element::CapsFor(bool caps, const Element* previous, const Element* next) const
+{
+    CapChoice c;
+    const bool longEnough = GetLength() >= 0.1f;
+    if (type >= tv::kJacketPipe && type <= tv::kJacketRigid) {
+        c.end = longEnough && (next == nullptr || next->Type() == tv::kBranchEnd);
+        c.start = previous == nullptr || previous->Type() == tv::kBranchEnd;
+        return c;
+    }
+    switch (type) {
+    case tv::kRigid:
+        c.start = HasTubeBody();
+        c.end = HasTubeBody() && longEnough;
+        break;
+    case tv::kPipe:
+    case tv::kBend:
+    case tv::kReducer:
+        c.start = caps;
+        c.end = caps && longEnough;
+        break;
+    case tv::kBeam:
+        c.start = caps && HasTubeBody();
+        c.end = c.start && longEnough;
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+void Element::DrawMeshQuads(bool allowHighlight) const
+{
+    if (allowHighlight && highlight == 1) {
+        glColor3f(0.68f, 0.33f, 0.33f);
+        tv::gl::DrawIndexed(mesh, GL_QUADS, false);
+    } else {
+        tv::gl::DrawIndexed(mesh, GL_QUADS, true);
+    }
+}
+
+void Element::DrawCap(int firstVertex, int count, const Vec3& normal) const
+{
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glNormal3f(normal.x, normal.y, normal.z);
+    tv::gl::DrawArrays(mesh, GL_POLYGON, firstVertex, count, highlight != 1);
+    glEnableClientState(GL_NORMAL_ARRAY);
+}
+
+void Element::DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const Vec3& startNormal,
+                              const Vec3& endNormal, const Element* previous, const Element* next) const
+{
+    if (!shown || mesh.Empty())
+        return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    const bool lit = highlight != 1;
+    if (!lit)
+        glColor4f(0.68f, 0.33f, 0.33f, 0.45f);
+    tv::gl::DrawIndexed(mesh, GL_QUADS, lit);
+    const CapChoice c = CapsFor(true, previous, next);
+    if (c.end)
+        DrawCap(endCapVertex, sides, endNormal);
+    if (c.start)
+        DrawCap(startCapVertex, sides, startNormal);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+bool Element::SilhouettePair02() const
+{
+    GLdouble model[16], proj[16];
+    GLint view[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, proj);
+    glGetIntegerv(GL_VIEWPORT, view);
+    double w[4][3] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p = mesh.Vertex(i);
+        gluProject(p.x, p.y, p.z, model, proj, view, &w[i][0], &w[i][1], &w[i][2]);
+    }
+    const double a = std::max(std::fabs(w[0][0] - w[2][0]), std::fabs(w[0][1] - w[2][1]));
+    const double b = std::max(std::fabs(w[1][0] - w[3][0]), std::fabs(w[1][1] - w[3][1]));
+    return a > b;
+}
+
+void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool colourMode) const
+{
+    // Vertex i of the mesh moved by the interpolated translation at fraction f.
+    auto at = [&](int i, float f) { return mesh.Vertex(i) + ds + (de - ds) * f; };
+    auto loop = [&](int a, int b, int c, int d) {
+        glBegin(GL_LINE_LOOP);
+        Vertex(at(a, 0.0f));
+        Vertex(at(b, 0.0f));
+        Vertex(at(c, 1.0f));
+        Vertex(at(d, 1.0f));
+        glEnd();
+    };
+    const bool grey = IsGrey(mesh.Colour(0));
+
+    switch (type) {
+    case tv::kBend:
+    case tv::kJacketBend: {
+        const auto* bend = static_cast<const BendE*>(this);
+        const int s = 4;
+        const int rings = std::max(0, std::min(bend->RingCount(), mesh.VertexCount() / s));
+        const bool ringColours = !deformed && colourMode && (marked || highlight == 1);
+        glBegin(GL_LINE_STRIP);
+        for (int k = 0; k < rings; ++k) {
+            const float f = rings > 1 ? static_cast<float>(k) / static_cast<float>(rings - 1) : 0.0f;
+            const Vec3 c = (mesh.Vertex(k * s) + mesh.Vertex(k * s + 2)) * 0.5f + ds + (de - ds) * f;
+            if (ringColours) {
+                const tv::Rgb rc = grey ? tv::Rgb{} : mesh.Colour(k * s);
+                glColor3f(rc.r, rc.g, rc.b);
+            }
+            Vertex(c);
+        }
+        glEnd();
+        break;
+    }
+    case tv::kReducer:
+    case tv::kJacketReducer:
+        if (SilhouettePair02())
+            loop(0, 2, 12, 10);
+        else
+            loop(1, 3, 13, 11);
+        break;
+    case tv::kValve: {
+        const auto* valve = static_cast<const ValvE*>(this);
+        if (!valve->IsDrawn())
+            break;
+        const bool pair02 = SilhouettePair02();
+        if (valve->GetRadius() == valve->GetEndRadius()) {
+            if (pair02)
+                loop(0, 2, 10, 12);
+            else
+                loop(1, 3, 11, 13);
+            const Vec3 M = start + direction * (0.5f * valve->GetLength()) + (ds + de) * 0.5f;
+            Line(M, M + valve->Actuator());
+            if (!deformed) {
+                if (highlight != 1)
+                    glColor3f(0.851f, 0.506f, 0.153f);
+                glPushMatrix();
+                const Vec3 tip = M + valve->Actuator();
+                glTranslatef(tip.x, tip.y, tip.z);
+                tv::gl::Sphere(0.1f * valve->GetLength(), 20, 20);
+                glPopMatrix();
+            }
+        } else {
+            const float apexAt = valve->GetEndRadius() == 0.0f ? 1.0f : 0.0f;
+            glBegin(GL_LINE_LOOP);
+            Vertex(at(0, apexAt));
+            Vertex(at(pair02 ? 1 : 2, 1.0f - apexAt));
+            Vertex(at(pair02 ? 3 : 4, 1.0f - apexAt));
+            glEnd();
+        }
+        break;
+    }
+    case tv::kExpansionJoint:
+    case tv::kJacketExpansionJoint: {
+        const int a = SilhouettePair02() ? 0 : 1;
+        const int ring = 5;
+        loop(a, a + 2, 14 * ring + a + 2, 14 * ring + a);
+        glBegin(GL_LINES);
+        for (int u = 2; u <= 12; u += 2) {
+            const float f = static_cast<float>(u) / 14.0f;
+            Vertex(at(u * ring + a, f));
+            Vertex(at(u * ring + a + 2, f));
+        }
+        glEnd();
+        break;
+    }
+    case tv::kRigid:
+    case tv::kJacketRigid: {
+        const GLboolean lit = glIsEnabled(GL_LIGHTING);
+        glDisable(GL_LIGHTING);
+        glLineWidth(3.0f);
+        glLineStipple(2, 0xF99F);
+        glEnable(GL_LINE_STIPPLE);
+        if (highlight != 1 && !deformed)
+            glColor3f(0.9f, 0.6f, 0.1f);
+        Line(start + ds, start + direction * GetLength() + de);
+        glDisable(GL_LINE_STIPPLE);
+        if (lit)
+            glEnable(GL_LIGHTING);
+        break;
+    }
+    case tv::kFlexible: {
+        const int a = SilhouettePair02() ? 0 : 1;
+        const float len = GetLength();
+        if (!deformed) {
+            glDisable(GL_LIGHTING);
+            glRasterPos3f(start.x, start.y, start.z);
+            glBitmap(16, 16, 7.0f, 7.0f, 0.0f, 0.0f, kFlexCircle);
+            break;
+        }
+        glBegin(GL_LINES);
+        if (len == 0.0f) {
+            Vertex(mesh.Vertex(a) + ds);
+            Vertex(mesh.Vertex(a + 2) + ds);
+        } else {
+            for (int j = 1; j <= 7; ++j) {
+                const float f = static_cast<float>(j) / 8.0f;
+                const Vec3 shift = direction * (len * f) + ds + (de - ds) * f;
+                Vertex(mesh.Vertex(a) + shift);
+                Vertex(mesh.Vertex(a + 2) + shift);
+            }
+        }
+        glEnd();
+        break;
+    }
+    case tv::kColdSpring: {
+        const int a = SilhouettePair02() ? 0 : 1;
+        glBegin(GL_LINES);
+        Vertex(at(a, 0.0f));
+        Vertex(at(a + 2, 0.0f));
+        Vertex(at(15 + a, 1.0f));
+        Vertex(at(15 + a + 2, 1.0f));
+        glEnd();
+        break;
+    }
+    default: {  // pipe, beam, jacket pipe
+        const Vec3 end = start + direction * GetLength();
+        if (deformed) {
+            Line(start + ds, end + de);
+            break;
+        }
+        const bool vertexColours = colourMode && (marked || highlight == 1) && !grey;
+        const bool split = extra[0] != nullptr && colourMode;
+        const Vec3 mid = (start + end) * 0.5f;
+        auto colourOf = [&](int v) {
+            if (vertexColours) {
+                const tv::Rgb c = mesh.Colour(v);
+                glColor3f(c.r, c.g, c.b);
+            }
+        };
+        glBegin(GL_LINES);
+        colourOf(0);
+        Vertex(start);
+        if (split) {
+            colourOf(6);
+            Vertex(mid);
+            Vertex(mid);
+        }
+        colourOf(11);
+        Vertex(end);
+        glEnd();
+        break;
+    }
+    }
+}
+
+void Element::DrawLine(bool colourMode, bool teeMarks) const
+{
+    if (!shown || type == tv::kBranchEnd)
+        return;
+    const float base = tv::elementDrawSettings().lineWidth;
+    GLfloat saved = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &saved);
+    float width = base;
+    if (marked || highlight == 1)
+        width *= 2.0f;
+    const bool grey = IsGrey(mesh.Colour(0));
+    if (colourMode) {
+        if (!grey) {
+            width *= 2.0f;
+            const tv::Rgb c = mesh.Colour(0);
+            glColor3f(c.r, c.g, c.b);
+        } else {
+            glColor3f(0.0f, 0.0f, 0.0f);
+        }
+    }
+    if (highlight == 1)
+        glColor3f(0.7f, 0.1f, 0.0f);
+    glLineWidth(width);
+
+    if (type == tv::kBeam && !HasTubeBody()) {
+        const auto* beam = static_cast<const BeamE*>(this);
+        const Vec3 end = start + direction * beam->GetLength();
+        if (!beam->ResultColoured()) {
+            glColor3f(beam->bodyColour.r, beam->bodyColour.g, beam->bodyColour.b);
+            glLineWidth(width * 2.0f);
+        } else {
+            if (highlight != 1) {
+                if (grey)
+                    glColor3f(0.6117647f, 0.6117647f, 0.6117647f);
+                else
+                    glColor3f(0.0f, 0.7f, 0.5f);
+            }
+            glLineWidth(width * 3.0f);
+        }
+        Line(start, end);
+        glLineWidth(width);
+    } else {
+        DrawOutline(Vec3(), Vec3(), false, colourMode);
+    }
+    if (IsBend())
+        static_cast<const BendE*>(this)->DrawIntersection();
+
+    if (teeMarks && teeCode != 0) {
+        const float mark = teeSize / 3.0f;
+        const Vec3 end = EndPoint();
+        Vec3 endDir = direction;
+        if (const float* o = IsBend() ? GetEndDirection() : nullptr)
+            endDir = Vec3(o[0], o[1], o[2]);
+        glColor3f(0.0f, 0.0f, 0.0f);
+        glLineWidth(base * 3.0f);
+        if (teeCode != tv::kTeeAtEnd)
+            Line(start, start + direction * mark);
+        if (teeCode != tv::kTeeAtStart)
+            Line(end - endDir * mark, end);
+    }
+    glLineWidth(saved);
+}
+
+void Element::DrawDeformedLine(const Vec3& ds, const Vec3& de, bool forms) const
+{
+    if (type == tv::kBranchEnd)
+        return;
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    if (forms)
+        glColor3f(0.9f, 0.0f, 0.0f);
+    else
+        glColor3f(0.0f, 0.6f, 0.0f);
+    DrawOutline(ds, de, true, false);
+    glLineWidth(1.0f);
+}
+
+void Element::DrawLocalAxes(unsigned fontListBase) const
+{
+    const float a = 2.0f * GetSizeMeasure() * axesScale;
+    Vec3 origin, A, H, N;
+    if (IsBend()) {
+        const float* o = GetEndDirection();
+        const Vec3 out = o ? Vec3(o[0], o[1], o[2]) : Vec3();
+        origin = *GetIntersectionPoint() + axesOffset;
+        A = direction;
+        N = tv::normalised(tv::cross(A, out));
+        H = tv::normalised(tv::cross(N, A));
+    } else {
+        origin = start + axesOffset;
+        if (GetLength() > 2e-5f)
+            origin += direction * (0.5f * GetLength());
+        A = direction;
+        if (std::fabs(direction.x) <= 1e-4f && std::fabs(direction.y) <= 1e-4f) {
+            H = Vec3(0.0f, 1.0f, 0.0f);
+            N = tv::cross(A, H);
+        } else {
+            H = tv::normalised(tv::cross(Vec3(0.0f, 0.0f, 1.0f), A));
+            N = tv::normalised(tv::cross(A, H));
+        }
+        if (type == tv::kBeam) {
+            const float handed = static_cast<const BeamE*>(this)->Handed();
+            if (std::fabs(handed) >= 2e-5f) {
+                const float r = handed * 0.017453292f;
+                const Vec3 h = H * std::cos(r) + N * std::sin(r);
+                const Vec3 n = N * std::cos(r) - H * std::sin(r);
+                H = h;
+                N = n;
+            }
+        }
+    }
+    if (std::fabs(axesOffset.x) <= 2e-5f && std::fabs(axesOffset.y) <= 2e-5f && std::fabs(axesOffset.z) <= 2e-5f) {
+        const float lift = 1.05f * GetRadius();
+        if (std::fabs(direction.z) >= 0.95f)
+            origin += H * lift;
+        else
+            origin += Vec3(0.0f, 0.0f, lift);
+    }
+    glLineWidth(3.0f);
+    glDisable(GL_LIGHTING);
+    const Vec3 ends[3] = {origin + A * a, origin + H * a, origin + N * a};
+    const float colours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int k = 0; k < 3; ++k) {
+        glColor3fv(colours[k]);
+        Line(origin, ends[k]);
+    }
+    glColor3f(0.0f, 0.0f, 0.0f);
+    const char letters[3] = {'A', 'H', 'N'};
+    glListBase(fontListBase);
+    for (int k = 0; k < 3; ++k) {
+        glRasterPos3f(ends[k].x, ends[k].y, ends[k].z);
+        glCallLists(1, GL_UNSIGNED_BYTE, &letters[k]);
+    }
+    glLineWidth(1.0f);
+    glEnable(GL_LIGHTING);
+}
+
+void BendE::DrawIntersection() const
+{
+    if (!showIntersection)
+        return;
+    const Vec3 far = intersectionPoint + endDirection * tangentLength;
+    glColor3f(0.9f, 0.5f, 0.0f);
+    glLineWidth(1.0f);
+    glLineStipple(2, 0xF99F);
+    glEnable(GL_LINE_STIPPLE);
+    glDisable(GL_LIGHTING);
+    glBegin(GL_LINE_STRIP);
+    glVertex3fv(start.data());
+    glVertex3fv(intersectionPoint.data());
+    glVertex3fv(far.data());
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+    glPointSize(3.0f);
+    glColor3f(0.0f, 0.5f, 0.9f);
+    glBegin(GL_POINTS);
+    glVertex3fv(intersectionPoint.data());
+    glEnd();
+    glPointSize(1.0f);
+    glEnable(GL_LIGHTING);
+}

@@ -1,0 +1,47 @@
+#include "geometry/elements/ExpjE.h"
+
+#include <algorithm>
+
+using tv::Vec3;
+
+ExpjE::ExpjE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kExpansionJoint; }
+
+void ExpjE::SetExpansionJointSize(float r, float len)
+{
+    radius = r;
+    length = len;
+    type = tv::kExpansionJoint;
+}
+
+void ExpjE::SetName(std::string_view text)
+{
+    std::fill(std::begin(name), std::end(name), '\0');
+    for (std::size_t i = 0; i < text.size() && i < 79 && text[i] != '\0'; ++i)
+        name[i] = text[i];
+}
+
+void ExpjE::BuildMesh(int sides)
+{
+    type = tv::kExpansionJoint;
+    BuildBellows(mesh, tv::MeshColour::rgb(0.7f, 0.7f, 0.0f), radius, length, sides, start, direction);
+}
+
+void ExpjE::Draw(bool, int, const Element*, const Element*) const
+{
+    if (!shown || mesh.Empty())
+        return;
+    DrawMeshQuads(true);
+}
+
+JExpjE::JExpjE(const Vec3& s, const Vec3& d) : ExpjE(s, d) { type = tv::kJacketExpansionJoint; }
+
+void JExpjE::BuildMesh(int sides)
+{
+    type = tv::kJacketExpansionJoint;
+    BuildBellows(mesh, tv::MeshColour::rgba(0.85f, 0.75f, 0.1f, 0.5f), radius, length, sides, start, direction);
+}
+
+void JExpjE::Draw(bool, int sides, const Element* previous, const Element* next) const
+{
+    DrawJacketShell(sides, 0, 14 * (sides + 1), -direction, direction, previous, next);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Expansion joint (a bellows) and its jacket variant.
+
+#include "geometry/elements/Element.h"
+
+#include <string_view>
+
+class ExpjE : public Element {
+public:
+    ExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    float GetEndRadius() const override { return 1.5f * radius; }
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override { return radius; }
+    float GetAxialLength() const override { return length; }
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetExpansionJointSize(float radius, float length) override;
+    void BuildMesh(int sides) override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+    // At most 79 characters are kept.
+    void SetName(std::string_view name);
+    const char* Name() const { return name; }
+
+protected:
+    char name[80] = {};
+    float radius = 0.0f;
+    float length = 0.0f;
+};
+
+class JExpjE : public ExpjE {
+public:
+    JExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void BuildMesh(int sides) override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+};

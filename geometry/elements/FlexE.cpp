@@ -1,0 +1,47 @@
+#include "geometry/elements/FlexE.h"
+
+#include "geometry/elements/GlDraw.h"
+
+#include <algorithm>
+
+using tv::Vec3;
+
+FlexE::FlexE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kFlexible; }
+
+void FlexE::SetFlexSize(float r, float len)
+{
+    radius = r;
+    length = len;
+}
+
+void FlexE::SetName(std::string_view text)
+{
+    std::fill(std::begin(name), std::end(name), '\0');
+    for (std::size_t i = 0; i < text.size() && i < 79 && text[i] != '\0'; ++i)
+        name[i] = text[i];
+}
+
+void FlexE::BuildMesh(int sides)
+{
+    BuildTwoRingTube(mesh, tv::TypeColour(tv::kFlexible), radius, length, sides, start, direction);
+}
+
+void FlexE::Draw(bool, int, const Element*, const Element*) const
+{
+    if (!shown)
+        return;
+    if (DrawnAsTube()) {
+        glDisable(GL_LIGHTING);
+        tv::gl::DrawIndexed(mesh, GL_QUADS, true);
+        glEnable(GL_LIGHTING);
+        return;
+    }
+    GLfloat previous[4];
+    glGetFloatv(GL_CURRENT_COLOR, previous);
+    glColor3f(0.61f, 0.63f, 0.45f);
+    glPushMatrix();
+    glTranslatef(start.x, start.y, start.z);
+    tv::gl::Sphere(GetRadius(), 12, 12);
+    glPopMatrix();
+    glColor4fv(previous);
+}

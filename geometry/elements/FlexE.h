@@ -1,0 +1,33 @@
+#pragma once
+// Flexible element: a flat-coloured tube, or a sphere when it is short.
+
+#include "geometry/elements/Element.h"
+
+#include <string_view>
+
+class FlexE : public Element {
+public:
+    FlexE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void SetRadius(float r) override { radius = r; }
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override { return 2.0f * radius; }
+    float GetAxialLength() const override { return length; }
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetFlexSize(float radius, float length) override;
+    void BuildMesh(int sides) override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+    // At most 79 characters are kept.
+    void SetName(std::string_view name);
+    const char* Name() const { return name; }
+    // Longer than 1 it is drawn as its tube, otherwise as a sphere at its start.
+    bool DrawnAsTube() const { return length > 1.0f; }
+
+private:
+    char name[80] = {};
+    float radius = 0.0f;
+    float length = 0.0f;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Straight pipe and its jacket variant.
+
+#include "geometry/elements/Element.h"
+
+class PipeE : public Element {
+public:
+    PipeE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override { return 2.0f * radius; }
+    float GetAxialLength() const override { return length; }
+    void SetRadius(float r) override { radius = r; }
+    void SetPipeSize(float r, float len) override;
+    void BuildMesh(int sides) override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+protected:
+    float radius = 0.0f;
+    float length = 0.0f;
+};
+
+// Jacket pipe: the outer pipe of a jacketed line, drawn as a translucent shell.
+class JPipeE : public PipeE {
+public:
+    JPipeE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void SetShellRadius(float r) { shellRadius = r; }
+    float ShellRadius() const { return shellRadius; }
+    void BuildMesh(int sides) override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void GrowRadius() override;
+    void ShrinkRadius() override;
+
+private:
+    float shellRadius = 0.0f;
+};

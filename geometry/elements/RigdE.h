@@ -1,0 +1,49 @@
+#pragma once
+// Rigid element: a tube when its kind is 1, otherwise a dashed line.
+
+#include "geometry/elements/Element.h"
+
+class RigdE : public Element {
+public:
+    RigdE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    bool HasTubeBody() const override { return rigidKind == 1; }
+    void SetRadius(float r) override { radius = r; }
+    float GetRadius() const override { return radius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override { return 2.0f * radius; }
+    float GetAxialLength() const override { return length; }
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetRigidSize(float radius, float length, int kind) override;
+    void BuildMesh(int sides) override;
+    void GrowRadius() override { radius *= 2.0f; }
+    void ShrinkRadius() override { radius *= 0.5f; }
+
+    int RigidKind() const { return rigidKind; }
+
+protected:
+    // The dashed orange line of a rigid element without a tube body.
+    void DrawRigidLine() const;
+
+    std::int32_t rigidKind = 0;
+    float radius = 0.0f;
+    float length = 0.0f;
+};
+
+class JRigdE : public RigdE {
+public:
+    JRigdE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    bool HasTubeBody() const override { return drawnAsTube == 1; }
+    void SetRigidSize(float radius, float length, int kind) override;
+    void BuildMesh(int sides) override;
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void GrowRadius() override;
+    void ShrinkRadius() override;
+    void SetShellRadius(float r) { shellRadius = r; }
+    float ShellRadius() const { return shellRadius; }
+
+private:
+    float shellRadius = 0.0f;
+    std::int32_t drawnAsTube = 0;
+};

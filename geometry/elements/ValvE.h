@@ -1,0 +1,59 @@
+#pragma once
+// Valve: a tube between two flanges (or a cone when the flange radii differ),
+// with a body and an actuator drawn at its middle.
+
+#include "geometry/elements/Element.h"
+
+#include <string>
+#include <string_view>
+
+class ValvE : public Element {
+public:
+    ValvE(const tv::Vec3& start, const tv::Vec3& direction);
+
+    void SetRadii(float r1, float r2) override;
+    float GetEndRadius() const override { return secondFlangeRadius; }
+    float GetRadius() const override { return firstFlangeRadius; }
+    float GetLength() const override { return length; }
+    float GetSizeMeasure() const override;
+    float GetAxialLength() const override { return length; }
+    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+    void SetValveSize(float r1, float r2, float length) override;
+    void BuildMesh(int sides) override;
+    void GrowRadius() override;
+    void ShrinkRadius() override;
+
+    // The actuator vector of the record. Subnormal components become 2.3509887e-38;
+    // a vector whose magnitudes add up to a tiny non-zero sum counts as missing.
+    void SetActuator(const tv::Vec3& actuator);
+    const tv::Vec3& Actuator() const { return actuator; }
+    bool ActuatorMissing() const { return actuatorMissing != 0; }
+    // At most 79 characters are kept.
+    void SetName(std::string_view name);
+    const char* Name() const { return name; }
+    bool IsBow() const { return bow != 0; }
+    // The second flag byte: the valve is drawn only while it is set.
+    bool IsDrawn() const { return flags[1] != 0; }
+    void SetDrawn(bool on) { flags[1] = on ? 1 : 0; }
+    // The first flag byte: the valve got a result status above 0 and can blink.
+    bool IsResultMarked() const { return flags[0] != 0; }
+    void SetResultMarked(bool on) { flags[0] = on ? 1 : 0; }
+    // The valve's result text, kept in the owned buffer; empty when there is none.
+    void SetResultText(std::string_view text);
+    const char* ResultText() const { return ownedBuffer ? reinterpret_cast<const char*>(ownedBuffer.get()) : ""; }
+
+private:
+    void DrawBodyAndActuator() const;
+
+    std::unique_ptr<std::uint8_t[]> ownedBuffer;
+    std::uint8_t flags[2] = {0, 1};
+    char name[80] = {};
+    tv::Vec3 actuator;
+    float firstFlangeRadius = 0.0f;
+    float secondFlangeRadius = 0.0f;
+    float length = 0.0f;
+    std::uint8_t bow = 0;
+    std::uint8_t actuatorMissing = 0;
+
+    friend class Element;  // the line model reads the actuator and the flags
+};

@@ -1,0 +1,297 @@
+#include "geometry/gle/CGlePolyConeWrapper.h"
+
+#include "geometry/mesh/MeshBuilders.h"
+
+#include <GL/gl.h>
+#include <GL/gle.h>
+
+#include <algorithm>
+#include <cmath>
+
+using tv::Vec3;
+
+namespace {
+
+constexpr int kJoinAngleCapFacet = TUBE_JN_ANGLE | TUBE_JN_CAP | TUBE_NORM_FACET;         // 0x112
+constexpr int kJoinAngleCapEdge = TUBE_JN_ANGLE | TUBE_JN_CAP | TUBE_NORM_EDGE;           // 0x212
+constexpr int kJoinRoundCapPathEdge = TUBE_JN_ROUND | TUBE_JN_CAP | TUBE_NORM_PATH_EDGE;  // 0x414
+
+void ColourOfClass(int colourClass, float rgb[3])
+{
+    static const float table[5][3] = {
+        {0.0f, 0.6f, 0.0f}, {0.7f, 0.0f, 0.0f}, {0.95f, 0.17f, 0.2f}, {0.0f, 0.6f, 0.8f}, {0.0f, 0.8f, 0.6f}};
+    const int k = std::clamp(colourClass, 1, 5) - 1;
+    std::copy(table[k], table[k] + 3, rgb);
+}
+
+} // namespace
+
+CGlePolyConeWrapper::CGlePolyConeWrapper(int cap, int colour)
+    : colourClass(colour), capacity(std::max(cap, 4)),
+      points(new float[3 * static_cast<std::size_t>(std::max(cap, 4))]()),
+      radii(new float[static_cast<std::size_t>(std::max(cap, 4))]())
+{
+}
+
+CGlePolyConeWrapper::~CGlePolyConeWrapper()
+{
+    if (pointCount > 1) {
+        Append(pendingEnd.x, pendingEnd.y, pendingEnd.z, pendingRadius, pendingValue);
+        // The derived drawing is gone by now: draw with the base's own.
+        Run run{shapeClass, colourClass, points.get(), radii.get(), values.get(), pointCount};
+        CGlePolyConeWrapper::DrawRun(run);
+    }
+}
+
+void CGlePolyConeWrapper::SetDetail(int n)
+{
+    if (n < 100)
+        detailLevel = 0;
+    else if (n < 250)
+        detailLevel = 1;
+    else if (n < 500)
+        detailLevel = 2;
+    else if (n < 1000)
+        detailLevel = 3;
+    else if (n < 3000)
+        detailLevel = 4;
+    else
+        detailLevel = 5;
+}
+
+void CGlePolyConeWrapper::SetValueBase(float value, bool smooth)
+{
+    valueBase = value;
+    smoothValues = smooth;
+    if (value >= 0.0f && !values)
+        values.reset(new float[static_cast<std::size_t>(capacity)]());
+}
+
+int CGlePolyConeWrapper::SidesFor(int cls) const
+{
+    static const int fine6[6] = {20, 16, 14, 12, 10, 8};
+    static const int fine12[6] = {30, 24, 20, 18, 16, 14};
+    if (cls == kFlatBeam && colourClass != 4 && colourClass != 5)
+        return 4;
+    if (cls == kTube)
+        return detailLevel >= 0 && detailLevel <= 5 ? fine6[detailLevel] : 6;
+    if (cls == kFineTube)
+        return detailLevel >= 0 && detailLevel <= 5 ? fine12[detailLevel] : 12;
+    return 10;
+}
+
+int CGlePolyConeWrapper::JoinStyleFor(int cls) const
+{
+    if (colourClass == 4 || colourClass == 5)
+        return kJoinRoundCapPathEdge;
+    if (cls == kFlatBeam)
+        return kJoinAngleCapFacet;
+    return kJoinAngleCapEdge;
+}
+
+void CGlePolyConeWrapper::Append(float x, float y, float z, float radius, float value)
+{
+    if (pointCount >= capacity)
+        return;
+    float* p = points.get() + 3 * pointCount;
+    p[0] = x;
+    p[1] = y;
+    p[2] = z;
+    radii[pointCount] = radius;
+    if (values)
+        values[pointCount] = value;
+    ++pointCount;
+}
+
+void CGlePolyConeWrapper::AddPointWithValue(float x, float y, float z, int cls, float radius, float vx, float vy,
+                                            float vz)
+{
+    const float value = std::sqrt(vx * vx + vy * vy + vz * vz);
+    if (shapeClass == 0)
+        shapeClass = cls;
+    Append(x, y, z, radius, value);
+    if (cls != shapeClass) {
+        // The run of the other class ends at the previous element's end.
+        float* p = points.get() + 3 * (pointCount - 1);
+        p[0] = pendingEnd.x;
+        p[1] = pendingEnd.y;
+        p[2] = pendingEnd.z;
+        radii[pointCount - 1] = pendingRadius;
+        if (values)
+            values[pointCount - 1] = pendingValue;
+        Flush();
+        shapeClass = cls;
+        Append(x, y, z, radius, value);
+    }
+    if (pointCount >= capacity - 2)
+        Flush();
+}
+
+void CGlePolyConeWrapper::AddPoint(float x, float y, float z, int cls, float radius)
+{
+    AddPointWithValue(x, y, z, cls, radius, 0.0f, 0.0f, 0.0f);
+}
+
+void CGlePolyConeWrapper::SetPendingEnd(const Vec3& p, float radius, float value)
+{
+    pendingEnd = p;
+    pendingRadius = radius;
+    pendingValue = value;
+}
+
+void CGlePolyConeWrapper::CloseRun()
+{
+    if (pointCount <= 1)
+        return;
+    Append(pendingEnd.x, pendingEnd.y, pendingEnd.z, pendingRadius, pendingValue);
+    Flush();
+}
+
+void CGlePolyConeWrapper::Flush()
+{
+    if (pointCount >= 2) {
+        // Slot 0 only gives GLE the direction into the first point.
+        float* p = points.get();
+        if (pointCount >= 3) {
+            for (int k = 0; k < 3; ++k)
+                p[k] = 2.0f * p[3 + k] - p[6 + k];
+        } else {
+            for (int k = 0; k < 3; ++k)
+                p[k] = p[3 + k];
+        }
+        radii[0] = radii[1];
+        Run run{shapeClass, colourClass, points.get(), radii.get(), values.get(), pointCount};
+        DrawRun(run);
+    }
+    shapeClass = 0;
+    pointCount = 1;
+}
+
+void CGlePolyConeWrapper::DrawRun(const Run& run)
+{
+    if (run.shapeClass == kDashed) {
+        float rgb[3];
+        ColourOfClass(run.colourClass, rgb);
+        glColor3fv(rgb);
+        glLineWidth(3.0f);
+        glLineStipple(2, 0xF99F);
+        glEnable(GL_LINE_STIPPLE);
+        glDisable(GL_LIGHTING);
+        glBegin(GL_LINE_STRIP);
+        for (int i = 1; i < run.count; ++i)
+            glVertex3fv(run.points + 3 * i);
+        glEnd();
+        glDisable(GL_LINE_STIPPLE);
+        glLineWidth(1.0f);
+        return;
+    }
+    if (lighting)
+        glEnable(GL_LIGHTING);
+    if (run.values)
+        DrawValueRun(run, SidesFor(run.shapeClass));
+    else
+        DrawGleRun(run);
+}
+
+void CGlePolyConeWrapper::DrawGleRun(const Run& run)
+{
+    float rgb[3];
+    ColourOfClass(run.colourClass, rgb);
+    glColor3fv(rgb);
+    // GLE takes n points of which the first and the last only give directions:
+    // slot 0, the collected points, and an extension past the last one.
+    const int n = run.count + 1;
+    std::vector<gleDouble> pts(3 * static_cast<std::size_t>(n));
+    std::vector<gleDouble> rad(static_cast<std::size_t>(n));
+    for (int i = 0; i < run.count; ++i) {
+        for (int k = 0; k < 3; ++k)
+            pts[3 * i + k] = run.points[3 * i + k];
+        rad[i] = run.radii[i];
+    }
+    const int last = run.count - 1;
+    for (int k = 0; k < 3; ++k)
+        pts[3 * run.count + k] = 2.0 * pts[3 * last + k] - pts[3 * (last - 1) + k];
+    rad[run.count] = rad[last];
+
+    gleSetJoinStyle(JoinStyleFor(run.shapeClass));
+    const int sides = SidesFor(run.shapeClass);
+    if (sides == 4 && run.colourClass != 4 && run.colourClass != 5) {
+        // A flat 2:1 rectangle: a square's corners with y halved, renormalised.
+        static const gleDouble c = 0.894427191, s = 0.447213595;
+        gleDouble contour[4][2] = {{c, s}, {-c, s}, {-c, -s}, {c, -s}};
+        gleDouble normals[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+        gleDouble up[3] = {0.0, 0.0, 1.0};
+        std::vector<gleAffine> xf(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            xf[i][0][0] = rad[i];
+            xf[i][0][1] = 0.0;
+            xf[i][0][2] = 0.0;
+            xf[i][1][0] = 0.0;
+            xf[i][1][1] = rad[i];
+            xf[i][1][2] = 0.0;
+        }
+        gleSuperExtrusion(4, contour, normals, up, n, reinterpret_cast<gleDouble(*)[3]>(pts.data()), nullptr,
+                          xf.data());
+        return;
+    }
+    gleSetNumSides(sides);
+    glePolyCone(n, reinterpret_cast<gleDouble(*)[3]>(pts.data()), nullptr, rad.data());
+}
+
+void CGlePolyConeWrapper::DrawValueRun(const Run& run, int sides)
+{
+    float maximum = valueBase > 0.0f ? valueBase : 0.0f;
+    if (maximum <= 0.0f)
+        for (int i = 1; i < run.count; ++i)
+            maximum = std::max(maximum, run.values[i]);
+    auto colourOf = [&](int i, float rgb[3]) {
+        if (valueScale)
+            valueScale(run.values[i], maximum, smoothValues, rgb);
+        else
+            ColourOfClass(run.colourClass, rgb);
+    };
+    sides = std::max(sides, 3);
+    const float step = 6.2831853f / static_cast<float>(sides);
+    auto point = [&](int i) { return Vec3(run.points[3 * i], run.points[3 * i + 1], run.points[3 * i + 2]); };
+
+    // Each segment from the colour of its first point to that of its second.
+    for (int i = 1; i + 1 < run.count; ++i) {
+        const Vec3 a = point(i), b = point(i + 1);
+        const tv::Frame f = tv::MakeFrame(b - a);
+        float ca[3], cb[3];
+        colourOf(i, ca);
+        colourOf(i + 1, cb);
+        glBegin(GL_QUAD_STRIP);
+        for (int k = 0; k <= sides; ++k) {
+            const float psi = step * static_cast<float>(k);
+            const Vec3 radial = f.e2 * std::sin(psi) + f.e3 * std::cos(psi);
+            glNormal3fv(radial.data());
+            glColor3fv(ca);
+            const Vec3 pa = a + radial * run.radii[i];
+            glVertex3fv(pa.data());
+            glColor3fv(cb);
+            const Vec3 pb = b + radial * run.radii[i + 1];
+            glVertex3fv(pb.data());
+        }
+        glEnd();
+    }
+    // End caps in the colours of the first and the last point.
+    const int ends[2] = {1, run.count - 1};
+    for (int e = 0; e < 2; ++e) {
+        const int i = ends[e];
+        const int j = e == 0 ? std::min(2, run.count - 1) : std::max(1, run.count - 2);
+        const Vec3 axis = e == 0 ? point(i) - point(j) : point(i) - point(j);
+        const tv::Frame f = tv::MakeFrame(axis);
+        float c[3];
+        colourOf(i, c);
+        glColor3fv(c);
+        glNormal3fv(f.e1.data());
+        glBegin(GL_POLYGON);
+        for (int k = 0; k < sides; ++k) {
+            const float psi = step * static_cast<float>(k);
+            const Vec3 p = point(i) + (f.e2 * std::sin(psi) + f.e3 * std::cos(psi)) * run.radii[i];
+            glVertex3fv(p.data());
+        }
+        glEnd();
+    }
+}

@@ -1,0 +1,140 @@
+#include "geometry/tees/CTeePipe.h"
+
+#include "geometry/elements/GlDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using tv::Vec3;
+
+namespace {
+
+// The fault marker: a cyan diamond with a black outline, 10 x 12, origin (3, 3).
+const GLubyte kMarkerFill[24] = {0x00, 0x00, 0x10, 0x00, 0x38, 0x00, 0x7C, 0x00, 0x38, 0x00, 0x10, 0x00};
+const GLubyte kMarkerEdge[24] = {0x10, 0x00, 0x28, 0x00, 0x44, 0x00, 0x82, 0x00, 0x44, 0x00, 0x28, 0x00, 0x10, 0x00};
+
+} // namespace
+
+CTeePipe::CTeePipe(float s, const Vec3& p, std::string_view text) : size(s), position(p)
+{
+    for (std::size_t i = 0; i < text.size() && i < 8 && text[i] != '\0'; ++i)
+        label[i] = text[i];
+}
+
+void CTeePipe::AddItem(std::int32_t elementIndex, const Vec3& direction, float length, bool endsHere, float radius)
+{
+    items.push_back(std::make_shared<CTeePipeItem>(radius, length, endsHere ? -direction : direction));
+    elementIndices.push_back(elementIndex);
+}
+
+bool CTeePipe::IsValid() const
+{
+    if (!(size > tv::kZeroLength))
+        return false;
+    const auto usable = std::count_if(items.begin(), items.end(), [](const auto& item) {
+        return item->radius > tv::kZeroLength && !tv::isZero(item->direction);
+    });
+    return usable >= 2;
+}
+
+bool CTeePipe::Collinear(const Vec3& a, const Vec3& b)
+{
+    const Vec3 c = tv::cross(tv::normalised(a), tv::normalised(b));
+    constexpr float kLimit = 5.9604645e-7f;
+    return std::fabs(c.x) < kLimit && std::fabs(c.y) < kLimit && std::fabs(c.z) < kLimit;
+}
+
+bool CTeePipe::Build()
+{
+    if (!IsValid())
+        return false;
+    float maxRadius = 0.0f;
+    for (const auto& item : items)
+        maxRadius = std::max(maxRadius, item->radius);
+
+    for (std::size_t j = 0; j < items.size(); ++j) {
+        if (items[j]->state != CTeePipeItem::kFree)
+            continue;
+        for (std::size_t i = j + 1; i < items.size(); ++i) {
+            if (items[i]->state == CTeePipeItem::kFree && Collinear(items[j]->direction, items[i]->direction)) {
+                items[j]->state = items[i]->state = CTeePipeItem::kTaken;
+                auto r = std::make_shared<ColleniarRenderer>(items[j], items[i]);
+                r->Build(position, maxRadius);
+                renderers.push_back(std::move(r));
+                break;
+            }
+        }
+    }
+    for (const auto& item : items) {
+        if (item->state != CTeePipeItem::kFree)
+            continue;
+        item->state = CTeePipeItem::kTaken;
+        auto r = std::make_shared<SimpleRenderer>(item);
+        r->Build(position, maxRadius);
+        renderers.push_back(std::move(r));
+    }
+    return true;
+}
+
+void CTeePipe::SetPaint(bool on, float r, float g, float b)
+{
+    paint = on;
+    paintColour[0] = r;
+    paintColour[1] = g;
+    paintColour[2] = b;
+}
+
+bool CTeePipe::AnyHolds(const ElementPredicate& predicate) const
+{
+    if (!predicate)
+        return true;
+    return std::any_of(elementIndices.begin(), elementIndices.end(), predicate);
+}
+
+void CTeePipe::DrawBodies(bool colourArray) const
+{
+    for (const auto& r : renderers)
+        tv::gl::DrawIndexed(r->Mesh(), GL_QUADS, colourArray);
+}
+
+void CTeePipe::Draw(const ElementPredicate& predicate) const
+{
+    if (!AnyHolds(predicate))
+        return;
+    if (paint)
+        glColor3fv(paintColour);
+    DrawBodies(!paint);
+}
+
+void CTeePipe::DrawMarked(const ElementPredicate& predicate, bool coloured) const
+{
+    if (!AnyHolds(predicate))
+        return;
+    if (coloured)
+        glColor3f(0.5f, 0.75f, 0.27f);
+    DrawBodies(false);
+}
+
+void CTeePipe::DrawLabel(const ElementPredicate& predicate, unsigned fontListBase, const Vec3& shift) const
+{
+    if (!AnyHolds(predicate))
+        return;
+    const Vec3 p = position + shift;
+    glRasterPos3f(p.x, p.y, p.z);
+    glListBase(fontListBase);
+    glCallLists(static_cast<GLsizei>(std::strlen(label)), GL_UNSIGNED_BYTE, label);
+}
+
+void CTeePipe::DrawMarker(const ElementPredicate& predicate) const
+{
+    if (!AnyHolds(predicate))
+        return;
+    // The raster colour is taken when the raster position is set.
+    glColor3f(0.0f, 1.0f, 1.0f);
+    glRasterPos3f(position.x, position.y, position.z);
+    glBitmap(10, 12, 3.0f, 3.0f, 0.0f, 0.0f, kMarkerFill);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glRasterPos3f(position.x, position.y, position.z);
+    glBitmap(10, 12, 3.0f, 3.0f, 0.0f, 0.0f, kMarkerEdge);
+}

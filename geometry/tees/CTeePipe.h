@@ -1,0 +1,60 @@
+#pragma once
+// A tee: a node where three or more pipe ends meet. It keeps the element ends
+// that meet there, finds the straight through-runs among them and builds a solid
+// body for every branch.
+
+#include "geometry/Vec3.h"
+#include "geometry/tees/TeeRenderers.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class CTeePipe {
+public:
+    // Decides whether the tee of an element is drawn (the drawing pass passes
+    // tests such as whether the element is shown).
+    using ElementPredicate = std::function<bool(std::int32_t elementIndex)>;
+
+    CTeePipe(float size, const tv::Vec3& position, std::string_view label);
+
+    // One element end at the node: the element's direction when it starts here, its
+    // negation when it ends here (endsHere).
+    void AddItem(std::int32_t elementIndex, const tv::Vec3& direction, float length, bool endsHere, float radius);
+    // Size above zero and at least two branches with a radius and a direction.
+    bool IsValid() const;
+    // Pairs the collinear branches into collars and gives every other branch a stub.
+    bool Build();
+
+    void Draw(const ElementPredicate& predicate) const;
+    void DrawMarked(const ElementPredicate& predicate, bool coloured) const;
+    void DrawLabel(const ElementPredicate& predicate, unsigned fontListBase, const tv::Vec3& shift) const;
+    void DrawMarker(const ElementPredicate& predicate) const;
+
+    // Two directions are collinear (parallel or opposite) when every component of
+    // their cross product is below 5.9604645e-7 once both are normalised.
+    static bool Collinear(const tv::Vec3& a, const tv::Vec3& b);
+
+    void SetPaint(bool on, float r, float g, float b);
+    float Size() const { return size; }
+    const tv::Vec3& Position() const { return position; }
+    const char* Label() const { return label; }
+    const std::vector<std::shared_ptr<CTeePipeItem>>& Items() const { return items; }
+    const std::vector<std::shared_ptr<IRendererTeePipeItems>>& Renderers() const { return renderers; }
+    const std::vector<std::int32_t>& ElementIndices() const { return elementIndices; }
+
+private:
+    bool AnyHolds(const ElementPredicate& predicate) const;
+    void DrawBodies(bool colourArray) const;
+
+    float size;
+    tv::Vec3 position;
+    char label[9] = {};
+    bool paint = false;
+    float paintColour[3] = {0.0f, 0.0f, 0.0f};
+    std::vector<std::shared_ptr<CTeePipeItem>> items;
+    std::vector<std::shared_ptr<IRendererTeePipeItems>> renderers;
+    std::vector<std::int32_t> elementIndices;
+};

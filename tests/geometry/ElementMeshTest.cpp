@@ -1,0 +1,394 @@
+// Ring layouts, index counts, colours and types of every element kind's mesh.
+
+#include "geometry/elements/ElementSettings.h"
+#include "geometry/elements/Elements.h"
+#include "tests/geometry/MeshChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using tv::Vec3;
+using tvtest::Centroid;
+using tvtest::ExpectNear;
+using tvtest::MeshIsSound;
+
+namespace {
+
+const Vec3 kStart(1.0f, 2.0f, 3.0f);
+const Vec3 kAlongX(1.0f, 0.0f, 0.0f);
+
+struct MeshCase {
+    const char* name;
+    std::function<std::unique_ptr<Element>()> make;  // sized, mesh not built
+    int sides;
+    int vertices;      // allocated vertices
+    int indices;       // indices drawn
+    int typeAfter;     // type after the mesh is built
+    tv::Rgb colour;    // colour of vertex 0
+    float alpha;       // 4th colour component, or -1 for RGB meshes
+};
+
+template <class T, class F>
+std::function<std::unique_ptr<Element>()> Make(F size)
+{
+    return [size] {
+        auto e = std::make_unique<T>(kStart, kAlongX);
+        size(*e);
+        return std::unique_ptr<Element>(std::move(e));
+    };
+}
+
+const tv::Rgb kGrey{0.6f, 0.6f, 0.6f};
+const tv::Rgb kValveColour{0.851f, 0.506f, 0.153f};
+
+class ElementMeshTest : public ::testing::TestWithParam<MeshCase> {};
+
+TEST_P(ElementMeshTest, LayoutCountsColourAndType)
+{
+    const MeshCase& c = GetParam();
+    std::unique_ptr<Element> e = c.make();
+    if (e->IsBend())
+        e->BuildBendMesh(18, c.sides);
+    else
+        e->BuildMesh(c.sides);
+    const tv::ElementMesh& m = e->Mesh();
+    EXPECT_EQ(m.VertexCount(), c.vertices);
+    EXPECT_EQ(m.IndexCount(), c.indices);
+    EXPECT_EQ(e->Type(), c.typeAfter);
+    const tv::Rgb col = m.Colour(0);
+    EXPECT_FLOAT_EQ(col.r, c.colour.r);
+    EXPECT_FLOAT_EQ(col.g, c.colour.g);
+    EXPECT_FLOAT_EQ(col.b, c.colour.b);
+    if (c.alpha < 0) {
+        EXPECT_EQ(m.ColourComponents(), 3);
+    } else {
+        ASSERT_EQ(m.ColourComponents(), 4);
+        EXPECT_FLOAT_EQ(m.Colours()[3], c.alpha);
+    }
+    EXPECT_TRUE(MeshIsSound(m, e->Type() != tv::kBeam || e->HasTubeBody()));
+}
+
+constexpr int s = 12;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ElementMeshTest,
+    ::testing::Values(
+        MeshCase{"pipe", Make<PipeE>([](PipeE& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 1, kGrey, -1},
+        MeshCase{"jacketPipe", Make<JPipeE>([](JPipeE& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 10,
+                 {0.65f, 0.65f, 1.0f}, 0.5f},
+        MeshCase{"reducer", Make<RedcE>([](RedcE& e) { e.SetReducerSize(2.0f, 1.0f, 5.0f); }), s, 3 * s + 4, 8 * s, 4,
+                 kGrey, -1},
+        MeshCase{"jacketReducer", Make<JRedcE>([](JRedcE& e) {
+                     e.SetReducerSize(2.0f, 1.0f, 5.0f);
+                     e.SetShellRadii(2.5f, 1.5f);
+                 }),
+                 s, 3 * s + 4, 8 * s, 11, {0.65f, 0.65f, 1.0f}, 0.5f},
+        MeshCase{"valveEqualFlanges", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 1.0f, 3.0f); }), s, 3 * s + 4,
+                 8 * s, 5, kValveColour, -1},
+        MeshCase{"valveInletOnly", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 0.0f, 3.0f); }), s, s + 2, s + 2,
+                 5, kValveColour, -1},
+        MeshCase{"valveTwoFlanges", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 2.0f, 3.0f); }), s, 2 * s + 4,
+                 4 * s, 5, kValveColour, -1},
+        MeshCase{"expansionJoint", Make<ExpjE>([](ExpjE& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
+                 15 * s + 17, 14 * 4 * s, 6, {0.7f, 0.7f, 0.0f}, -1},
+        MeshCase{"jacketExpansionJoint", Make<JExpjE>([](JExpjE& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
+                 15 * s + 17, 14 * 4 * s, 13, {0.85f, 0.75f, 0.1f}, 0.5f},
+        MeshCase{"rigidTube", Make<RigdE>([](RigdE& e) { e.SetRigidSize(1.0f, 4.0f, 1); }), s, 3 * s + 4, 8 * s, 7,
+                 {0.98f, 0.0f, 0.0f}, -1},
+        MeshCase{"jacketRigidTube", Make<JRigdE>([](JRigdE& e) {
+                     e.SetRigidSize(1.0f, 4.0f, 1);
+                     e.SetShellRadius(1.0f);
+                 }),
+                 s, 3 * s + 4, 8 * s, 14, {0.95f, 0.0f, 0.0f}, 0.5f},
+        MeshCase{"flexible", Make<FlexE>([](FlexE& e) { e.SetFlexSize(1.0f, 2.0f); }), s, 2 * s + 2, 4 * s, 8,
+                 {0.5f, 0.0f, 1.0f}, -1},
+        MeshCase{"coldSpring", Make<CsprE>([](CsprE& e) { e.SetColdSpringSize(1.0f, 10.0f); }), s, 4 * s + 4, 8 * s,
+                 9, {0.0f, 0.0f, 0.8f}, -1},
+        MeshCase{"roundBeam", Make<BeamE>([](BeamE& e) { e.SetBeamRound(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 3,
+                 {0.0f, 0.7f, 0.5f}, -1},
+        MeshCase{"iBeam", Make<BeamE>([](BeamE& e) { e.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f); }), s, 3 * 24,
+                 2 * 4 * 12, 3, {0.0f, 0.7f, 0.5f}, -1},
+        MeshCase{"smoothBend", Make<BendE>([](BendE& e) { e.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f); }), s,
+                 18 * (s + 1), 4 * 17 * s, 2, kGrey, -1},
+        MeshCase{"mitredBend", Make<BendE>([](BendE& e) {
+                     e.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f);
+                     e.SetMitreCount(3);
+                 }),
+                 s, (s + 1) * 8, 4 * s * 4, 2, kGrey, -1},
+        MeshCase{"jacketBend", Make<JBendE>([](JBendE& e) { e.SetBendGeometry(Vec3(0, 0, 1), 1.0f, 3.0f); }), s,
+                 18 * (s + 1), 4 * 17 * s, 12, {0.65f, 0.65f, 1.0f}, 0.5f}),
+    [](const ::testing::TestParamInfo<MeshCase>& info) { return info.param.name; });
+
+TEST(BeamProfileTest, OutlineVerticesPerStationByShape)
+{
+    // Two corners per edge: I 12 edges, channel 8, angle 6, hollow 2 x 4, solid 4, T 8.
+    const struct {
+        int shape;
+        int perStation;
+    } cases[] = {{1, 24}, {2, 16}, {3, 12}, {4, 16}, {5, 8}, {7, 16}, {-3, 16}};
+    for (const auto& c : cases) {
+        BeamE beam(Vec3(), kAlongX);
+        beam.SetBeamSection(1.0f, 2.0f, 10.0f, 30.0f);
+        beam.SetSectionShape(c.shape);
+        beam.BuildMesh(36);
+        SCOPED_TRACE(c.shape);
+        EXPECT_EQ(beam.Mesh().VertexCount(), 3 * c.perStation);
+        EXPECT_EQ(beam.Mesh().IndexCount(), 2 * 2 * c.perStation);
+        EXPECT_TRUE(MeshIsSound(beam.Mesh()));
+    }
+}
+
+TEST(BeamProfileTest, ProfileStaysInsideWidthAndHeightAndTurnsByHandedValue)
+{
+    // Beam along x: the profile plane is y-z. Unturned, p (height 2) and q (width 1)
+    // lie on the axes; turned by 90 degrees the extents swap.
+    for (float handed : {0.0f, 90.0f}) {
+        BeamE beam(Vec3(), kAlongX);
+        beam.SetBeamSection(1.0f, 2.0f, 10.0f, handed);
+        beam.SetSectionShape(5);
+        beam.BuildMesh(36);
+        float maxY = 0, maxZ = 0;
+        for (int i = 0; i < 8; ++i) {
+            maxY = std::max(maxY, std::fabs(beam.Mesh().Vertex(i).y));
+            maxZ = std::max(maxZ, std::fabs(beam.Mesh().Vertex(i).z));
+        }
+        SCOPED_TRACE(handed);
+        const float a = std::min(maxY, maxZ), b = std::max(maxY, maxZ);
+        EXPECT_NEAR(a, 0.5f, 1e-5f);
+        EXPECT_NEAR(b, 1.0f, 1e-5f);
+        if (handed == 0.0f)
+            EXPECT_NEAR(maxZ, 1.0f, 1e-5f);
+        else
+            EXPECT_NEAR(maxY, 1.0f, 1e-5f);
+    }
+}
+
+TEST(BeamProfileTest, HollowRectangleInnerWallIsGrey)
+{
+    BeamE beam(Vec3(), kAlongX);
+    beam.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f);
+    beam.SetSectionShape(4);
+    beam.BuildMesh(36);
+    EXPECT_FLOAT_EQ(beam.Mesh().Colour(7).g, 0.7f);  // last outer corner
+    EXPECT_FLOAT_EQ(beam.Mesh().Colour(8).g, 0.5f);  // first inner corner
+}
+
+TEST(TubeMeshTest, RingsSitAtStartMiddleAndEndWithTheSeamRepeated)
+{
+    PipeE pipe(kStart, Vec3(0.0f, 3.0f, 4.0f));  // direction is normalised to (0, .6, .8)
+    pipe.SetPipeSize(2.0f, 10.0f);
+    pipe.BuildMesh(8);
+    const tv::ElementMesh& m = pipe.Mesh();
+    const Vec3 d(0.0f, 0.6f, 0.8f);
+    for (int ring = 0; ring < 3; ++ring) {
+        SCOPED_TRACE(ring);
+        ExpectNear(Centroid(m, ring * 9, 8), kStart + d * (5.0f * static_cast<float>(ring)));
+        ExpectNear(m.Vertex(ring * 9), m.Vertex(ring * 9 + 8));
+        for (int k = 0; k < 9; ++k) {
+            const Vec3 off = m.Vertex(ring * 9 + k) - (kStart + d * (5.0f * static_cast<float>(ring)));
+            EXPECT_NEAR(tv::length(off), 2.0f, 1e-4f);
+            EXPECT_NEAR(tv::dot(off, d), 0.0f, 1e-4f);
+        }
+    }
+    // First quad: (0, s + 1, s + 2, 1); the seam j = s is skipped.
+    EXPECT_EQ(m.Indices()[0], 0u);
+    EXPECT_EQ(m.Indices()[1], 9u);
+    EXPECT_EQ(m.Indices()[2], 10u);
+    EXPECT_EQ(m.Indices()[3], 1u);
+    EXPECT_EQ(m.Indices()[4 * 8], 9u);
+    EXPECT_EQ(pipe.EndPoint(), kStart + d * 10.0f);
+}
+
+TEST(TubeMeshTest, VerticalTubeKeepsItsRadius)
+{
+    for (float dz : {1.0f, -1.0f}) {
+        PipeE pipe(Vec3(), Vec3(0.0f, 0.0f, dz));
+        pipe.SetPipeSize(1.5f, 4.0f);
+        pipe.BuildMesh(16);
+        SCOPED_TRACE(dz);
+        for (int k = 0; k < 17; ++k)
+            EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(k).x, pipe.Mesh().Vertex(k).y), 1.5f, 1e-5f);
+        EXPECT_TRUE(MeshIsSound(pipe.Mesh()));
+    }
+}
+
+TEST(TubeMeshTest, ConeNormalsLeanTowardTheNarrowEnd)
+{
+    RedcE narrowing(Vec3(), kAlongX);
+    narrowing.SetReducerSize(2.0f, 1.0f, 5.0f);
+    narrowing.BuildMesh(8);
+    RedcE widening(Vec3(), kAlongX);
+    widening.SetReducerSize(1.0f, 2.0f, 5.0f);
+    widening.BuildMesh(8);
+    const float t = 1.0f / std::sqrt(1.0f + 25.0f);
+    for (int v = 0; v < 27; ++v) {
+        EXPECT_NEAR(narrowing.Mesh().Normal(v).x, t / std::sqrt(1 + t * t), 1e-5f);
+        EXPECT_NEAR(widening.Mesh().Normal(v).x, -t / std::sqrt(1 + t * t), 1e-5f);
+    }
+}
+
+TEST(TubeMeshTest, ReducerWithEqualRadiiIsACylinder)
+{
+    RedcE r(Vec3(), kAlongX);
+    r.SetReducerSize(1.0f, 1.0f, 5.0f);
+    r.BuildMesh(8);
+    EXPECT_EQ(r.Type(), tv::kReducer);
+    for (int v = 0; v < 27; ++v)
+        EXPECT_FLOAT_EQ(r.Mesh().Normal(v).x, 0.0f);
+}
+
+TEST(TubeMeshTest, EccentricReducerEndsOnTheTrueEndPoint)
+{
+    // Length 10 along x, radii 2 -> 1: F = sqrt(100 - 1); the cone runs along the
+    // eccentricity direction and its middle and last rings are moved onto the run.
+    const double ex = 10.0, ey = -1.0;
+    RedcE r(kStart, kAlongX);
+    r.SetReducerSize(2.0f, 1.0f, 10.0f);
+    r.SetEccentric(1.0f, ex, ey, 0.0);
+    r.BuildMesh(8);
+    const float F = std::sqrt(99.0f);
+    const Vec3 e = tv::normalised(Vec3(10.0f, -1.0f, 0.0f));
+    const Vec3 D = Vec3(10.0f, 0.0f, 0.0f) - e * F;
+    const tv::ElementMesh& m = r.Mesh();
+    ExpectNear(Centroid(m, 0, 8), kStart);
+    ExpectNear(Centroid(m, 9, 8), kStart + e * (0.5f * F) + D * 0.5f);
+    ExpectNear(Centroid(m, 18, 8), kStart + Vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(MeshIsSound(m));
+}
+
+TEST(TubeMeshTest, EccentricReducerShorterThanItsStepBuildsFlat)
+{
+    // |end - start| below |r2 - r1|: the radicand is negative and F is 0.
+    RedcE r(Vec3(), kAlongX);
+    r.SetReducerSize(3.0f, 1.0f, 1.0f);
+    r.SetEccentric(1.0f, 1.0, 0.0, 0.0);
+    r.BuildMesh(8);
+    ExpectNear(Centroid(r.Mesh(), 18, 8), Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(MeshIsSound(r.Mesh(), false));
+}
+
+TEST(ValveMeshTest, BowTieWaistAndSettingCapturedAtBuild)
+{
+    tv::ElementDrawSettings& set = tv::elementDrawSettings();
+    const bool saved = set.valvesAsBow;
+    set.valvesAsBow = true;
+    ValvE v(Vec3(), kAlongX);
+    v.SetValveSize(1.0f, 1.0f, 3.0f);
+    v.BuildMesh(8);
+    set.valvesAsBow = saved;
+    EXPECT_TRUE(v.IsBow());
+    for (int k = 9; k < 18; ++k)
+        EXPECT_NEAR(std::hypot(v.Mesh().Vertex(k).y, v.Mesh().Vertex(k).z), 0.01f, 1e-6f);
+    EXPECT_NEAR(v.Mesh().Vertex(9).x, 1.5f, 1e-6f);
+}
+
+TEST(ValveMeshTest, ConeWithOneZeroFlangeHasItsApexAtThatEnd)
+{
+    ValvE outletOnly(Vec3(), kAlongX);
+    outletOnly.SetValveSize(0.0f, 1.0f, 3.0f);
+    outletOnly.BuildMesh(8);
+    ExpectNear(outletOnly.Mesh().Vertex(0), Vec3());
+    ExpectNear(Centroid(outletOnly.Mesh(), 1, 8), Vec3(3.0f, 0.0f, 0.0f));
+
+    ValvE inletOnly(Vec3(), kAlongX);
+    inletOnly.SetValveSize(1.0f, 0.0f, 3.0f);
+    inletOnly.BuildMesh(8);
+    ExpectNear(inletOnly.Mesh().Vertex(0), Vec3(3.0f, 0.0f, 0.0f));
+    ExpectNear(Centroid(inletOnly.Mesh(), 1, 8), Vec3());
+    EXPECT_TRUE(MeshIsSound(inletOnly.Mesh()));
+}
+
+TEST(BellowsMeshTest, FifteenRingsAlternateRadius)
+{
+    ExpjE e(Vec3(), kAlongX);
+    e.SetExpansionJointSize(1.0f, 14.0f);
+    e.BuildMesh(8);
+    for (int u = 0; u < 15; ++u) {
+        SCOPED_TRACE(u);
+        const Vec3 v = e.Mesh().Vertex(u * 9);
+        EXPECT_NEAR(v.x, static_cast<float>(u), 1e-4f);
+        EXPECT_NEAR(std::hypot(v.y, v.z), u % 2 == 0 ? 1.0f : 1.5f, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(e.GetEndRadius(), 1.5f);
+    EXPECT_FLOAT_EQ(e.GetSizeMeasure(), 1.0f);
+}
+
+TEST(ColdSpringMeshTest, CollarLengthIsHalfTheRadiusOrASeventhOfTheLength)
+{
+    const struct {
+        float radius, length, collar;
+    } cases[] = {
+        {1.0f, 10.0f, 0.5f},          // longer than 3.5 x radius
+        {1.0f, 3.0f, 3.0f / 7.0f},    // shorter
+        {1.0f, 3.5f, 0.5f},           // the boundary: both rules agree
+    };
+    for (const auto& c : cases) {
+        CsprE e(Vec3(), kAlongX);
+        e.SetColdSpringSize(c.radius, c.length);
+        e.BuildMesh(8);
+        SCOPED_TRACE(c.length);
+        EXPECT_NEAR(e.CollarLength(), c.collar, 1e-6f);
+        EXPECT_NEAR(e.Mesh().Vertex(9).x, c.collar, 1e-6f);
+        EXPECT_NEAR(e.Mesh().Vertex(18).x, c.length - c.collar, 1e-6f);
+        // The collars are 1.5 times the element radius.
+        EXPECT_NEAR(std::hypot(e.Mesh().Vertex(0).y, e.Mesh().Vertex(0).z), 1.5f * c.radius, 1e-5f);
+        // Quads only on the two collars: rings 0-1 and 2-3.
+        EXPECT_EQ(e.Mesh().Indices()[4 * 8], 18u);
+    }
+}
+
+TEST(RigidMeshTest, OnlyKindOneHasATube)
+{
+    RigdE line(Vec3(), kAlongX);
+    line.SetRigidSize(1.0f, 4.0f, 0);
+    line.BuildMesh(8);
+    EXPECT_FALSE(line.HasTubeBody());
+    EXPECT_TRUE(line.Mesh().Empty());
+
+    JRigdE jacket(Vec3(), kAlongX);
+    jacket.SetRigidSize(1.0f, 4.0f, 1);
+    jacket.SetShellRadius(2.0f);
+    jacket.BuildMesh(8);
+    EXPECT_TRUE(jacket.HasTubeBody());
+    EXPECT_NEAR(std::hypot(jacket.Mesh().Vertex(0).y, jacket.Mesh().Vertex(0).z), 2.0f, 1e-5f);
+}
+
+TEST(FlexMeshTest, QuarterPointsAreExact)
+{
+    FlexE f(Vec3(), kAlongX);
+    f.SetFlexSize(1.0f, 2.0f);
+    f.BuildMesh(4);
+    // Side k at angle k x 90 degrees: the small sine/cosine residues are zeroed.
+    for (int k = 0; k < 5; ++k) {
+        const Vec3 v = f.Mesh().Vertex(k);
+        EXPECT_TRUE(v.y == 0.0f || v.z == 0.0f) << k;
+    }
+}
+
+TEST(FlexMeshTest, TubeOnlyWhenLongerThanOne)
+{
+    FlexE shortFlex(Vec3(), kAlongX), longFlex(Vec3(), kAlongX);
+    shortFlex.SetFlexSize(1.0f, 1.0f);
+    longFlex.SetFlexSize(1.0f, 1.01f);
+    EXPECT_FALSE(shortFlex.DrawnAsTube());
+    EXPECT_TRUE(longFlex.DrawnAsTube());
+}
+
+TEST(MeshRebuildTest, RebuildAfterGrowRadiusResetsPaintAndDoublesRadius)
+{
+    PipeE pipe(Vec3(), kAlongX);
+    pipe.SetPipeSize(1.0f, 4.0f);
+    pipe.BuildMesh(8);
+    pipe.GrowRadius();
+    pipe.BuildMesh(8);
+    EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(0).y, pipe.Mesh().Vertex(0).z), 2.0f, 1e-5f);
+    pipe.ShrinkRadius();
+    pipe.ShrinkRadius();
+    pipe.BuildMesh(8);
+    EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(0).y, pipe.Mesh().Vertex(0).z), 0.5f, 1e-5f);
+}
+
+} // namespace

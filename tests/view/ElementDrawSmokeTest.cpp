@@ -1,0 +1,173 @@
+// Runs every element, tee and tube-buffer draw operation in a real compatibility
+// context (Mesa under a virtual X server) and checks that something is drawn where
+// the model is. It is there to catch draws that read past a mesh or leave the
+// client-array state broken.
+
+#include "geometry/elements/ElementSettings.h"
+#include "geometry/elements/Elements.h"
+#include "geometry/gle/CGlePolyConeWrapper.h"
+#include "geometry/tees/CTeePipe.h"
+
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using tv::Vec3;
+
+namespace {
+
+class ElementDrawSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSurfaceFormat fmt;
+        fmt.setRenderableType(QSurfaceFormat::OpenGL);
+        fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
+        fmt.setVersion(2, 1);
+        fmt.setDepthBufferSize(24);
+        surface.setFormat(fmt);
+        surface.create();
+        context.setFormat(fmt);
+        if (!context.create() || !context.makeCurrent(&surface))
+            GTEST_SKIP() << "no OpenGL context";
+        QOpenGLFramebufferObjectFormat fbo;
+        fbo.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        target = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, fbo);
+        target->bind();
+        glViewport(0, 0, kSize, kSize);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-2, 22, -12, 12, -100, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+    }
+    void TearDown() override
+    {
+        if (target)
+            target->release();
+        target.reset();
+        context.doneCurrent();
+    }
+
+    // Non-white pixels in the row band around model y.
+    int InkAt(const QImage& img, float modelY) const
+    {
+        const int row = static_cast<int>((12.0f - modelY) / 24.0f * kSize);
+        int ink = 0;
+        for (int y = std::max(0, row - 3); y < std::min(kSize, row + 4); ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    ++ink;
+        return ink;
+    }
+
+    static constexpr int kSize = 240;
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> target;
+};
+
+// One element of every kind, each in its own row at y = 10 - 2k.
+std::vector<std::unique_ptr<Element>> Row(int sides, int segments)
+{
+    std::vector<std::unique_ptr<Element>> list;
+    const Vec3 x(1, 0, 0);
+    auto at = [](int k) { return Vec3(0.0f, 10.0f - 2.0f * static_cast<float>(k), 0.0f); };
+    int k = 0;
+    auto add = [&](std::unique_ptr<Element> e) {
+        if (e->IsBend())
+            e->BuildBendMesh(segments, sides);
+        else
+            e->BuildMesh(sides);
+        list.push_back(std::move(e));
+        ++k;
+    };
+    { auto e = std::make_unique<PipeE>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<BendE>(at(k), x); e->SetBendGeometry(Vec3(0, 0, 1), 0.5f, 2.0f); add(std::move(e)); }
+    { auto e = std::make_unique<RedcE>(at(k), x); e->SetReducerSize(0.6f, 0.3f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ValvE>(at(k), x); e->SetValveSize(0.5f, 0.5f, 3.0f); e->SetActuator(Vec3(0, 0, 1)); add(std::move(e)); }
+    { auto e = std::make_unique<ValvE>(at(k), x); e->SetValveSize(0.5f, 0.0f, 3.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ExpjE>(at(k), x); e->SetExpansionJointSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<RigdE>(at(k), x); e->SetRigidSize(0.5f, 10.0f, 0); add(std::move(e)); }
+    { auto e = std::make_unique<FlexE>(at(k), x); e->SetFlexSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<CsprE>(at(k), x); e->SetColdSpringSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<BeamE>(at(k), x); e->SetBeamSection(0.5f, 1.0f, 10.0f, 0.0f); add(std::move(e)); }
+    { auto e = std::make_unique<JPipeE>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
+    return list;
+}
+
+TEST_F(ElementDrawSmokeTest, SolidDrawingOfEveryKind)
+{
+    auto list = Row(36, 18);
+    for (const auto& e : list)
+        e->Draw(true, 36, nullptr, nullptr);
+    glFinish();
+    const QImage img = target->toImage();
+    for (std::size_t k = 0; k < list.size(); ++k)
+        EXPECT_GT(InkAt(img, 10.0f - 2.0f * static_cast<float>(k)), 0) << "type " << list[k]->Type();
+}
+
+TEST_F(ElementDrawSmokeTest, LineModelDeformedLinesAndAxes)
+{
+    auto list = Row(4, 15);
+    glDisable(GL_LIGHTING);
+    glColor3f(0, 0, 0);
+    for (const auto& e : list) {
+        e->teeSize = 3.0f;
+        e->AddTeeCode(tv::kTeeAtStart);
+        e->DrawLine(true, true);
+        e->DrawDeformedLine(Vec3(0, 0.2f, 0), Vec3(0, -0.2f, 0), false);
+        e->axesShown = 1;
+        e->DrawLocalAxes(0);
+    }
+    glFinish();
+    const QImage img = target->toImage();
+    for (std::size_t k = 0; k < list.size(); ++k)
+        EXPECT_GT(InkAt(img, 10.0f - 2.0f * static_cast<float>(k)), 0) << "type " << list[k]->Type();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ElementDrawSmokeTest, TeeBodiesAndTubeBuffer)
+{
+    CTeePipe tee(2.0f, Vec3(5, 6, 0), "T1");
+    tee.AddItem(0, Vec3(1, 0, 0), 3.0f, true, 0.5f);
+    tee.AddItem(1, Vec3(1, 0, 0), 3.0f, false, 0.5f);
+    tee.AddItem(2, Vec3(0, -1, 0), 3.0f, false, 0.5f);
+    ASSERT_TRUE(tee.Build());
+    tee.Draw([](std::int32_t) { return true; });
+    tee.DrawMarker([](std::int32_t i) { return i == 2; });
+
+    {
+        CGlePolyConeWrapper buffer(4096, 1);
+        buffer.SetDetail(10);
+        auto list = Row(4, 15);
+        tv::DeformedTubeInput in;
+        in.ds = Vec3(0, -8, 0);  // moves the rows down by 8
+        in.de = Vec3(0, -8, 0);
+        for (const auto& e : list)
+            e->AddDeformedTube(buffer, in);
+    }
+    glFinish();
+    const QImage img = target->toImage();
+    EXPECT_GT(InkAt(img, 6.0f), 0);
+    EXPECT_GT(InkAt(img, 2.0f), 0);  // the pipe of row 0 moved down by 8
+}
+
+} // namespace
