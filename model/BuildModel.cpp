@@ -1,9 +1,759 @@
+// Turns the raw tables of a load into the model: the elements placed by walking
+// the branches, tees, categories and meshes.
+
 #include "model/CModel.h"
 
-// The element, support and tee objects are not built yet: a model with labels and
-// an element list counts its entries and nothing more.
+#include "geometry/elements/Elements.h"
+#include "resultsfile/TextCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kZero = 1.1920929e-7f;
+
+// An index from the file that points outside its table: the model cannot be built.
+struct BadIndex : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::u16string wideLabel(std::string_view narrow)
+{
+    std::string utf8 = tv::ansiToUtf8(narrow);
+    std::u16string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1f) : len == 3 ? (b & 0x0f) : (b & 0x07);
+        for (int k = 1; k < len && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
+        out.push_back(cp < 0x10000 ? static_cast<char16_t>(cp) : u'?');
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+template <class T> const T& at(const std::vector<T>& table, std::int64_t i, const char* what)
+{
+    if (i < 0 || static_cast<std::uint64_t>(i) >= table.size())
+        throw BadIndex(std::string("index outside ") + what);
+    return table[static_cast<std::size_t>(i)];
+}
+
+tv::Vec3 toVec(const GeoVec3& v)
+{
+    return tv::Vec3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
+}
+
+std::int16_t itemValue(std::int64_t v)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, 0, 32767));
+}
+
+// The builder's view of the tables: checked look-ups.
+struct Tables {
+    const BinFileTables& t;
+    const GeometryTables& g;
+    bool hasSections;
+
+    explicit Tables(const BinFileTables& tables)
+        : t(tables), g(tables.geometry), hasSections(tables.geometry.hasPipeSections) {}
+
+    const PipeSectionRecord& section(std::int32_t k) const { return at(g.pipeSections, k, "PSEC"); }
+    float radius(std::int32_t k) const { return section(k).radius; }
+    bool jacket(std::int32_t k) const { return hasSections && section(k).jacket != 0; }
+    tv::Vec3 direction(std::int32_t k) const { return toVec(at(g.directions, k, "DIRV")); }
+    std::string_view label(std::int32_t node) const
+    {
+        if (node < 0 || node >= g.labelCount)
+            throw BadIndex("node outside NLAB");
+        return g.nodeLabel(node);
+    }
+};
+
+} // namespace
+
+// One pass over the BRCH entries; see BuildModel for the order of the steps.
+class ModelAssembler {
+public:
+    ModelAssembler(CModel& m, BinFileTables& tables) : model(m), t(tables), tb(tables) {}
+
+    bool Run();
+
+private:
+    void BuildDiameters();
+    void CreateCategories();
+    void Walk();
+    void AddBranchEnd(std::int32_t j);
+    void AddElement(std::int32_t g, std::int32_t j);
+    void Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse);
+    void SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
+                       std::int64_t material);
+    std::int16_t DiameterValue(float radius) const;
+    void AssembleTees();
+    void SmallBoreValues();
+    void SeismicCategoryValues();
+    void MeshPass();
+
+    CModel& model;
+    BinFileTables& t;
+    Tables tb;
+    std::vector<float> diameters;
+    int diameterSlot = -1;
+    tv::Vec3 point;
+    std::string currentLabel;
+    float currentRadius = 0;
+    std::size_t nextStart = 0;
+};
+
+namespace {
+
+// Both copies of one element kind.
+template <class E> std::pair<std::unique_ptr<Element>, std::unique_ptr<Element>> pairOf(const tv::Vec3& p, const tv::Vec3& d)
+{
+    return {std::make_unique<E>(p, d), std::make_unique<E>(p, d)};
+}
+
+// Applies f to both copies, as their own class.
+template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::unique_ptr<Element>>& p, F f)
+{
+    f(static_cast<E&>(*p.first));
+    f(static_cast<E&>(*p.second));
+}
+
+} // namespace
+
 bool CModel::BuildModel(BinFileTables& tables)
 {
-    elementCount = tables.geometry.entryCount;
+    ModelAssembler assembler(*this, tables);
+    return assembler.Run();
+}
+
+bool ModelAssembler::Run()
+{
+    const GeometryTables& g = tb.g;
+    const std::size_t e = static_cast<std::size_t>(g.entryCount);
+    if (g.entryCount <= 0 || g.entryCodes.size() < e || g.entryNodes.size() < e || g.entrySystems.size() < e)
+        return false;
+    try {
+        BuildDiameters();
+        CreateCategories();
+        model.hasSections = tb.hasSections;
+        model.elementCount = g.entryCount;
+        model.elements.clear();
+        model.coarseElements.clear();
+        model.elements.resize(e);
+        model.coarseElements.resize(e);
+        Walk();
+        model.BuildLabelIndex();
+        model.BuildSupports(t);
+        AssembleTees();
+        SmallBoreValues();
+        SeismicCategoryValues();
+        for (auto& c : model.categories)
+            c->SortItems();
+        MeshPass();
+    } catch (const BadIndex&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    model.SetResultElements(&model.elementAccess);
     return true;
+}
+
+void ModelAssembler::BuildDiameters()
+{
+    if (!tb.hasSections)
+        return;
+    const GeometryTables& g = tb.g;
+    for (std::int32_t k = 0; k < g.entryCount; ++k) {
+        std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
+        if (code == 0)
+            continue;
+        std::int16_t type = tv::entryType(code);
+        std::uint16_t pos = tv::entryPosition(code);
+        std::int32_t section = -1;
+        if (type == tv::EntryPipe && pos < g.pipes.size())
+            section = g.pipes[pos].section;
+        else if (type == tv::EntryBend && pos < g.bends.size())
+            section = g.bends[pos].section;
+        else
+            continue;
+        if (section < 0 || static_cast<std::size_t>(section) >= g.pipeSections.size())
+            continue;  // the walk reports the bad index
+        float d = 2.0f * g.pipeSections[static_cast<std::size_t>(section)].radius;
+        bool known = std::any_of(diameters.begin(), diameters.end(),
+                                 [&](float x) { return std::fabs(x - d) <= 1.1920929e-6f; });
+        if (!known)
+            diameters.push_back(d);
+    }
+    std::sort(diameters.begin(), diameters.end());
+}
+
+namespace {
+
+// Item counts come from the file; a category holds at most what an int16 counts.
+std::int32_t cappedCount(std::int64_t n) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, 32767)); }
+
+std::vector<std::string> namesOf(const NameTable& table, std::int32_t count)
+{
+    std::vector<std::string> names;
+    for (std::int32_t k = 0; k < count; ++k)
+        names.push_back(tv::ansiToUtf8(table.name(k)));
+    return names;
+}
+
+} // namespace
+
+void ModelAssembler::CreateCategories()
+{
+    const GeometryTables& g = tb.g;
+    const std::int32_t n = g.entryCount;
+    auto add = [&](CategoryTitle kind, std::vector<std::string> names) {
+        model.categories.push_back(std::make_shared<CATEGORY>(kind, std::move(names), n));
+    };
+
+    std::vector<std::string> systems;
+    const std::string& text = t.head.systemNames;
+    std::size_t from = 0;
+    for (std::int32_t k = 0; k < cappedCount(t.head.systemCount); ++k) {
+        std::size_t end = from < text.size() ? text.find('\0', from) : std::string::npos;
+        if (from >= text.size() || end == std::string::npos) {
+            systems.emplace_back();
+            continue;
+        }
+        systems.push_back(tv::ansiToUtf8(std::string_view(text).substr(from, end - from)));
+        from = end + 1;
+    }
+    add(CategoryTitle::PipingSystems, std::move(systems));
+    add(CategoryTitle::LoadGroup, namesOf(g.loadGroupNames, cappedCount(g.loadGroupCount)));
+
+    std::vector<std::string> sections = namesOf(g.pipeSectionNames, cappedCount(static_cast<std::int64_t>(g.pipeSections.size())));
+    for (auto& name : namesOf(g.beamSectionNames, cappedCount(static_cast<std::int64_t>(g.beamSections.size()))))
+        sections.push_back(std::move(name));
+    if (sections.size() > 32767)
+        sections.resize(32767);
+    add(CategoryTitle::Sections, std::move(sections));
+    add(CategoryTitle::Materials, namesOf(g.materialNames, cappedCount(g.materialNames.count)));
+
+    bool seismic = t.supports.seismicGroups();
+    if (seismic) {
+        std::vector<std::string> groups;
+        const auto& spec = t.supports.seismicGroupNames;
+        for (std::int32_t k = 0; k < cappedCount(spec.groupCount); ++k)
+            groups.push_back(tv::ansiToUtf8(spec.nameAt(k)));
+        add(CategoryTitle::SeismicGroups, std::move(groups));
+    }
+    if (!diameters.empty()) {
+        std::vector<std::string> names;
+        for (float d : diameters) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "D = %0.3f", static_cast<double>(d));
+            names.push_back(buf);
+        }
+        diameterSlot = seismic ? 5 : 4;
+        add(CategoryTitle::OutsideDiameter, std::move(names));
+    }
+}
+
+std::int16_t ModelAssembler::DiameterValue(float radius) const
+{
+    for (std::size_t k = 0; k < diameters.size(); ++k)
+        if (std::fabs(diameters[k] - 2.0f * radius) <= 1.1920929e-6f)
+            return static_cast<std::int16_t>(k + 1);
+    return 0;
+}
+
+void ModelAssembler::SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
+                                   std::int64_t material)
+{
+    auto& cats = model.categories;
+    const std::size_t p = static_cast<std::size_t>(j);
+    cats[0]->elementValues[p] = itemValue(system);
+    cats[1]->elementValues[p] = itemValue(loadGroup);
+    cats[2]->elementValues[p] = itemValue(section);
+    cats[3]->elementValues[p] = itemValue(material);
+}
+
+void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse)
+{
+    std::u16string wide = wideLabel(currentLabel);
+    fine->SetLabel(wide, currentLabel);
+    coarse->SetLabel(wide, currentLabel);
+    fine->SetIndex(j);
+    coarse->SetIndex(j);
+    model.elements[static_cast<std::size_t>(j)] = std::move(fine);
+    model.coarseElements[static_cast<std::size_t>(j)] = std::move(coarse);
+}
+
+void ModelAssembler::AddBranchEnd(std::int32_t j)
+{
+    if (j >= model.elementCount)
+        throw BadIndex("the element list does not start with a branch");
+    Place(j, std::make_unique<Element>(point, tv::Vec3()), std::make_unique<Element>(point, tv::Vec3()));
+    SetCategories(j, 0, 0, 0, 0);
+}
+
+void ModelAssembler::Walk()
+{
+    const GeometryTables& g = tb.g;
+    std::int32_t j = 0;
+    for (std::int32_t k = 0; k < g.entryCount; ++k) {
+        std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
+        if (code == 0) {
+            if (k > 0)
+                AddBranchEnd(j++);
+            if (nextStart >= g.startCoordinates.size())
+                throw BadIndex("branch start outside COOR");
+            point = toVec(g.startCoordinates[nextStart++]);
+        } else {
+            std::int16_t type = tv::entryType(code);
+            if (type < 1 || type > 9)
+                throw BadIndex("unknown element type");
+            // A list that does not open with a branch start needs one place more.
+            if (j >= model.elementCount)
+                throw BadIndex("the element list does not start with a branch");
+            AddElement(k, j++);
+        }
+        currentLabel = std::string(tb.label(g.entryNodes[static_cast<std::size_t>(k)]));
+    }
+    AddBranchEnd(j);
+}
+
+void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
+{
+    const GeometryTables& g = tb.g;
+    const std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
+    const std::uint16_t pos = tv::entryPosition(code);
+    const std::int64_t system = static_cast<std::int64_t>(g.entrySystems[static_cast<std::size_t>(k)]) + 1;
+    const float def = t.geometry.defaultPipeRadius;
+    const tv::Vec3 p = point;
+    auto sectionRadius = [&](std::int32_t s) { return tb.hasSections ? tb.radius(s) : def; };
+    auto wall = [&](std::int32_t s) { return tb.hasSections ? tb.section(s).wallThickness : 0.0f; };
+    auto material = [&](std::int32_t s) -> std::int64_t { return tb.hasSections ? tb.section(s).material + 1 : 0; };
+
+    switch (tv::entryType(code)) {
+    case tv::EntryPipe: {
+        const PipeRecord& r = at(g.pipes, pos, "PIPE");
+        const tv::Vec3 d = tb.direction(r.direction);
+        const float radius = sectionRadius(r.section);
+        auto e = tb.jacket(r.section) ? pairOf<JPipeE>(p, d) : pairOf<PipeE>(p, d);
+        both<PipeE>(e, [&](PipeE& x) {
+            x.SetPipeSize(radius, static_cast<float>(r.length));
+            x.SetSecondSectionValue(wall(r.section));
+            if (auto* jp = dynamic_cast<JPipeE*>(&x))
+                jp->SetShellRadius(radius);
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = radius;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        if (diameterSlot >= 0)
+            model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
+                DiameterValue(radius);
+        break;
+    }
+    case tv::EntryBend: {
+        const BendRecord& r = at(g.bends, pos, "BEND");
+        const tv::Vec3 din = tb.direction(r.inDirection);
+        const tv::Vec3 dout = tb.direction(r.outDirection);
+        const float radius = sectionRadius(r.section);
+        const double dot = static_cast<double>(din.x) * dout.x + static_cast<double>(din.y) * dout.y +
+                           static_cast<double>(din.z) * dout.z;
+        const double angle = dot >= 1.0 ? 0.0 : std::acos(std::max(-1.0, dot));
+        const float tangent = static_cast<float>(std::tan(angle / 2.0) * r.radius);
+        auto e = tb.jacket(r.section) ? pairOf<JBendE>(p, din) : pairOf<BendE>(p, din);
+        both<BendE>(e, [&](BendE& b) {
+            b.SetBendGeometry(dout, radius, static_cast<float>(r.radius));
+            b.SetSecondSectionValue(wall(r.section));
+            b.SetShapeClassFromKind(r.kind);
+            if (r.kind == 1 || r.kind == 5 || r.kind == 6) {
+                int m = r.mitreSegments;
+                if (m >= 1 && m <= 99) {
+                    b.SetMitreCount(m);
+                } else if (m != 100) {
+                    int derived = angle <= 0 ? 0 : angle <= 0.523599 ? 1 : angle <= 1.0472 ? 2 : angle <= 1.309 ? 3
+                                                                      : angle <= 1.5708 ? 4 : 0;
+                    if (derived > 0)
+                        b.SetMitreCount(derived);
+                }
+            } else if (r.kind == 2) {
+                b.SetMitreCount(1);
+            }
+            if (auto* jb = dynamic_cast<JBendE*>(&b))
+                jb->SetShellRadius(radius);
+        });
+        point = p + din * tangent + dout * tangent;
+        currentRadius = radius;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        if (diameterSlot >= 0)
+            model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
+                DiameterValue(radius);
+        break;
+    }
+    case tv::EntryReducer: {
+        const ReducerRecord& r = at(g.reducers, pos, "REDU");
+        const tv::Vec3 d = tb.direction(r.direction);
+        float r1 = def, r2 = 1.8f * def;
+        float w1 = 0, w2 = 0;
+        bool jacket = false;
+        if (tb.hasSections) {
+            r1 = tb.radius(r.section1);
+            r2 = tb.radius(r.section2);
+            w1 = tb.section(r.section1).wallThickness;
+            w2 = tb.section(r.section2).wallThickness;
+            jacket = tb.jacket(r.section1) || tb.jacket(r.section2);
+        } else {
+            t.geometry.defaultPipeRadius *= 1.8f;
+        }
+        tv::Vec3 eccDir;
+        if (r.kind == 1 && r.eccentricityDirection >= 0)
+            eccDir = tb.direction(r.eccentricityDirection);
+        auto e = jacket ? pairOf<JRedcE>(p, d) : pairOf<RedcE>(p, d);
+        both<RedcE>(e, [&](RedcE& x) {
+            x.SetReducerSize(r1, r2, static_cast<float>(r.length));
+            x.SetSectionValues(w1, w2);
+            x.SetSecondSectionValue(w1);
+            if (r.kind == 1)
+                x.SetEccentric(r.eccentricity, eccDir.x, eccDir.y, eccDir.z);
+            if (auto* jr = dynamic_cast<JRedcE*>(&x))
+                jr->SetShellRadii(r1, r2);
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = r2;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section1 + 1, r.material + 1);
+        break;
+    }
+    case tv::EntryValve: {
+        const ValveRecord& r = at(g.valves, pos, "VALV");
+        const tv::Vec3 d = tb.direction(r.direction);
+        float f1 = def, f2 = 0;
+        if (tb.hasSections) {
+            const float radius = tb.radius(r.section);
+            f1 = r.flangeEnds == 1 || r.flangeEnds == 0 ? radius : 0.0f;
+            f2 = r.flangeEnds == 1 ? 0.0f : radius;
+        }
+        std::string name = tv::ansiToUtf8(tv::nameAtPosition(g.valveNames, r.namePosition));
+        auto e = pairOf<ValvE>(p, d);
+        both<ValvE>(e, [&](ValvE& v) {
+            v.SetValveSize(f1, f2, static_cast<float>(r.length));
+            v.SetActuator(tv::Vec3(r.actuator[0], r.actuator[1], r.actuator[2]));
+            v.SetSecondSectionValue(wall(r.section));
+            v.SetName(tv::nameAtPosition(g.valveNames, r.namePosition));
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = std::max(f1, f2);
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section + 1, r.material + 1);
+        break;
+    }
+    case tv::EntryExpansionJoint: {
+        const ExpansionJointRecord& r = at(g.expansionJoints, pos, "EXPJ");
+        const tv::Vec3 d = tb.direction(r.direction);
+        const float radius = sectionRadius(r.section);
+        auto e = tb.jacket(r.section) ? pairOf<JExpjE>(p, d) : pairOf<ExpjE>(p, d);
+        both<ExpjE>(e, [&](ExpjE& x) {
+            x.SetExpansionJointSize(radius, static_cast<float>(r.length));
+            x.SetSecondSectionValue(wall(r.section));
+            x.SetName(tv::nameAtPosition(g.expansionJointNames, r.namePosition));
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = radius;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        break;
+    }
+    case tv::EntryRigid: {
+        const RigidRecord& r = at(g.rigids, pos, "RIGD");
+        const tv::Vec3 d = tb.direction(r.direction);
+        const float radius = sectionRadius(r.section);
+        auto e = tb.jacket(r.section) ? pairOf<JRigdE>(p, d) : pairOf<RigdE>(p, d);
+        both<RigdE>(e, [&](RigdE& x) {
+            x.SetRigidSize(radius, static_cast<float>(r.length), r.kind);
+            x.SetSecondSectionValue(wall(r.section));
+            if (auto* jr = dynamic_cast<JRigdE*>(&x))
+                jr->SetShellRadius(radius);
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = radius;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        break;
+    }
+    case tv::EntryFlexible: {
+        const FlexibleRecord& r = at(g.flexibles, pos, "FLEX");
+        const tv::Vec3 d = tb.direction(r.direction);
+        if (currentRadius == 0.0f) {
+            // Take the radius of the element that follows, when it has a section.
+            float next = 10.0f;
+            std::int32_t c = k + 1 < g.entryCount ? g.entryCodes[static_cast<std::size_t>(k) + 1] : 0;
+            if (tb.hasSections && c != 0) {
+                const std::uint16_t np = tv::entryPosition(c);
+                switch (tv::entryType(c)) {
+                case tv::EntryPipe: next = tb.radius(at(g.pipes, np, "PIPE").section); break;
+                case tv::EntryBend: next = tb.radius(at(g.bends, np, "BEND").section); break;
+                case tv::EntryReducer: next = tb.radius(at(g.reducers, np, "REDU").section1); break;
+                case tv::EntryValve: next = tb.radius(at(g.valves, np, "VALV").section); break;
+                case tv::EntryExpansionJoint: next = tb.radius(at(g.expansionJoints, np, "EXPJ").section); break;
+                case tv::EntryRigid: next = tb.radius(at(g.rigids, np, "RIGD").section); break;
+                case tv::EntryColdSpring: next = tb.radius(at(g.coldSprings, np, "CSPR").section); break;
+                default: break;
+                }
+            }
+            currentRadius = next;
+        }
+        if (r.ownSection > 0)
+            currentRadius = 0.5f * tb.radius(r.ownSection - 1);
+        auto e = pairOf<FlexE>(p, d);
+        both<FlexE>(e, [&](FlexE& x) {
+            x.SetFlexSize(currentRadius, static_cast<float>(r.length));
+            x.SetName(tv::nameAtPosition(g.flexibleNames, r.namePosition));
+        });
+        point = p + d * static_cast<float>(r.length);
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, 0, 0, 0, 0);
+        break;
+    }
+    case tv::EntryBeam: {
+        const BeamRecord& r = at(g.beams, pos, "STRU");
+        const tv::Vec3 d = tb.direction(r.direction);
+        auto e = pairOf<BeamE>(p, d);
+        std::int64_t sectionValue = 0, materialValue = 0;
+        if (r.sectionKind != 1) {
+            const float radius = sectionRadius(r.section);
+            both<BeamE>(e, [&](BeamE& b) { b.SetBeamRound(radius, static_cast<float>(r.length)); });
+            currentRadius = radius;
+            sectionValue = r.section + 1;
+            materialValue = material(r.section);
+        } else {
+            const BeamSectionRecord& s = at(g.beamSections, r.section, "BSEC");
+            float gsize = std::sqrt(std::max(0.0f, s.reals[BeamSectionRecord::Area]));
+            float h = gsize;
+            const float i1 = s.reals[BeamSectionRecord::I1], i2 = s.reals[BeamSectionRecord::I2];
+            if (i1 != 0.0f && i2 != 0.0f) {
+                const float q = i2 / i1;
+                h = gsize / q;
+                gsize = q * gsize;
+            }
+            if (g.hasPipeSections) {
+                const float upper = g.largestSectionExtent, lower = g.smallestSectionExtent;
+                gsize = std::clamp(gsize, std::min(lower, upper), upper);
+                h = std::clamp(h, std::min(lower, upper), upper);
+            }
+            const float height = s.reals[BeamSectionRecord::Height], width = s.reals[BeamSectionRecord::Width];
+            if (height != 0.0f && width != 0.0f) {
+                gsize = height;
+                h = width;
+            }
+            both<BeamE>(e, [&](BeamE& b) {
+                b.SetBeamSection(gsize, h, static_cast<float>(r.length), static_cast<float>(r.handed));
+                b.SetSectionShape(s.shape);
+            });
+            currentRadius = std::max(gsize, h);
+            sectionValue = static_cast<std::int64_t>(g.pipeSections.size()) + r.section + 1;
+            materialValue = s.material + 1;
+        }
+        point = p + d * static_cast<float>(r.length);
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, system, r.loadGroup + 1, sectionValue, materialValue);
+        break;
+    }
+    case tv::EntryColdSpring: {
+        const ColdSpringRecord& r = at(g.coldSprings, pos, "CSPR");
+        const tv::Vec3 d = tb.direction(r.direction);
+        const float radius = sectionRadius(r.section);
+        auto e = pairOf<CsprE>(p, d);
+        both<CsprE>(e, [&](CsprE& x) {
+            x.SetColdSpringSize(radius, static_cast<float>(r.length));
+            x.SetSecondSectionValue(wall(r.section));
+        });
+        point = p + d * static_cast<float>(r.length);
+        currentRadius = radius;
+        Place(j, std::move(e.first), std::move(e.second));
+        SetCategories(j, 0, 0, 0, 0);
+        break;
+    }
+    default:
+        throw BadIndex("unknown element type");
+    }
+}
+
+void ModelAssembler::AssembleTees()
+{
+    const GeometryTables& g = tb.g;
+    std::vector<std::int32_t> nodes = g.teeNodes;
+    nodes.insert(nodes.end(), g.extraTeeNodes.begin(), g.extraTeeNodes.end());
+    auto& records = model.TeeNodes();
+    if (records.empty())
+        records.resize(nodes.size());
+    const std::int32_t n = model.elementCount;
+
+    for (std::size_t k = 0; k < nodes.size() && k < records.size(); ++k) {
+        std::int32_t node = nodes[k];
+        if (node < 0 || node >= g.labelCount)
+            continue;  // a tee whose node does not exist is left out
+        std::string label(g.nodeLabel(node));
+        TeeNodeRecord& record = records[k];
+        record.label = label;
+        record.labelText = label.substr(0, label.find_last_not_of(' ') + 1);
+        record.stresses.clear();
+
+        const std::vector<std::int32_t>* matches = model.ElementsWithLabel(label);
+        if (!matches)
+            continue;
+        struct Contribution {
+            std::int32_t element;
+            std::int32_t code;
+            float length;
+        };
+        std::vector<Contribution> contributions;
+        tv::Vec3 position = model.GetElement(matches->front())->Start();
+        for (std::int32_t i : *matches) {
+            const Element* e = model.GetElement(i);
+            if (e->Type() != tv::kBranchEnd) {
+                contributions.push_back({i, tv::kTeeAtStart, e->GetLength()});
+                position = e->Start();
+                if (i > 0 && model.GetElement(i - 1)->Type() != tv::kBranchEnd)
+                    contributions.push_back({i - 1, tv::kTeeAtEnd, model.GetElement(i - 1)->GetLength()});
+            } else if (i > 0) {
+                contributions.push_back({i - 1, tv::kTeeAtEnd, model.GetElement(i - 1)->GetLength()});
+            }
+        }
+        float size = 9e30f;
+        for (const auto& c : contributions)
+            if (c.length > kZero)
+                size = std::min(size, c.length);
+
+        auto tee = std::make_shared<CTeePipe>(size, position, label);
+        for (const auto& c : contributions) {
+            if (c.element < 0 || c.element >= n)
+                continue;
+            for (Element* e : {model.GetElement(c.element), model.GetCoarseElement(c.element)}) {
+                e->AddTeeCode(c.code);
+                e->teeIndex = static_cast<std::int32_t>(k);
+                e->teeSize = size;
+            }
+            const Element* e = model.GetElement(c.element);
+            tee->AddItem(c.element, e->Direction(), c.length, c.code == tv::kTeeAtEnd, e->GetRadius());
+        }
+        if (tee->IsValid())
+            model.tees.push_back(tee);
+    }
+}
+
+void ModelAssembler::SmallBoreValues()
+{
+    const auto& marks = t.categories.smallBoreMarks;
+    if (marks.empty())
+        return;
+    // The element type each BRCH type becomes (jacket classes are never marked).
+    static const std::int16_t kElementType[10] = {-1, 1, 2, 4, 5, 6, 7, 8, 3, 9};
+    std::vector<std::vector<std::int32_t>> byType(15);
+    for (std::int32_t i = 0; i < model.elementCount; ++i)
+        byType[static_cast<std::size_t>(model.GetElement(i)->Type())].push_back(i);
+
+    auto category = std::make_shared<CATEGORY>(CategoryTitle::SmallBorePipes,
+                                               std::vector<std::string>{tv::BiText{"SBP", "ТМД"}.str(),
+                                                                        tv::BiText{"PIPES", "ТРУБЫ"}.str()},
+                                               model.elementCount);
+    category->itemColours = {tv::hsvColour(0.0, 1.0, 1.0), tv::hsvColour(M_PI, 1.0, 1.0)};
+    for (std::int32_t m : marks) {
+        if (m == 0)
+            continue;
+        const std::int32_t type = static_cast<std::int32_t>(static_cast<std::uint32_t>(m) >> 16);
+        const std::int32_t ordinal = m & 0xffff;
+        if (type < 1 || type > 9 || ordinal < 1)
+            continue;
+        const auto& list = byType[static_cast<std::size_t>(kElementType[type])];
+        if (static_cast<std::size_t>(ordinal) <= list.size())
+            category->elementValues[static_cast<std::size_t>(list[static_cast<std::size_t>(ordinal) - 1])] = 1;
+    }
+    for (auto& v : category->elementValues)
+        if (v != 1)
+            v = 2;
+    model.categories.push_back(category);
+}
+
+void ModelAssembler::SeismicCategoryValues()
+{
+    const auto& values = t.categories.seismicCategories;
+    const std::int32_t n = model.elementCount;
+    if (values.empty() || static_cast<std::int64_t>(values.size()) != tb.g.entryCount)
+        return;
+    std::vector<std::int32_t> distinct(values.begin(), values.end());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() > 32767)
+        return;
+    std::vector<std::string> names;
+    for (std::int32_t v : distinct)
+        names.push_back(tv::romanNumeral(v));
+    auto category = std::make_shared<CATEGORY>(CategoryTitle::SeismicCategory, std::move(names), n);
+    // Element j was created by entry j + 1; it takes the item of that entry's
+    // value. The final branch-end point has none.
+    for (std::int32_t j = 0; j + 1 < n; ++j) {
+        std::int32_t v = values[static_cast<std::size_t>(j) + 1];
+        auto it = std::lower_bound(distinct.begin(), distinct.end(), v);
+        category->elementValues[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(it - distinct.begin() + 1);
+    }
+    model.categories.push_back(category);
+}
+
+void ModelAssembler::MeshPass()
+{
+    const std::int32_t n = model.elementCount;
+    model.branchStarts.clear();
+    model.branchStarts.push_back(0);
+
+    if (!tb.hasSections) {
+        // Without cross-sections every element takes the default radius; a
+        // reducer doubles or halves it for the elements that follow it.
+        float r = model.defaultRadius;
+        for (std::int32_t i = 0; i < n; ++i) {
+            for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)}) {
+                if (e->Type() == tv::kReducer || e->Type() == tv::kJacketReducer) {
+                    if (e->GetEndRadius() > e->GetRadius())
+                        e->SetRadii(r, 2.0f * r);
+                    else
+                        e->SetRadii(r, r / 2.0f);
+                } else {
+                    e->SetRadius(r);
+                }
+            }
+            const Element* e = model.GetElement(i);
+            if (e->Type() == tv::kReducer || e->Type() == tv::kJacketReducer)
+                r = e->GetEndRadius();
+            else if (e->Type() == tv::kBranchEnd)
+                r = model.defaultRadius;
+        }
+    }
+
+    float largest = 0.0f;
+    for (std::int32_t i = 0; i < n; ++i) {
+        Element* fine = model.GetElement(i);
+        Element* coarse = model.GetCoarseElement(i);
+        fine->SetIndex(i);
+        coarse->SetIndex(i);
+        if (fine->Type() == tv::kBranchEnd)
+            model.branchStarts.push_back(i + 1);
+        if (fine->IsBend()) {
+            fine->BuildBendMesh(model.bendSegmentCount, model.sideCount);
+            coarse->BuildBendMesh(15, 4);
+        } else {
+            fine->BuildMesh(model.sideCount);
+            coarse->BuildMesh(4);
+        }
+        const int type = fine->Type();
+        if (type != tv::kBranchEnd && type != tv::kBeam && type != tv::kFlexible)
+            largest = std::max(largest, fine->GetSizeMeasure());
+    }
+    model.largestRadius = largest;
 }
