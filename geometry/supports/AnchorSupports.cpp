@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <charconv>
 #include <cmath>
 
 using namespace tv;
@@ -19,6 +20,22 @@ const GlyphBitmap kAnchorGlyph{13, 13, 6.0f, 6.0f, kAnchorRows};
 } // namespace
 
 const GlyphBitmap kSupportGlyph{10, 12, 6.0f, 10.0f, kSupportRows};
+
+std::string anchorBlockName(const SVec3& direction)
+{
+    std::string name = "ANCH";
+    for (float c : {direction.x, direction.y, direction.z}) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(c),
+                                       std::chars_format::fixed, 5);
+        for (const char* p = buf; p != res.ptr; ++p) {
+            if (*p == '.')
+                continue;
+            name += *p == '-' ? 'M' : *p;
+        }
+    }
+    return name;
+}
 
 void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& direction, float size,
                       bool rigid, float limit)
@@ -55,6 +72,13 @@ void AncerSpt::BuildSymbol(float limit)
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
     indexCount = 24;
     ApplyStoredScale();
+}
+
+const std::string& AncerSpt::BlockName() const
+{
+    if (blockName.empty())
+        blockName = anchorBlockName(direction);
+    return blockName;
 }
 
 void AncerSpt::DrawGlyph(float) { gl::bitmapGlyph(kAnchorGlyph, position + offset, Colour()); }

@@ -12,6 +12,10 @@ public:
     void BuildSymbol(float limit) override;
     // An anchor may be painted in a colour of its own (selection painting).
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
+    // The DXF block of the anchor, named by its direction: "ANCH" and the three
+    // components with five decimals, dots removed and minus signs as "M".
+    // Computed on first use and kept.
+    const std::string& BlockName() const;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
@@ -21,6 +25,7 @@ protected:
 private:
     tv::Rgb Colour() const { return ownColour ? *ownColour : tv::Rgb{0.0f, 0.0f, 0.8f}; }
     std::optional<tv::Rgb> ownColour;
+    mutable std::string blockName;
 };
 
 class SuppAsAncerSpt : public SupportBase {
@@ -51,4 +56,7 @@ namespace tv {
 void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& direction, float size,
                       bool rigid, float limit);
 extern const GlyphBitmap kSupportGlyph;
+// "ANCH%.5f%.5f%.5f" of a direction, written in the C locale whatever the
+// process locale, with "." removed and "-" replaced by "M".
+std::string anchorBlockName(const SVec3& direction);
 } // namespace tv

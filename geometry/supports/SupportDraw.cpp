@@ -110,6 +110,16 @@ void bitmapGlyph(const GlyphBitmap& glyph, const SVec3& at, const Rgb& c)
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
+void faultMarker(const SVec3& at)
+{
+    static const unsigned char fill[24] = {0x00, 0x00, 0x10, 0x00, 0x38, 0x00, 0x7C, 0x00,
+                                           0x38, 0x00, 0x10, 0x00};
+    static const unsigned char outline[24] = {0x10, 0x00, 0x28, 0x00, 0x44, 0x00, 0x82, 0x00,
+                                              0x44, 0x00, 0x28, 0x00, 0x10, 0x00};
+    bitmapGlyph({10, 12, 3.0f, 3.0f, fill}, at, {0.0f, 1.0f, 1.0f});
+    bitmapGlyph({10, 12, 3.0f, 3.0f, outline}, at, {0.0f, 0.0f, 0.0f});
+}
+
 void line(const SVec3& a, const SVec3& b, float width)
 {
     glLineWidth(width);

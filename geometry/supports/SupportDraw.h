@@ -60,6 +60,9 @@ void quads(const SymbolMesh& mesh, int first, int count);
 void disc(const SymbolMesh& mesh, int first);
 void discWithNormal(const SymbolMesh& mesh, int first, const SVec3& normal);
 void colour(const Rgb& c);
+// The fault mark the model draws at every shown faulty support: a cyan
+// diamond with a black outline.
+void faultMarker(const SVec3& at);
 void lighting(bool on);
 // True when either polygon face is drawn as lines (the wireframe styles).
 bool wireframe();
