@@ -42,7 +42,7 @@ void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& dire
 {
     float h = 1.25f * size;
     const float t = 0.25f * size;
-    if (rigid && limit < static_cast<float>(static_cast<int>(2.0f * 1.25f * size)))
+    if (rigid && limit < std::trunc(2.0f * 1.25f * size))
         h = limit;
     mesh.reset(24, 24);
     SymbolBuilder b(mesh);

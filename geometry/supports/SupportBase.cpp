@@ -93,7 +93,9 @@ void SupportBase::ApplyStoredScale()
 
 bool SupportBase::Limited(float limit, float factor) const
 {
-    return rigidMark != 0 && limit < static_cast<float>(static_cast<int>(factor * size));
+    // The limit is compared with the whole part of factor * size; trunc keeps
+    // that defined for sizes beyond the int range.
+    return rigidMark != 0 && limit < std::trunc(factor * size);
 }
 
 float SupportBase::LimitedSize(float limit) const

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using supporttest::make;
 using tv::SVec3;
@@ -151,6 +152,15 @@ TEST(SymbolMeshCounts, QuadIndicesOfRingKindsStayOnTheirRings)
 TEST(SymbolMeshCounts, DegenerateAndVerticalDirectionsBuildSoundMeshes)
 {
     const SVec3 directions[] = {{0, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0.f, 0.f, 1e-9f}, {1e-6f, 0, 1}};
+    // A direction the file spoiled must not break the build either.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Counts& c : kCounts) {
+        auto s = c.make({nan, 0, nan});
+        s->BuildSymbol(1.0f);
+        s->SetScale(2.0f);
+        EXPECT_EQ(s->Mesh().vertexCount(), c.vertices) << c.kind;
+    }
+
     for (const Counts& c : kCounts) {
         for (const SVec3& d : directions) {
             for (bool rigid : {false, true}) {
@@ -164,6 +174,29 @@ TEST(SymbolMeshCounts, DegenerateAndVerticalDirectionsBuildSoundMeshes)
                 expectSound(s->Mesh());
                 if (const tv::SymbolMesh* second = secondMesh(*s))
                     expectSound(*second);
+            }
+        }
+    }
+}
+
+TEST(SymbolMeshCounts, ExtremeSizesFromAFileKeepIndicesInsideTheMesh)
+{
+    const float sizes[] = {1e30f, -1e30f, std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN(), -5.0f, 1e-30f};
+    for (const Counts& c : kCounts) {
+        for (float size : sizes) {
+            for (bool rigid : {false, true}) {
+                SCOPED_TRACE(std::string(c.kind) + " size " + std::to_string(size));
+                auto s = c.make({0, 1, 0});
+                s->SetSize(size);
+                s->SetRigidMark(rigid);
+                s->BuildSymbol(size);
+                s->SetScale(3.0f);
+                EXPECT_EQ(s->Mesh().vertexCount(), c.vertices);
+                for (int i : s->Mesh().indices) {
+                    ASSERT_GE(i, 0);
+                    ASSERT_LT(i, s->Mesh().vertexCount());
+                }
             }
         }
     }
