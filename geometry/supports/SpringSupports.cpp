@@ -115,16 +115,8 @@ void SHangerSpt::BuildSymbol(float limit)
     // The mirror image of the hanger: everything below the node.
     if (rigidMark) {
         const float t = LimitedSize(limit);
-        mesh.reset(98, 192);
-        SymbolBuilder b = Builder(mesh);
-        b.box(-1.1f * t, -1.1f * t, t / 6.0f);
-        b.box(-1.11f * t, -0.1f * t, 2.0f * t);
-        b.box(-3.3f * t, -0.1f * t, 2.0f * t);
-        b.size = 1.0f;
-        b.clampBand(0.0f);
-        buildSupportCoil(coil, position, t, -1.1f * t, -2.0f * t);
-        indexCount = 192;
-        ApplyStoredScale();
+        BuildParts(-1.1f * t, -1.1f * t, t / 6.0f, -1.11f * t, -3.3f * t, -0.1f * t, 2.0f * t, -1.1f * t,
+                   -2.0f * t, t, false);
     } else {
         BuildParts(-1.5f * s, -1.5f * s, s / 6.0f, -1.51f * s, -4.5f * s, -0.1f * s, 2.0f * s,
                    -1.51f * s, -2.9f * s, s, false);
