@@ -156,3 +156,47 @@ void SuppSpt::DrawSolid(float)
     for (int first : {0, 13, 26, 39, 77})
         gl::disc(mesh, first);
 }
+
+void AncerSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert(BlockName(), "Anchers", position, SVec3{x, x, x} * (1.0f / 30.0f), false);
+}
+
+std::vector<DxfBlockLine> AncerSpt::BlockLines() const
+{
+    // The corners of the plate's rear face, brought to its mid-plane; their
+    // direction from the axis does not depend on the plate's size.
+    SymbolMesh plate;
+    buildAnchorPlate(plate, {}, direction, size, false, 0.0f);
+    int rear = 0;
+    float best = 2.0f;
+    for (int face = 0; face < 6; ++face) {
+        const float along = dot(plate.normal(4 * face), direction);
+        if (along < best) {
+            best = along;
+            rear = face;
+        }
+    }
+    SVec3 q[4], minus[4], plus[4];
+    for (int i = 0; i < 4; ++i) {
+        q[i] = plate.vertex(4 * rear + i) + direction * (0.25f * size);
+        const float len = q[i].length();
+        q[i] = len > kTinyLength ? q[i] * (15.0f / len) : q[i];
+        minus[i] = q[i] - direction * 0.25f;
+        plus[i] = q[i] + direction * 0.25f;
+    }
+    return {{"3D", q[0], q[2]},         {"3E", q[1], q[3]},         {"3D", minus[0], minus[2]},
+            {"3E", minus[1], minus[3]}, {"3D", plus[0], plus[2]},   {"3E", plus[1], plus[3]},
+            {"3E", minus[0], plus[0]},  {"3E", minus[1], plus[1]},  {"3E", minus[2], plus[2]},
+            {"3E", minus[3], plus[3]}};
+}
+
+void SuppAsAncerSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("SUPPORTS", "Supports", position, SVec3{1.5f * x, 1.5f * x, x} * (1.0f / 30.0f), false);
+}
+
+void SuppSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("SUPPORTS", "Supports", position, SVec3{1.5f * x, 1.5f * x, x} * (1.0f / 30.0f), false);
+}

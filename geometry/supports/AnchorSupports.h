@@ -5,9 +5,11 @@
 #include "geometry/supports/SupportDraw.h"
 
 #include <optional>
+#include <vector>
 
 class AncerSpt : public SupportBase {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     AncerSpt() : SupportBase(tv::kKindAnchor, tv::SupportTextKind::Anchor) {}
     void BuildSymbol(float limit) override;
     // An anchor may be painted in a colour of its own (selection painting).
@@ -16,6 +18,10 @@ public:
     // components with five decimals, dots removed and minus signs as "M".
     // Computed on first use and kept.
     const std::string& BlockName() const;
+    // The ten lines of the anchor's block: crossed diagonals of the plate at
+    // its mid-plane and on both faces, and the edges joining the faces, in a
+    // drawing where the plate's corners lie 15 from the axis.
+    std::vector<tv::DxfBlockLine> BlockLines() const;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
@@ -30,6 +36,7 @@ private:
 
 class SuppAsAncerSpt : public SupportBase {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SuppAsAncerSpt() : SupportBase(tv::kKindSupportAsAnchor, tv::SupportTextKind::Support) {}
     void BuildSymbol(float limit) override;
 
@@ -42,6 +49,7 @@ protected:
 // The plain support; no section of the results file creates one.
 class SuppSpt : public SupportBase {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SuppSpt() : SupportBase(tv::kKindNone, tv::SupportTextKind::Support) {}
     void BuildSymbol(float limit) override;
 

@@ -278,3 +278,29 @@ void StrtSpt::DrawSolid(float)
     gl::colour({0.0f, 0.0f, 0.8f});
     gl::quads(mesh, 0, 240);
 }
+
+// --- DXF ---------------------------------------------------------------------------
+
+void GapSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    for (int first : {26, 52, 78, 104})
+        writeRingWalk(out, "Gaps", mesh, first, first + 11, 13);
+}
+
+void SnabSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    for (int first : {26, 52, 78})
+        writeRingWalk(out, "Snabbers", mesh, first, first + 11, 13);
+}
+
+void DamperSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("DMP_BL", "Dampers", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
+}
+
+void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    if (mesh.vertexCount() < 130)
+        return;
+    out.Line("2B", "RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
+}

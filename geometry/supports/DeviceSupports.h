@@ -12,6 +12,7 @@ public:
     GapSpt() : SupportBase(tv::kKindGap, tv::SupportTextKind::Gap) {}
     // The gap's own vector: the axis of its symbol and glyph.
     void SetKindVector(float x, float y, float z) override { gapVector = {x, y, z}; }
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     void BuildSymbol(float limit) override;
     tv::SVec3 GapVector() const { return gapVector; }
     // Where a gap acting along its pipe was moved to stand beside it; zero otherwise.
@@ -34,6 +35,7 @@ public:
     SnabSpt() : SupportBase(tv::kKindSnubber, tv::SupportTextKind::Snubber) {}
     // The snubber's vector: the axis of its symbol and glyph.
     void SetKindVector(float x, float y, float z) override { snubberVector = {x, y, z}; }
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     // The snubber's three values; a non-zero triple moves the device part.
     void SetValues(const tv::SVec3& w) { values = w; }
     void BuildSymbol(float limit) override;
@@ -54,6 +56,7 @@ class DamperSpt : public SupportBase {
 public:
     DamperSpt() : SupportBase(tv::kKindDamper, tv::SupportTextKind::Damper) {}
     void GetLabelText(std::string& out) const override;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     void Move(const tv::SVec3& v) override;
     void ScaleCoil(float factor) override;
     void BuildSymbol(float limit) override;
@@ -75,6 +78,8 @@ public:
     StrtSpt() : SupportBase(tv::kKindRigidStrut, tv::SupportTextKind::RigidStrut) {}
     // The strut's own axis and its three values.
     void SetStrutVector(const tv::SVec3& a) { strutVector = a; }
+    // The strut's line (thickness -4); its circles are not written yet.
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     void SetValues(const tv::SVec3& w) { values = w; }
     void BuildSymbol(float limit) override;
     tv::SVec3 ShiftVector() const { return shift; }

@@ -201,3 +201,39 @@ void ToutSpt::DrawSolid(float)
     }
     gluDeleteQuadric(quadric);
 }
+
+// --- DXF ---------------------------------------------------------------------------
+
+namespace {
+void writeSegments(SupportDxfSink& out, const char* layer, const std::vector<Segment>& segments)
+{
+    for (const Segment& s : segments)
+        out.Line("2B", layer, s.first, s.second, 2, 0.0f);
+}
+} // namespace
+
+void ForceSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("VALV_BL", "Valves", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
+}
+
+void ForceLoad::WriteDxf(SupportDxfSink& out, float x) const
+{
+    writeSegments(out, "ForceBIN", axisArrows(position + offset, 2.0f * x, values, true));
+}
+
+void MassSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    if (mesh.vertexCount() < 40)
+        return;
+    for (int k = 1; k <= 12; ++k) {
+        out.Line("2B", "Mass", mesh.vertex(0), mesh.vertex(k), 2, 0.0f);
+        out.Line("2B", "Mass", mesh.vertex(k), mesh.vertex(k + 1), 2, 0.0f);
+    }
+    writeRingWalk(out, "Mass", mesh, 14, 25, 13);
+}
+
+void ToutSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    writeSegments(out, "ForceBIN", axisArrows(position + offset, 2.0f * x, direction, false));
+}

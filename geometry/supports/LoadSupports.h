@@ -12,6 +12,7 @@ public:
     ForceSpt() : SupportBase(tv::kKindLocalWeight, tv::SupportTextKind::LocalWeight) {}
     void SetValues(const tv::SVec3& w) { values = w; }
     tv::SVec3 Values() const { return values; }
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     // A sphere of radius 1.5 s around the node.
     void BuildSymbol(float limit) override;
 
@@ -33,6 +34,9 @@ public:
     tv::SVec3 ResultVector() const { return result; }
     tv::SVec3 Values() const { return values; }
     bool HasResult() const;
+    // Shafts along the axes of the force's three values, the barbs of a
+    // negative component pointing back at the node (layer ForceBIN).
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     void DrawGlyph(float pixelScale) override;
@@ -56,6 +60,8 @@ class MassSpt : public ForceLoad {
 public:
     MassSpt() : ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
     void BuildSymbol(float limit) override;
+    // The arrow's edges (layer Mass).
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 39}; }
@@ -64,6 +70,8 @@ protected:
 class ToutSpt : public SupportBase {
 public:
     ToutSpt() : SupportBase(tv::kKindMovementIndicator, tv::SupportTextKind::MovementIndicator) {}
+    // Arrows along the axes of its direction (layer ForceBIN).
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     void DrawGlyph(float pixelScale) override;

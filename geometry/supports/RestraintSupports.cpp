@@ -157,3 +157,32 @@ void RstrSpt::DrawSolid(float)
     gl::colour(kRestraintColour);
     gl::quads(mesh, 0, mesh.indexCapacity());
 }
+
+void SlidSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    if (direction.z < 0.98f) {
+        out.Insert("SLIDER", "Restraints", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
+        return;
+    }
+    writeRingWalk(out, "Restraints", mesh, 0, 11, 13);
+    writeRingWalk(out, "Restraints", mesh, 12, 24, 13);
+}
+
+void GuidSpt::WriteDxf(SupportDxfSink& out, float) const { writeRingWalk(out, "Restraints", mesh, 0, 11, 13); }
+
+void RstrSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    // The cones lie one after another: the + side's first (when built), then the - side's.
+    const bool rotational = (flags & Rotational) != 0;
+    if ((flags & 6) != NegativeOnly) {
+        writeRingWalk(out, "Restraints", mesh, 0, 18, 18);
+        if (rotational)
+            writeRingWalk(out, "Restraints", mesh, 38, 56, 18);
+    }
+    const int a = (flags & 6) == NegativeOnly ? 0 : rotational ? 76 : 38;
+    if (((flags >> 1) & 3) != 1) {
+        writeRingWalk(out, "Restraints", mesh, a, a + 18, 18);
+        if (rotational)
+            writeRingWalk(out, "Restraints", mesh, a + 38, a + 56, 18);
+    }
+}

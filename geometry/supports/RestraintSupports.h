@@ -6,6 +6,7 @@
 
 class SlidSpt : public SupportBase {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SlidSpt() : SupportBase(tv::kKindSliding, tv::SupportTextKind::Sliding) {}
     // On a vertical pipe the symbol is a collar and the direction's z becomes 1;
     // otherwise one quad under the pipe.
@@ -19,6 +20,7 @@ protected:
 
 class GuidSpt : public SupportBase {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     GuidSpt() : SupportBase(tv::kKindGuide, tv::SupportTextKind::Guide) {}
     void BuildSymbol(float limit) override;
     // The guide's own direction (the axis of its line-model glyph).
@@ -40,6 +42,7 @@ public:
     RstrSpt() : SupportBase(tv::kKindRestraint, tv::SupportTextKind::Restraint) {}
     // The restraint's flags and its own unit vector.
     void SetRestraint(int flagBits, const tv::SVec3& unitVector);
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     void BuildSymbol(float limit) override;
 
     int Flags() const { return flags; }

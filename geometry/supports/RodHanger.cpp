@@ -78,3 +78,8 @@ void RodhSpt::DrawSolid(float)
     gl::colour({0.0f, 0.7f, 0.9f});
     gl::quads(mesh, 192, 48);
 }
+
+void RodhSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("RODHANGERS", "RodHangers", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
+}

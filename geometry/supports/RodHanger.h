@@ -11,6 +11,7 @@ public:
     // Move the rod part (everything after the first band) by +-size/3 in z.
     void LiftRods() override;
     void LowerRods() override;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }

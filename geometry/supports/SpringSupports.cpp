@@ -184,3 +184,15 @@ void SConstHangerSpt::DrawGlyph(float)
 {
     gl::bitmapGlyph(kConstSupportGlyph, position + offset, {0, 0, 1});
 }
+
+namespace {
+// The spring block stands in the extrusion (1, 0, 0), so its insertion point
+// is given in that extrusion's object coordinates.
+void writeSpringBlock(SupportDxfSink& out, const SVec3& p, float x)
+{
+    out.Insert("SPRINGS", "Springs", {p.y, p.z, p.x}, SVec3{x, x, x} * (1.0f / 15.0f), true);
+}
+} // namespace
+
+void HangerSpt::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }
+void ConstSpringSupport::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }

@@ -27,6 +27,7 @@ protected:
 
 class HangerSpt : public CoilSpringSupport {
 public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     HangerSpt() : CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringHanger) {}
     void BuildSymbol(float limit) override;
 
@@ -50,6 +51,7 @@ protected:
 class ConstSpringSupport : public PairedSupport {
 public:
     using PairedSupport::PairedSupport;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }

@@ -3,6 +3,7 @@
 // builder gives it, its information texts, its 3D symbol mesh and its drawing.
 
 #include "geometry/supports/ICapSupportInterface.h"
+#include "geometry/supports/SupportDxf.h"
 #include "geometry/supports/SupportKinds.h"
 #include "geometry/supports/SupportTexts.h"
 #include "geometry/supports/SupportVec.h"
@@ -43,6 +44,9 @@ public:
     // Draws the support: the glyph in the line model, the symbol in 3D.
     // pixelScale is the number of pixels per model unit.
     virtual void Draw(bool lineModel, float pixelScale);
+    // The support's DXF entities; x is the export's extradata size, the scale
+    // base of the block references. The spring support writes nothing.
+    virtual void WriteDxf(tv::SupportDxfSink& out, float x) const {}
     virtual void GetShortName(std::string& out, int language) const;
 
     // --- what the model builder fills ----------------------------------------

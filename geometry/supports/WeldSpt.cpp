@@ -53,3 +53,8 @@ void WeldSpt::DrawSolid(float)
     gl::colour(ownColour ? *ownColour : Rgb{0.3f, 0.3f, 0.3f});
     gl::quads(mesh, 0, indexCount);
 }
+
+void WeldSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("WELDS", "Welds", position, SVec3{x, x, x} * (1.0f / 30.0f), false);
+}

@@ -13,6 +13,7 @@ public:
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
     bool HasOwnColour() const { return ownColour.has_value(); }
     void BuildSymbol(float limit) override;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 155}; }
