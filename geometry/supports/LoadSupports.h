@@ -25,6 +25,8 @@ private:
     tv::SVec3 values;
 };
 
+namespace tv {
+
 // Common part of both force kinds: the result vector and the arrow drawing.
 class ForceLoad : public SupportBase {
 public:
@@ -48,17 +50,19 @@ protected:
     tv::SVec3 values;
 };
 
+} // namespace tv
+
 // A force of the first force table: no symbol mesh.
-class ForceBINSpt : public ForceLoad {
+class ForceBINSpt : public tv::ForceLoad {
 public:
-    ForceBINSpt() : ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
+    ForceBINSpt() : tv::ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
 };
 
 // A force of the second table: an arrow mesh along its vector (used by the DXF
 // output); drawn like the other force.
-class MassSpt : public ForceLoad {
+class MassSpt : public tv::ForceLoad {
 public:
-    MassSpt() : ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
+    MassSpt() : tv::ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
     void BuildSymbol(float limit) override;
     // The arrow's edges (layer Mass).
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;

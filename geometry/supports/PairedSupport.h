@@ -4,6 +4,8 @@
 
 #include "geometry/supports/SupportBase.h"
 
+namespace tv {
+
 class PairedSupport : public SupportBase {
 public:
     using SupportBase::SupportBase;
@@ -14,3 +16,5 @@ public:
 private:
     int rotateAngle = 0;
 };
+
+} // namespace tv

@@ -4,9 +4,9 @@
 #include "geometry/supports/PairedSupport.h"
 #include "geometry/supports/SupportDraw.h"
 
-class RodhSpt : public PairedSupport {
+class RodhSpt : public tv::PairedSupport {
 public:
-    RodhSpt() : PairedSupport(tv::kKindRodHanger, tv::SupportTextKind::RodHanger) {}
+    RodhSpt() : tv::PairedSupport(tv::kKindRodHanger, tv::SupportTextKind::RodHanger) {}
     void BuildSymbol(float limit) override;
     // Move the rod part (everything after the first band) by +-size/3 in z.
     void LiftRods() override;

@@ -5,6 +5,8 @@
 #include "geometry/supports/PairedSupport.h"
 #include "geometry/supports/SupportDraw.h"
 
+namespace tv {
+
 // A spring hanger or spring support: rod, two plates, clamp band and a coil.
 class CoilSpringSupport : public PairedSupport {
 public:
@@ -25,28 +27,6 @@ protected:
     tv::SymbolMesh coil;
 };
 
-class HangerSpt : public CoilSpringSupport {
-public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    HangerSpt() : CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringHanger) {}
-    void BuildSymbol(float limit) override;
-
-protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
-};
-
-class SHangerSpt : public CoilSpringSupport {
-public:
-    SHangerSpt() : CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringSupport) {}
-    void BuildSymbol(float limit) override;
-
-protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
-    tv::Rgb PairLeaderColour() const override { return {0.0f, 0.8f, 0.6f}; }
-};
-
 // A constant-force hanger or support: rod, body box and clamp band.
 class ConstSpringSupport : public PairedSupport {
 public:
@@ -60,19 +40,43 @@ protected:
     void BuildConst(float limit, float sign, bool limitSize);
 };
 
-class ConstHangerSpt : public ConstSpringSupport {
+} // namespace tv
+
+class HangerSpt : public tv::CoilSpringSupport {
 public:
-    ConstHangerSpt() : ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHanger) {}
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    HangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringHanger) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+};
+
+class SHangerSpt : public tv::CoilSpringSupport {
+public:
+    SHangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringSupport) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+    tv::Rgb PairLeaderColour() const override { return {0.0f, 0.8f, 0.6f}; }
+};
+
+class ConstHangerSpt : public tv::ConstSpringSupport {
+public:
+    ConstHangerSpt() : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHanger) {}
     void BuildSymbol(float limit) override { BuildConst(limit, 1.0f, true); }
 
 protected:
     void DrawGlyph(float pixelScale) override;
 };
 
-class SConstHangerSpt : public ConstSpringSupport {
+class SConstHangerSpt : public tv::ConstSpringSupport {
 public:
     SConstHangerSpt()
-        : ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHangerSupport)
+        : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHangerSupport)
     {
     }
     void BuildSymbol(float limit) override { BuildConst(limit, -1.0f, false); }

@@ -13,10 +13,10 @@ void SupportBase::GetInfoText(std::string& out, int language) const
 {
     const SupportTexts& t = supportTexts(textKind);
     if (name.empty()) {
-        out = pick(t.unnamed, language);
+        out = pickLanguage(t.unnamed, language);
     } else {
         // The name is put in by hand, so a '%' in it is never read as a format.
-        out = pick(t.named, language);
+        out = pickLanguage(t.named, language);
         const std::size_t at = out.find("%s");
         out.replace(at, 2, ansiToUtf8(name));
     }
@@ -30,7 +30,7 @@ void SupportBase::GetLabelText(std::string& out) const
 
 void SupportBase::GetShortName(std::string& out, int language) const
 {
-    out = pick(supportTexts(textKind).shortName, language);
+    out = pickLanguage(supportTexts(textKind).shortName, language);
 }
 
 void SupportBase::SetName(std::string_view ansiName)

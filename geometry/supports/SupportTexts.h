@@ -35,6 +35,6 @@ struct SupportTexts {
 const SupportTexts& supportTexts(SupportTextKind kind);
 
 // Language 1 is English, every other value Russian.
-inline const char* pick(const BiText& text, int language) { return language == 1 ? text.en : text.ru; }
+inline const char* pickLanguage(const BiText& text, int language) { return language == 1 ? text.en : text.ru; }
 
 } // namespace tv

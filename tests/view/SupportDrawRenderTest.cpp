@@ -201,7 +201,7 @@ TEST_F(SupportRender, EveryKindDrawsInBothModesWithoutGlErrors)
     for (auto& s : all) {
         // Give every kind what its glyph or symbol needs to show.
         s->SetKindVector(0, 1, 0);
-        if (auto* f = dynamic_cast<ForceLoad*>(s.get()))
+        if (auto* f = dynamic_cast<tv::ForceLoad*>(s.get()))
             f->SetValues({0, 1, 0});
         if (auto* r = dynamic_cast<RstrSpt*>(s.get()))
             r->SetRestraint(0, {0, 1, 0});

@@ -88,7 +88,7 @@ const Counts kCounts[] = {
 
 const tv::SymbolMesh* secondMesh(const SupportBase& s)
 {
-    if (auto* c = dynamic_cast<const CoilSpringSupport*>(&s))
+    if (auto* c = dynamic_cast<const tv::CoilSpringSupport*>(&s))
         return &c->Coil();
     if (auto* d = dynamic_cast<const DamperSpt*>(&s))
         return &d->Coil();
