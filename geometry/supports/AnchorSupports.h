@@ -1,0 +1,70 @@
+#pragma once
+// Anchors, supports acting as anchors, and the plain support.
+
+#include "geometry/supports/SupportBase.h"
+#include "geometry/supports/SupportDraw.h"
+
+#include <optional>
+#include <vector>
+
+class AncerSpt : public SupportBase {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    AncerSpt() : SupportBase(tv::kKindAnchor, tv::SupportTextKind::Anchor) {}
+    void BuildSymbol(float limit) override;
+    // An anchor may be painted in a colour of its own (selection painting).
+    void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
+    // The DXF block of the anchor, named by its direction: "ANCH" and the three
+    // components with five decimals, dots removed and minus signs as "M".
+    // Computed on first use and kept.
+    const std::string& BlockName() const;
+    // The ten lines of the anchor's block: crossed diagonals of the plate at
+    // its mid-plane and on both faces, and the edges joining the faces, in a
+    // drawing where the plate's corners lie 15 from the axis.
+    std::vector<tv::DxfBlockLine> BlockLines() const;
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, 23}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    tv::Rgb Colour() const { return ownColour ? *ownColour : tv::Rgb{0.0f, 0.0f, 0.8f}; }
+    std::optional<tv::Rgb> ownColour;
+    mutable std::string blockName;
+};
+
+class SuppAsAncerSpt : public SupportBase {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    SuppAsAncerSpt() : SupportBase(tv::kKindSupportAsAnchor, tv::SupportTextKind::Support) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, 23}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+};
+
+// The plain support; no section of the results file creates one.
+class SuppSpt : public SupportBase {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    SuppSpt() : SupportBase(tv::kKindNone, tv::SupportTextKind::Support) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+};
+
+namespace tv {
+// The anchor plate: 2h x 2h across the pipe and 2t along it, h = 1.25 s and
+// t = 0.25 s (h = L with the rigid mark when L < int(2.5 s)). 24 vertices.
+void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& direction, float size,
+                      bool rigid, float limit);
+extern const GlyphBitmap kSupportGlyph;
+// "ANCH%.5f%.5f%.5f" of a direction, written in the C locale whatever the
+// process locale, with "." removed and "-" replaced by "M".
+std::string anchorBlockName(const SVec3& direction);
+} // namespace tv

@@ -1,0 +1,306 @@
+#include "geometry/supports/DeviceSupports.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace tv;
+
+namespace {
+const unsigned char kDamperRows[] = {0xFF, 0x00, 0xFF, 0x00, 0x42, 0x00, 0x5A, 0x00, 0x5A, 0x00, 0x5A,
+                                     0x00, 0x18, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     0x00, 0x00};
+const GlyphBitmap kDamperGlyph{10, 12, 4.0f, 8.0f, kDamperRows};
+
+struct Cylinder {
+    float distance, length, size;
+};
+
+// Axial cylinders along `axis`, each centred at p - axis * distance.
+void axialCylinders(SymbolBuilder& b, const SVec3& p, const SVec3& axis, const Cylinder* cyl, int n)
+{
+    b.axis = axis;
+    for (int i = 0; i < n; ++i) {
+        b.centre = p - axis * cyl[i].distance;
+        b.size = cyl[i].size;
+        b.axialCylinder(cyl[i].length);
+    }
+}
+
+bool within(const SVec3& a, const SVec3& b, float tol)
+{
+    return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol;
+}
+} // namespace
+
+// --- gap -------------------------------------------------------------------
+
+void GapSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    gapVector = normalisedOrSame(gapVector);
+    const float o = LimitedSize(limit);
+    mesh.reset(130, 240);
+    SymbolBuilder b = Builder(mesh);
+    if (rigidMark)
+        b.size = 1.0f;
+    b.clampBand(0.0f);
+    const Cylinder unlimited[4] = {{0.9f * o, 1.8f * o, 0.1f * o},
+                                   {1.8f * o, o / 7.0f, 2.0f * o / 3.0f},
+                                   {2.5f * o, o / 7.0f, 2.0f * o / 3.0f},
+                                   {3.0f * o, o, 0.1f * o}};
+    const Cylinder limited[4] = {{0.6f * o, 1.2f * o, 0.1f * o},
+                                 {1.2f * o, o / 7.0f, 2.0f * o / 3.0f},
+                                 {1.6f * o, o / 7.0f, 2.0f * o / 3.0f},
+                                 {2.1f * o, o, 0.1f * o}};
+    axialCylinders(b, position, gapVector, rigidMark ? limited : unlimited, 4);
+    indexCount = 1;
+    ApplyStoredScale();
+
+    // A gap acting along its pipe would hide inside it: stand it beside the pipe.
+    shift = {};
+    if (within(direction, gapVector, 1e-6f)) {
+        SVec3 n = within(direction, {1, 0, 0}, 1e-3f) ? cross(direction, {0, 1, 0})
+                                                       : cross(direction, {1, 0, 0});
+        if (n.z < 0.0f)
+            n = -n;
+        shift = normalisedOrSame(n) * (2.2f * o);
+        Move(shift);
+    }
+}
+
+void GapSpt::DrawGlyph(float pixelScale)
+{
+    gl::directionGlyph(position + offset, gapVector, pixelScale, {1.0f, 0.0f, 0.0f});
+}
+
+void GapSpt::DrawSolid(float)
+{
+    if (indexCount == 0)
+        return;
+    gl::colour({0.6f, 0.6f, 0.0f});
+    gl::quads(mesh, 0, 240);
+    for (int first : {0, 13, 52, 65, 78, 91, 104})
+        gl::disc(mesh, first);
+}
+
+bool GapSpt::HasLeader(bool lineModel) const
+{
+    return !offset.isZero() || (!lineModel && !shift.isZero());
+}
+
+SVec3 GapSpt::LeaderEnd(bool lineModel) const
+{
+    return lineModel ? position + offset : position + offset + shift;
+}
+
+// --- snubber -----------------------------------------------------------------
+
+void SnabSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    const SVec3 v = normalisedOrSame(snubberVector);
+    const float s = size;
+    const float o = LimitedSize(limit);
+    mesh.reset(104, 192);
+    SymbolBuilder b = Builder(mesh);
+    if (rigidMark)
+        b.size = 1.0f;
+    b.clampBand(0.0f);
+    const Cylinder unlimited[3] = {{2.0f * o, 4.0f * o, 0.1f * o}, {4.0f * o, s, s},
+                                   {2.5f * o, 1.5f * o, 0.5f * o}};
+    const Cylinder limited[3] = {{1.5f * o, 3.0f * o, 0.1f * o}, {3.0f * o, s, s},
+                                 {1.5f * o, 1.5f * o, 0.5f * o}};
+    axialCylinders(b, position, v, rigidMark ? limited : unlimited, 3);
+    indexCount = 1;
+    ApplyStoredScale();
+    if (nonZeroValues(values)) {
+        mesh.translate(values, 26, 103);
+        endPoint = position + values;
+    } else {
+        endPoint = {kNoValue, kNoValue, kNoValue};
+    }
+}
+
+void SnabSpt::DrawGlyph(float pixelScale)
+{
+    gl::directionGlyph(position + offset, normalisedOrSame(snubberVector), pixelScale, {0.6f, 0.0f, 0.0f});
+}
+
+void SnabSpt::DrawSolid(float)
+{
+    if (indexCount == 0)
+        return;
+    gl::colour({0.0f, 0.0f, 0.7f});
+    gl::quads(mesh, 0, 144);
+    for (int first : {0, 13, 39, 52, 65})
+        gl::disc(mesh, first);
+    gl::colour({0.3f, 0.6f, 0.1f});
+    gl::quads(mesh, 144, 48);
+    gl::disc(mesh, 78);
+    gl::disc(mesh, 91);
+}
+
+// --- damper ------------------------------------------------------------------
+
+void DamperSpt::GetLabelText(std::string& out) const
+{
+    SupportBase::GetLabelText(out);
+    if (!out.empty())
+        out.pop_back();   // the damper's label has no trailing blank
+}
+
+void DamperSpt::Move(const SVec3& v)
+{
+    SupportBase::Move(v);
+    coil.translateAll(v);
+}
+
+void DamperSpt::ScaleCoil(float factor) { coil.scaleAbout(position, factor, 0, coil.vertexCount() - 1); }
+
+void DamperSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    const float m = Limited(limit, 2.0f) ? limit * 0.43478262f : size;
+    const float e = rigidMark ? 2.0f * m / 3.0f : 1.5f * m;
+    const bool vertical = std::fabs(direction.z) >= 0.981f;
+
+    coil.reset(78, 144);
+    SymbolBuilder c = Builder(coil);
+    if (rigidMark)
+        c.size = 1.0f;
+    c.clampBand(1.0f, 0.0f);
+    if (!vertical) {
+        c.size = m;
+        c.verticalCylinder(e, m, 0.8f, 0.0f);
+        c.size = 1.1f * m;
+        c.verticalCylinder(0.8f * 1.1f * m + e, 0.85f * 1.1f * m, 0.8f, 0.0f);
+    } else {
+        c.size = 1.5f * m;
+        c.verticalCylinder(e, 1.2f * m, 0.8f, 0.0f);
+        c.size = 1.8f * m;
+        c.verticalCylinder(rigidMark ? 2.6f * e : 1.7f * e, 1.8f * m / 2.3f, 0.8f, 0.0f);
+    }
+
+    // The body hangs below the pipe whatever its direction.
+    const float w = vertical ? 3.0f * m : 2.0f * m;
+    mesh.reset(72, 192);
+    SymbolBuilder b = Builder(mesh);
+    b.box(-0.0f, e, m / 6.0f);
+    b.box(-e, 0.1f * m, w);
+    b.box(-(1.8f * m + e), 0.1f * m, w);
+    indexCount = 192;
+    ApplyStoredScale();
+}
+
+void DamperSpt::DrawGlyph(float) { gl::bitmapGlyph(kDamperGlyph, position + offset, {0.8f, 0.0f, 0.0f}); }
+
+void DamperSpt::DrawSolid(float)
+{
+    if (indexCount == 0)
+        return;
+    gl::colour({0.0f, 0.5f, 0.0f});
+    gl::quads(mesh, 0, 72);
+    gl::colour({0.5f, 0.0f, 0.0f});
+    gl::quads(coil, 0, coil.indexCapacity());
+    for (int first : {0, 13, 52})
+        gl::disc(coil, first);
+}
+
+// --- rigid strut ---------------------------------------------------------------
+
+void StrtSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    const float s = size;
+    const SVec3 a = normalisedOrSame(strutVector);
+    const bool moved = nonZeroValues(values);
+    shift = {};
+    mesh.reset(130, 240);
+    SymbolBuilder b = Builder(mesh);
+    if (moved) {
+        b.centre = position + values;
+        b.size = 0.1f;
+    }
+    if (rigidMark) {
+        b.size = 1.0f;
+        b.clampBand(0.0f);
+    } else {
+        b.clampBand(std::trunc(0.02f * b.size));
+    }
+
+    b.size = s;
+    b.centre = moved ? position + values : position + a * s;   // the pipe surface
+    b.axis = a;
+    const float ls = 4.0f * s;
+    const float cap = std::min(s / 4.0f, ls / 10.0f);
+    const float rod = 1.1f * s / 3.0f;
+    b.frustum(0.0f, 1.0f, ls / 6.0f, rod);
+    b.frustum(ls / 6.0f, rod, 5.0f * ls / 6.0f, rod);
+    b.frustum(5.0f * ls / 6.0f, rod, ls, 1.0f);
+    b.frustum(ls, s, ls + cap, s);
+    ApplyStoredScale();
+    indexCount = 1;
+
+    // A strut along its pipe is stood beside it.
+    if (!moved && std::fabs(dot(direction, a)) >= 0.9994f) {
+        const SVec3 n = (std::fabs(a.x) > 0.9996f || std::fabs(a.y) > 0.9996f) ? SVec3{0, 0, 1}
+                                                                               : SVec3{0, 1, 0};
+        shift = normalisedOrSame(n) * (2.2f * s);
+        mesh.translate(shift - direction * s, 26, 129);
+    }
+}
+
+namespace {
+SVec3 ringCentre(const SymbolMesh& mesh, int first)
+{
+    SVec3 c;
+    for (int k = 0; k < 12; ++k)
+        c += mesh.vertex(first + k);
+    return c * (1.0f / 12.0f);
+}
+} // namespace
+
+void StrtSpt::DrawGlyph(float)
+{
+    if (mesh.vertexCount() < 130)
+        return;
+    // The mesh already carries the user's shift.
+    gl::colour({0.0f, 0.0f, 0.8f});
+    gl::line(ringCentre(mesh, 26), ringCentre(mesh, 39), 1.0f);
+    gl::line(ringCentre(mesh, 39), ringCentre(mesh, 65), 3.0f);
+    gl::line(ringCentre(mesh, 65), ringCentre(mesh, 91), 1.0f);
+}
+
+void StrtSpt::DrawSolid(float)
+{
+    if (mesh.vertexCount() < 130)
+        return;
+    gl::colour({0.0f, 0.0f, 0.8f});
+    gl::quads(mesh, 0, 240);
+}
+
+// --- DXF ---------------------------------------------------------------------------
+
+void GapSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    for (int first : {26, 52, 78, 104})
+        writeRingWalk(out, "Gaps", mesh, first, first + 11, 13);
+}
+
+void SnabSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    for (int first : {26, 52, 78})
+        writeRingWalk(out, "Snabbers", mesh, first, first + 11, 13);
+}
+
+void DamperSpt::WriteDxf(SupportDxfSink& out, float x) const
+{
+    out.Insert("DMP_BL", "Dampers", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
+}
+
+void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
+{
+    if (mesh.vertexCount() < 130)
+        return;
+    out.Line("2B", "RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
+}

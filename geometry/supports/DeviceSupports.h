@@ -1,0 +1,105 @@
+#pragma once
+// Devices that act along an axis of their own: gaps, snubbers, dampers and
+// rigid struts.
+
+#include "geometry/supports/SupportBase.h"
+#include "geometry/supports/SupportDraw.h"
+
+#include <cmath>
+
+class GapSpt : public SupportBase {
+public:
+    GapSpt() : SupportBase(tv::kKindGap, tv::SupportTextKind::Gap) {}
+    // The gap's own vector: the axis of its symbol and glyph.
+    void SetKindVector(float x, float y, float z) override { gapVector = {x, y, z}; }
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    void BuildSymbol(float limit) override;
+    tv::SVec3 GapVector() const { return gapVector; }
+    // Where a gap acting along its pipe was moved to stand beside it; zero otherwise.
+    tv::SVec3 ShiftVector() const { return shift; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {26, 129}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+    tv::SVec3 LeaderEnd(bool lineModel) const override;
+    bool HasLeader(bool lineModel) const override;
+
+private:
+    tv::SVec3 gapVector;
+    tv::SVec3 shift;
+};
+
+class SnabSpt : public SupportBase {
+public:
+    SnabSpt() : SupportBase(tv::kKindSnubber, tv::SupportTextKind::Snubber) {}
+    // The snubber's vector: the axis of its symbol and glyph.
+    void SetKindVector(float x, float y, float z) override { snubberVector = {x, y, z}; }
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    // The snubber's three values; a non-zero triple moves the device part.
+    void SetValues(const tv::SVec3& w) { values = w; }
+    void BuildSymbol(float limit) override;
+    tv::SVec3 EndPoint() const { return endPoint; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {26, 103}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    tv::SVec3 snubberVector;
+    tv::SVec3 values;
+    tv::SVec3 endPoint{tv::kNoValue, tv::kNoValue, tv::kNoValue};
+};
+
+class DamperSpt : public SupportBase {
+public:
+    DamperSpt() : SupportBase(tv::kKindDamper, tv::SupportTextKind::Damper) {}
+    void GetLabelText(std::string& out) const override;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    void Move(const tv::SVec3& v) override;
+    void ScaleCoil(float factor) override;
+    void BuildSymbol(float limit) override;
+    // The band and cylinders around the pipe.
+    const tv::SymbolMesh& Coil() const { return coil; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, 71}; }
+    void ScaleFollowUp(float factor) override { ScaleCoil(factor); }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    tv::SymbolMesh coil;
+};
+
+class StrtSpt : public SupportBase {
+public:
+    StrtSpt() : SupportBase(tv::kKindRigidStrut, tv::SupportTextKind::RigidStrut) {}
+    // The strut's own axis and its three values.
+    void SetStrutVector(const tv::SVec3& a) { strutVector = a; }
+    // The strut's line (thickness -4); its circles are not written yet.
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    void SetValues(const tv::SVec3& w) { values = w; }
+    void BuildSymbol(float limit) override;
+    tv::SVec3 ShiftVector() const { return shift; }
+
+protected:
+    // The strut part scales; the band stays around the pipe.
+    std::pair<int, int> ScaleRange() const override { return {26, 129}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    tv::SVec3 strutVector;
+    tv::SVec3 values;
+    tv::SVec3 shift;
+};
+
+namespace tv {
+// True when any component has a magnitude of 1e-7 or more.
+inline bool nonZeroValues(const SVec3& w)
+{
+    return std::fabs(w.x) >= 1e-7f || std::fabs(w.y) >= 1e-7f || std::fabs(w.z) >= 1e-7f;
+}
+} // namespace tv

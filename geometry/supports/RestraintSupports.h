@@ -1,0 +1,65 @@
+#pragma once
+// Slidings, guides and one-component restraints.
+
+#include "geometry/supports/SupportBase.h"
+#include "geometry/supports/SupportDraw.h"
+
+class SlidSpt : public SupportBase {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    SlidSpt() : SupportBase(tv::kKindSliding, tv::SupportTextKind::Sliding) {}
+    // On a vertical pipe the symbol is a collar and the direction's z becomes 1;
+    // otherwise one quad under the pipe.
+    void BuildSymbol(float limit) override;
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, direction.z >= 0.98f ? 38 : 3}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+};
+
+class GuidSpt : public SupportBase {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    GuidSpt() : SupportBase(tv::kKindGuide, tv::SupportTextKind::Guide) {}
+    void BuildSymbol(float limit) override;
+    // The guide's own direction (the axis of its line-model glyph).
+    void SetGuideVector(const tv::SVec3& v) { guideVector = v; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, 25}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    tv::SVec3 guideVector;
+};
+
+class RstrSpt : public SupportBase {
+public:
+    enum Flags { Rotational = 1, PositiveOnly = 2, NegativeOnly = 4 };
+
+    RstrSpt() : SupportBase(tv::kKindRestraint, tv::SupportTextKind::Restraint) {}
+    // The restraint's flags and its own unit vector.
+    void SetRestraint(int flagBits, const tv::SVec3& unitVector);
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    void BuildSymbol(float limit) override;
+
+    int Flags() const { return flags; }
+    tv::SVec3 RestraintVector() const { return vector; }
+    tv::SVec3 ResultVector() const { return result; }
+    // Which sides carry cones, and how many cones each side has.
+    bool PlusSide() const { return (flags & 6) != PositiveOnly; }
+    bool MinusSide() const { return (flags & 6) != NegativeOnly; }
+    int ConesPerSide() const { return (flags & Rotational) ? 2 : 1; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, mesh.vertexCount() - 1}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    int flags = 0;
+    tv::SVec3 vector;
+    tv::SVec3 result{tv::kNoValue, tv::kNoValue, tv::kNoValue};
+};

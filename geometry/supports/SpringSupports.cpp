@@ -1,0 +1,198 @@
+#include "geometry/supports/SpringSupports.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace tv;
+
+namespace {
+const unsigned char kHangerRows[] = {0x06, 0x00, 0x06, 0x00, 0xFF, 0xF0, 0xFF, 0xF0, 0x03, 0xC0,
+                                     0x1F, 0x80, 0x3C, 0x00, 0x1F, 0x80, 0x03, 0xC0, 0x1F, 0x80,
+                                     0x3C, 0x00, 0x1F, 0x80, 0x03, 0xC0, 0x1F, 0x80, 0x3C, 0x00,
+                                     0xFF, 0xF0, 0xFF, 0xF0, 0x05, 0x00, 0x06, 0x00};
+const unsigned char kConstHangerRows[] = {0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00,
+                                          0x28, 0x00, 0x44, 0x00, 0x82, 0x00, 0x82, 0x00, 0x44, 0x00,
+                                          0x38, 0x00, 0x10, 0x00, 0x7C, 0x00, 0x54, 0x00, 0x54, 0x00};
+const unsigned char kConstSupportRows[] = {0x54, 0x00, 0x54, 0x00, 0x7C, 0x00, 0x10, 0x00, 0x38, 0x00,
+                                           0x44, 0x00, 0x82, 0x00, 0x82, 0x00, 0x44, 0x00, 0x28, 0x00,
+                                           0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00};
+const unsigned char kSpringSupportRows[] = {0x7F, 0x00, 0x00, 0x00, 0x7F, 0x00, 0x00, 0x00,
+                                            0x7F, 0x00, 0x00, 0x00, 0xFF, 0x80, 0x7F, 0x00,
+                                            0x3E, 0x00, 0x1C, 0x00, 0x08, 0x00, 0x08, 0x00};
+const GlyphBitmap kHangerGlyph{12, 19, 6.0f, 0.0f, kHangerRows};
+const GlyphBitmap kConstHangerGlyph{10, 15, 3.0f, 0.0f, kConstHangerRows};
+const GlyphBitmap kConstSupportGlyph{10, 15, 3.0f, 15.0f, kConstSupportRows};
+const GlyphBitmap kSpringSupportGlyph{10, 12, 3.0f, 12.0f, kSpringSupportRows};
+
+const Rgb kHangerColour{0.0f, 0.6f, 0.8f};
+const Rgb kSpringSupportColour{0.0f, 0.8f, 0.5f};
+} // namespace
+
+void CoilSpringSupport::Move(const SVec3& v)
+{
+    SupportBase::Move(v);
+    coil.translateAll(v);
+}
+
+void CoilSpringSupport::ScaleSpring(float factor)
+{
+    coil.scaleAbout(position, factor, 0, coil.vertexCount() - 1);
+}
+
+void CoilSpringSupport::BuildParts(float rodTop, float rodHeight, float rodWidth, float plate1Top,
+                                   float plate2Top, float plateHeight, float plateWidth,
+                                   float coilStart, float coilLength, float coilSize, bool hangerCoil)
+{
+    mesh.reset(98, 192);
+    SymbolBuilder b = Builder(mesh);
+    b.box(rodTop, rodHeight, rodWidth);
+    b.box(plate1Top, plateHeight, plateWidth);
+    b.box(plate2Top, plateHeight, plateWidth);
+    if (rigidMark)
+        b.size = 1.0f;
+    b.clampBand(0.0f);
+    if (hangerCoil)
+        buildHangerCoil(coil, position, coilSize, coilStart, coilLength);
+    else
+        buildSupportCoil(coil, position, coilSize, coilStart, coilLength);
+    indexCount = 192;
+    ApplyStoredScale();
+}
+
+void CoilSpringSupport::DrawSolidParts(const Rgb& colour, int colourClass)
+{
+    if (indexCount == 0)
+        return;
+    gl::colour(colour);
+    gl::quads(mesh, 0, 72);
+    gl::quads(mesh, 72, 48);
+    gl::disc(mesh, 72);
+    gl::disc(mesh, 85);
+    const int points = std::min(72, coil.vertexCount());
+    if (auto tube = makeSupportTube(colourClass)) {
+        for (int i = 0; i < points; ++i) {
+            const SVec3 v = coil.vertex(i);
+            tube->AddPoint(v.x, v.y, v.z, 12, 0.1f * size);
+        }
+        tube->Flush();
+        return;
+    }
+    gl::lighting(false);
+    glLineWidth(2.0f);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < points; ++i) {
+        const SVec3 v = coil.vertex(i);
+        glVertex3f(v.x, v.y, v.z);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+    gl::lighting(true);
+}
+
+void HangerSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    const float s = size;
+    if (rigidMark) {
+        const float t = LimitedSize(limit);
+        BuildParts(1.1f * t, 1.1f * t, t / 6.0f, 1.1f * t, 3.3f * t, 0.1f * t, 2.0f * t, 1.1f * t,
+                   2.0f * t, t, true);
+    } else {
+        BuildParts(1.5f * s, 1.5f * s, s / 6.0f, 1.51f * s, 4.5f * s, 0.1f * s, 2.0f * s, 1.51f * s,
+                   2.9f * s, s, true);
+    }
+}
+
+void HangerSpt::DrawGlyph(float) { gl::bitmapGlyph(kHangerGlyph, position + offset, {0, 0, 1}); }
+void HangerSpt::DrawSolid(float) { DrawSolidParts(kHangerColour, 4); }
+
+void SHangerSpt::BuildSymbol(float limit)
+{
+    NormaliseDirection();
+    const float s = size;
+    // The mirror image of the hanger: everything below the node.
+    if (rigidMark) {
+        const float t = LimitedSize(limit);
+        BuildParts(-1.1f * t, -1.1f * t, t / 6.0f, -1.11f * t, -3.3f * t, -0.1f * t, 2.0f * t, -1.1f * t,
+                   -2.0f * t, t, false);
+    } else {
+        BuildParts(-1.5f * s, -1.5f * s, s / 6.0f, -1.51f * s, -4.5f * s, -0.1f * s, 2.0f * s,
+                   -1.51f * s, -2.9f * s, s, false);
+    }
+}
+
+void SHangerSpt::DrawGlyph(float)
+{
+    gl::bitmapGlyph(kSpringSupportGlyph, position + offset, kSpringSupportColour);
+}
+void SHangerSpt::DrawSolid(float) { DrawSolidParts(kSpringSupportColour, 5); }
+
+namespace tv {
+void constBodyDirection(const SVec3& d, float& qx, float& qy)
+{
+    qx = 0.0f;
+    qy = 1.0f;
+    if (std::fabs(d.z) > 1.0f - 1e-4f)
+        return;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len > kTinyLength) {
+        qx = d.x / len;
+        qy = d.y / len;
+    }
+}
+} // namespace tv
+
+void ConstSpringSupport::BuildConst(float limit, float sign, bool limitSize)
+{
+    NormaliseDirection();
+    const float f = (std::fabs(direction.z) >= 0.3f && std::fabs(direction.z) <= 0.8f) ? 2.0f : 1.0f;
+    const bool limited = rigidMark && limitSize;
+    const float s = limited ? LimitedSize(limit) : size;
+    const float top = f == 1.0f ? 3.1f * s : (f - 0.5f) * 3.0f * s;
+    float qx, qy;
+    constBodyDirection(direction, qx, qy);
+
+    mesh.reset(74, 150);
+    SymbolBuilder b = Builder(mesh);
+    b.box(sign * 1.5f * f * s, sign * 1.5f * f * s, s / 6.0f);
+    if (limited)
+        b.turnedDeepBox(sign * top, sign * 1.6f * s, 1.5f * s, qx, qy);
+    else
+        b.turnedDeepBox(sign * top, sign * 1.8f * s, 1.8f * s, qx, qy);
+    if (rigidMark)
+        b.size = 1.0f;
+    b.clampBand(0.0f);
+    indexCount = 150;
+    ApplyStoredScale();
+}
+
+void ConstSpringSupport::DrawSolid(float)
+{
+    if (indexCount == 0)
+        return;
+    gl::colour(kHangerColour);
+    gl::quads(mesh, 0, 48);
+    gl::quads(mesh, 48, 48);
+    gl::disc(mesh, 48);
+    gl::disc(mesh, 61);
+}
+
+void ConstHangerSpt::DrawGlyph(float) { gl::bitmapGlyph(kConstHangerGlyph, position + offset, {0, 0, 1}); }
+void SConstHangerSpt::DrawGlyph(float)
+{
+    gl::bitmapGlyph(kConstSupportGlyph, position + offset, {0, 0, 1});
+}
+
+namespace {
+// The spring block stands in the extrusion (1, 0, 0), so its insertion point
+// is given in that extrusion's object coordinates.
+void writeSpringBlock(SupportDxfSink& out, const SVec3& p, float x)
+{
+    out.Insert("SPRINGS", "Springs", {p.y, p.z, p.x}, SVec3{x, x, x} * (1.0f / 15.0f), true);
+}
+} // namespace
+
+void HangerSpt::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }
+void ConstSpringSupport::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }

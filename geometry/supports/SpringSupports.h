@@ -1,0 +1,91 @@
+#pragma once
+// Spring hangers and spring supports (with a coil), and constant-force hangers
+// and constant-force supports. All four share the kind code 0x1114.
+
+#include "geometry/supports/PairedSupport.h"
+#include "geometry/supports/SupportDraw.h"
+
+namespace tv {
+
+// A spring hanger or spring support: rod, two plates, clamp band and a coil.
+class CoilSpringSupport : public PairedSupport {
+public:
+    using PairedSupport::PairedSupport;
+    void Move(const tv::SVec3& v) override;
+    void ScaleSpring(float factor) override;
+    const tv::SymbolMesh& Coil() const { return coil; }
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
+    void ScaleFollowUp(float factor) override { ScaleSpring(factor); }
+    void DrawSolidParts(const tv::Rgb& colour, int colourClass);
+    // The parts of the symbol: rod box, plates, coil start and length.
+    void BuildParts(float rodTop, float rodHeight, float rodWidth, float plate1Top, float plate2Top,
+                    float plateHeight, float plateWidth, float coilStart, float coilLength,
+                    float coilSize, bool hangerCoil);
+
+    tv::SymbolMesh coil;
+};
+
+// A constant-force hanger or support: rod, body box and clamp band.
+class ConstSpringSupport : public PairedSupport {
+public:
+    using PairedSupport::PairedSupport;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
+    void DrawSolid(float pixelScale) override;
+    // sign +1 builds upward (hanger), -1 downward (support).
+    void BuildConst(float limit, float sign, bool limitSize);
+};
+
+} // namespace tv
+
+class HangerSpt : public tv::CoilSpringSupport {
+public:
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    HangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringHanger) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+};
+
+class SHangerSpt : public tv::CoilSpringSupport {
+public:
+    SHangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringSupport) {}
+    void BuildSymbol(float limit) override;
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+    tv::Rgb PairLeaderColour() const override { return {0.0f, 0.8f, 0.6f}; }
+};
+
+class ConstHangerSpt : public tv::ConstSpringSupport {
+public:
+    ConstHangerSpt() : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHanger) {}
+    void BuildSymbol(float limit) override { BuildConst(limit, 1.0f, true); }
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+};
+
+class SConstHangerSpt : public tv::ConstSpringSupport {
+public:
+    SConstHangerSpt()
+        : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHangerSupport)
+    {
+    }
+    void BuildSymbol(float limit) override { BuildConst(limit, -1.0f, false); }
+
+protected:
+    void DrawGlyph(float pixelScale) override;
+};
+
+namespace tv {
+// The horizontal direction the body of a constant hanger is laid along.
+void constBodyDirection(const SVec3& d, float& qx, float& qy);
+} // namespace tv

@@ -1,0 +1,163 @@
+#include "geometry/supports/SupportBase.h"
+
+#include "geometry/supports/SupportDraw.h"
+#include "resultsfile/TextCodec.h"
+
+#include <cmath>
+
+using namespace tv;
+
+SupportBase::SupportBase(std::uint32_t code, SupportTextKind texts) : kindCode(code), textKind(texts) {}
+
+void SupportBase::GetInfoText(std::string& out, int language) const
+{
+    const SupportTexts& t = supportTexts(textKind);
+    if (name.empty()) {
+        out = pickLanguage(t.unnamed, language);
+    } else {
+        // The name is put in by hand, so a '%' in it is never read as a format.
+        out = pickLanguage(t.named, language);
+        const std::size_t at = out.find("%s");
+        out.replace(at, 2, ansiToUtf8(name));
+    }
+    out += ansiToUtf8(resultText);
+}
+
+void SupportBase::GetLabelText(std::string& out) const
+{
+    out = name.empty() ? std::string() : " " + ansiToUtf8(name) + " ";
+}
+
+void SupportBase::GetShortName(std::string& out, int language) const
+{
+    out = pickLanguage(supportTexts(textKind).shortName, language);
+}
+
+void SupportBase::SetName(std::string_view ansiName)
+{
+    name.assign(fixedText(ansiName.data(), std::min<std::size_t>(ansiName.size(), 80)));
+}
+
+void SupportBase::SetLabel(const char16_t* text, int length)
+{
+    int n = 0;
+    for (; text && n < 8 && n < length && text[n] != u'\0'; ++n)
+        label[n] = text[n];
+    for (; n < 9; ++n)
+        label[n] = u'\0';
+}
+
+void SupportBase::SetSize(float s)
+{
+    size = std::fabs(s) <= kTinyLength ? 10.0f : s;
+}
+
+void SupportBase::Move(const SVec3& v) { mesh.translateAll(v); }
+
+void SupportBase::SetScale(float k)
+{
+    if (kindCode == kKindForce && indexCount == 0) {
+        scale = k;
+        return;
+    }
+    const auto [first, last] = ScaleRange();
+    // The rod hanger scales its rods from their lowered place; LowerRods and
+    // LiftRods do nothing for the other kinds.
+    LowerRods();
+    const float k0 = scale;
+    if (1.0f / k0 != 1.0f) {
+        mesh.scaleAbout(position, 1.0f / k0, first, last);
+        ScaleFollowUp(1.0f / k0);
+    }
+    scale = k;
+    mesh.scaleAbout(position, k, first, last);
+    ScaleFollowUp(k);
+    LiftRods();
+}
+
+void SupportBase::BuildSymbol(float /*limit*/)
+{
+    NormaliseDirection();
+    mesh.clear();
+    indexCount = 0;
+}
+
+void SupportBase::ApplyStoredScale()
+{
+    // The fresh symbol is at scale 1; scaling it from 1 to the stored scale
+    // keeps the user's scale over a rebuild.
+    const float k = scale;
+    scale = 1.0f;
+    SetScale(k);
+}
+
+bool SupportBase::Limited(float limit, float factor) const
+{
+    // The limit is compared with the whole part of factor * size; trunc keeps
+    // that defined for sizes beyond the int range.
+    return rigidMark != 0 && limit < std::trunc(factor * size);
+}
+
+float SupportBase::LimitedSize(float limit) const
+{
+    return Limited(limit, 2.0f) ? limit / 2.0f : size;
+}
+
+SymbolBuilder SupportBase::Builder(SymbolMesh& target) const
+{
+    SymbolBuilder b(target);
+    b.centre = position;
+    b.size = size;
+    b.axis = direction;
+    return b;
+}
+
+void SupportBase::Draw(bool lineModel, float pixelScale)
+{
+    if (IsBlinkedOut())
+        return;
+    if (CanBeDouble() && count != 1)
+        DrawPair(lineModel, pixelScale);
+    else
+        DrawSingle(lineModel, pixelScale);
+}
+
+void SupportBase::DrawSingle(bool lineModel, float pixelScale)
+{
+    if (gl::wireframe())
+        gl::lighting(false);
+    if (lineModel) {
+        gl::lighting(false);
+        DrawGlyph(pixelScale);
+    } else {
+        DrawSolid(pixelScale);
+    }
+    if (HasLeader(lineModel)) {
+        gl::lighting(false);
+        gl::line(position, LeaderEnd(lineModel), 1.0f);
+    }
+    gl::lighting(true);
+    gl::colour({0.6f, 0.6f, 0.6f});
+}
+
+void SupportBase::DrawPair(bool lineModel, float pixelScale)
+{
+    SVec3 shifts[2];
+    doublePairShifts(direction, GetRotateAngle(), PairDistance(lineModel), shifts);
+    const SVec3 saved = offset;
+    for (const SVec3& v : shifts) {
+        Move(v);
+        offset = v;
+        offset.z = PairLift(lineModel);
+        DrawSingle(lineModel, pixelScale);
+        if (!saved.isZero()) {
+            gl::lighting(false);
+            gl::colour(PairLeaderColour());
+            gl::line(position + offset, position + offset + saved, 1.0f);
+            gl::lighting(true);
+            gl::colour({0.6f, 0.6f, 0.6f});
+        }
+        Move({-offset.x, -offset.y, 0.0f});
+    }
+    offset = saved;
+}

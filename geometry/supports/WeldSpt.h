@@ -1,0 +1,25 @@
+#pragma once
+// The weld: a bead of six rings around the pipe.
+
+#include "geometry/supports/SupportBase.h"
+#include "geometry/supports/SupportDraw.h"
+
+#include <optional>
+
+class WeldSpt : public SupportBase {
+public:
+    WeldSpt() : SupportBase(tv::kKindWeld, tv::SupportTextKind::Weld) {}
+    // A weld painted in a colour of its own is drawn with a bead twice as wide.
+    void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
+    bool HasOwnColour() const { return ownColour.has_value(); }
+    void BuildSymbol(float limit) override;
+    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+
+protected:
+    std::pair<int, int> ScaleRange() const override { return {0, 155}; }
+    void DrawGlyph(float pixelScale) override;
+    void DrawSolid(float pixelScale) override;
+
+private:
+    std::optional<tv::Rgb> ownColour;
+};
