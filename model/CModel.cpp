@@ -1,9 +1,49 @@
 #include "model/CModel.h"
 
+#include <algorithm>
+#include <cctype>
+
 void CModel::Clear()
 {
     ClearSearchMarkers();
     ClearCategories();
     ClearSupports();
     ClearElements();
+    TeeNodes().clear();
+    labelIndex.clear();
+    SetResultElements(nullptr);
+}
+
+void CModel::BuildLabelIndex()
+{
+    labelIndex.clear();
+    for (std::int32_t i = 0; i < elementCount; ++i)
+        labelIndex[GetElement(i)->NarrowLabel()].push_back(i);
+}
+
+const std::vector<std::int32_t>* CModel::ElementsWithLabel(std::string_view label) const
+{
+    auto it = labelIndex.find(std::string(label.substr(0, 8)));
+    return it == labelIndex.end() ? nullptr : &it->second;
+}
+
+std::int32_t CModel::FindElementByLabel(std::string_view label) const
+{
+    const auto* list = ElementsWithLabel(label);
+    return list ? list->front() : -1;
+}
+
+void CModel::AddSearchMarker(std::int32_t i)
+{
+    if (i < 0 || i >= elementCount)
+        return;
+    auto upper = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return s;
+    };
+    const std::string label = upper(GetElement(i)->NarrowLabel());
+    searchMarkers.push_back(i);
+    for (std::int32_t k = 0; k < elementCount; ++k)
+        if (k != i && upper(GetElement(k)->NarrowLabel()) == label)
+            searchMarkers.push_back(k);
 }

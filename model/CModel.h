@@ -3,12 +3,16 @@
 
 #include "model/CategoriesModelBase.h"
 #include "model/MessageSink.h"
+#include "model/ModelElementAccess.h"
 #include "model/SearchMarkersBase.h"
 #include "model/ShiftingObject.h"
 #include "resultsfile/BinFile.h"
 #include "resultsfile/BinFileTables.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // Why the last load failed; the viewer and the batch tool word it for the user.
 enum class LoadFailure {
@@ -33,6 +37,18 @@ public:
     // Builds everything from filled tables; false when the model cannot be built.
     bool BuildModel(BinFileTables& tables);
 
+    // The first element whose label equals `label` (up to 8 characters); -1 when none.
+    std::int32_t FindElementByLabel(std::string_view label) const;
+    // Every element with that label, in element order; null when none.
+    const std::vector<std::int32_t>* ElementsWithLabel(std::string_view label) const;
+    // Adds element i and every other element at the same node (labels compared
+    // in upper case) to the search markers.
+    void AddSearchMarker(std::int32_t i);
+    const std::vector<std::int32_t>& SearchMarkers() const { return searchMarkers; }
+
+    // The element list as the selection and the result reading see it.
+    const ModelElementAccess& ElementAccess() const { return elementAccess; }
+
     // Where messages of the load go; none means they are only recorded.
     void SetMessageSink(tv::MessageSink* sink) { messageSink = sink; }
 
@@ -45,7 +61,14 @@ public:
     const std::string& LastWarning() const { return lastWarning; }
 
 private:
+    friend class ModelAssembler;
     void ShowMessage(const std::string& text);
+    // Attaches the supports and loads of the tables to the built elements.
+    void BuildSupports(const BinFileTables& tables);
+    void BuildLabelIndex();
+
+    ModelElementAccess elementAccess{*this};
+    std::unordered_map<std::string, std::vector<std::int32_t>> labelIndex;
 
     tv::MessageSink* messageSink = nullptr;
     LoadFailure lastFailure = LoadFailure::None;

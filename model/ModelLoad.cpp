@@ -1,6 +1,7 @@
 // The load driver: from an open results file to a built model.
 
 #include "model/CModel.h"
+#include "app/settings/TarvexVSetting.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/ModelSections.h"
 
@@ -41,6 +42,11 @@ bool CModel::Load(tv::BinFile& file)
     supportResultsRead = false;
     char ignored[8];
     file.read(ignored, 8);
+
+    // The symbol limit is copied from the settings once, on the first load.
+    if (SymbolLimit() <= 0.0f)
+        SetSymbolLimit(static_cast<float>(TarvexVSetting::Get().maxExtraDataSize));
+    SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
 
     // The tables live only for this load; every path below destroys them.
     auto tables = std::make_unique<BinFileTables>();

@@ -2,7 +2,7 @@
 // The common part of every support and load attached to a node: what the model
 // builder gives it, its information texts, its 3D symbol mesh and its drawing.
 
-#include "geometry/supports/ICapSupportInterface.h"
+#include "geometry/ICapSupportInterface.h"
 #include "geometry/supports/SupportDxf.h"
 #include "geometry/supports/SupportKinds.h"
 #include "geometry/supports/SupportTexts.h"

@@ -2,6 +2,8 @@
 // A small float triple for the support symbols. Kept private to the supports so
 // the symbol code does not depend on the element geometry's own vector type.
 
+#include "geometry/mesh/ElementMesh.h"  // tv::Rgb
+
 #include <cmath>
 
 namespace tv {
@@ -25,9 +27,6 @@ struct SVec3 {
     bool isZero() const { return x == 0.0f && y == 0.0f && z == 0.0f; }
 };
 
-struct Rgb {
-    float r, g, b;
-};
 
 constexpr float dot(const SVec3& a, const SVec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr SVec3 cross(const SVec3& a, const SVec3& b)
