@@ -528,12 +528,13 @@ int CMFCGLView::PickPass(int x, int y, int box, bool dimensions)
     return best == NoName ? -1 : static_cast<int>(best);
 }
 
+bool CMFCGLView::ShiftHeld() const { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
+
 int CMFCGLView::PickObject(int x, int y, bool* dimensionHit)
 {
     if (dimensionHit)
         *dimensionHit = false;
-    const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-    if (shift && mode != tv::ModeSelect)
+    if (ShiftHeld() && mode != tv::ModeSelect)
         return -1;
     const int box = (mode == tv::ModeElementInfo || mode == tv::ModeDimension) ? 15 : 20;
     int index = PickPass(x, y, box, false);

@@ -106,6 +106,8 @@ protected:
     virtual void OnViewPanned(int dx, int dy) {}
     virtual QRect GetCaptureRegion() const { return QRect(); }
     virtual void DrawOverlay() {}
+    // Shift is held (it keeps picking out of the modes other than selection).
+    virtual bool ShiftHeld() const;
 
     // What a selection pass draws: objects loading their index as the name.
     virtual void DrawForPicking(PickTarget target) {}
