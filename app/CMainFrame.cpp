@@ -81,6 +81,7 @@ void CMainFrame::CreateView()
 {
     view = new CTarvexView(doc, this);
     setCentralWidget(view);
+    view->setFocus();
     CreateViewMenus();
     CreateViewStatusPanes();
     connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::OnModelLoaded);

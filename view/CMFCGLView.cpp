@@ -306,6 +306,8 @@ void CMFCGLView::BeginFrame(bool showMarker)
     glDepthFunc(GL_LESS);
 }
 
+// Asks for the frame at once; the window system may merge it with the next one
+// when frames come faster than it shows them.
 void CMFCGLView::RepaintNow()
 {
     repaint();

@@ -660,6 +660,7 @@ void CTarvexView::DrawSelectionLayer()
 {
     if (!layers)
         return;
+    LoadOffsetModelview(0.1 * layers->SmallestElementSize());
     layers->DrawSelection(params);
 }
 

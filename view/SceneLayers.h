@@ -33,6 +33,9 @@ public:
     virtual bool ShowsMarker() const { return false; }
     // The model's depth-offset length.
     virtual float DepthOffset() const { return 0.0f; }
+    // The smallest size value over the elements other than branch-end points and
+    // beams; 10000 when there is none. The selection highlight sits this much nearer.
+    virtual float SmallestElementSize() const { return 10000.0f; }
     // Position of node `index`; false for an invalid or hidden node.
     virtual bool NodePoint(int index, std::array<double, 3>& point) const { return false; }
     // The node list (the user-centre dialog offers it).

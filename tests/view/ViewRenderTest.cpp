@@ -523,3 +523,14 @@ TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
     EXPECT_TRUE(texts.contains(" Theta = 0"));
     EXPECT_TRUE(texts.contains(" Scale = 1.00000"));
 }
+
+TEST(MainFrameView, AMissingContextShowsAMessageInsteadOfTheView)
+{
+    CTarvexVDoc doc;
+    CMainFrame frame(&doc);
+    emit frame.View()->contextCreationFailed();
+    auto* message = qobject_cast<QLabel*>(frame.centralWidget());
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().contains("OpenGL"));
+    EXPECT_FALSE(frame.View()->isVisible());
+}
