@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QOpenGLFramebufferObject;
 class QRubberBand;
 
 class CMFCGLView : public QOpenGLWidget {
@@ -56,6 +57,10 @@ public:
     int PickObject(int x, int y, bool* dimensionHit = nullptr);
     // Every name hit in a pick box of w x h pixels centred on (cx, cy).
     std::vector<unsigned> SelectNames(int cx, int cy, int w, int h, PickTarget target);
+
+    // The off-screen drawing target of the given size, kept between frames and
+    // made again only when the size changes. The context must be current.
+    QOpenGLFramebufferObject* OffscreenBuffer(QSize size);
 
     // Pixels of the current drawing target (OpenGL rows, bottom-up) as a top-down image.
     static QImage ReadPixels(int x, int y, int width, int height);
@@ -170,6 +175,7 @@ private:
     void CleanupGL();
     int PickPass(int x, int y, int box, bool dimensions);
 
+    std::unique_ptr<QOpenGLFramebufferObject> offscreen;
     tv::BitmapFont axisFont;
     tv::BitmapFont labelFont;
     std::vector<unsigned> selectionBuffer;

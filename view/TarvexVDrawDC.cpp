@@ -16,12 +16,10 @@ TarvexVDrawDC::TarvexVDrawDC(CMFCGLView* v, QImage* image, QSize size) : target(
     valid = false;
     if (size.width() <= 0 || size.height() <= 0)
         return;
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    auto fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
-    if (!fbo->isValid() || !fbo->bind())
+    QOpenGLFramebufferObject* fbo = view->OffscreenBuffer(size);
+    if (!fbo || !fbo->bind())
         return;
-    buffer = std::move(fbo);
+    buffer = fbo;
     // The new target starts with the polygon state the style commands recorded.
     tv::GLStateMemory::Instance().Replay();
     valid = true;
@@ -44,7 +42,7 @@ TarvexVDrawDC::~TarvexVDrawDC()
         if (target)
             *target = CMFCGLView::ReadPixels(0, 0, buffer->width(), buffer->height());
         buffer->release();
-        buffer.reset();
+        buffer = nullptr;
     }
     if (!view || !view->HasContext())
         return;

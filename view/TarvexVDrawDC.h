@@ -1,14 +1,12 @@
 #pragma once
 // Scope object for OpenGL calls outside the paint handler: makes the view's context
 // current for its lifetime and restores the previously current one when it ends.
-// Given a target image it draws off screen instead: a framebuffer object of the
-// requested size is the drawing target, and closing the scope reads it back into
-// the image.
+// Given a target image it draws off screen instead: the view's framebuffer object
+// of the requested size is the drawing target, and closing the scope reads it back
+// into the image.
 
 #include <QImage>
 #include <QSize>
-
-#include <memory>
 
 class CMFCGLView;
 class QOpenGLContext;
@@ -34,6 +32,6 @@ private:
     QOpenGLContext* previous = nullptr;
     QSurface* previousSurface = nullptr;
     QImage* target = nullptr;
-    std::unique_ptr<QOpenGLFramebufferObject> buffer;
+    QOpenGLFramebufferObject* buffer = nullptr;
     bool valid = false;
 };

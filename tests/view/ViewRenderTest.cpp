@@ -441,6 +441,28 @@ TEST_F(ViewTest, RotatingHidesShownLabelsAndPointsUntilTheKeyIsReleased)
     }
 }
 
+TEST_F(ViewTest, HeldArrowKeyKeepsRotatingUntilReleased)
+{
+    auto press = [this](bool repeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(view.get(), &event);
+    };
+    press(false);
+    press(true);
+    EXPECT_EQ(view->Camera().phi, 35);   // the first two presses rotate one step each
+    press(true);                         // the third starts the continuous rotation
+    const auto turned = [this] { return (45 - view->Camera().phi + 360) % 360; };
+    ASSERT_TRUE(WaitFor([&] { return turned() >= 40; })) << "turned " << turned();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &release);
+    const int stopped = view->Camera().phi;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 100)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(view->Camera().phi, stopped);
+}
+
 TEST_F(ViewTest, ModeAndDisplayCommands)
 {
     view->SetMode(1024);
