@@ -6,6 +6,7 @@
 #include "app/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
 #include "view/SceneLayers.h"
+#include "view/TarvexVDrawDC.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -239,6 +242,37 @@ TEST_F(ViewTest, AxesTripodSitsInTheLowerLeftCornerAndFollowsShiftArrows)
     const QImage moved = view->RenderImage(QSize(300, 200), false);
     EXPECT_TRUE(AnyNear(moved, cx + 20, cy - 10 - 15, 3, [](QColor c) { return Dominant(c, 2); }));
     EXPECT_FALSE(AnyNear(moved, cx, cy - 15, 1, [](QColor c) { return Dominant(c, 2); }));
+}
+
+TEST_F(ViewTest, DrawScopeRestoresThePreviousContext)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext other;
+    ASSERT_TRUE(other.create());
+    ASSERT_TRUE(other.makeCurrent(&surface));
+    {
+        TarvexVDrawDC dc(view.get());
+        EXPECT_TRUE(dc.Valid());
+        EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), &other);
+    other.doneCurrent();
+    {
+        TarvexVDrawDC dc(view.get());
+        EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+
+    // A target that cannot be made leaves the scope without a drawing target.
+    QImage image;
+    {
+        TarvexVDrawDC dc(view.get(), &image, QSize(0, 10));
+        EXPECT_FALSE(dc.Valid());
+    }
+    EXPECT_TRUE(image.isNull());
+    TarvexVDrawDC unbound(nullptr);
+    EXPECT_FALSE(unbound.Valid());
 }
 
 TEST_F(ViewTest, ModelLayerAndPickingSeeTheSameScene)
