@@ -692,19 +692,32 @@ void CTarvexView::DrawIntersectionLayer()
 void CTarvexView::DrawLabelsLayer()
 {
     const DisplayState& d = Display();
-    if (d.labelsValue < 0 || !layers)
+    if (!layers || (d.labelsValue < 0 && !d.supportLabels && !d.supportMarkerTexts))
         return;
     glDisable(GL_LIGHTING);
-    glColor3f(nodeLabelColour[0], nodeLabelColour[1], nodeLabelColour[2]);
     SceneParams scene = params;
     scene.fontBase = settings.boldLabels ? AxisFontBase() : LabelFontBase();
-    // Some AMD drivers hide labels behind the model in the orthographic projection.
-    if (camera.orthographic && amdRenderer)
-        glDepthFunc(GL_ALWAYS);
     const double offset = layers->DepthOffset();
-    LoadOffsetModelview(drawStyle > StyleLine ? 10.0 * offset : 1.0);
-    layers->DrawLabels(scene);
-    glDepthFunc(GL_LESS);
+    const double labelOffset = drawStyle > StyleLine ? 10.0 * offset : 1.0;
+    if (d.labelsValue >= 0) {
+        glColor3f(nodeLabelColour[0], nodeLabelColour[1], nodeLabelColour[2]);
+        // Some AMD drivers hide labels behind the model in the orthographic projection.
+        if (camera.orthographic && amdRenderer)
+            glDepthFunc(GL_ALWAYS);
+        LoadOffsetModelview(labelOffset);
+        layers->DrawLabels(scene);
+        glDepthFunc(GL_LESS);
+    }
+    if (d.supportLabels) {
+        glColor3f(1.0f, 0.0f, 0.0f);
+        LoadOffsetModelview((camera.orthographic ? 15.0 * offset : offset) + 20.0);
+        layers->DrawSupportLabels(scene, false);
+    }
+    if (d.supportMarkerTexts) {
+        glColor3f(nodeLabelColour[0], nodeLabelColour[1], nodeLabelColour[2]);
+        LoadOffsetModelview(labelOffset);
+        layers->DrawSupportLabels(scene, true);
+    }
     if (drawStyle == StyleSolid && !fastDrawing)
         glEnable(GL_LIGHTING);
 }

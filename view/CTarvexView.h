@@ -48,6 +48,10 @@ public:
     double StatusScale() const;
     bool BlinkTimerRunning() const { return blinkTimer.isActive(); }
     int UserCentreNode() const { return userCentreNode; }
+    // The hovered and the first picked object of the picking modes (-1 for none);
+    // the frame marks them with a green sphere.
+    void SetHoveredObject(int index) { hoveredObject = index; }
+    void SetPickedObject(int index) { pickedObject = index; }
 
     // --- pictures -----------------------------------------------------------
     // Draws one frame of the given size off screen; a null image when there is no

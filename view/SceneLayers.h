@@ -61,6 +61,8 @@ public:
     virtual void DrawIntersectionPoints(const SceneParams& scene) {}
     // Node labels (colour, font and depth test are set by the view).
     virtual void DrawLabels(const SceneParams& scene) {}
+    // Support (and, with the tee flag, tee) names; markerTexts: their marker texts instead.
+    virtual void DrawSupportLabels(const SceneParams& scene, bool markerTexts) {}
     virtual void DrawDimensions(const SceneParams& scene) {}
     // The result layer of display modes 1, 2, 3, 4 and 6.
     virtual void DrawResults(const SceneParams& scene, int resultDisplayMode) {}

@@ -297,6 +297,24 @@ TEST_F(ViewTest, ModelLayerAndPickingSeeTheSameScene)
     }
 }
 
+TEST_F(ViewTest, HoveredNodeGetsAGreenSphereInThePickingModes)
+{
+    ViewFromAbove();
+    layers.nodes = {{0.5, 0.0, 0.0}};
+    view->SetLayers(&layers);
+    view->SetHoveredObject(0);
+    struct Case {
+        int mode;
+        bool marked;
+    } cases[] = {{tv::ModeNodeInfo, true}, {tv::ModeDistance, true}, {tv::ModeSelect, false}, {tv::ModeRotate, false}};
+    for (const Case& k : cases) {
+        view->SetMode(k.mode);
+        const QImage image = view->RenderImage(QSize(300, 200), false);
+        EXPECT_EQ(Dominant(image.pixelColor(200, 100), 1), k.marked) << "mode " << k.mode;
+        EXPECT_TRUE(SameColour(image.pixelColor(150, 100), 255, 255, 255));
+    }
+}
+
 TEST_F(ViewTest, DimensionAnchorsArePickedWhenNoNodeIsHit)
 {
     ViewFromAbove();
