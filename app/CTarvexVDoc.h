@@ -2,6 +2,7 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
+#include "view/DisplayState.h"
 
 #include <QObject>
 #include <QString>
@@ -29,12 +30,18 @@ public:
     CModel& Model() { return model; }
     const CModel& Model() const { return model; }
 
+    // Display values the view's drawing pass reads (labels, points, blinking, ...).
+    tv::DisplayState& Display() { return display; }
+    const tv::DisplayState& Display() const { return display; }
+
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
 
 signals:
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
+    // The results of another load case were read (the view keeps its camera).
+    void resultsLoaded();
     // A load failed; `text` is empty when the load showed its own message.
     void loadFailed(const QString& text);
 
@@ -45,5 +52,6 @@ private:
     CModel model;
     QString filePath;
     int language = 1;
+    tv::DisplayState display;
     BoxSink* sink;
 };

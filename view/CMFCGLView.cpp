@@ -1,0 +1,600 @@
+#include "view/CMFCGLView.h"
+
+#include "view/TarvexVDrawDC.h"
+
+#include <QApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QRubberBand>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr GLuint AxesList = 1000;
+constexpr GLuint MarkerList = 2000;
+constexpr std::size_t SelectionBufferSize = 50000;
+constexpr GLuint NoName = 0xFFFFFFFFu;
+// While an arrow key is held the key state is polled this often.
+constexpr int ContinuousPollMs = 3;
+
+void Arrow(GLUquadric* q)
+{
+    gluCylinder(q, 0.07, 0.07, 0.6, 8, 2);
+    glPushMatrix();
+    glTranslated(0.0, 0.0, 0.6);
+    gluCylinder(q, 0.15, 0.0, 0.4, 8, 2);
+    glPopMatrix();
+}
+
+}  // namespace
+
+CMFCGLView::CMFCGLView(QWidget* parent) : QOpenGLWidget(parent)
+{
+    setFormat(DefaultFormat());
+    // The picture of the last frame stays in the buffer when a paint draws nothing
+    // (while a rubber band is drawn).
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    band = new QRubberBand(QRubberBand::Rectangle, this);
+    band->hide();
+    rotationTimer.setTimerType(Qt::PreciseTimer);
+    rotationTimer.setInterval(ContinuousPollMs);
+    connect(&rotationTimer, &QTimer::timeout, this, &CMFCGLView::ContinuousTick);
+    UpdateModeCursor();
+}
+
+CMFCGLView::~CMFCGLView()
+{
+    if (HasContext()) {
+        makeCurrent();
+        CleanupGL();
+        doneCurrent();
+    }
+}
+
+QSurfaceFormat CMFCGLView::DefaultFormat()
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    return format;
+}
+
+bool CMFCGLView::HasContext() const
+{
+    const QOpenGLContext* ctx = context();
+    return !contextFailed && ctx && ctx->isValid();
+}
+
+QOpenGLFramebufferObject* CMFCGLView::OffscreenBuffer(QSize size)
+{
+    if (offscreen && offscreen->size() == size)
+        return offscreen.get();
+    offscreen.reset();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    auto fbo = std::make_unique<QOpenGLFramebufferObject>(size, format);
+    if (!fbo->isValid())
+        return nullptr;
+    offscreen = std::move(fbo);
+    return offscreen.get();
+}
+
+void CMFCGLView::CleanupGL()
+{
+    offscreen.reset();
+    axisFont.Release();
+    labelFont.Release();
+}
+
+// --- context and state ----------------------------------------------------
+
+void CMFCGLView::initializeGL()
+{
+    QOpenGLContext* ctx = context();
+    // The drawing uses the fixed-function calls: a core or ES context cannot draw.
+    if (!ctx || !ctx->isValid() || ctx->isOpenGLES() || ctx->format().profile() == QSurfaceFormat::CoreProfile) {
+        contextFailed = true;
+        return;
+    }
+    connect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        CleanupGL();
+        doneCurrent();
+    });
+    InitGL();
+}
+
+void CMFCGLView::InitGL()
+{
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    SetCommonState();
+    BuildFontLists();
+    BuildOverlayLists();
+    SetupLights();
+}
+
+void CMFCGLView::SetCommonState()
+{
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glDepthRange(1.0, 0.0);
+    const GLfloat ambient[] = {0.66f, 0.702f, 0.7412f, 1.0f};
+    const GLfloat diffuse[] = {0.515f, 0.515f, 0.515f, 1.0f};
+    const GLfloat specular[] = {0.15f, 0.15f, 0.15f, 1.0f};
+    const GLfloat emission[] = {0.01f, 0.01f, 0.01f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128.0f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void CMFCGLView::SetupLights()
+{
+    const GLfloat specular0[] = {1.0f, 1.0f, 1.0f, 0.23f};
+    const GLfloat position0[] = {-0.5f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular0);
+    glLightfv(GL_LIGHT0, GL_POSITION, position0);
+    const GLfloat diffuse1[] = {0.23f, 0.23f, 0.23f, 0.2f};
+    const GLfloat specular1[] = {0.2f, 0.2f, 0.2f, -0.5f};
+    const GLfloat position1[] = {-0.5f, 1.0f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse1);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, specular1);
+    glLightfv(GL_LIGHT1, GL_POSITION, position1);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+}
+
+void CMFCGLView::BuildFontLists()
+{
+    axisFont.Build(tv::AxisLabelFont());
+    labelFont.Build(QApplication::font());
+}
+
+void CMFCGLView::BuildOverlayLists()
+{
+    if (glIsList(AxesList))
+        return;
+    GLUquadric* q = gluNewQuadric();
+    gluQuadricNormals(q, GLU_SMOOTH);
+
+    glNewList(AxesList, GL_COMPILE);
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glListBase(axisFont.Base());
+    glRasterPos3f(1.0f, 0.0f, 0.0f);
+    glCallLists(1, GL_UNSIGNED_BYTE, "X");
+    glRasterPos3f(0.0f, 1.0f, 0.0f);
+    glCallLists(1, GL_UNSIGNED_BYTE, "Y");
+    glRasterPos3f(0.0f, 0.0f, 1.0f);
+    glCallLists(1, GL_UNSIGNED_BYTE, "Z");
+    glColor3f(0.5f, 0.5f, 0.5f);
+    gluSphere(q, 0.12, 8, 8);
+    glPushMatrix();
+    glColor3f(0.0f, 0.0f, 1.0f);
+    Arrow(q);
+    glRotated(-90.0, 1.0, 0.0, 0.0);
+    glColor3f(0.0f, 1.0f, 0.0f);
+    Arrow(q);
+    glRotated(90.0, 0.0, 1.0, 0.0);
+    glColor3f(1.0f, 0.0f, 0.0f);
+    Arrow(q);
+    glPopMatrix();
+    glEndList();
+
+    glNewList(MarkerList, GL_COMPILE);
+    glPushMatrix();
+    glTranslated(0.9, 0.0, 0.0);
+    gluSphere(q, 0.2, 8, 8);
+    glRotated(-90.0, 1.0, 0.0, 0.0);
+    glTranslated(0.0, 0.0, 0.3);
+    gluCylinder(q, 0.1, 0.25, 0.7, 8, 2);
+    glTranslated(0.0, 0.0, 0.8);
+    gluSphere(q, 0.25, 8, 8);
+    glPopMatrix();
+    glEndList();
+
+    gluDeleteQuadric(q);
+}
+
+// --- size and frame ---------------------------------------------------------
+
+void CMFCGLView::resizeGL(int w, int h)
+{
+    const qreal ratio = devicePixelRatioF();
+    const int width = static_cast<int>(w * ratio);
+    const int height = static_cast<int>(h * ratio);
+    if (!camera.Resize(width, height))
+        return;
+    if (selectionBuffer.empty())
+        selectionBuffer.assign(SelectionBufferSize, 0u);
+    OnViewResized(width, height);
+    emit cameraChanged();
+}
+
+void CMFCGLView::paintGL()
+{
+    if (contextFailed)
+        return;
+    OnDraw();
+}
+
+void CMFCGLView::OnDraw()
+{
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    BeginFrame(false);
+}
+
+void CMFCGLView::ApplyViewRotation() const
+{
+    glRotated(camera.theta - 90.0, 1.0, 0.0, 0.0);
+    glRotated(camera.phi + 180.0, 0.0, 0.0, 1.0);
+}
+
+void CMFCGLView::LoadSceneModelview() const
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ApplyViewRotation();
+    glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
+}
+
+void CMFCGLView::ApplyProjection()
+{
+    const tv::Projection p = camera.CurrentProjection();
+    if (p.orthographic) {
+        glOrtho(p.left, p.right, p.bottom, p.top, p.nearValue, p.farValue);
+        glDepthRange(1.0, 0.0);
+    } else {
+        gluPerspective(p.fovY, p.aspect, p.nearValue, p.farValue);
+        glDepthRange(0.0, 1.0);
+        glTranslated(0.0, 0.0, -p.eyeDistance);
+    }
+    glTranslated(camera.panUnitsX, camera.panUnitsY, 0.0);
+}
+
+void CMFCGLView::BeginFrame(bool showMarker)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int w = camera.width;
+    const int h = camera.height;
+    if (showMarker) {
+        glEnable(GL_LIGHTING);
+        glViewport(w - 80, h - 100, 80, 100);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1.5, 1.5, -1.5, 1.5, 1.5, -1.5);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDepthRange(1.0, 0.0);
+        glColor3f(1.0f, 0.0f, 0.0f);
+        glCallList(MarkerList);
+    }
+    if (axesVisible) {
+        glEnable(GL_LIGHTING);
+        glViewport(axesX, axesY, 100, 100);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1.5, 1.5, -1.5, 1.5, 1.5, -1.5);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        ApplyViewRotation();
+        glDepthRange(1.0, 0.0);
+        glCallList(AxesList);
+        if (!camera.orthographic)
+            glDepthRange(0.0, 1.0);
+    }
+    glViewport(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyProjection();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ApplyViewRotation();
+    glDepthFunc(GL_LESS);
+}
+
+// Asks for the frame at once; the window system may merge it with the next one
+// when frames come faster than it shows them.
+void CMFCGLView::RepaintNow()
+{
+    repaint();
+    emit cameraChanged();
+}
+
+QImage CMFCGLView::ReadPixels(int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB888);
+    // QImage rows are padded to 4 bytes, as the default pack alignment pads them.
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+    return image.mirrored(false, true);
+}
+
+// --- modes and camera commands ---------------------------------------------
+
+void CMFCGLView::SetMode(int m)
+{
+    mode = m > tv::ModeSelect ? tv::ModeNone : m;
+    UpdateModeCursor();
+}
+
+void CMFCGLView::UpdateModeCursor()
+{
+    switch (mode) {
+    case tv::ModeRotate: setCursor(Qt::OpenHandCursor); break;
+    case tv::ModeMove: setCursor(Qt::SizeAllCursor); break;
+    case tv::ModeZoom:
+    case tv::ModeDistance:
+    case tv::ModeDimension:
+    case tv::ModeSymbolScale: setCursor(Qt::CrossCursor); break;
+    case tv::ModeNodeInfo:
+    case tv::ModeElementInfo:
+    case tv::ModeSelect: setCursor(Qt::PointingHandCursor); break;
+    case tv::ModeText: setCursor(Qt::IBeamCursor); break;
+    default: setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void CMFCGLView::SetDragCursor(bool rotate) { setCursor(rotate ? Qt::ClosedHandCursor : Qt::SizeAllCursor); }
+
+void CMFCGLView::ZoomIn()
+{
+    if (!CanZoom())
+        return;
+    for (int k = 0; k < 4; ++k) {
+        camera.ZoomInSubStep();
+        RepaintNow();
+    }
+}
+
+void CMFCGLView::ZoomOut()
+{
+    if (!CanZoom())
+        return;
+    for (int k = 0; k < 4; ++k) {
+        camera.ZoomOutSubStep();
+        RepaintNow();
+    }
+}
+
+bool CMFCGLView::Undo()
+{
+    const bool done = camera.Undo();
+    if (done)
+        RepaintNow();
+    return done;
+}
+
+void CMFCGLView::SetFixedView(int phi, int theta)
+{
+    if (!CanZoom())
+        return;
+    camera.SetView(phi, theta);
+    RepaintNow();
+}
+
+void CMFCGLView::ResetView()
+{
+    if (!CanZoom())
+        return;
+    camera.Reset();
+    RepaintNow();
+}
+
+void CMFCGLView::TogglePerspective()
+{
+    if (!CanZoom())
+        return;
+    camera.orthographic = !camera.orthographic;
+    camera.UpdateExtents();
+    RepaintNow();
+}
+
+void CMFCGLView::RotateLeft(int step)
+{
+    if (CanRotate())
+        camera.RotateLeft(step);
+}
+
+void CMFCGLView::RotateRight(int step)
+{
+    if (CanRotate())
+        camera.RotateRight(step);
+}
+
+void CMFCGLView::RotateUp(int step)
+{
+    if (CanRotate())
+        camera.RotateUp(step);
+}
+
+void CMFCGLView::RotateDown(int step)
+{
+    if (CanRotate())
+        camera.RotateDown(step);
+}
+
+void CMFCGLView::MoveLeft(int pixels, bool redraw)
+{
+    if (!CanMove())
+        return;
+    camera.MoveLeft(pixels);
+    OnViewPanned(-pixels, 0);
+    if (redraw)
+        RepaintNow();
+}
+
+void CMFCGLView::MoveRight(int pixels, bool redraw)
+{
+    if (!CanMove())
+        return;
+    camera.MoveRight(pixels);
+    OnViewPanned(pixels, 0);
+    if (redraw)
+        update();
+}
+
+void CMFCGLView::MoveUp(int pixels, bool redraw)
+{
+    if (!CanMove())
+        return;
+    camera.MoveUp(pixels);
+    OnViewPanned(0, pixels);
+    if (redraw)
+        update();
+}
+
+void CMFCGLView::MoveDown(int pixels, bool redraw)
+{
+    if (!CanMove())
+        return;
+    camera.MoveDown(pixels);
+    OnViewPanned(0, -pixels);
+    if (redraw)
+        update();
+}
+
+// --- picking ------------------------------------------------------------------
+
+int CMFCGLView::PickPass(int x, int y, int box, bool dimensions)
+{
+    TarvexVDrawDC dc(this);
+    if (!dc.Valid() || selectionBuffer.empty())
+        return -1;
+    glSelectBuffer(static_cast<GLsizei>(selectionBuffer.size()), selectionBuffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glViewport(0, 0, camera.width, camera.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluPickMatrix(x, viewport[3] - y, box, box, viewport);
+    ApplyProjection();
+    LoadSceneModelview();
+    glPushName(NoName);
+    bool drawn = true;
+    if (dimensions) {
+        glPointSize(10.0f);
+        drawn = DrawDimensionAnchorsForPicking();
+        glPointSize(1.0f);
+    } else {
+        DrawForPicking(mode == tv::ModeSelect || mode == tv::ModeElementInfo ? PickTarget::Elements
+                                                                             : PickTarget::Nodes);
+    }
+    const GLint hits = glRenderMode(GL_RENDER);
+    if (!drawn || hits <= 0)
+        return -1;
+    // Walk the records by their name counts; the nearest (smallest minimum depth)
+    // wins, the first one among the dimension anchors.
+    GLuint best = NoName;
+    GLuint bestDepth = 0xFFFFFFFFu;
+    bool found = false;
+    std::size_t at = 0;
+    for (GLint k = 0; k < hits; ++k) {
+        if (at + 3 > selectionBuffer.size())
+            break;
+        const GLuint count = selectionBuffer[at];
+        const GLuint minDepth = selectionBuffer[at + 1];
+        if (count == 0 || at + 3 + count > selectionBuffer.size()) {
+            at += 3 + count;
+            continue;
+        }
+        const GLuint name = selectionBuffer[at + 3 + count - 1];
+        if (dimensions) {
+            best = name;
+            break;
+        }
+        if (!found || minDepth < bestDepth) {
+            found = true;
+            bestDepth = minDepth;
+            best = name;
+        }
+        at += 3 + count;
+    }
+    return best == NoName ? -1 : static_cast<int>(best);
+}
+
+bool CMFCGLView::ShiftHeld() const { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
+
+int CMFCGLView::PickObject(int x, int y, bool* dimensionHit)
+{
+    if (dimensionHit)
+        *dimensionHit = false;
+    if (ShiftHeld() && mode != tv::ModeSelect)
+        return -1;
+    const int box = (mode == tv::ModeElementInfo || mode == tv::ModeDimension) ? 15 : 20;
+    int index = PickPass(x, y, box, false);
+    if (index < 0 && mode == tv::ModeDimension) {
+        index = PickPass(x, y, 15, true);
+        if (index >= 0 && dimensionHit)
+            *dimensionHit = true;
+    }
+    return index;
+}
+
+std::vector<unsigned> CMFCGLView::SelectNames(int cx, int cy, int w, int h, PickTarget target)
+{
+    std::vector<unsigned> names;
+    TarvexVDrawDC dc(this);
+    if (!dc.Valid() || selectionBuffer.empty() || w <= 0 || h <= 0)
+        return names;
+    glSelectBuffer(static_cast<GLsizei>(selectionBuffer.size()), selectionBuffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glViewport(0, 0, camera.width, camera.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluPickMatrix(cx, viewport[3] - cy, w, h, viewport);
+    ApplyProjection();
+    LoadSceneModelview();
+    glPushName(NoName);
+    DrawForPicking(target);
+    const GLint hits = glRenderMode(GL_RENDER);
+    std::size_t at = 0;
+    for (GLint k = 0; k < hits; ++k) {
+        if (at + 3 > selectionBuffer.size())
+            break;
+        const GLuint count = selectionBuffer[at];
+        if (at + 3 + count > selectionBuffer.size())
+            break;
+        if (count > 0 && selectionBuffer[at + 3 + count - 1] != NoName)
+            names.push_back(selectionBuffer[at + 3 + count - 1]);
+        at += 3 + count;
+    }
+    return names;
+}
+
+void CMFCGLView::paintEvent(QPaintEvent* event)
+{
+    QOpenGLWidget::paintEvent(event);
+    // The context is created before the first paint; a failure is told once.
+    if (!failureReported && (contextFailed || !context() || !context()->isValid())) {
+        failureReported = true;
+        emit contextCreationFailed();
+    }
+}

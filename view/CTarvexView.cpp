@@ -1,0 +1,788 @@
+#include "view/CTarvexView.h"
+
+#include "app/CTarvexVDoc.h"
+#include "view/ChangeCenterDlg.h"
+#include "view/GLStateMemory.h"
+#include "view/TarvexVDrawDC.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace tv;
+
+CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : CMFCGLView(parent), doc(d)
+{
+    blinkTimer.setInterval(BlinkTimerPeriodMs);
+    helbTimer.setInterval(BlinkTimerPeriodMs);
+    connect(&blinkTimer, &QTimer::timeout, this, [this] {
+        if (layers)
+            layers->ToggleBlinkPhase();
+        update();
+    });
+    connect(&helbTimer, &QTimer::timeout, this, [this] {
+        if (layers)
+            layers->ToggleHelbPhase();
+        update();
+    });
+    SetSettings(settings);
+}
+
+CTarvexView::~CTarvexView() = default;
+
+void CTarvexView::SetLayers(SceneLayers* l)
+{
+    layers = l;
+    update();
+}
+
+DisplayState& CTarvexView::Display() { return doc ? doc->Display() : ownDisplay; }
+const DisplayState& CTarvexView::Display() const { return doc ? doc->Display() : ownDisplay; }
+
+bool CTarvexView::ModelLoaded() const { return doc && doc->Model().ElementCount() > 0; }
+
+double CTarvexView::StatusScale() const { return ModelLoaded() ? camera.PixelScale() : 1.0; }
+
+void CTarvexView::SetSettings(const ViewSettings& s)
+{
+    CMFCGLView::SetSettings(s);
+    const auto background = ColourChannels(s.backgroundColour);
+    clearColour[0] = background[0];
+    clearColour[1] = background[1];
+    clearColour[2] = background[2];
+    clearColour[3] = 0.0f;
+    baseLineColour = ColourChannels(s.lineModelColour);
+    nodeLabelColour = ColourChannels(s.labelColour);
+    nodeLabelShift = s.labelShift;
+    update();
+}
+
+void CTarvexView::InitGL()
+{
+    CMFCGLView::InitGL();
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    amdRenderer = renderer && std::string(renderer).find("AMD") != std::string::npos;
+    camera.scale = 1.0;
+    camera.panX = camera.panY = 0.0f;
+    camera.UpdateExtents();
+    GLStateMemory::Instance().Replay();
+}
+
+// --- messages of the document -------------------------------------------------
+
+void CTarvexView::OnModelLoaded()
+{
+    double size = 0.0;
+    std::array<double, 3> centre{0.0, 0.0, 0.0};
+    if (layers && layers->Bounds(size, centre))
+        camera.FitToModel(size, centre);
+    OnResultsLoaded();
+}
+
+void CTarvexView::OnResultsLoaded()
+{
+    animationRunning = false;
+    if (Display().blinkState & 2)
+        blinkTimer.start();
+    emit cameraChanged();
+    update();
+}
+
+// --- commands -----------------------------------------------------------------
+
+void CTarvexView::SetInteractionMode(int id)
+{
+    // The mode commands end text placement; only "Show local axis" keeps the flag.
+    localAxis = id == cmd::ShowLocalAxis;
+    switch (id) {
+    case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
+    case cmd::ElementInfo:
+    case cmd::ShowLocalAxis: SetMode(ModeElementInfo); break;
+    case cmd::Distance: SetMode(ModeDistance); break;
+    case cmd::RotateModel: SetMode(ModeRotate); break;
+    case cmd::MoveModel: SetMode(ModeMove); break;
+    case cmd::ZoomModel: SetMode(ModeZoom); break;
+    case cmd::Dimensions:
+        SetMode(ModeDimension);
+        Display().dimensionsShown = true;
+        break;
+    default: break;
+    }
+    update();
+}
+
+void CTarvexView::ApplyPolygonStyle(int style)
+{
+    drawStyle = style;
+    {
+        TarvexVDrawDC dc(this);
+        if (dc.Valid())
+            GLStateMemory::Instance().ApplyStyle(style);
+        else
+            GLStateMemory::Instance().RecordStyle(style);
+    }
+    update();
+}
+
+void CTarvexView::SetDrawStyle(int style)
+{
+    if (style == StyleLine) {
+        drawStyle = StyleLine;
+        update();
+        return;
+    }
+    ApplyPolygonStyle(style);
+}
+
+void CTarvexView::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::NodeInfo:
+    case cmd::ElementInfo:
+    case cmd::ShowLocalAxis:
+    case cmd::Distance:
+    case cmd::RotateModel:
+    case cmd::MoveModel:
+    case cmd::ZoomModel:
+    case cmd::Dimensions:
+        SetInteractionMode(id);
+        break;
+    case cmd::Text:
+        SetMode(ModeText);
+        update();
+        break;
+    case cmd::Select:
+        SetMode(ModeSelect);
+        update();
+        break;
+    case cmd::SymbolScale:
+        SetMode(mode == ModeSymbolScale ? ModeRotate : ModeSymbolScale);
+        update();
+        break;
+    case cmd::ZoomIn: ZoomIn(); break;
+    case cmd::ZoomOut: ZoomOut(); break;
+    case cmd::ShowWholeModel: ShowWholeModel(); break;
+    case cmd::AutomaticCentre: AutomaticCentre(); break;
+    case cmd::UserCentre: UserCentre(); break;
+    case cmd::ViewX: SetFixedView(90, 0); break;
+    case cmd::ViewY: SetFixedView(180, 0); break;
+    case cmd::ViewZ: SetFixedView(180, 90); break;
+    case cmd::ViewIsometric: SetFixedView(45, 25); break;
+    case cmd::ViewReset: ResetView(); break;
+    case cmd::Perspective: TogglePerspective(); break;
+    case cmd::Undo: Undo(); break;
+    case cmd::View3D: SetDrawStyle(drawStyle == StyleLine ? StyleSolid : StyleLine); break;
+    case cmd::Wireframe: ApplyPolygonStyle(StyleWireframe); break;
+    case cmd::FrontWireframe: ApplyPolygonStyle(StyleFrontWireframe); break;
+    case cmd::Solid: ApplyPolygonStyle(StyleSolid); break;
+    case cmd::FlatShading:
+    case cmd::SmoothShading: {
+        TarvexVDrawDC dc(this);
+        GLStateMemory::Instance().shadeModel = id == cmd::FlatShading ? GL_FLAT : GL_SMOOTH;
+        if (dc.Valid())
+            GLStateMemory::Instance().Replay();
+        update();
+        break;
+    }
+    case cmd::Caps:
+        settings.caps = !settings.caps;
+        emit capsChanged(settings.caps);
+        update();
+        break;
+    case cmd::ViewLabels:
+        Display().labelsValue = Display().labelsValue < 0 ? DisplayShown : DisplayHidden;
+        update();
+        break;
+    case cmd::ViewPoints:
+        Display().pointsValue = Display().pointsValue < 0 ? DisplayShown : DisplayHidden;
+        update();
+        break;
+    case cmd::BlinkValves: ToggleValveBlink(); break;
+    case cmd::BlinkSupports: ToggleSupportBlink(); break;
+    case cmd::Copy: CopyToClipboard(); break;
+    default: break;
+    }
+}
+
+bool CTarvexView::IsCommandEnabled(int id) const
+{
+    switch (id) {
+    case cmd::ViewX:
+    case cmd::ViewY:
+    case cmd::ViewZ:
+    case cmd::ViewIsometric:
+        return true;
+    case cmd::Undo: return ModelLoaded() && camera.UndoAvailable();
+    case cmd::Wireframe:
+    case cmd::FrontWireframe:
+    case cmd::Solid: return ModelLoaded() && drawStyle > StyleLine;
+    case cmd::FlatShading:
+    case cmd::SmoothShading:
+    case cmd::Caps: return ModelLoaded() && drawStyle == StyleSolid;
+    case cmd::BlinkValves: return ModelLoaded() && layers && layers->HasValves();
+    case cmd::BlinkSupports:
+        return ModelLoaded() && layers && (layers->HasFaultySupports() || layers->HelbCaseChosen());
+    default: return ModelLoaded();
+    }
+}
+
+bool CTarvexView::IsCommandChecked(int id) const
+{
+    const DisplayState& d = Display();
+    switch (id) {
+    case cmd::NodeInfo: return mode == ModeNodeInfo;
+    case cmd::ElementInfo: return mode == ModeElementInfo && !localAxis;
+    case cmd::ShowLocalAxis: return mode == ModeElementInfo && localAxis;
+    case cmd::RotateModel: return mode == ModeRotate;
+    case cmd::MoveModel: return mode == ModeMove;
+    case cmd::ZoomModel: return mode == ModeZoom;
+    case cmd::Distance: return mode == ModeDistance;
+    case cmd::Dimensions: return mode == ModeDimension;
+    case cmd::SymbolScale: return mode == ModeSymbolScale;
+    case cmd::Text: return mode == ModeText;
+    case cmd::Select: return mode == ModeSelect;
+    case cmd::Perspective: return !camera.orthographic;
+    case cmd::View3D: return drawStyle > StyleLine;
+    case cmd::Wireframe: return drawStyle == StyleWireframe;
+    case cmd::FrontWireframe: return drawStyle == StyleFrontWireframe;
+    case cmd::Solid: return drawStyle == StyleSolid;
+    case cmd::FlatShading: return GLStateMemory::Instance().Flat();
+    case cmd::SmoothShading: return !GLStateMemory::Instance().Flat();
+    case cmd::Caps: return settings.caps;
+    case cmd::ViewLabels: return d.labelsValue >= 0;
+    case cmd::ViewPoints: return d.pointsValue >= 0;
+    case cmd::BlinkValves: return (d.blinkState & 1) != 0;
+    case cmd::BlinkSupports: return (d.blinkState & 2) != 0 || d.helbBlink;
+    default: return false;
+    }
+}
+
+// --- blinking -----------------------------------------------------------------
+
+void CTarvexView::UpdateBlinkTimer()
+{
+    DisplayState& d = Display();
+    if (d.blinkState != 0) {
+        if (!blinkTimer.isActive())
+            blinkTimer.start();
+    } else {
+        if (layers)
+            layers->ResetBlinkPhase();
+        blinkTimer.stop();
+    }
+    update();
+}
+
+void CTarvexView::ToggleValveBlink()
+{
+    DisplayState& d = Display();
+    d.blinkState = tv::ToggleValveBlink(d.blinkState);
+    UpdateBlinkTimer();
+}
+
+void CTarvexView::ToggleSupportBlink()
+{
+    DisplayState& d = Display();
+    if (layers && layers->HelbCaseChosen()) {
+        d.helbBlink = !d.helbBlink;
+        if (d.helbBlink)
+            helbTimer.start();
+        else
+            helbTimer.stop();
+        update();
+        return;
+    }
+    if (!layers || !layers->HasFaultySupports())
+        return;
+    d.blinkState = tv::ToggleSupportBlink(d.blinkState);
+    UpdateBlinkTimer();
+}
+
+// --- camera commands of the main view -----------------------------------------
+
+void CTarvexView::ShowWholeModel()
+{
+    if (!CanZoom())
+        return;
+    double size = 0.0;
+    std::array<double, 3> centre = camera.centre;
+    if (!(layers && layers->Bounds(size, centre)))
+        size = 0.0;
+    camera.ShowWholeModel(size, centre);
+    userCentreNode = -1;
+    RepaintNow();
+}
+
+void CTarvexView::AutomaticCentre()
+{
+    if (!CanZoom())
+        return;
+    const int w = camera.width;
+    const int h = camera.height;
+    const int a = std::min(w / 6, h / 6);
+    std::vector<std::array<double, 3>> points;
+    if (layers) {
+        for (unsigned name : SelectNames(w / 2, h / 2, w - a, h - a, PickTarget::Nodes)) {
+            std::array<double, 3> p{};
+            if (name < 0x7FFFFFFFu && layers->NodePoint(static_cast<int>(name), p))
+                points.push_back(p);
+        }
+    }
+    std::array<double, 3> centre{};
+    if (tv::AutomaticCentre(points, centre)) {
+        userCentreNode = -1;
+        camera.centre = centre;
+    }
+    camera.panX = camera.panY = 0.0f;
+    camera.UpdateExtents();
+    RepaintNow();
+}
+
+void CTarvexView::UserCentre()
+{
+    if (!CanZoom())
+        return;
+    std::vector<ChangeCenterDlg::Node> nodes;
+    if (layers) {
+        for (int k = 0; k < layers->NodeCount(); ++k) {
+            ChangeCenterDlg::Node node;
+            node.label = QString::fromStdString(layers->NodeLabel(k));
+            layers->NodePoint(k, node.point);
+            nodes.push_back(node);
+        }
+    }
+    Freeze();
+    ChangeCenterDlg dialog(camera.centre, nodes, userCentreNode, this);
+    const bool applied = dialog.exec() == QDialog::Accepted;
+    Unfreeze();
+    if (applied) {
+        camera.centre = dialog.Centre();
+        userCentreNode = dialog.ChosenIndex() - 1;
+        camera.panX = camera.panY = 0.0f;
+        camera.UpdateExtents();
+        RepaintNow();
+    }
+}
+
+// --- keyboard and mouse hooks ----------------------------------------------------
+
+void CTarvexView::HideLabelsWhileRotating()
+{
+    DisplayState& d = Display();
+    if (d.labelsValue >= 0)
+        d.labelsValue = DisplayHiddenWhileRotating;
+    if (d.pointsValue >= 0)
+        d.pointsValue = DisplayHiddenWhileRotating;
+}
+
+void CTarvexView::ShowLabelsAfterRotating()
+{
+    DisplayState& d = Display();
+    if (d.labelsValue == DisplayHiddenWhileRotating)
+        d.labelsValue = DisplayShown;
+    if (d.pointsValue == DisplayHiddenWhileRotating)
+        d.pointsValue = DisplayShown;
+}
+
+void CTarvexView::EnterFastDrawing()
+{
+    fastDrawing = true;
+    TarvexVDrawDC dc(this);
+    if (!dc.Valid())
+        return;
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_COLOR_MATERIAL);
+}
+
+void CTarvexView::LeaveFastDrawing()
+{
+    fastDrawing = false;
+    TarvexVDrawDC dc(this);
+    if (!dc.Valid())
+        return;
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_CULL_FACE);
+}
+
+bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
+{
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && !ctrl) {
+        if (pressCount == 0)
+            EnterFastDrawing();
+        ++pressCount;
+        // The first two presses rotate one step each; from the third on the key rotates on its own.
+        if (pressCount >= 3)
+            continuousRotation = true;
+        HideLabelsWhileRotating();
+    } else if (key == Qt::Key_Tab && ctrl) {
+        emit switchPaneRequested();
+    }
+    return true;
+}
+
+bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
+{
+    if (fastDrawing || pressCount > 0) {
+        LeaveFastDrawing();
+        pressCount = 0;
+        continuousRotation = false;
+        ShowLabelsAfterRotating();
+    }
+    return true;
+}
+
+void CTarvexView::OnViewLButtonDown(int x, int y)
+{
+    CMFCGLView::OnViewLButtonDown(x, y);
+    if (mode == ModeRotate)
+        HideLabelsWhileRotating();
+}
+
+void CTarvexView::OnViewLButtonUp(int x, int y)
+{
+    CMFCGLView::OnViewLButtonUp(x, y);
+    ShowLabelsAfterRotating();
+}
+
+void CTarvexView::DrawForPicking(PickTarget target)
+{
+    if (layers)
+        layers->DrawForPicking(target == PickTarget::Elements);
+}
+
+bool CTarvexView::DrawDimensionAnchorsForPicking()
+{
+    return layers && Display().dimensionsShown && layers->DrawDimensionAnchors();
+}
+
+// --- pictures -------------------------------------------------------------------
+
+QImage CTarvexView::RenderImage(QSize size, bool white)
+{
+    if (!HasContext() || size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage image;
+    const tv::Camera saved = camera;
+    {
+        TarvexVDrawDC dc(this, &image, size);
+        if (!dc.Valid())
+            return QImage();
+        camera.Resize(size.width(), size.height());
+        if (white)
+            glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+        else
+            glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        const bool wasDrawing = drawing;
+        drawing = true;
+        BeginFrame(layers && layers->ShowsMarker());
+        drawing = wasDrawing;
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    }
+    camera = saved;
+    return image;
+}
+
+QImage CTarvexView::CaptureImage()
+{
+    QRect region = GetCaptureRegion();
+    if (region.isEmpty())
+        region = QRect(0, 0, camera.width, camera.height);
+    region.setWidth(region.width() / 4 * 4);
+    if (region.width() <= 0 || region.height() <= 0)
+        return QImage();
+    const QImage frame = RenderImage(QSize(camera.width, camera.height), true);
+    if (frame.isNull())
+        return QImage();
+    return frame.copy(region);
+}
+
+bool CTarvexView::CopyToClipboard()
+{
+    const QImage image = CaptureImage();
+    if (image.isNull())
+        return false;
+    QGuiApplication::clipboard()->setImage(image);
+    return true;
+}
+
+void CTarvexView::Freeze()
+{
+    frozenImage = RenderImage(QSize(camera.width, camera.height), false);
+    frozen = true;
+}
+
+void CTarvexView::Unfreeze()
+{
+    frozen = false;
+    frozenImage = QImage();
+    RepaintNow();
+}
+
+void CTarvexView::DrawImage(const QImage& image)
+{
+    const QImage rows = image.convertToFormat(QImage::Format_RGB888).mirrored(false, true);
+    glViewport(0, 0, camera.width, camera.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glRasterPos2f(-1.0f, -1.0f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glDrawPixels(rows.width(), rows.height(), GL_RGB, GL_UNSIGNED_BYTE, rows.constBits());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!fastDrawing) {
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+    }
+}
+
+// --- the frame ---------------------------------------------------------------------
+
+void CTarvexView::OnDraw()
+{
+    // While a rubber band is drawn the last picture stays.
+    if (ButtonHeld() && (mode == ModeZoom || mode == ModeSymbolScale || mode == ModeSelect))
+        return;
+    if (frozen && !frozenImage.isNull()) {
+        DrawImage(frozenImage);
+        return;
+    }
+    if (drawing)
+        return;
+    if (settings.offscreenDrawing) {
+        const QImage image = RenderImage(QSize(camera.width, camera.height), false);
+        if (!image.isNull())
+            DrawImage(image);
+        return;
+    }
+    drawing = true;
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    BeginFrame(layers && layers->ShowsMarker());
+    drawing = false;
+}
+
+void CTarvexView::LoadOffsetModelview(double towardViewer) const
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(0.0, 0.0, towardViewer);
+    ApplyViewRotation();
+    glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
+}
+
+void CTarvexView::BeginFrame(bool showMarker)
+{
+    CMFCGLView::BeginFrame(showMarker);
+    glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
+
+    symbolPixelScale = static_cast<float>(camera.PixelScale());
+    const DisplayState& d = Display();
+    params.drawStyle = drawStyle;
+    params.symbolPixelScale = symbolPixelScale;
+    params.fontBase = LabelFontBase();
+    params.caps = settings.caps;
+    params.teeFlag = d.teeFlag;
+    params.stressMode = d.resultDisplayMode == 5;
+    params.showInternalNodes = settings.showInternalNodes;
+    params.baseLineColour = baseLineColour;
+    for (int k = 0; k < 3; ++k)
+        params.labelShiftUnits[k] = static_cast<float>(nodeLabelShift[k] / camera.pixelsPerUnit);
+
+    DrawModelLayer();
+    DrawSelectionLayer();
+    if (!animationRunning) {
+        DrawNodePointsLayer();
+        DrawIntersectionLayer();
+        DrawLabelsLayer();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    if (mode > 7)
+        DrawMarksLayer();
+    if (d.dimensionsShown)
+        DrawDimensionsLayer();
+    DrawResultLayer();
+    DrawAnnotationsLayer();
+    DrawMarkedObjectsLayer();
+    DrawLegendsLayer();
+    emit frameDrawn();
+    DrawOverlay();
+}
+
+void CTarvexView::DrawModel(int style)
+{
+    glColor3f(0.6f, 0.6f, 0.6f);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    if (style == StyleSolid && !fastDrawing) {
+        glEnable(GL_LIGHTING);
+        glEnableClientState(GL_COLOR_ARRAY);
+    } else {
+        glDisable(GL_LIGHTING);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor3f(baseLineColour[0], baseLineColour[1], baseLineColour[2]);
+    }
+    glLineWidth(1.0f);
+    glPointSize(1.0f);
+    if (!layers)
+        return;
+    SceneParams scene = params;
+    scene.drawStyle = style;
+    layers->DrawModel(scene);
+}
+
+void CTarvexView::DrawModelLayer()
+{
+    // Result display modes 1 (displacements) and 6 (accelerations) draw the
+    // undeformed model only as the displacement display asks; that display sets
+    // resultDisplayMode and draws its own layer. Until it exists the model is
+    // drawn in the current style in every mode.
+    DrawModel(drawStyle);
+}
+
+void CTarvexView::DrawSelectionLayer()
+{
+    if (!layers)
+        return;
+    LoadOffsetModelview(0.1 * layers->SmallestElementSize());
+    layers->DrawSelection(params);
+}
+
+void CTarvexView::DrawNodePointsLayer()
+{
+    const DisplayState& d = Display();
+    if (d.pointsValue < 0 || !layers)
+        return;
+    const double offset = layers->DepthOffset();
+    if (camera.orthographic)
+        glDepthFunc(GL_ALWAYS);
+    LoadOffsetModelview(drawStyle > StyleLine ? 10.0 * offset : 1.0);
+    layers->DrawNodePoints(params);
+    glDepthFunc(GL_LESS);
+}
+
+void CTarvexView::DrawIntersectionLayer()
+{
+    if (!layers || !Display().pointsOfIntersection)
+        return;
+    const double offset = layers->DepthOffset();
+    double shift = 1.0;
+    if (drawStyle > StyleLine)
+        shift = camera.orthographic ? 10.0 * offset : offset;
+    LoadOffsetModelview(shift);
+    layers->DrawIntersectionPoints(params);
+}
+
+void CTarvexView::DrawLabelsLayer()
+{
+    const DisplayState& d = Display();
+    if (!layers || (d.labelsValue < 0 && !d.supportLabels && !d.supportMarkerTexts))
+        return;
+    glDisable(GL_LIGHTING);
+    SceneParams scene = params;
+    scene.fontBase = settings.boldLabels ? AxisFontBase() : LabelFontBase();
+    const double offset = layers->DepthOffset();
+    const double labelOffset = drawStyle > StyleLine ? 10.0 * offset : 1.0;
+    if (d.labelsValue >= 0) {
+        glColor3f(nodeLabelColour[0], nodeLabelColour[1], nodeLabelColour[2]);
+        // Some AMD drivers hide labels behind the model in the orthographic projection.
+        if (camera.orthographic && amdRenderer)
+            glDepthFunc(GL_ALWAYS);
+        LoadOffsetModelview(labelOffset);
+        layers->DrawLabels(scene);
+        glDepthFunc(GL_LESS);
+    }
+    if (d.supportLabels) {
+        glColor3f(1.0f, 0.0f, 0.0f);
+        LoadOffsetModelview((camera.orthographic ? 15.0 * offset : offset) + 20.0);
+        layers->DrawSupportLabels(scene, false);
+    }
+    if (d.supportMarkerTexts) {
+        glColor3f(nodeLabelColour[0], nodeLabelColour[1], nodeLabelColour[2]);
+        LoadOffsetModelview(labelOffset);
+        layers->DrawSupportLabels(scene, true);
+    }
+    if (drawStyle == StyleSolid && !fastDrawing)
+        glEnable(GL_LIGHTING);
+}
+
+void CTarvexView::DrawMarksLayer()
+{
+    // The hovered and the first picked objects get a green sphere at their point.
+    if (!layers || mode == ModeSelect || symbolPixelScale <= 0.0f)
+        return;
+    const int objects[2] = {hoveredObject, pickedObject};
+    GLUquadric* q = nullptr;
+    for (int index : objects) {
+        std::array<double, 3> p{};
+        if (index < 0 || !layers->NodePoint(index, p))
+            continue;
+        if (!q)
+            q = gluNewQuadric();
+        glColor3f(0.0f, 0.8f, 0.0f);
+        LoadOffsetModelview(0.0);
+        glTranslated(p[0], p[1], p[2]);
+        gluSphere(q, 7.0 / (symbolPixelScale * 1.5), 20, 20);
+    }
+    if (q)
+        gluDeleteQuadric(q);
+}
+
+void CTarvexView::DrawDimensionsLayer()
+{
+    if (!layers)
+        return;
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_LIGHTING);
+    LoadSceneModelview();
+    layers->DrawDimensions(params);
+    GLStateMemory::Instance().Replay();
+}
+
+void CTarvexView::DrawResultLayer()
+{
+    const int m = Display().resultDisplayMode;
+    if (!layers || !(m == 1 || m == 2 || m == 3 || m == 4 || m == 6))
+        return;
+    LoadSceneModelview();
+    layers->DrawResults(params, m);
+}
+
+void CTarvexView::DrawAnnotationsLayer()
+{
+    if (layers)
+        layers->DrawAnnotations(params, camera.width, camera.height);
+}
+
+void CTarvexView::DrawMarkedObjectsLayer()
+{
+    if (!layers)
+        return;
+    LoadSceneModelview();
+    layers->DrawMarkedObjects(params);
+    glLineWidth(1.0f);
+}
+
+void CTarvexView::DrawLegendsLayer()
+{
+    if (!layers)
+        return;
+    glDisable(GL_LIGHTING);
+    layers->DrawLegends(params, camera.width, camera.height);
+}

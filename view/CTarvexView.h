@@ -1,0 +1,146 @@
+#pragma once
+// The program's main view: the drawing pass with its layers, the display modes,
+// blinking, the frozen picture under modal dialogs, off-screen drawing and the
+// copy to the clipboard, and the view's commands.
+
+#include "view/CMFCGLView.h"
+#include "view/DisplayState.h"
+#include "view/SceneLayers.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <array>
+
+class CTarvexVDoc;
+
+class CTarvexView : public CMFCGLView {
+    Q_OBJECT
+public:
+    explicit CTarvexView(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    ~CTarvexView() override;
+
+    // The owner of the layers' content; the view does not own it. Null draws no model.
+    void SetLayers(tv::SceneLayers* layers);
+    tv::SceneLayers* Layers() const { return layers; }
+
+    // --- commands ---------------------------------------------------------
+    void OnCommand(int id);
+    bool IsCommandEnabled(int id) const;
+    bool IsCommandChecked(int id) const;
+    // A model with at least one element is loaded.
+    bool ModelLoaded() const;
+
+    // --- messages from the document ----------------------------------------
+    // A new model: fit the camera and reset the view.
+    void OnModelLoaded();
+    // Results of another load case: reset the view, keep the camera.
+    void OnResultsLoaded();
+
+    // --- display state ------------------------------------------------------
+    int DrawStyle() const { return drawStyle; }
+    void SetDrawStyle(int style);
+    float SymbolPixelScale() const { return symbolPixelScale; }
+    tv::DisplayState& Display();
+    const tv::DisplayState& Display() const;
+    void SetSettings(const tv::ViewSettings& s) override;
+    // The status bar's scale: pixels per model unit, 1.0 without a model.
+    double StatusScale() const;
+    bool BlinkTimerRunning() const { return blinkTimer.isActive(); }
+    int UserCentreNode() const { return userCentreNode; }
+    // The hovered and the first picked object of the picking modes (-1 for none);
+    // the frame marks them with a green sphere.
+    void SetHoveredObject(int index) { hoveredObject = index; }
+    void SetPickedObject(int index) { pickedObject = index; }
+
+    // --- pictures -----------------------------------------------------------
+    // Draws one frame of the given size off screen; a null image when there is no
+    // drawing target. white: the background is white (as for the clipboard).
+    QImage RenderImage(QSize size, bool white);
+    // The picture the clipboard or an image file gets: the capture region (or the
+    // whole client area), its width rounded down to a multiple of 4, on white.
+    QImage CaptureImage();
+    // Copies CaptureImage() to the clipboard; false when nothing could be drawn.
+    bool CopyToClipboard();
+    // The frozen picture shown while a modal dialog of the view is open.
+    void Freeze();
+    void Unfreeze();
+    bool Frozen() const { return frozen; }
+
+    // Automatic centre of rotation from the nodes in the middle of the window.
+    void AutomaticCentre();
+    // The user-centre dialog.
+    void UserCentre();
+    // Camera commands with the rules of the main view.
+    void ShowWholeModel();
+
+signals:
+    // The end of a frame: the frame refreshes its status panes.
+    void frameDrawn();
+    // The caps flag changed (the settings store it).
+    void capsChanged(bool caps);
+    // Ctrl+Tab: the frame switches its pane.
+    void switchPaneRequested();
+
+protected:
+    void InitGL() override;
+    void OnDraw() override;
+    void BeginFrame(bool showMarker) override;
+    bool OnViewKeyDown(int key, bool ctrl, bool shift, bool alt) override;
+    bool OnViewKeyUp(int key, bool ctrl, bool shift, bool alt) override;
+    void OnViewLButtonDown(int x, int y) override;
+    void OnViewLButtonUp(int x, int y) override;
+    void DrawForPicking(PickTarget target) override;
+    bool DrawDimensionAnchorsForPicking() override;
+
+    // --- the layers of a frame, in order ------------------------------------
+    void DrawModelLayer();
+    void DrawModel(int style);
+    void DrawSelectionLayer();
+    void DrawNodePointsLayer();
+    void DrawIntersectionLayer();
+    void DrawLabelsLayer();
+    void DrawMarksLayer();
+    void DrawDimensionsLayer();
+    void DrawResultLayer();
+    void DrawAnnotationsLayer();
+    void DrawMarkedObjectsLayer();
+    void DrawLegendsLayer();
+
+private:
+    void SetInteractionMode(int id);
+    void ApplyPolygonStyle(int style);
+    void ToggleValveBlink();
+    void ToggleSupportBlink();
+    void UpdateBlinkTimer();
+    void HideLabelsWhileRotating();
+    void ShowLabelsAfterRotating();
+    void EnterFastDrawing();
+    void LeaveFastDrawing();
+    void DrawImage(const QImage& image);
+    // Modelview: identity, a shift toward the viewer, the rotation and the centre.
+    void LoadOffsetModelview(double towardViewer) const;
+
+    CTarvexVDoc* doc;
+    tv::SceneLayers* layers = nullptr;
+    tv::DisplayState ownDisplay;   // used when there is no document (tests)
+    tv::SceneParams params;
+    int drawStyle = tv::StyleSolid;
+    float symbolPixelScale = 1.0f;
+    std::array<float, 3> baseLineColour{0.0f, 0.0f, 0.0f};
+    std::array<float, 3> nodeLabelColour{0.8f, 0.3f, 0.3f};
+    std::array<float, 3> nodeLabelShift{0.0f, 0.0f, 0.0f};
+    bool localAxis = false;
+    int userCentreNode = -1;
+    bool drawing = false;
+    bool frozen = false;
+    QImage frozenImage;
+    bool fastDrawing = false;
+    bool amdRenderer = false;
+    int pressCount = 0;
+    bool animationRunning = false;   // an animation timer runs (owned by the animation)
+    int hoveredObject = -1;
+    int pickedObject = -1;
+    QTimer blinkTimer;
+    QTimer helbTimer;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The document's display values that the drawing pass reads.
+
+#include "view/ViewCommands.h"
+
+namespace tv {
+
+struct DisplayState {
+    int labelsValue = DisplayHidden;   // DisplayShown, DisplayHidden or DisplayHiddenWhileRotating
+    int pointsValue = DisplayHidden;
+    bool dimensionsShown = false;
+    bool supportLabels = false;        // support names
+    bool supportMarkerTexts = false;
+    bool pointsOfIntersection = false;
+    int blinkState = 0;                // 0 none, 1 valves, 2 supports, 3 both
+    bool helbBlink = false;
+    int resultDisplayMode = 0;         // 0 none .. 6 accelerations
+    bool teeFlag = true;               // tees are drawn
+};
+
+// Blink state after the valve command: toggles the valve bit.
+inline int ToggleValveBlink(int state) { return state ^ 1; }
+// Blink state after the support command: 1 -> 3, 2 -> 0, 0 -> 2, any other -> 1.
+inline int ToggleSupportBlink(int state)
+{
+    switch (state) {
+    case 1: return 3;
+    case 2: return 0;
+    case 0: return 2;
+    default: return 1;
+    }
+}
+
+}  // namespace tv
