@@ -1,6 +1,7 @@
 #include "app/cli/ModelJson.h"
 
 #include "app/cli/JsonNumbers.h"
+#include "app/cli/ModelStructureJson.h"
 #include "model/LoadFailureText.h"
 
 namespace tv {
@@ -100,11 +101,11 @@ nlohmann::ordered_json modelToJson(const CModel& model, bool loaded)
     doc["ok"] = loaded;
     const std::string& message = model.LastMessage();
     doc["message"] = message.empty() ? ordered_json(nullptr) : ordered_json(message);
-    doc["elements"] = ordered_json::array();
-    doc["branchStarts"] = ordered_json::array();
+    doc["elements"] = elementsJson(model);
+    doc["branchStarts"] = branchStartsJson(model);
     doc["supports"] = ordered_json::array();
-    doc["tees"] = ordered_json::array();
-    doc["categories"] = ordered_json::array();
+    doc["tees"] = teesJson(model);
+    doc["categories"] = categoriesJson(model);
     doc["loadCases"] = loadCasesJson(model);
     doc["selectedLoadCase"] = model.ResultsBlockFound() ? model.SelectedLoadCase() : -1;
     doc["results"] = resultsJson(model);

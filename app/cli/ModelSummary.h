@@ -1,0 +1,14 @@
+#pragma once
+// The short human-readable summary of `tarvexv-cli info`.
+
+#include "model/CModel.h"
+
+#include <iosfwd>
+
+namespace tv {
+
+// Elements by kind, tees, categories with their item counts, load cases and the
+// result sets of the selected load case.
+void writeModelSummary(const CModel& model, std::ostream& out);
+
+} // namespace tv
