@@ -48,6 +48,10 @@ tv::Vec3 toVec(const GeoVec3& v)
     return tv::Vec3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
 }
 
+// A 0-based index from the file as a 1-based item number, in 64 bits so that
+// no file value can overflow.
+std::int64_t plus1(std::int32_t v) { return static_cast<std::int64_t>(v) + 1; }
+
 std::int16_t itemValue(std::int64_t v)
 {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, 0, 32767));
@@ -331,12 +335,12 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
     const GeometryTables& g = tb.g;
     const std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
     const std::uint16_t pos = tv::entryPosition(code);
-    const std::int64_t system = static_cast<std::int64_t>(g.entrySystems[static_cast<std::size_t>(k)]) + 1;
+    const std::int64_t system = plus1(g.entrySystems[static_cast<std::size_t>(k)]);
     const float def = t.geometry.defaultPipeRadius;
     const tv::Vec3 p = point;
     auto sectionRadius = [&](std::int32_t s) { return tb.hasSections ? tb.radius(s) : def; };
     auto wall = [&](std::int32_t s) { return tb.hasSections ? tb.section(s).wallThickness : 0.0f; };
-    auto material = [&](std::int32_t s) -> std::int64_t { return tb.hasSections ? tb.section(s).material + 1 : 0; };
+    auto material = [&](std::int32_t s) -> std::int64_t { return tb.hasSections ? plus1(tb.section(s).material) : 0; };
 
     switch (tv::entryType(code)) {
     case tv::EntryPipe: {
@@ -353,7 +357,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
         if (diameterSlot >= 0)
             model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
                 DiameterValue(radius);
@@ -392,7 +396,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + din * tangent + dout * tangent;
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
         if (diameterSlot >= 0)
             model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
                 DiameterValue(radius);
@@ -429,7 +433,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = r2;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section1 + 1, r.material + 1);
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section1), plus1(r.material));
         break;
     }
     case tv::EntryValve: {
@@ -452,7 +456,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = std::max(f1, f2);
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, r.material + 1);
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), plus1(r.material));
         break;
     }
     case tv::EntryExpansionJoint: {
@@ -468,7 +472,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
         break;
     }
     case tv::EntryRigid: {
@@ -485,7 +489,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
         break;
     }
     case tv::EntryFlexible: {
@@ -531,7 +535,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             const float radius = sectionRadius(r.section);
             both<BeamE>(e, [&](BeamE& b) { b.SetBeamRound(radius, static_cast<float>(r.length)); });
             currentRadius = radius;
-            sectionValue = r.section + 1;
+            sectionValue = plus1(r.section);
             materialValue = material(r.section);
         } else {
             const BeamSectionRecord& s = at(g.beamSections, r.section, "BSEC");
@@ -558,12 +562,12 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
                 b.SetSectionShape(s.shape);
             });
             currentRadius = std::max(gsize, h);
-            sectionValue = static_cast<std::int64_t>(g.pipeSections.size()) + r.section + 1;
-            materialValue = s.material + 1;
+            sectionValue = static_cast<std::int64_t>(g.pipeSections.size()) + plus1(r.section);
+            materialValue = plus1(s.material);
         }
         point = p + d * static_cast<float>(r.length);
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, sectionValue, materialValue);
+        SetCategories(j, system, plus1(r.loadGroup), sectionValue, materialValue);
         break;
     }
     case tv::EntryColdSpring: {
