@@ -285,7 +285,7 @@ SampleSections sampleResultSections(const SampleLayout& l)
     };
     auto expansion = [&](std::size_t n) {
         const double t = nodes.t(n);
-        return 70.0 + 95.0 * (1 - t) * (1 - t) + 70.0 * t * t * t + 25.0 * std::exp(-nodes.fromStart(n) / 400);
+        return 60.0 + 85.0 * (1 - t) * (1 - t) + 60.0 * t * t * t + 20.0 * std::exp(-nodes.fromStart(n) / 400);
     };
 
     // --- 1 Operating
