@@ -123,6 +123,8 @@ public:
     const std::vector<BranchFileEntry>& entries() const { return entries_; }
     // Where every node lies, walking each branch from its start point.
     Triple nodePosition(const std::string& label) const;
+    // The distinct direction vectors in DIRV order (index + 1 is the file's index).
+    const std::vector<Triple>& directions() const { return directions_; }
 
     // Appends a section after the geometry sections.
     PlantBuilder& addSection(std::string tag, ByteWriter body);

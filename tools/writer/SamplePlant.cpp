@@ -1,6 +1,10 @@
 #include "tools/writer/SamplePlant.h"
 
 #include "tools/writer/PlantBuilder.h"
+#include "tools/writer/SamplePlantLayout.h"
+
+#include <cmath>
+#include <stdexcept>
 
 namespace tvw {
 namespace {
@@ -68,7 +72,52 @@ Plant plantWithoutStartsOfSideBranches()
     return p;
 }
 
+SampleLayout layoutOf(const PlantBuilder& builder)
+{
+    SampleLayout layout;
+    layout.labels = builder.labels();
+    for (const auto& label : layout.labels) {
+        Triple t = builder.nodePosition(label);
+        layout.positions.push_back({t.x, t.y, t.z});
+    }
+    for (const Triple& d : builder.directions())
+        layout.directions.push_back({d.x, d.y, d.z});
+    std::int32_t branch = -1;
+    for (const BranchFileEntry& e : builder.entries()) {
+        if (e.code == 0)
+            ++branch;
+        layout.entries.push_back({e.node - 1, e.code, branch});
+    }
+    return layout;
+}
+
 } // namespace
+
+std::int32_t SampleLayout::node(const std::string& label) const
+{
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (labels[i] == label)
+            return static_cast<std::int32_t>(i);
+    throw std::invalid_argument("unknown node: " + label);
+}
+
+std::int32_t SampleLayout::direction(const SamplePoint& d) const
+{
+    for (std::size_t i = 0; i < directions.size(); ++i)
+        if (std::fabs(directions[i][0] - d[0]) < 1e-9 && std::fabs(directions[i][1] - d[1]) < 1e-9 &&
+            std::fabs(directions[i][2] - d[2]) < 1e-9)
+            return static_cast<std::int32_t>(i);
+    throw std::invalid_argument("direction not in the direction table");
+}
+
+const SampleEntry& SampleLayout::entryEndingAt(const std::string& label) const
+{
+    const std::int32_t n = node(label);
+    for (const SampleEntry& e : entries)
+        if (e.code != 0 && e.node == n)
+            return e;
+    throw std::invalid_argument("no element ends at " + label);
+}
 
 std::vector<std::uint8_t> samplePlantBytes()
 {
@@ -113,7 +162,14 @@ std::vector<std::uint8_t> samplePlantBytes()
     p.branches.push_back(drain);
     p.branches.push_back(vent);
     p.branches.push_back(steel);
-    return PlantBuilder(p).bytes();
+
+    PlantBuilder builder(p);
+    const SampleLayout layout = layoutOf(builder);
+    for (auto& [tag, body] : sampleSupportSections(layout))
+        builder.addSection(tag, std::move(body));
+    for (auto& [tag, body] : sampleResultSections(layout))
+        builder.addSection(tag, std::move(body));
+    return builder.bytes();
 }
 
 } // namespace tvw
