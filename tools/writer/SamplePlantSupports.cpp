@@ -24,7 +24,7 @@ public:
     const std::string& text() const { return names_.text(); }
 
 private:
-    NameText names_;
+    SupportNameList names_;
 };
 
 } // namespace

@@ -23,7 +23,7 @@
 namespace tvw {
 
 // Names (or result texts) gathered into one counted text, each ended by a NUL.
-class NameText {
+class SupportNameList {
 public:
     // Appends the text and its NUL; returns its 1-based position, 0 for "".
     std::int32_t add(const std::string& name);
