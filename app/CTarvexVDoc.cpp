@@ -1,6 +1,7 @@
 #include "app/CTarvexVDoc.h"
 
 #include "model/LoadFailureText.h"
+#include "model/SelectElementsContainer.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/BinFile.h"
 
@@ -35,6 +36,7 @@ void CTarvexVDoc::SetLanguage(int lang)
 {
     language = lang;
     tv::setRussianTexts(lang == 2);
+    model.UpdateCategoryTitles();
 }
 
 bool CTarvexVDoc::LoadFrom(const QString& path)
@@ -46,12 +48,15 @@ bool CTarvexVDoc::LoadFrom(const QString& path)
         emit loadFailed(QString::fromStdString(e.what()));
         return false;
     }
+    // The selection refers to element positions of the model it was made on.
+    CSelectElementsContainer::Instance().SetModel(nullptr);
     if (!model.Load(file)) {
         // Failures with a message box have shown it; the silent ones are reported too.
         emit loadFailed(model.LastMessage().empty() ? QString::fromStdString(tv::loadFailureText(model))
                                                     : QString());
         return false;
     }
+    CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
     return true;
 }
 
