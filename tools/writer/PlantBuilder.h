@@ -123,6 +123,9 @@ public:
     const std::vector<BranchFileEntry>& entries() const { return entries_; }
     // Where every node lies, walking each branch from its start point.
     Triple nodePosition(const std::string& label) const;
+    // The 1-based DIRV index of a direction the plant uses (any length), 0 for
+    // one it does not use.
+    std::int32_t directionIndex(const Triple& v) const;
 
     // Appends a section after the geometry sections.
     PlantBuilder& addSection(std::string tag, ByteWriter body);
