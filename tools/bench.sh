@@ -21,12 +21,12 @@ for n in "${sizes[@]}"; do
 done
 echo
 
-build-bench/tarvexv-bench --plants "$plants" "$@"
+build-bench/bench/tarvexv-bench --plants "$plants" "$@"
 
 echo
 printf '%9s %12s %12s %18s\n' "elements" "start KiB" "peak KiB" "bytes per element"
 for n in "${sizes[@]}"; do
-  line=$(build-bench/tarvexv-bench --loadmem "$plants/plant-$n.bin" "$n")
+  line=$(build-bench/bench/tarvexv-bench --loadmem "$plants/plant-$n.bin" "$n")
   start=$(sed -n 's/.*start_kib=\([0-9]*\).*/\1/p' <<<"$line")
   peak=$(sed -n 's/.*peak_kib=\([0-9]*\).*/\1/p' <<<"$line")
   per=$(sed -n 's/.*bytes_per_element=\([0-9]*\).*/\1/p' <<<"$line")
