@@ -89,7 +89,13 @@ void benchLoad(benchmark::State& state, const Plant& p)
     CModel model;
     std::int64_t length = 0;
     for (auto _ : state) {
-        tv::BinFile file = tv::BinFile::open(p.path);
+        tv::BinFile file;
+        try {
+            file = tv::BinFile::open(p.path);
+        } catch (const tv::FileError& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
         length = file.length();
         if (!model.Load(file)) {
             state.SkipWithError(("load failed: " + model.LastFailureDetail()).c_str());
@@ -104,7 +110,7 @@ void benchLoad(benchmark::State& state, const Plant& p)
 // The forms pass of load case 1 on a loaded model, as when a load case is chosen.
 void benchForms(benchmark::State& state, const Plant& p)
 {
-    tv::BinFile file = tv::BinFile::open(p.path);
+    tv::BinFile file(readBytes(p.path));
     CModel model;
     if (!model.Load(file)) {
         state.SkipWithError(("load failed: " + model.LastFailureDetail()).c_str());
