@@ -240,20 +240,18 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Every time is wall-clock time, as the user waits for it.
+    auto timed = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
     for (const Plant& p : plants) {
         const std::string n = std::to_string(p.elements);
-        benchmark::RegisterBenchmark(("read/" + n).c_str(), benchRead, p)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("model_pass/" + n).c_str(), benchModelPass, p)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("load/" + n).c_str(), benchLoad, p)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("forms/" + n).c_str(), benchForms, p)->Unit(benchmark::kMillisecond);
+        timed(benchmark::RegisterBenchmark(("read/" + n).c_str(), benchRead, p));
+        timed(benchmark::RegisterBenchmark(("model_pass/" + n).c_str(), benchModelPass, p));
+        timed(benchmark::RegisterBenchmark(("load/" + n).c_str(), benchLoad, p));
+        timed(benchmark::RegisterBenchmark(("forms/" + n).c_str(), benchForms, p));
         // One LINE entity per element; the plain write is of the same size.
         const std::size_t dxfBytes = tvbench::dxfLinesSize(p.elements);
-        benchmark::RegisterBenchmark(("write_plain/" + n).c_str(), benchPlainWrite, dir, dxfBytes)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("write_dxf/" + n).c_str(), benchDxfWrite, dir, p.elements)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        timed(benchmark::RegisterBenchmark(("write_plain/" + n).c_str(), benchPlainWrite, dir, dxfBytes));
+        timed(benchmark::RegisterBenchmark(("write_dxf/" + n).c_str(), benchDxfWrite, dir, p.elements));
     }
 
     int count = static_cast<int>(rest.size());
