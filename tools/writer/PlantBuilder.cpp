@@ -157,6 +157,15 @@ Triple PlantBuilder::nodePosition(const std::string& label) const
     return it->second;
 }
 
+std::int32_t PlantBuilder::directionIndex(const Triple& v) const
+{
+    Triple n = normalised(v);
+    for (std::size_t i = 0; i < directions_.size(); ++i)
+        if (near(directions_[i], n))
+            return static_cast<std::int32_t>(i + 1);
+    return 0;
+}
+
 PlantBuilder& PlantBuilder::addSection(std::string tag, ByteWriter body)
 {
     extra_.emplace_back(std::move(tag), std::move(body));

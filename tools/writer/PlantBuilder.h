@@ -125,6 +125,9 @@ public:
     Triple nodePosition(const std::string& label) const;
     // The distinct direction vectors in DIRV order (index + 1 is the file's index).
     const std::vector<Triple>& directions() const { return directions_; }
+    // The 1-based DIRV index of a direction the plant uses (any length), 0 for
+    // one it does not use.
+    std::int32_t directionIndex(const Triple& v) const;
 
     // Appends a section after the geometry sections.
     PlantBuilder& addSection(std::string tag, ByteWriter body);
