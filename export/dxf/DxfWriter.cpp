@@ -79,11 +79,38 @@ void DxfWriter::line(std::string_view text)
         flush();
 }
 
+namespace {
+
+// The group code right-justified in three columns ("  0", " 10", "210").
+std::string_view codeText(int code, char (&buf)[16])
+{
+    if (code >= 0 && code < 1000) {
+        buf[0] = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+        buf[1] = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+        buf[2] = static_cast<char>('0' + code % 10);
+        return std::string_view(buf, 3);
+    }
+    int n = std::snprintf(buf, sizeof buf, "%3d", code);
+    return std::string_view(buf, static_cast<std::size_t>(n));
+}
+
+// A real as %.Nf into buf; independent of the C locale.
+std::string_view fixedText(double value, int decimals, char* buf, std::size_t size)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    auto r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return "0.0";
+    return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+}
+
+} // namespace
+
 void DxfWriter::group(int code, std::string_view value)
 {
     char c[16];
-    std::snprintf(c, sizeof c, "%3d", code);
-    line(c);
+    line(codeText(code, c));
     line(value);
 }
 
@@ -97,18 +124,14 @@ std::string DxfWriter::fixed(double value, int decimals)
 {
     // std::to_chars ignores the C locale, so a Russian locale cannot turn the
     // decimal point into a comma.
-    if (!std::isfinite(value))
-        value = 0.0;
     char v[400];
-    auto r = std::to_chars(v, v + sizeof v, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return "0.0";
-    return std::string(v, r.ptr);
+    return std::string(fixedText(value, decimals, v, sizeof v));
 }
 
 void DxfWriter::real(int code, double value, int decimals)
 {
-    group(code, fixed(value, decimals));
+    char v[400];
+    group(code, fixedText(value, decimals, v, sizeof v));
 }
 
 void DxfWriter::int6(int code, int value)
