@@ -79,11 +79,26 @@ void DxfWriter::line(std::string_view text)
         flush();
 }
 
+namespace {
+// An integer right-justified in `width` columns, without the cost of printf.
+std::string_view justified(char (&out)[16], int value, int width)
+{
+    char digits[16];
+    auto r = std::to_chars(digits, digits + sizeof digits, value);
+    const int n = static_cast<int>(r.ptr - digits);
+    const int pad = n < width ? width - n : 0;
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    for (int i = 0; i < n; ++i)
+        out[pad + i] = digits[i];
+    return std::string_view(out, static_cast<std::size_t>(pad + n));
+}
+} // namespace
+
 void DxfWriter::group(int code, std::string_view value)
 {
     char c[16];
-    std::snprintf(c, sizeof c, "%3d", code);
-    line(c);
+    line(justified(c, code, 3));
     line(value);
 }
 
@@ -93,29 +108,36 @@ void DxfWriter::groupText(std::string_view code, std::string_view value)
     line(value);
 }
 
-std::string DxfWriter::fixed(double value, int decimals)
+namespace {
+// std::to_chars ignores the C locale, so a Russian locale cannot turn the
+// decimal point into a comma. Values that are not finite are written as 0.
+std::string_view fixedInto(char (&v)[400], double value, int decimals)
 {
-    // std::to_chars ignores the C locale, so a Russian locale cannot turn the
-    // decimal point into a comma.
     if (!std::isfinite(value))
         value = 0.0;
-    char v[400];
     auto r = std::to_chars(v, v + sizeof v, value, std::chars_format::fixed, decimals);
     if (r.ec != std::errc())
         return "0.0";
-    return std::string(v, r.ptr);
+    return std::string_view(v, static_cast<std::size_t>(r.ptr - v));
+}
+} // namespace
+
+std::string DxfWriter::fixed(double value, int decimals)
+{
+    char v[400];
+    return std::string(fixedInto(v, value, decimals));
 }
 
 void DxfWriter::real(int code, double value, int decimals)
 {
-    group(code, fixed(value, decimals));
+    char v[400];
+    group(code, fixedInto(v, value, decimals));
 }
 
 void DxfWriter::int6(int code, int value)
 {
     char v[16];
-    std::snprintf(v, sizeof v, "%6d", value);
-    group(code, v);
+    group(code, justified(v, value, 6));
 }
 
 void DxfWriter::point(int base, const DxfPoint& p, int decimals)
