@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -21,6 +22,16 @@ bool DxfWriter::open(const std::string& path)
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;
+    // mkstemp makes the file private to the user; the drawing gets the mode an
+    // ordinary new file would get, or keeps the mode of the file it replaces.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
