@@ -2,6 +2,7 @@
 // which order, with which groups; every file is read back by dxflib.
 
 #include "export/dxf/DxfExport.h"
+#include "export/dxf/SupportDxfWriter.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/supports/AnchorSupports.h"
 #include "geometry/supports/DeviceSupports.h"
@@ -118,10 +119,6 @@ std::string entityKinds(const std::vector<Entity>& list)
         s += (s.empty() ? "" : " ") + e.type + "/" + e.value("  8");
     return s;
 }
-
-struct LoadedPlant {
-    CModel model;
-};
 
 std::unique_ptr<CModel> load(const Plant& plant)
 {
@@ -461,4 +458,21 @@ TEST_F(DxfExport, SamplePlantParses)
     EXPECT_EQ(c.texts.size(), static_cast<std::size_t>(enabled + comments + 2 * shownSupports));
     EXPECT_GT(c.lines, 0);
     EXPECT_FALSE(c.polylines.empty());
+}
+
+TEST(SupportDxfWriter, SpringExtrusionAndLineThicknessGroups)
+{
+    tv::DxfWriter w;
+    tv::SupportDxfWriter sink(w);
+    sink.Insert("SPRINGS", "Springs", {2, 3, 1}, {2, 2, 2}, true);
+    sink.Line("2B", "RigitStrut", {0, 0, 0}, {1, 2, 3}, 1, -4.0f);
+    sink.Line("2B", "Gaps", {0, 0, 0}, {1, 2, 3}, 2, 0.0f);
+    EXPECT_EQ(w.buffer(),
+              "  0\r\nINSERT\r\n  2\r\nSPRINGS\r\n  8\r\nSprings\r\n 10\r\n2.0000\r\n 20\r\n3.0000\r\n"
+              " 30\r\n1.0000\r\n 41\r\n2.0000\r\n 42\r\n2.0000\r\n 43\r\n2.0000\r\n"
+              "210\r\n1.0\r\n220\r\n0.0\r\n230\r\n0.0\r\n"
+              "  0\r\nLINE\r\n  5\r\n2B\r\n  8\r\nRigitStrut\r\n 39\r\n-4.0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n"
+              " 30\r\n0.0\r\n 11\r\n1.0\r\n 21\r\n2.0\r\n 31\r\n3.0\r\n"
+              "  0\r\nLINE\r\n  5\r\n2B\r\n  8\r\nGaps\r\n 10\r\n0.00\r\n 20\r\n0.00\r\n"
+              " 30\r\n0.00\r\n 11\r\n1.00\r\n 21\r\n2.00\r\n 31\r\n3.00\r\n");
 }
