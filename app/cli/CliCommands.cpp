@@ -2,6 +2,7 @@
 
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
+#include "export/dxf/DxfExport.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
 #include "model/TextLanguage.h"
@@ -15,7 +16,8 @@ namespace {
 
 const char kUsage[] =
     "usage: tarvexv-cli info FILE\n"
-    "       tarvexv-cli dump FILE [--load-case N]\n";
+    "       tarvexv-cli dump FILE [--load-case N]\n"
+    "       tarvexv-cli dxf FILE OUT.dxf\n";
 
 // Collects the load's messages instead of showing them; the caller prints them.
 class SilentSink : public MessageSink {
@@ -89,6 +91,25 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return ok ? 0 : 1;
 }
 
+// The whole model as a DXF drawing with the default text and extradata sizes
+// and the view height of a view fitted to the model. The output name is used
+// as given (no extension is added).
+int cmdDxf(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
+{
+    if (args.size() != 3)
+        return usage(err);
+    CModel model;
+    if (!loadModel(args[1], model, err))
+        return 1;
+    const double textSize = DefaultDxfTextSize(model);
+    if (!WriteDxfFile(model, args[2], textSize, DefaultDxfExtradataSize(textSize), FittedDxfViewHeight(model))) {
+        err << "tarvexv-cli: " << args[2] << ": " << "Create DXF file - error."
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -96,7 +117,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.empty())
         return usage(err);
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-    static const std::map<std::string, Command> commands = {{"info", cmdInfo}, {"dump", cmdDump}};
+    static const std::map<std::string, Command> commands = {{"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}};
     auto it = commands.find(args[0]);
     if (it == commands.end())
         return usage(err);

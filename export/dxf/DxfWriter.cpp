@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -21,6 +22,16 @@ bool DxfWriter::open(const std::string& path)
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;
+    // mkstemp makes the file private to the user; the drawing gets the mode an
+    // ordinary new file would get, or keeps the mode of the file it replaces.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
@@ -80,37 +91,25 @@ void DxfWriter::line(std::string_view text)
 }
 
 namespace {
-
-// The group code right-justified in three columns ("  0", " 10", "210").
-std::string_view codeText(int code, char (&buf)[16])
+// An integer right-justified in `width` columns, without the cost of printf.
+std::string_view justified(char (&out)[16], int value, int width)
 {
-    if (code >= 0 && code < 1000) {
-        buf[0] = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
-        buf[1] = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
-        buf[2] = static_cast<char>('0' + code % 10);
-        return std::string_view(buf, 3);
-    }
-    int n = std::snprintf(buf, sizeof buf, "%3d", code);
-    return std::string_view(buf, static_cast<std::size_t>(n));
+    char digits[16];
+    auto r = std::to_chars(digits, digits + sizeof digits, value);
+    const int n = static_cast<int>(r.ptr - digits);
+    const int pad = n < width ? width - n : 0;
+    for (int i = 0; i < pad; ++i)
+        out[i] = ' ';
+    for (int i = 0; i < n; ++i)
+        out[pad + i] = digits[i];
+    return std::string_view(out, static_cast<std::size_t>(pad + n));
 }
-
-// A real as %.Nf into buf; independent of the C locale.
-std::string_view fixedText(double value, int decimals, char* buf, std::size_t size)
-{
-    if (!std::isfinite(value))
-        value = 0.0;
-    auto r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return "0.0";
-    return std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
-}
-
 } // namespace
 
 void DxfWriter::group(int code, std::string_view value)
 {
     char c[16];
-    line(codeText(code, c));
+    line(justified(c, code, 3));
     line(value);
 }
 
@@ -120,25 +119,36 @@ void DxfWriter::groupText(std::string_view code, std::string_view value)
     line(value);
 }
 
+namespace {
+// std::to_chars ignores the C locale, so a Russian locale cannot turn the
+// decimal point into a comma. Values that are not finite are written as 0.
+std::string_view fixedInto(char (&v)[400], double value, int decimals)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    auto r = std::to_chars(v, v + sizeof v, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return "0.0";
+    return std::string_view(v, static_cast<std::size_t>(r.ptr - v));
+}
+} // namespace
+
 std::string DxfWriter::fixed(double value, int decimals)
 {
-    // std::to_chars ignores the C locale, so a Russian locale cannot turn the
-    // decimal point into a comma.
     char v[400];
-    return std::string(fixedText(value, decimals, v, sizeof v));
+    return std::string(fixedInto(v, value, decimals));
 }
 
 void DxfWriter::real(int code, double value, int decimals)
 {
     char v[400];
-    group(code, fixedText(value, decimals, v, sizeof v));
+    group(code, fixedInto(v, value, decimals));
 }
 
 void DxfWriter::int6(int code, int value)
 {
     char v[16];
-    std::snprintf(v, sizeof v, "%6d", value);
-    group(code, v);
+    group(code, justified(v, value, 6));
 }
 
 void DxfWriter::point(int base, const DxfPoint& p, int decimals)

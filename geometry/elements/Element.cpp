@@ -92,7 +92,6 @@ void Element::BuildMesh(int) {}
 void Element::BuildBendMesh(int, int) {}
 void Element::GrowRadius() {}
 void Element::ShrinkRadius() {}
-void Element::WriteDxf(tv::ElementDxfWriter&) const {}
 
 Vec3 Element::EndPoint() const
 {

@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <sys/stat.h>
 
 using tv::DxfPoint;
 using tv::DxfWriter;
@@ -154,4 +155,25 @@ TEST(DxfWriter, UnwritableTargetLeavesNothingBehind)
     }
     EXPECT_EQ(entries, 1);
     std::filesystem::remove_all(dir);
+}
+
+TEST(DxfWriter, NewDrawingGetsTheModeOfAnOrdinaryNewFile)
+{
+    const std::string path = tempPath("mode.dxf");
+    std::remove(path.c_str());
+    const mode_t mask = ::umask(022);
+    DxfWriter w;
+    ASSERT_TRUE(w.open(path));
+    tv::dxf::writeHeader(w);
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0644));
+    // Writing over it keeps the mode it has.
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    ASSERT_TRUE(w.open(path));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+    ::umask(mask);
+    std::remove(path.c_str());
 }
