@@ -1,6 +1,7 @@
 #include "app/cli/CliCommands.h"
 
 #include "app/cli/ModelJson.h"
+#include "app/cli/SupportJson.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
 #include "model/TextLanguage.h"
@@ -65,6 +66,7 @@ int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!loadModel(args[1], model, err))
         return 1;
     out << "elements: " << model.ElementCount() << "\n";
+    printSupportCounts(model, out);
     return 0;
 }
 

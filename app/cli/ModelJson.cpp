@@ -1,6 +1,7 @@
 #include "app/cli/ModelJson.h"
 
 #include "app/cli/JsonNumbers.h"
+#include "app/cli/SupportJson.h"
 #include "model/LoadFailureText.h"
 
 namespace tv {
@@ -102,7 +103,7 @@ nlohmann::ordered_json modelToJson(const CModel& model, bool loaded)
     doc["message"] = message.empty() ? ordered_json(nullptr) : ordered_json(message);
     doc["elements"] = ordered_json::array();
     doc["branchStarts"] = ordered_json::array();
-    doc["supports"] = ordered_json::array();
+    doc["supports"] = supportsJson(model);
     doc["tees"] = ordered_json::array();
     doc["categories"] = ordered_json::array();
     doc["loadCases"] = loadCasesJson(model);

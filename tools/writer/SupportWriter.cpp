@@ -38,7 +38,8 @@ private:
 
 std::int32_t filePos(NameText& names, const std::string& name, const std::optional<std::int32_t>& raw)
 {
-    std::int32_t computed = names.add(name);
+    // An empty name is written as position 0 and adds nothing to the text.
+    std::int32_t computed = name.empty() ? 0 : names.add(name);
     return raw ? *raw : computed;
 }
 
@@ -79,16 +80,6 @@ ByteWriter intList(const std::vector<std::int32_t>& values)
 }
 
 } // namespace
-
-std::int32_t NameText::add(const std::string& name)
-{
-    if (name.empty())
-        return 0;
-    auto pos = static_cast<std::int32_t>(text_.size()) + 1;
-    text_ += name;
-    text_ += '\0';
-    return pos;
-}
 
 ByteWriter toutBody(const std::vector<ToutRecord>& records, std::int32_t recordSize)
 {
