@@ -84,7 +84,7 @@ private:
         return out.back().support.get();
     }
 
-    // The results block and the seismic value of a supports with both.
+    // The results block and the seismic value of the kinds that have both.
     void Seismic(SupportResultKind kind, std::int32_t record, std::int32_t value)
     {
         PendingSupport& p = out.back();
