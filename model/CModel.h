@@ -49,6 +49,12 @@ public:
     // The element list as the selection and the result reading see it.
     const ModelElementAccess& ElementAccess() const { return elementAccess; }
 
+    // Every valve with a result mark shows it, in both copies; nothing unless
+    // some valve has results.
+    void ShowValveMarks() override;
+    // Every valve with a result mark inverts its shown state (the blink).
+    void ToggleValveMarks() override;
+
     // Where messages of the load go; none means they are only recorded.
     void SetMessageSink(tv::MessageSink* sink) { messageSink = sink; }
 
@@ -66,6 +72,11 @@ private:
     // Attaches the supports and loads of the tables to the built elements.
     void BuildSupports(const BinFileTables& tables);
     void BuildLabelIndex();
+    // Valves take their results from the VALV block of the support results.
+    void ApplyValveResults(const BinFileTables& tables);
+    // A non-zero result status of a support or valve: the result flags, the
+    // result state and the marker flag.
+    void NoteResultStatus(std::int32_t status, bool valve);
 
     ModelElementAccess elementAccess{*this};
     std::unordered_map<std::string, std::vector<std::int32_t>> labelIndex;

@@ -9,6 +9,13 @@
 
 class CSupportsBaseModel {
 public:
+    virtual ~CSupportsBaseModel() = default;
+
+    // The valve marks of the model: shown, and toggled by the blink timer. The
+    // model implements them; both do nothing unless some valve has results.
+    virtual void ShowValveMarks() {}
+    virtual void ToggleValveMarks() {}
+
     std::int32_t SupportCount() const { return static_cast<std::int32_t>(supports.size()); }
     SupportBase* Support(std::int32_t i) const
     {

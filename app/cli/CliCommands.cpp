@@ -2,6 +2,7 @@
 
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
+#include "app/cli/SupportJson.h"
 #include "export/dxf/DxfExport.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
@@ -68,6 +69,7 @@ int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!loadModel(args[1], model, err))
         return 1;
     writeModelSummary(model, out);
+    printSupportCounts(model, out);
     return 0;
 }
 

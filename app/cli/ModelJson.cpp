@@ -2,6 +2,7 @@
 
 #include "app/cli/JsonNumbers.h"
 #include "app/cli/ModelStructureJson.h"
+#include "app/cli/SupportJson.h"
 #include "model/LoadFailureText.h"
 
 namespace tv {
@@ -103,7 +104,7 @@ nlohmann::ordered_json modelToJson(const CModel& model, bool loaded)
     doc["message"] = message.empty() ? ordered_json(nullptr) : ordered_json(message);
     doc["elements"] = elementsJson(model);
     doc["branchStarts"] = branchStartsJson(model);
-    doc["supports"] = ordered_json::array();
+    doc["supports"] = supportsJson(model);
     doc["tees"] = teesJson(model);
     doc["categories"] = categoriesJson(model);
     doc["loadCases"] = loadCasesJson(model);

@@ -22,7 +22,7 @@ tv::ModelPassResult pass(const std::vector<std::uint8_t>& bytes, BinFileTables& 
 struct ResultsFixture : ::testing::Test {
     void SetUp() override
     {
-        tvw::SupportNameList texts;
+        tvw::NameText texts;
         const std::int32_t bad = texts.add("Load exceeded\rby 12 %");
         const std::int32_t ok = texts.add("OK");
         const std::int32_t crlf = texts.add("line 1\r\nline 2");

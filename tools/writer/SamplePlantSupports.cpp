@@ -24,7 +24,7 @@ public:
     const std::string& text() const { return names_.text(); }
 
 private:
-    SupportNameList names_;
+    NameText names_;
 };
 
 } // namespace

@@ -36,9 +36,10 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-std::int32_t filePos(SupportNameList& names, const std::string& name, const std::optional<std::int32_t>& raw)
+std::int32_t filePos(NameText& names, const std::string& name, const std::optional<std::int32_t>& raw)
 {
-    std::int32_t computed = names.add(name);
+    // An empty name is written as position 0 and adds nothing to the text.
+    std::int32_t computed = name.empty() ? 0 : names.add(name);
     return raw ? *raw : computed;
 }
 
@@ -49,7 +50,7 @@ ByteWriter tableBody(const std::vector<R>& records, std::int32_t recordSize, int
 {
     ByteWriter out;
     out.i32(static_cast<std::int32_t>(records.size())).i32(recordSize);
-    SupportNameList names;
+    NameText names;
     for (const R& r : records) {
         Record rec(known);
         fill(rec, r, names);
@@ -62,7 +63,7 @@ ByteWriter tableBody(const std::vector<R>& records, std::int32_t recordSize, int
 
 // The fields every seismic support record starts with, and its name position.
 template <class R>
-void seismicFields(Record& rec, const R& r, SupportNameList& names, int namePosOffset)
+void seismicFields(Record& rec, const R& r, NameText& names, int namePosOffset)
 {
     rec.i32(0, r.node + 1);
     rec.i32(4, r.seismic);
@@ -80,20 +81,10 @@ ByteWriter intList(const std::vector<std::int32_t>& values)
 
 } // namespace
 
-std::int32_t SupportNameList::add(const std::string& name)
-{
-    if (name.empty())
-        return 0;
-    auto pos = static_cast<std::int32_t>(text_.size()) + 1;
-    text_ += name;
-    text_ += '\0';
-    return pos;
-}
-
 ByteWriter toutBody(const std::vector<ToutRecord>& records, std::int32_t recordSize)
 {
     const bool named = recordSize > 12;
-    return tableBody(records, recordSize, named ? 16 : 12, named, [&](Record& rec, const ToutRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, named ? 16 : 12, named, [&](Record& rec, const ToutRecord& r, NameText& names) {
         rec.i32(0, r.type);
         rec.i32(4, 0);
         rec.i32(8, r.node + 1);
@@ -104,7 +95,7 @@ ByteWriter toutBody(const std::vector<ToutRecord>& records, std::int32_t recordS
 
 ByteWriter weightBody(const std::vector<ValueLoadRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 20, false, [](Record& rec, const ValueLoadRecord& r, SupportNameList&) {
+    return tableBody(records, recordSize, 20, false, [](Record& rec, const ValueLoadRecord& r, NameText&) {
         rec.i32(0, r.node + 1);
         for (int k = 0; k < 3; ++k)
             rec.f32(8 + 4 * k, r.values[static_cast<std::size_t>(k)]);
@@ -113,7 +104,7 @@ ByteWriter weightBody(const std::vector<ValueLoadRecord>& records, std::int32_t 
 
 ByteWriter forceBody(const std::vector<ValueLoadRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 32, false, [](Record& rec, const ValueLoadRecord& r, SupportNameList&) {
+    return tableBody(records, recordSize, 32, false, [](Record& rec, const ValueLoadRecord& r, NameText&) {
         rec.i32(0, r.node + 1);
         for (int k = 0; k < 3; ++k)
             rec.f32(20 + 4 * k, r.values[static_cast<std::size_t>(k)]);
@@ -122,7 +113,7 @@ ByteWriter forceBody(const std::vector<ValueLoadRecord>& records, std::int32_t r
 
 ByteWriter anchorBody(const std::vector<AnchorRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 48, true, [](Record& rec, const AnchorRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 48, true, [](Record& rec, const AnchorRecord& r, NameText& names) {
         seismicFields(rec, r, names, 44);
         rec.i32(8, r.supportAsAnchor);
     });
@@ -130,7 +121,7 @@ ByteWriter anchorBody(const std::vector<AnchorRecord>& records, std::int32_t rec
 
 ByteWriter restraintBody(const std::vector<RestraintRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 36, true, [](Record& rec, const RestraintRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 36, true, [](Record& rec, const RestraintRecord& r, NameText& names) {
         seismicFields(rec, r, names, 32);
         rec.i32(8, r.type);
         rec.i32(12, r.direction);
@@ -140,7 +131,7 @@ ByteWriter restraintBody(const std::vector<RestraintRecord>& records, std::int32
 
 ByteWriter springBody(const std::vector<SpringRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 56, true, [](Record& rec, const SpringRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 56, true, [](Record& rec, const SpringRecord& r, NameText& names) {
         seismicFields(rec, r, names, 48);
         rec.i32(8, r.countSide);
         for (int k = 0; k < 5; ++k)
@@ -150,7 +141,7 @@ ByteWriter springBody(const std::vector<SpringRecord>& records, std::int32_t rec
 
 ByteWriter rodHangerBody(const std::vector<RodHangerRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 24, true, [](Record& rec, const RodHangerRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 24, true, [](Record& rec, const RodHangerRecord& r, NameText& names) {
         seismicFields(rec, r, names, 20);
         rec.i32(8, r.rodCount);
     });
@@ -158,7 +149,7 @@ ByteWriter rodHangerBody(const std::vector<RodHangerRecord>& records, std::int32
 
 ByteWriter strutBody(const std::vector<DirectedRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 44, true, [](Record& rec, const DirectedRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 44, true, [](Record& rec, const DirectedRecord& r, NameText& names) {
         seismicFields(rec, r, names, 36);
         rec.i32(12, r.direction + 1);
         for (int k = 0; k < 3; ++k)
@@ -169,7 +160,7 @@ ByteWriter strutBody(const std::vector<DirectedRecord>& records, std::int32_t re
 ByteWriter snubberBody(const std::vector<DirectedRecord>& records, std::int32_t recordSize)
 {
     const bool full = recordSize >= 56;
-    return tableBody(records, recordSize, full ? 56 : 44, true, [&](Record& rec, const DirectedRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, full ? 56 : 44, true, [&](Record& rec, const DirectedRecord& r, NameText& names) {
         seismicFields(rec, r, names, 36);
         rec.i32(16, r.direction + 1);
         if (full)
@@ -180,7 +171,7 @@ ByteWriter snubberBody(const std::vector<DirectedRecord>& records, std::int32_t 
 
 ByteWriter damperBody(const std::vector<DamperRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 132, true, [](Record& rec, const DamperRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 132, true, [](Record& rec, const DamperRecord& r, NameText& names) {
         seismicFields(rec, r, names, 128);
         rec.i32(24, r.seismicSwitch);
     });
@@ -188,7 +179,7 @@ ByteWriter damperBody(const std::vector<DamperRecord>& records, std::int32_t rec
 
 ByteWriter gapBody(const std::vector<GapRecord>& records, std::int32_t recordSize)
 {
-    return tableBody(records, recordSize, 36, true, [](Record& rec, const GapRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, 36, true, [](Record& rec, const GapRecord& r, NameText& names) {
         seismicFields(rec, r, names, 28);
         rec.i32(24, r.direction + 1);
     });
@@ -197,7 +188,7 @@ ByteWriter gapBody(const std::vector<GapRecord>& records, std::int32_t recordSiz
 ByteWriter weldBody(const std::vector<WeldRecord>& records, std::int32_t recordSize, bool withNames)
 {
     const int known = recordSize >= 24 ? 24 : recordSize > 19 ? 20 : recordSize > 15 ? 16 : 12;
-    return tableBody(records, recordSize, known, withNames, [&](Record& rec, const WeldRecord& r, SupportNameList& names) {
+    return tableBody(records, recordSize, known, withNames, [&](Record& rec, const WeldRecord& r, NameText& names) {
         rec.i32(0, r.node + 1);
         std::int32_t pos = filePos(names, r.name, r.namePos);
         if (known >= 24)
@@ -208,7 +199,7 @@ ByteWriter weldBody(const std::vector<WeldRecord>& records, std::int32_t recordS
 ByteWriter massForceBody(const std::vector<MassForceRecord>& records, const std::vector<std::int32_t>& tail,
                          std::int32_t recordSize)
 {
-    ByteWriter out = tableBody(records, recordSize, 160, true, [](Record& rec, const MassForceRecord& r, SupportNameList& names) {
+    ByteWriter out = tableBody(records, recordSize, 160, true, [](Record& rec, const MassForceRecord& r, NameText& names) {
         rec.i32(0, r.node + 1);
         rec.i32(136, r.direction + 1);
         rec.i32(156, filePos(names, r.name, r.namePos));

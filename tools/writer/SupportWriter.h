@@ -13,6 +13,7 @@
 // each record with filler bytes, a smaller S cuts it.
 
 #include "tools/writer/ByteWriter.h"
+#include "tools/writer/GeometryWriter.h"  // NameText, shared with the element trailers
 
 #include <array>
 #include <cstdint>
@@ -21,17 +22,6 @@
 #include <vector>
 
 namespace tvw {
-
-// Names (or result texts) gathered into one counted text, each ended by a NUL.
-class SupportNameList {
-public:
-    // Appends the text and its NUL; returns its 1-based position, 0 for "".
-    std::int32_t add(const std::string& name);
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 struct ToutRecord {
     std::int32_t type = 1;

@@ -1,0 +1,22 @@
+#pragma once
+// The supports of a loaded model for the batch tool: the "supports" array of
+// the dump and the support counts of `info`.
+
+#include "model/CModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace tv {
+
+// One object per support, in the model's order.
+nlohmann::ordered_json supportsJson(const CModel& model);
+
+// "supports: N" and one line per kind code present, in kind-code order.
+void printSupportCounts(const CModel& model, std::ostream& out);
+
+// The class name of a support ("AncerSpt", "GuidSpt", ...).
+const char* supportClassName(const SupportBase& s);
+
+} // namespace tv
