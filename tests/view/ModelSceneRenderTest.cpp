@@ -133,7 +133,6 @@ TEST_F(PlantViewTest, SolidTubesAreAsWideAsThePipesAndTheLineModelIsAThinLine)
 {
     const QImage solid = Frame();
     ASSERT_FALSE(solid.isNull());
-    if (getenv("DUMP")) solid.save("/tmp/vw_solid.png");
     // Across the first pipe: about 2 x 100 x 400 / 2200 = 36 grey pixels.
     const int across = CountColumn(solid, 300, 300, 399, Grey);
     EXPECT_GE(across, 28) << "the tube of the first pipe";
@@ -145,7 +144,6 @@ TEST_F(PlantViewTest, SolidTubesAreAsWideAsThePipesAndTheLineModelIsAThinLine)
     view.OnCommand(tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
     const QImage lines = Frame();
-    if (getenv("DUMP")) lines.save("/tmp/vw_lines.png");
     const int line = CountColumn(lines, 300, 300, 399, [](QColor c) { return !Background(c); });
     EXPECT_GE(line, 1) << "the centre line of the first pipe";
     EXPECT_LE(line, 3);
@@ -159,7 +157,6 @@ TEST_F(PlantViewTest, WireframeStylesDrawEdgesNotFilledTubes)
     const int filled = CountColumn(Frame(), 300, 300, 399, [](QColor c) { return !Background(c); });
     view.OnCommand(tv::cmd::Wireframe);
     const QImage wire = Frame();
-    if (getenv("DUMP")) wire.save("/tmp/vw_wire.png");
     const int edges = CountColumn(wire, 300, 300, 399, [](QColor c) { return !Background(c); });
     EXPECT_GE(edges, 2) << "the edges of the tube";
     EXPECT_LT(edges, filled / 2) << "a wireframe tube is not filled";
@@ -226,7 +223,6 @@ TEST_F(PlantViewTest, FewerSidesAfterTheSettingsRebuildTheMeshes)
     EXPECT_EQ(model.BendSegmentCount(), 10);
     EXPECT_LT(model.GetElement(0)->Mesh().VertexCount(), before);
     const QImage image = Frame();
-    if (getenv("DUMP")) image.save("/tmp/vw_rebuilt.png");
     EXPECT_GE(CountColumn(image, 300, 300, 399, Grey), 28) << "the rebuilt tube is drawn";
 }
 
@@ -270,6 +266,12 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
     for (int y = 0; y < 200; ++y)   // above the axes tripod's corner
         drawn += CountRow(image, y, 0, 399, [](QColor c) { return !Background(c); });
     EXPECT_GT(drawn, 500) << "the plant covers a good part of the picture";
+        frame.View()->RenderImage(QSize(900, 700), false).save("/tmp/vw_sample_iso.png");
+        frame.View()->OnCommand(tv::cmd::ViewY);
+        frame.View()->RenderImage(QSize(900, 700), false).save("/tmp/vw_sample_y.png");
+        frame.View()->OnCommand(tv::cmd::ViewIsometric);
+        frame.View()->grabFramebuffer().save("/tmp/vw_sample_grab.png");
+    }
 
     QComboBox* box = frame.LoadCaseBox();
     ASSERT_NE(box, nullptr);
