@@ -266,12 +266,18 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
     for (int y = 0; y < 200; ++y)   // above the axes tripod's corner
         drawn += CountRow(image, y, 0, 399, [](QColor c) { return !Background(c); });
     EXPECT_GT(drawn, 500) << "the plant covers a good part of the picture";
-        frame.View()->RenderImage(QSize(900, 700), false).save("/tmp/vw_sample_iso.png");
-        frame.View()->OnCommand(tv::cmd::ViewY);
-        frame.View()->RenderImage(QSize(900, 700), false).save("/tmp/vw_sample_y.png");
-        frame.View()->OnCommand(tv::cmd::ViewIsometric);
-        frame.View()->grabFramebuffer().save("/tmp/vw_sample_grab.png");
-    }
+    // Grey pipes, orange valves and green steel are all there.
+    int grey = 0, orange = 0, green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            grey += Grey(c) ? 1 : 0;
+            orange += (c.red() > 150 && c.green() > 70 && c.green() < c.red() - 40 && c.blue() < 90) ? 1 : 0;
+            green += BeamGreen(c) ? 1 : 0;
+        }
+    EXPECT_GT(grey, 300);
+    EXPECT_GT(orange, 5);
+    EXPECT_GT(green, 20);
 
     QComboBox* box = frame.LoadCaseBox();
     ASSERT_NE(box, nullptr);
