@@ -5,7 +5,10 @@
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "model/CModel.h"
+#include "app/SettingDialog.h"
+#include "app/settings/TarvexVSetting.h"
 #include "tools/writer/PlantBuilder.h"
+#include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
@@ -56,7 +59,7 @@ int CountRow(const QImage& image, int y, int x0, int x1, const std::function<boo
 // Two pipes of outside diameter 200 forming an L in the plane z = 0, from (0, 0)
 // along x to (2000, 0) and along y to (2000, 2000); a second branch: a beam from
 // (0, 2000) along x, 1000 long.
-std::vector<std::uint8_t> LPlantBytes()
+Plant LPlant()
 {
     Plant p;
     p.systems = {"S"};
@@ -75,8 +78,9 @@ std::vector<std::uint8_t> LPlantBytes()
     beam.onBeamSection = true;
     steel.elements = {beam};
     p.branches = {pipes, steel};
-    return PlantBuilder(p).bytes();
+    return p;
 }
+std::vector<std::uint8_t> LPlantBytes() { return PlantBuilder(LPlant()).bytes(); }
 
 class TestView : public CTarvexView {
 public:
@@ -279,23 +283,72 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
     EXPECT_GT(orange, 5);
     EXPECT_GT(green, 20);
 
+    EXPECT_FALSE(frame.LoadCaseBox()->isVisible()) << "the sample has no load cases";
+}
+
+TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
+{
+    QTemporaryDir dir;
+    ResultsFileWriter w = PlantBuilder(LPlant()).write();
+    w.section("RESL", results::reslBody({{"Operating"}, {"Sustained"}}));
+    results::beginLoadCase(w, 1);
+    results::beginLoadCase(w, 2);
+    const QString path = WriteFile(dir, "cases.bin", w.bytes());
+    CTarvexVDoc doc;
+    RecordingSink sink;
+    doc.SetMessageSink(&sink);
+    CMainFrame frame(&doc);
+    frame.show();
+    ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
+    ASSERT_TRUE(doc.OpenDocument(path));
+
     QComboBox* box = frame.LoadCaseBox();
-    ASSERT_NE(box, nullptr);
-    ASSERT_EQ(box->count(), static_cast<int>(doc.Model().LoadCases().size()));
-    if (box->count() > 1) {
-        EXPECT_TRUE(box->isVisible());
-        bool resultsRead = false;
-        bool refitted = false;
-        QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&] { resultsRead = true; });
-        QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { refitted = true; });
-        const int phi = frame.View()->Camera().phi;
-        emit box->activated(1);
-        EXPECT_TRUE(resultsRead);
-        EXPECT_FALSE(refitted) << "another load case keeps the camera";
-        EXPECT_EQ(doc.Model().SelectedLoadCase(), 2);
-        EXPECT_EQ(box->currentIndex(), 1);
-        EXPECT_EQ(frame.View()->Camera().phi, phi);
-    }
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_TRUE(box->itemText(1).startsWith("2")) << box->itemText(1).toStdString();
+
+    bool resultsRead = false;
+    bool refitted = false;
+    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&] { resultsRead = true; });
+    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { refitted = true; });
+    frame.View()->OnCommand(tv::cmd::ZoomIn);
+    const double zoomed = frame.View()->Camera().scale;
+    emit box->activated(1);
+    EXPECT_TRUE(resultsRead);
+    EXPECT_FALSE(refitted);
+    EXPECT_EQ(doc.Model().SelectedLoadCase(), 2);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(frame.View()->Camera().scale, zoomed) << "another load case keeps the camera";
+    EXPECT_EQ(doc.Model().ElementCount(), 5) << "the model is not rebuilt";
+}
+
+TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "plant.bin", LPlantBytes());
+    CTarvexVDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
+    ASSERT_TRUE(doc.OpenDocument(path));
+    const int vertices = doc.Model().GetElement(0)->Mesh().VertexCount();
+
+    TarvexVSetting& record = TarvexVSetting::Get();
+    const TarvexVSetting saved = record;
+    record.countEdgesForPipe = 12;
+    record.backgroundColor = MakeRgb(0, 0, 80);
+    SettingDialogContext context;
+    context.defaultPipeRadius = 100.0;
+    frame.ApplySettings(context);
+    record = saved;
+
+    EXPECT_EQ(doc.Model().SideCount(), 12);
+    EXPECT_LT(doc.Model().GetElement(0)->Mesh().VertexCount(), vertices) << "the meshes were rebuilt";
+    const QImage image = frame.View()->RenderImage(QSize(200, 150), false);
+    const QColor corner = image.pixelColor(190, 5);
+    EXPECT_TRUE(corner.red() < 10 && corner.green() < 10 && std::abs(corner.blue() - 80) < 5)
+        << corner.name().toStdString();
 }
 
 TEST(MainFrameModel, AFailedOpenEmptiesTheViewWithoutRefittingIt)
