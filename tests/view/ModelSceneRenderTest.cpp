@@ -230,6 +230,50 @@ TEST_F(PlantViewTest, FewerSidesAfterTheSettingsRebuildTheMeshes)
     EXPECT_GE(CountColumn(image, 300, 300, 399, Grey), 28) << "the rebuilt tube is drawn";
 }
 
+TEST(PlantViewBlink, ValvesDisappearInTheDarkHalfOfTheirBlink)
+{
+    Plant p = LPlant();
+    p.branches.resize(1);
+    p.branches[0].elements = {plantPipe("20", {1, 0, 0}, 1000, "P"), plantValve("21", {1, 0, 0}, 500, "P", "V"),
+                              plantPipe("30", {1, 0, 0}, 1000, "P")};
+    CModel model;
+    tv::BinFile file(PlantBuilder(p).bytes());
+    ASSERT_TRUE(model.Load(file));
+    tv::DisplayState display;
+    tv::ModelScene scene(model, &display);
+    scene.Refresh();
+    EXPECT_TRUE(scene.HasValves());
+    TestView view;
+    view.resize(500, 300);
+    view.axesVisible = false;
+    view.show();
+    ASSERT_TRUE(WaitFor([&] { return view.HasContext() && view.Camera().width == 500; }));
+    view.SetLayers(&scene);
+    view.OnCommand(tv::cmd::Solid);
+    view.OnCommand(tv::cmd::ViewZ);
+    view.OnModelLoaded();
+    // The valve's middle (1250, 0) lies at the centre of the picture.
+    auto valvePixels = [&] {
+        return CountColumn(view.RenderImage(QSize(500, 300), false), 250, 100, 200,
+                           [](QColor c) { return !Background(c); });
+    };
+    EXPECT_GT(valvePixels(), 5);
+
+    display.blinkState = 2;   // supports only: the valves stay
+    scene.ToggleBlinkPhase();
+    EXPECT_FALSE(scene.ValvesBlinkedOut());
+    display.blinkState = 1;
+    scene.ToggleBlinkPhase();
+    EXPECT_TRUE(scene.ValvesBlinkedOut());
+    EXPECT_EQ(valvePixels(), 0);
+    scene.ToggleBlinkPhase();
+    EXPECT_GT(valvePixels(), 5);
+    scene.ToggleBlinkPhase();
+    scene.ResetBlinkPhase();
+    EXPECT_GT(valvePixels(), 5) << "blinking stopped: the valves are drawn";
+    view.SetLayers(nullptr);
+}
+
 // --- the document and the main frame ----------------------------------------------
 
 namespace {
@@ -328,6 +372,8 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "plant.bin", LPlantBytes());
     CTarvexVDoc doc;
+    RecordingSink sink;
+    doc.SetMessageSink(&sink);
     CMainFrame frame(&doc);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
