@@ -336,7 +336,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
     const tv::Vec3 p = point;
     auto sectionRadius = [&](std::int32_t s) { return tb.hasSections ? tb.radius(s) : def; };
     auto wall = [&](std::int32_t s) { return tb.hasSections ? tb.section(s).wallThickness : 0.0f; };
-    auto material = [&](std::int32_t s) -> std::int64_t { return tb.hasSections ? tb.section(s).material + 1 : 0; };
+    auto material = [&](std::int32_t s) -> std::int64_t { return tb.hasSections ? tb.section(s).material + std::int64_t{1} : 0; };
 
     switch (tv::entryType(code)) {
     case tv::EntryPipe: {
@@ -353,7 +353,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section + std::int64_t{1}, material(r.section));
         if (diameterSlot >= 0)
             model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
                 DiameterValue(radius);
@@ -392,7 +392,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + din * tangent + dout * tangent;
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section + std::int64_t{1}, material(r.section));
         if (diameterSlot >= 0)
             model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
                 DiameterValue(radius);
@@ -429,7 +429,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = r2;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section1 + 1, r.material + 1);
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section1 + std::int64_t{1}, r.material + std::int64_t{1});
         break;
     }
     case tv::EntryValve: {
@@ -452,7 +452,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = std::max(f1, f2);
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, r.material + 1);
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section + std::int64_t{1}, r.material + std::int64_t{1});
         break;
     }
     case tv::EntryExpansionJoint: {
@@ -468,7 +468,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section + std::int64_t{1}, material(r.section));
         break;
     }
     case tv::EntryRigid: {
@@ -485,7 +485,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, r.section + 1, material(r.section));
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, r.section + std::int64_t{1}, material(r.section));
         break;
     }
     case tv::EntryFlexible: {
@@ -531,7 +531,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             const float radius = sectionRadius(r.section);
             both<BeamE>(e, [&](BeamE& b) { b.SetBeamRound(radius, static_cast<float>(r.length)); });
             currentRadius = radius;
-            sectionValue = r.section + 1;
+            sectionValue = r.section + std::int64_t{1};
             materialValue = material(r.section);
         } else {
             const BeamSectionRecord& s = at(g.beamSections, r.section, "BSEC");
@@ -559,11 +559,11 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             });
             currentRadius = std::max(gsize, h);
             sectionValue = static_cast<std::int64_t>(g.pipeSections.size()) + r.section + 1;
-            materialValue = s.material + 1;
+            materialValue = s.material + std::int64_t{1};
         }
         point = p + d * static_cast<float>(r.length);
         Place(j, std::move(e.first), std::move(e.second));
-        SetCategories(j, system, r.loadGroup + 1, sectionValue, materialValue);
+        SetCategories(j, system, r.loadGroup + std::int64_t{1}, sectionValue, materialValue);
         break;
     }
     case tv::EntryColdSpring: {
