@@ -367,6 +367,26 @@ TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
     EXPECT_EQ(doc.Model().ElementCount(), 5) << "the model is not rebuilt";
 }
 
+TEST(MainFrameModel, DamagedResultsLoadTheModelAndWarnInTheStatusBar)
+{
+    QTemporaryDir dir;
+    ResultsFileWriter w = PlantBuilder(LPlant()).write();
+    ByteWriter list;
+    list.countedText("");
+    list.i32(1000000).i32(0);   // far more load cases than the file holds
+    w.section("RESL", list);
+    const QString path = WriteFile(dir, "damaged.bin", w.bytes());
+    CTarvexVDoc doc;
+    RecordingSink sink;
+    doc.SetMessageSink(&sink);
+    CMainFrame frame(&doc);
+    frame.show();
+    ASSERT_TRUE(doc.OpenDocument(path));
+    EXPECT_EQ(doc.Model().ElementCount(), 5);
+    ASSERT_FALSE(doc.Model().LastWarning().empty());
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QString::fromStdString(doc.Model().LastWarning()));
+}
+
 TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
 {
     QTemporaryDir dir;
