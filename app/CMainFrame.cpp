@@ -2,11 +2,16 @@
 
 #include "app/CTarvexVDoc.h"
 #include "app/SettingDialog.h"
+#include "app/settings/TarvexVSetting.h"
 #include "model/TextLanguage.h"
 #include "view/CTarvexView.h"
+#include "view/GleSupportTube.h"
+#include "view/ModelScene.h"
 #include "view/ViewCommandTable.h"
+#include "view/ViewSettingsRecord.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -34,7 +39,8 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     tools->addAction(tv::BiText{"&Settings...", "&Настройки..."}.get(), this, [this] {
         SettingDialogContext ctx;
         ctx.language = doc->Language();
-        RunSettingsCommand(this, ctx);
+        ctx.defaultPipeRadius = doc->Model().DefaultRadius();
+        RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
     });
 
     CreateView();
@@ -43,8 +49,17 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
 
     doc->SetMessageParent(this);
     connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateStatus);
+    connect(doc, &CTarvexVDoc::modelEmptied, this, &CMainFrame::UpdateStatus);
     connect(doc, &CTarvexVDoc::loadFailed, this, &CMainFrame::ShowLoadFailure);
+    connect(doc, &CTarvexVDoc::loadWarning, this, &CMainFrame::ShowLoadWarning);
     UpdateStatus();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The view outlives this body as a child widget; it must not draw a scene that is gone.
+    if (view)
+        view->SetLayers(nullptr);
 }
 
 void CMainFrame::OnFileOpen()
@@ -58,6 +73,7 @@ void CMainFrame::OnReload() { doc->Reload(); }
 
 void CMainFrame::UpdateStatus()
 {
+    FillLoadCases();
     elementsPane->setText(QString::number(doc->Model().ElementCount()));
     reloadAction->setEnabled(doc->CanReload());
     if (!doc->FilePath().isEmpty())
@@ -68,6 +84,57 @@ void CMainFrame::ShowLoadFailure(const QString& text)
 {
     if (!text.isEmpty())
         statusBar()->showMessage(text);
+}
+
+void CMainFrame::ShowLoadWarning(const QString& text)
+{
+    if (!text.isEmpty())
+        statusBar()->showMessage(text);
+}
+
+void CMainFrame::ApplySettings(const SettingDialogContext& context)
+{
+    const TarvexVSetting& record = TarvexVSetting::Get();
+    tv::ApplyElementDrawSettings(record);
+    if (scene)
+        scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments,
+                                 static_cast<float>(context.defaultPipeRadius));
+    if (view) {
+        view->SetSettings(tv::ViewSettingsFromRecord(record));
+        view->update();
+    }
+}
+
+// --- the load-case box -----------------------------------------------------------
+
+void CMainFrame::FillLoadCases()
+{
+    if (!loadCaseBox)
+        return;
+    const QSignalBlocker quiet(loadCaseBox);
+    loadCaseBox->clear();
+    for (const std::string& name : doc->Model().LoadCases())
+        loadCaseBox->addItem(QString::fromStdString(name));
+    const int current = doc->Model().SelectedLoadCase() - 1;
+    if (current >= 0 && current < loadCaseBox->count())
+        loadCaseBox->setCurrentIndex(current);
+    loadCaseBox->setVisible(loadCaseBox->count() > 0);
+}
+
+void CMainFrame::OnLoadCasePicked(int index)
+{
+    if (index < 0)
+        return;
+    // The entry's text begins with the number of its load case.
+    const QString text = loadCaseBox->itemText(index).trimmed();
+    int digits = 0;
+    if (digits < text.size() && (text[0] == '-' || text[0] == '+'))
+        ++digits;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    bool ok = false;
+    const int number = text.left(digits).toInt(&ok);
+    doc->SwitchLoadCase(ok ? number : -1);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -90,10 +157,28 @@ void CMainFrame::CreateView()
     view = new CTarvexView(doc, this);
     setCentralWidget(view);
     view->setFocus();
+    tv::InstallGleSupportTubes();
+    const TarvexVSetting& record = TarvexVSetting::Get();
+    tv::ApplyElementDrawSettings(record);
+    scene = std::make_unique<tv::ModelScene>(doc->Model(), &doc->Display());
+    scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, doc->Model().DefaultRadius());
+    view->SetSettings(tv::ViewSettingsFromRecord(record));
+    view->SetLayers(scene.get());
     CreateViewMenus();
     CreateViewStatusPanes();
+    // The scene recomputes what the view asks before the view hears of the model.
+    connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
+    connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
+    connect(doc, &CTarvexVDoc::resultsLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::OnModelLoaded);
+    connect(doc, &CTarvexVDoc::modelEmptied, view, &CTarvexView::OnModelEmptied);
     connect(doc, &CTarvexVDoc::resultsLoaded, view, &CTarvexView::OnResultsLoaded);
+    connect(doc, &CTarvexVDoc::resultsLoaded, this, &CMainFrame::FillLoadCases);
+    connect(doc, &CTarvexVDoc::operationCancelled, view, &CTarvexView::CancelOperation);
+    connect(view, &CTarvexView::capsChanged, this, [](bool caps) {
+        TarvexVSetting::Get().closingPipes = caps ? 1 : 0;
+        tv::storeSettings();
+    });
     connect(view, &CTarvexView::frameDrawn, this, &CMainFrame::UpdateViewPanes);
     connect(view, &CMFCGLView::cameraChanged, this, &CMainFrame::UpdateViewPanes);
     connect(view, &CMFCGLView::contextMenuRequested, this, &CMainFrame::ShowViewContextMenu);
@@ -190,6 +275,13 @@ void CMainFrame::CreateViewStatusPanes()
     statusBar()->addPermanentWidget(phiPane, 1);
     statusBar()->addPermanentWidget(thetaPane, 1);
     statusBar()->addPermanentWidget(scalePane, 1);
+    loadCaseBox = new QComboBox(statusBar());
+    loadCaseBox->setObjectName("loadCaseBox");
+    loadCaseBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    loadCaseBox->setMinimumWidth(125);
+    statusBar()->addPermanentWidget(loadCaseBox);
+    loadCaseBox->hide();
+    connect(loadCaseBox, qOverload<int>(&QComboBox::activated), this, &CMainFrame::OnLoadCasePicked);
     UpdateViewPanes();
 }
 

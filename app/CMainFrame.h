@@ -4,16 +4,24 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 
 class CTarvexVDoc;
 class CTarvexView;
+class QComboBox;
 class QLabel;
 class QMenu;
+struct SettingDialogContext;
+
+namespace tv {
+class ModelScene;
+}
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     void OnFileOpen();
     void OnReload();
@@ -26,6 +34,15 @@ public:
     // Writes phi, theta and the scale into their status panes.
     void UpdateViewPanes();
 
+    // The model's layers that the view draws.
+    tv::ModelScene* Scene() const { return scene.get(); }
+    // Fills the load-case box with the model's load cases, selects the current
+    // one and shows the box only when it has entries.
+    void FillLoadCases();
+    QComboBox* LoadCaseBox() const { return loadCaseBox; }
+    // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
+    void ApplySettings(const SettingDialogContext& context);
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -33,6 +50,8 @@ protected:
 private:
     void UpdateStatus();
     void ShowLoadFailure(const QString& text);
+    void ShowLoadWarning(const QString& text);
+    void OnLoadCasePicked(int index);
     // The view as the central widget, its menus, status panes and document messages.
     void CreateView();
     void CreateViewMenus();
@@ -51,4 +70,6 @@ private:
     QLabel* phiPane = nullptr;
     QLabel* thetaPane = nullptr;
     QLabel* scalePane = nullptr;
+    QComboBox* loadCaseBox = nullptr;
+    std::unique_ptr<tv::ModelScene> scene;
 };

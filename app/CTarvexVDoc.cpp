@@ -19,18 +19,16 @@ public:
     QWidget* parent = nullptr;
 };
 
-CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), sink(new BoxSink)
+CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
 {
-    model.SetMessageSink(sink);
+    model.SetMessageSink(boxSink.get());
 }
 
-CTarvexVDoc::~CTarvexVDoc()
-{
-    model.SetMessageSink(nullptr);
-    delete sink;
-}
+CTarvexVDoc::~CTarvexVDoc() { model.SetMessageSink(nullptr); }
 
-void CTarvexVDoc::SetMessageParent(QWidget* parent) { sink->parent = parent; }
+void CTarvexVDoc::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
+
+void CTarvexVDoc::SetMessageSink(tv::MessageSink* sink) { model.SetMessageSink(sink ? sink : boxSink.get()); }
 
 void CTarvexVDoc::SetLanguage(int lang)
 {
@@ -39,36 +37,60 @@ void CTarvexVDoc::SetLanguage(int lang)
     model.UpdateCategoryTitles();
 }
 
-bool CTarvexVDoc::LoadFrom(const QString& path)
+void CTarvexVDoc::PrepareLoad()
+{
+    emit operationCancelled();
+    model.LeaveResultDisplay();
+    display.resultDisplayMode = 0;
+}
+
+CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
 {
     tv::BinFile file;
     try {
         file = tv::BinFile::open(QFile::encodeName(path).toStdString());
     } catch (const tv::FileError& e) {
         emit loadFailed(QString::fromStdString(e.what()));
-        return false;
+        return LoadOutcome::NotOpened;
     }
+    PrepareLoad();
     // The selection refers to element positions of the model it was made on.
     CSelectElementsContainer::Instance().SetModel(nullptr);
     if (!model.Load(file)) {
+        // A build that stopped half way leaves elements behind; nothing of them is shown.
+        if (model.ElementCount() > 0)
+            model.Clear();
         // Failures with a message box have shown it; the silent ones are reported too.
         emit loadFailed(model.LastMessage().empty() ? QString::fromStdString(tv::loadFailureText(model))
                                                     : QString());
-        return false;
+        return LoadOutcome::Failed;
     }
     CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
-    return true;
+    return LoadOutcome::Loaded;
+}
+
+bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
+{
+    switch (outcome) {
+    case LoadOutcome::Loaded:
+        emit modelLoaded();
+        emit loadWarning(QString::fromStdString(model.LastWarning()));
+        return true;
+    case LoadOutcome::Failed:
+        emit modelEmptied();
+        return false;
+    case LoadOutcome::NotOpened:
+        return false;
+    }
+    return false;
 }
 
 bool CTarvexVDoc::OpenDocument(const QString& path)
 {
-    if (!LoadFrom(path)) {
-        emit modelLoaded();  // the view shows the emptied model
-        return false;
-    }
-    filePath = QFileInfo(path).absoluteFilePath();
-    emit modelLoaded();
-    return true;
+    const LoadOutcome outcome = LoadFrom(path);
+    if (outcome == LoadOutcome::Loaded)
+        filePath = QFileInfo(path).absoluteFilePath();
+    return FinishLoad(outcome);
 }
 
 bool CTarvexVDoc::Reload()
@@ -78,7 +100,34 @@ bool CTarvexVDoc::Reload()
     QFileInfo info(filePath);
     if (info.exists() && info.size() == 0)
         return false;
-    bool ok = LoadFrom(filePath);
-    emit modelLoaded();
-    return ok;
+    return FinishLoad(LoadFrom(filePath));
+}
+
+bool CTarvexVDoc::SwitchLoadCase(int loadCase)
+{
+    if (model.ElementCount() <= 0)
+        return false;
+    if (loadCase != model.SelectedLoadCase()) {
+        emit operationCancelled();
+        model.LeaveResultDisplay();
+        display.resultDisplayMode = 0;
+    }
+    tv::BinFile file;
+    try {
+        file = tv::BinFile::open(QFile::encodeName(filePath).toStdString());
+    } catch (const tv::FileError& e) {
+        emit loadFailed(QString::fromStdString(e.what()));
+        return false;
+    }
+    model.LeaveResultDisplay();
+    bool read = false;
+    try {
+        read = model.ReadForms(file, loadCase);
+    } catch (const std::exception& e) {
+        emit loadWarning(QString::fromStdString(e.what()));
+    }
+    emit resultsLoaded();
+    if (!read)
+        emit loadWarning(QString::fromStdString("results: " + model.LastResultsFailure()));
+    return read;
 }

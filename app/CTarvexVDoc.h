@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 class CTarvexVDoc : public QObject {
@@ -15,12 +17,15 @@ public:
     explicit CTarvexVDoc(QObject* parent = nullptr);
     ~CTarvexVDoc() override;
 
-    // Opens a results file. On failure the model is left as the load left it and
-    // the previous path is kept (so Reload rereads the previous file).
+    // Opens a results file. On failure the model is left empty and the previous
+    // path is kept (so Reload rereads the previous file).
     bool OpenDocument(const QString& path);
     // Rereads the current file; does nothing for an empty file.
     bool Reload();
     bool CanReload() const { return model.ElementCount() > 0; }
+    // Reads the results of another load case (1-based) from the current file; the
+    // model itself stays. Does nothing without a model.
+    bool SwitchLoadCase(int loadCase);
 
     // 1 English, 2 Russian; sets the process-wide text language.
     void SetLanguage(int language);
@@ -36,22 +41,37 @@ public:
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
+    // Where the load's messages go instead of message boxes (tests pass a
+    // recording sink); null puts the message boxes back. Not owned.
+    void SetMessageSink(tv::MessageSink* sink);
 
 signals:
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
+    // A load failed and left the model empty: the view drops what it showed but
+    // keeps its camera.
+    void modelEmptied();
     // The results of another load case were read (the view keeps its camera).
     void resultsLoaded();
     // A load failed; `text` is empty when the load showed its own message.
     void loadFailed(const QString& text);
+    // Something the load could read only in part (damaged results); empty after a clean load.
+    void loadWarning(const QString& text);
+    // A running view operation (timers, animation, result display) must end.
+    void operationCancelled();
 
 private:
-    bool LoadFrom(const QString& path);
+    enum class LoadOutcome { Loaded, NotOpened, Failed };
+    LoadOutcome LoadFrom(const QString& path);
+    // The common end of a load: the view hears of the new or emptied model.
+    bool FinishLoad(LoadOutcome outcome);
+    // Steps before every load: timers stop and the result display ends.
+    void PrepareLoad();
 
     class BoxSink;
     CModel model;
     QString filePath;
     int language = 1;
     tv::DisplayState display;
-    BoxSink* sink;
+    std::unique_ptr<BoxSink> boxSink;
 };

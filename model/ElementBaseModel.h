@@ -27,6 +27,14 @@ public:
     std::int32_t BendSegmentCount() const { return bendSegmentCount; }
     bool HasSections() const { return hasSections; }
     bool HasValveResults() const { return valveResults; }
+    // The settings' side count, bend segment count and default radius; the caller
+    // rebuilds the meshes.
+    void SetMeshSettings(std::int32_t sides, std::int32_t segments, float radius)
+    {
+        sideCount = sides;
+        bendSegmentCount = segments;
+        defaultRadius = radius;
+    }
 
 protected:
     // Deletes both element copies and the tees; the counts become 0.

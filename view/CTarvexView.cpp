@@ -93,6 +93,28 @@ void CTarvexView::OnResultsLoaded()
     update();
 }
 
+void CTarvexView::OnModelEmptied()
+{
+    animationRunning = false;
+    hoveredObject = -1;
+    pickedObject = -1;
+    userCentreNode = -1;
+    Display().blinkState = 0;
+    Display().helbBlink = false;
+    blinkTimer.stop();
+    helbTimer.stop();
+    if (layers)
+        layers->ResetBlinkPhase();
+    emit cameraChanged();
+    update();
+}
+
+void CTarvexView::CancelOperation()
+{
+    animationRunning = false;
+    update();
+}
+
 // --- commands -----------------------------------------------------------------
 
 void CTarvexView::SetInteractionMode(int id)

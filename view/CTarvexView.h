@@ -36,6 +36,11 @@ public:
     void OnModelLoaded();
     // Results of another load case: reset the view, keep the camera.
     void OnResultsLoaded();
+    // A failed load emptied the model: forget the marks and blinking of the old
+    // one and repaint; the camera stays.
+    void OnModelEmptied();
+    // Ends a running view operation (animation) before the document changes the results.
+    void CancelOperation();
 
     // --- display state ------------------------------------------------------
     int DrawStyle() const { return drawStyle; }

@@ -1,0 +1,129 @@
+// Frame times of the line model and the solid volume model for the sample plant
+// and for a generated plant of 20,000 elements. The times are printed for the
+// reader, never compared: what is checked is only that the frames show the plant.
+
+#include "model/CModel.h"
+#include "tools/writer/PlantBuilder.h"
+#include "tools/writer/SamplePlant.h"
+#include "view/CTarvexView.h"
+#include "view/ModelScene.h"
+#include "view/ViewCommands.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace tvw;
+
+namespace {
+
+// Branches of staircases: pipe along x, bend up, pipe along z, bend back to x,
+// with a valve now and then; `branches` x `perBranch` elements in all.
+std::vector<std::uint8_t> StaircasePlant(int branches, int perBranch)
+{
+    Plant p;
+    p.systems = {"S"};
+    p.materials = {"M"};
+    p.sections = {{"P", 114.3f, 6.0f, "M", false}};
+    p.loadGroups = {"G"};
+    int node = 0;
+    auto label = [&node] { return "N" + std::to_string(++node); };
+    for (int b = 0; b < branches; ++b) {
+        PlantBranch branch;
+        branch.startNode = label();
+        branch.start = {0, 1000.0 * b, 0};
+        for (int k = 0; branch.elements.size() + 1 < static_cast<std::size_t>(perBranch); ++k) {
+            switch (k % 4) {
+            case 0:
+                if (k % 40 == 0)
+                    branch.elements.push_back(plantValve(label(), {1, 0, 0}, 300, "P", "V"));
+                else
+                    branch.elements.push_back(plantPipe(label(), {1, 0, 0}, 400, "P"));
+                break;
+            case 1: branch.elements.push_back(plantBend(label(), {1, 0, 0}, {0, 0, 1}, 150, "P")); break;
+            case 2: branch.elements.push_back(plantPipe(label(), {0, 0, 1}, 400, "P")); break;
+            default: branch.elements.push_back(plantBend(label(), {0, 0, 1}, {1, 0, 0}, 150, "P")); break;
+            }
+        }
+        p.branches.push_back(branch);
+    }
+    return PlantBuilder(p).bytes();
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+int DrawnPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height() * 2 / 3; ++y)   // above the axes tripod
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += (c.red() < 245 || c.green() < 245 || c.blue() < 245) ? 1 : 0;
+        }
+    return n;
+}
+
+// Milliseconds per frame of `frames` off-screen frames of 800 x 600, less the time
+// of an empty frame, so that the read-back is not counted.
+double FrameMs(CTarvexView& view, int frames, QImage& last)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < frames; ++k)
+        last = view.RenderImage(QSize(800, 600), false);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count() / frames;
+}
+
+void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames)
+{
+    CModel model;
+    tv::BinFile file(bytes);
+    const auto loadStart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(model.Load(file));
+    const double loadMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
+    tv::ModelScene scene(model);
+    scene.Refresh();
+
+    CTarvexView view(nullptr);
+    view.resize(800, 600);
+    view.show();
+    ASSERT_TRUE(WaitFor([&] { return view.HasContext() && view.Camera().width == 800; }));
+    view.OnCommand(tv::cmd::Solid);
+    QImage image;
+    const double emptyMs = FrameMs(view, frames, image);
+    view.SetLayers(&scene);
+    view.OnModelLoaded();
+
+    const double solidMs = FrameMs(view, frames, image);
+    EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
+    view.OnCommand(tv::cmd::View3D);
+    ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
+    const double lineMs = FrameMs(view, frames, image);
+    EXPECT_GT(DrawnPixels(image), 200) << name << ": the line model is drawn";
+    view.OnCommand(tv::cmd::View3D);
+    view.SetLayers(nullptr);
+
+    std::printf("[ frames   ] %s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
+                "off): line model %.1f ms, solid %.1f ms\n",
+                name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, solidMs - emptyMs);
+}
+
+} // namespace
+
+TEST(FrameTimeReport, SamplePlant) { Report("sample plant", samplePlantBytes(), 20); }
+
+TEST(FrameTimeReport, TwentyThousandElements) { Report("generated plant", StaircasePlant(100, 200), 3); }

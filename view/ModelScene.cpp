@@ -1,0 +1,472 @@
+#include "view/ModelScene.h"
+
+#include "geometry/elements/Element.h"
+#include "geometry/supports/SupportDraw.h"
+#include "model/CModel.h"
+#include "model/TextLanguage.h"
+#include "resultsfile/TextCodec.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+namespace tv {
+
+namespace {
+
+bool Finite(const Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Label text without the trailing spaces of its 8-character field.
+std::size_t LabelLength(const char* label)
+{
+    std::size_t n = std::strlen(label);
+    while (n > 0 && label[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+void CallText(unsigned fontBase, const char* text, std::size_t length)
+{
+    if (length == 0)
+        return;
+    glListBase(fontBase);
+    glCallLists(static_cast<GLsizei>(length), GL_UNSIGNED_BYTE, text);
+}
+
+} // namespace
+
+std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base)
+{
+    if (type == kBeam)
+        return {0.0f, 0.7f, 0.5f};
+    if (type == kRigid)
+        return {0.98f, 0.67f, 0.09f};
+    return base;
+}
+
+ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay) {}
+
+void ModelScene::Refresh()
+{
+    const int n = model.ElementCount();
+    double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                    std::numeric_limits<double>::max()};
+    double hi[3] = {-lo[0], -lo[1], -lo[2]};
+    bool any = false;
+    auto take = [&](const Vec3& p) {
+        if (!Finite(p))
+            return;
+        const double v[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
+        any = true;
+    };
+    smallestSize = 10000.0f;
+    hasValves = false;
+    bool smallestFound = false;
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetElement(i);
+        if (!e)
+            continue;
+        take(e->Start());
+        take(e->EndPoint());
+        const int type = e->Type();
+        if (type == kValve)
+            hasValves = true;
+        if (type != kBranchEnd && type != kBeam) {
+            const float s = e->GetSizeMeasure();
+            if (std::isfinite(s) && (!smallestFound || s < smallestSize)) {
+                smallestSize = s;
+                smallestFound = true;
+            }
+        }
+    }
+    hasFaultySupports = false;
+    for (const auto& s : model.Supports())
+        if (s->Faulty() != 0)
+            hasFaultySupports = true;
+
+    const float radius = std::isfinite(model.LargestRadius()) ? std::max(0.0f, model.LargestRadius()) : 0.0f;
+    hasBounds = any;
+    if (any) {
+        double extent = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            centre[k] = 0.5 * (lo[k] + hi[k]);
+            extent = std::max(extent, hi[k] - lo[k]);
+        }
+        // The tubes stick out of the centre lines by their radius (the largest
+        // size measure is a diameter).
+        size = extent + radius;
+        if (!(size > 0.0) || !std::isfinite(size))
+            size = 1.0;
+    } else {
+        size = 0.0;
+        centre = {0.0, 0.0, 0.0};
+    }
+    // Points and labels sit this far in front of the tube surfaces (ten times in 3D).
+    depthOffset = radius > 0.0f ? 0.1f * radius : static_cast<float>(0.001 * size);
+    valvePhase = true;
+}
+
+void ModelScene::ApplyMeshSettings(int sides, int bendSegments, float defaultRadius)
+{
+    model.SetMeshSettings(sides, bendSegments, defaultRadius);
+    const int n = model.ElementCount();
+    if (n == 0)
+        return;
+    if (!model.HasSections()) {
+        // Without cross-sections the radii follow the default radius, a reducer
+        // doubling or halving it for the elements after it, as the load does.
+        float r = model.DefaultRadius();
+        for (int i = 0; i < n; ++i) {
+            for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)}) {
+                if (!e)
+                    continue;
+                if (e->Type() == kReducer || e->Type() == kJacketReducer) {
+                    if (e->GetEndRadius() > e->GetRadius())
+                        e->SetRadii(r, 2.0f * r);
+                    else
+                        e->SetRadii(r, r / 2.0f);
+                } else {
+                    e->SetRadius(r);
+                }
+            }
+            const Element* e = model.GetElement(i);
+            if (!e)
+                continue;
+            if (e->Type() == kReducer || e->Type() == kJacketReducer)
+                r = e->GetEndRadius();
+            else if (e->Type() == kBranchEnd)
+                r = model.DefaultRadius();
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        Element* fine = model.GetElement(i);
+        Element* coarse = model.GetCoarseElement(i);
+        if (!fine || !coarse)
+            continue;
+        if (fine->IsBend()) {
+            fine->BuildBendMesh(model.BendSegmentCount(), model.SideCount());
+            coarse->BuildBendMesh(15, 4);
+        } else {
+            fine->BuildMesh(model.SideCount());
+            coarse->BuildMesh(4);
+        }
+    }
+    Refresh();
+}
+
+// --- queries ----------------------------------------------------------------------
+
+bool ModelScene::Bounds(double& s, std::array<double, 3>& c) const
+{
+    if (!hasBounds || model.ElementCount() == 0)
+        return false;
+    s = size;
+    c = centre;
+    return true;
+}
+
+bool ModelScene::ShowsMarker() const { return model.MarkerFlag(); }
+
+bool ModelScene::NodePoint(int index, std::array<double, 3>& point) const
+{
+    const Element* e = model.GetCoarseElement(index);
+    if (!e || !e->shown || !Finite(e->Start()))
+        return false;
+    point = {e->Start().x, e->Start().y, e->Start().z};
+    return true;
+}
+
+int ModelScene::NodeCount() const { return model.ElementCount(); }
+
+std::string ModelScene::NodeLabel(int index) const
+{
+    const Element* e = model.GetCoarseElement(index);
+    if (!e)
+        return std::string();
+    return std::string(e->NarrowLabel(), LabelLength(e->NarrowLabel()));
+}
+
+void ModelScene::ToggleBlinkPhase()
+{
+    if (display->blinkState & 2)
+        model.ToggleSupportBlink();
+    if (display->blinkState & 1)
+        valvePhase = !valvePhase;
+    else
+        valvePhase = true;
+}
+
+void ModelScene::ResetBlinkPhase()
+{
+    model.StopSupportBlink();
+    valvePhase = true;
+}
+
+bool ModelScene::Drawn(const Element* e) const
+{
+    return e && e->shown && (valvePhase || e->Type() != kValve);
+}
+
+bool ModelScene::NodeVisible(int index, bool internalNodes) const
+{
+    const Element* e = model.GetCoarseElement(index);
+    return e && e->shown && (internalNodes || !e->IsInternalNode()) && Finite(e->Start());
+}
+
+// --- the model ------------------------------------------------------------------
+
+void ModelScene::DrawModel(const SceneParams& scene)
+{
+    if (model.ElementCount() == 0)
+        return;
+    if (scene.drawStyle == 0)
+        DrawLineModel(scene);
+    else
+        DrawVolumeModel(scene);
+}
+
+void ModelScene::DrawLineModel(const SceneParams& scene)
+{
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetCoarseElement(i);
+        if (!Drawn(e) || e->Type() == kBranchEnd)
+            continue;
+        const auto c = LineModelColour(e->Type(), scene.baseLineColour);
+        glColor3f(c[0], c[1], c[2]);
+        e->DrawLine(scene.stressMode, scene.teeFlag);
+        if (e->axesShown) {
+            e->DrawLocalAxes(scene.fontBase);
+            glDisable(GL_LIGHTING);
+        }
+    }
+    DrawSupports(true, scene.symbolPixelScale);
+}
+
+void ModelScene::DrawVolumeModel(const SceneParams& scene)
+{
+    const int n = model.ElementCount();
+    const int sides = model.SideCount();
+    const bool solid = scene.drawStyle == 3;
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    auto afterElement = [&](const Element* e) {
+        // An element may switch the colour array or lighting for itself; the
+        // wireframe styles keep one line colour.
+        if (!solid) {
+            glDisableClientState(GL_COLOR_ARRAY);
+            glColor3f(scene.baseLineColour[0], scene.baseLineColour[1], scene.baseLineColour[2]);
+        }
+        if (e->axesShown) {
+            e->DrawLocalAxes(scene.fontBase);
+            if (!lit)
+                glDisable(GL_LIGHTING);
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetElement(i);
+        if (!Drawn(e) || e->Type() >= kJacketPipe)
+            continue;
+        e->Draw(scene.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+        afterElement(e);
+    }
+    // The translucent jackets go last so that what lies inside shows through.
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetElement(i);
+        if (!Drawn(e) || e->Type() < kJacketPipe)
+            continue;
+        e->Draw(scene.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+        afterElement(e);
+    }
+    DrawSupports(false, scene.symbolPixelScale);
+    if (scene.teeFlag)
+        DrawTees(scene);
+}
+
+void ModelScene::DrawSupports(bool lineModel, float pixelScale)
+{
+    if (model.SupportCount() == 0)
+        return;
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    const GLboolean colourArray = glIsEnabled(GL_COLOR_ARRAY);
+    // The symbols set their own arrays; a colour array left on would read past them.
+    glDisableClientState(GL_COLOR_ARRAY);
+    for (const auto& s : model.Supports()) {
+        if (s->IsShown())
+            s->Draw(lineModel, pixelScale);
+    }
+    glDisable(GL_LIGHTING);
+    for (const auto& s : model.Supports()) {
+        if (s->IsShown() && s->Faulty() != 0 && !s->IsBlinkedOut())
+            gl::faultMarker(s->Position());
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    if (colourArray)
+        glEnableClientState(GL_COLOR_ARRAY);
+    if (lit)
+        glEnable(GL_LIGHTING);
+    else
+        glDisable(GL_LIGHTING);
+}
+
+void ModelScene::DrawTees(const SceneParams& scene)
+{
+    if (model.Tees().empty())
+        return;
+    const CTeePipe::ElementPredicate shown = [this](std::int32_t i) {
+        const Element* e = model.GetElement(i);
+        return e != nullptr && e->shown != 0;
+    };
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    for (const auto& tee : model.Tees()) {
+        tee->Draw(shown);
+        if (scene.drawStyle != 3) {
+            glDisableClientState(GL_COLOR_ARRAY);
+            glColor3f(scene.baseLineColour[0], scene.baseLineColour[1], scene.baseLineColour[2]);
+        }
+    }
+}
+
+// --- points and labels ------------------------------------------------------------
+
+void ModelScene::DrawNodePoints(const SceneParams& scene)
+{
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
+    glPointSize(5.0f);
+    glColor3f(scene.baseLineColour[0], scene.baseLineColour[1], scene.baseLineColour[2]);
+    glBegin(GL_POINTS);
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        if (NodeVisible(i, scene.showInternalNodes))
+            glVertex3fv(model.GetCoarseElement(i)->Start().data());
+    }
+    glEnd();
+    glPointSize(1.0f);
+    if (lit)
+        glEnable(GL_LIGHTING);
+}
+
+void ModelScene::DrawIntersectionPoints(const SceneParams&)
+{
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
+    glPointSize(5.0f);
+    glColor3f(0.0f, 0.5f, 0.9f);
+    glBegin(GL_POINTS);
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetElement(i);
+        if (!e || !e->shown || !e->IsBend())
+            continue;
+        if (const Vec3* p = e->GetIntersectionPoint())
+            if (Finite(*p))
+                glVertex3fv(p->data());
+    }
+    glEnd();
+    glPointSize(1.0f);
+    if (lit)
+        glEnable(GL_LIGHTING);
+}
+
+void ModelScene::DrawLabels(const SceneParams& scene)
+{
+    const Vec3 shift(scene.labelShiftUnits[0], scene.labelShiftUnits[1], scene.labelShiftUnits[2]);
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        if (!NodeVisible(i, scene.showInternalNodes))
+            continue;
+        const Element* e = model.GetCoarseElement(i);
+        const Vec3 p = e->Start() + shift;
+        glRasterPos3f(p.x, p.y, p.z);
+        CallText(scene.fontBase, e->NarrowLabel(), LabelLength(e->NarrowLabel()));
+    }
+}
+
+void ModelScene::DrawSupportLabels(const SceneParams& scene, bool markerTexts)
+{
+    const Vec3 shift(scene.labelShiftUnits[0], scene.labelShiftUnits[1], scene.labelShiftUnits[2]);
+    const SVec3 sshift(shift.x, shift.y, shift.z);
+    const CTeePipe::ElementPredicate shown = [this](std::int32_t i) {
+        const Element* e = model.GetElement(i);
+        return e != nullptr && e->shown != 0;
+    };
+    if (markerTexts) {
+        // The short kind name of every shown support, in the text language.
+        for (const auto& s : model.Supports()) {
+            if (!s->IsShown())
+                continue;
+            std::string text;
+            s->GetShortName(text, russianTexts() ? 2 : 1);
+            const std::string ansi = utf8ToAnsi(text);
+            const SVec3 p = s->Position() + sshift;
+            glRasterPos3f(p.x, p.y, p.z);
+            CallText(scene.fontBase, ansi.data(), ansi.size());
+        }
+        if (scene.teeFlag)
+            for (const auto& tee : model.Tees())
+                tee->DrawMarker(shown);
+        return;
+    }
+    for (const auto& s : model.Supports()) {
+        if (!s->IsShown() || s->Name().empty())
+            continue;
+        const std::string text = " " + s->Name() + " ";
+        const SVec3 p = s->Position() + sshift;
+        glRasterPos3f(p.x, p.y, p.z);
+        CallText(scene.fontBase, text.data(), text.size());
+    }
+    if (scene.teeFlag)
+        for (const auto& tee : model.Tees())
+            tee->DrawLabel(shown, scene.fontBase, shift);
+}
+
+// --- picking --------------------------------------------------------------------
+
+void ModelScene::DrawForPicking(bool elements)
+{
+    const int n = model.ElementCount();
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    if (!elements) {
+        glDisableClientState(GL_VERTEX_ARRAY);
+        for (int i = 0; i < n; ++i) {
+            if (!NodeVisible(i, true))
+                continue;
+            glLoadName(static_cast<GLuint>(i));
+            glBegin(GL_POINTS);
+            glVertex3fv(model.GetCoarseElement(i)->Start().data());
+            glEnd();
+        }
+        return;
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetCoarseElement(i);
+        if (!e || !e->shown || e->Type() == kBranchEnd)
+            continue;
+        glLoadName(static_cast<GLuint>(i));
+        // The centre line catches picks in the line model, the coarse tube in 3D.
+        glBegin(GL_LINES);
+        glVertex3fv(e->Start().data());
+        glVertex3fv(e->EndPoint().data());
+        glEnd();
+        const ElementMesh& mesh = e->Mesh();
+        if (!mesh.Empty() && mesh.IndexCount() > 0) {
+            glVertexPointer(3, GL_FLOAT, 0, mesh.Vertices());
+            glDrawElements(GL_QUADS, mesh.IndexCount(), GL_UNSIGNED_INT, mesh.Indices());
+        }
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+} // namespace tv

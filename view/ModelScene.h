@@ -1,0 +1,80 @@
+#pragma once
+// The model's layers of the main view's frame: elements, supports and tees in
+// every drawing style, node points and labels, support labels, the picking
+// names, and the queries the view asks about the model. Everything derived from
+// the model (bounds, depth offset, blink candidates) is worked out once per load
+// in Refresh(); a frame only draws the meshes the model already holds.
+
+#include "view/DisplayState.h"
+#include "view/SceneLayers.h"
+
+#include <array>
+
+class CModel;
+class Element;
+
+namespace tv {
+
+class ModelScene : public SceneLayers {
+public:
+    // The display values (blink state) come from `display`; null keeps its own.
+    explicit ModelScene(CModel& model, const DisplayState* display = nullptr);
+
+    // Recomputes what the queries answer; call after every load or mesh rebuild.
+    void Refresh();
+    // New side count, bend segment count and default radius: the model takes them
+    // and, when it has elements, rebuilds the meshes of both element copies.
+    void ApplyMeshSettings(int sides, int bendSegments, float defaultRadius);
+
+    // --- queries ----------------------------------------------------------
+    bool Bounds(double& size, std::array<double, 3>& centre) const override;
+    bool ShowsMarker() const override;
+    float DepthOffset() const override { return depthOffset; }
+    float SmallestElementSize() const override { return smallestSize; }
+    bool NodePoint(int index, std::array<double, 3>& point) const override;
+    int NodeCount() const override;
+    std::string NodeLabel(int index) const override;
+    bool HasValves() const override { return hasValves; }
+    bool HasFaultySupports() const override { return hasFaultySupports; }
+    void ToggleBlinkPhase() override;
+    void ResetBlinkPhase() override;
+    // Valves are in the dark half of their blink.
+    bool ValvesBlinkedOut() const { return !valvePhase; }
+
+    // --- layers -------------------------------------------------------------
+    void DrawModel(const SceneParams& scene) override;
+    void DrawNodePoints(const SceneParams& scene) override;
+    void DrawIntersectionPoints(const SceneParams& scene) override;
+    void DrawLabels(const SceneParams& scene) override;
+    void DrawSupportLabels(const SceneParams& scene, bool markerTexts) override;
+    void DrawForPicking(bool elements) override;
+
+private:
+    void DrawLineModel(const SceneParams& scene);
+    void DrawVolumeModel(const SceneParams& scene);
+    void DrawSupports(bool lineModel, float pixelScale);
+    void DrawTees(const SceneParams& scene);
+    // The element is drawn now (shown, and not a valve in the dark half of its blink).
+    bool Drawn(const Element* e) const;
+    // The node of element i is drawn as a point or label.
+    bool NodeVisible(int index, bool internalNodes) const;
+
+    CModel& model;
+    const DisplayState* display;
+    DisplayState ownDisplay;
+
+    bool hasBounds = false;
+    double size = 0.0;
+    std::array<double, 3> centre{0.0, 0.0, 0.0};
+    float depthOffset = 0.0f;
+    float smallestSize = 10000.0f;
+    bool hasValves = false;
+    bool hasFaultySupports = false;
+    bool valvePhase = true;
+};
+
+// The line-model colour of an element kind: beams and rigid elements have their
+// own, every other kind takes the base line colour.
+std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base);
+
+} // namespace tv
