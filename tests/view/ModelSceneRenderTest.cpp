@@ -327,7 +327,10 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
     EXPECT_GT(orange, 5);
     EXPECT_GT(green, 20);
 
-    EXPECT_FALSE(frame.LoadCaseBox()->isVisible()) << "the sample has no load cases";
+    // The sample's load cases are offered in the load-case box.
+    EXPECT_TRUE(frame.LoadCaseBox()->isVisible());
+    EXPECT_EQ(frame.LoadCaseBox()->count(), static_cast<int>(doc.Model().LoadCases().size()));
+    EXPECT_GT(frame.LoadCaseBox()->count(), 1);
 }
 
 TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
