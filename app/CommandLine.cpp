@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <filesystem>
+
 void CCommandLineInfo::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/)
 {
     // Flags the framework knows (print, DDE, embedding, ...) have no meaning
@@ -20,11 +22,24 @@ void CCommandLineInfoLgn::ParseParam(const std::string& param, bool isFlag, bool
         valueFollows = true;
 }
 
+bool IsFlagParameter(const std::string& p)
+{
+    if (p.empty())
+        return false;
+    if (p[0] == '-')
+        return true;
+    // "/l" and the like are flags; an absolute path such as "/home/x.bin" is a
+    // file, and so is "/x.bin" when it exists.
+    if (p[0] == '/')
+        return p.find('/', 1) == std::string::npos && !std::filesystem::exists(p);
+    return false;
+}
+
 void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info)
 {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
-        bool isFlag = !p.empty() && (p[0] == '-' || p[0] == '/');
+        bool isFlag = IsFlagParameter(p);
         info.ParseParam(isFlag ? p.substr(1) : p, isFlag, i + 1 == params.size());
     }
 }

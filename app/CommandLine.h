@@ -27,6 +27,10 @@ private:
     bool valueFollows = false;
 };
 
+// A parameter that starts with '-' is a flag; one that starts with '/' is a
+// flag unless it is a path (it holds another '/' or names an existing file).
+bool IsFlagParameter(const std::string& p);
+
 // Splits the parameters (argv without the program) into flags and others and
 // hands each to info.ParseParam.
 void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info);

@@ -22,6 +22,9 @@ TEST(CommandLine, LanguageAndFile)
         {{"model.bin", "-l", "en-GB"}, 2, 1, "model.bin"},
         {{"-L", "ru-RU", "model.bin"}, 1, 1, "ru-RU"},  // option names are case-sensitive
         {{"-x", "a.bin", "b.bin"}, 1, 1, "a.bin"},
+        {{"/home/user/plant.bin"}, 1, 1, "/home/user/plant.bin"},
+        {{"-l", "ru-RU", "/srv/models/a.bin"}, 1, 2, "/srv/models/a.bin"},
+        {{"/p", "/srv/models/a.bin"}, 1, 1, "/srv/models/a.bin"},
         {{}, 1, 1, ""},
     };
     for (const auto& c : cases) {
