@@ -81,7 +81,20 @@ void CTarvexView::OnModelLoaded()
     std::array<double, 3> centre{0.0, 0.0, 0.0};
     if (layers && layers->Bounds(size, centre))
         camera.FitToModel(size, centre);
+    // Without a window size the fit cannot scale to it: repeat it once the size is known.
+    fitPending = camera.width <= 0 || camera.height <= 0;
     OnResultsLoaded();
+}
+
+void CTarvexView::OnViewResized(int width, int height)
+{
+    if (!fitPending || width <= 0 || height <= 0)
+        return;
+    fitPending = false;
+    double size = 0.0;
+    std::array<double, 3> centre{0.0, 0.0, 0.0};
+    if (layers && layers->Bounds(size, centre))
+        camera.FitToModel(size, centre);
 }
 
 void CTarvexView::OnResultsLoaded()

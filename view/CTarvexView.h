@@ -88,6 +88,9 @@ signals:
     void switchPaneRequested();
 
 protected:
+    // A model loaded before the window had a size is fitted on the first resize.
+    void OnViewResized(int width, int height) override;
+
     void InitGL() override;
     void OnDraw() override;
     void BeginFrame(bool showMarker) override;
@@ -113,6 +116,8 @@ protected:
     void DrawLegendsLayer();
 
 private:
+    bool fitPending = false;
+
     void SetInteractionMode(int id);
     void ApplyPolygonStyle(int style);
     void ToggleValveBlink();
