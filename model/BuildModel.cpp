@@ -97,6 +97,7 @@ private:
     void SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
                        std::int64_t material);
     std::int16_t DiameterValue(float radius) const;
+    void SetDiameterValue(std::int32_t j, float radius);
     void AssembleTees();
     void SmallBoreValues();
     void SeismicCategoryValues();
@@ -274,6 +275,13 @@ std::int16_t ModelAssembler::DiameterValue(float radius) const
     return 0;
 }
 
+void ModelAssembler::SetDiameterValue(std::int32_t j, float radius)
+{
+    if (diameterSlot >= 0)
+        model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
+            DiameterValue(radius);
+}
+
 void ModelAssembler::SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
                                    std::int64_t material)
 {
@@ -358,9 +366,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
         SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
-        if (diameterSlot >= 0)
-            model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
-                DiameterValue(radius);
+        SetDiameterValue(j, radius);
         break;
     }
     case tv::EntryBend: {
@@ -397,9 +403,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         currentRadius = radius;
         Place(j, std::move(e.first), std::move(e.second));
         SetCategories(j, system, plus1(r.loadGroup), plus1(r.section), material(r.section));
-        if (diameterSlot >= 0)
-            model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
-                DiameterValue(radius);
+        SetDiameterValue(j, radius);
         break;
     }
     case tv::EntryReducer: {
