@@ -11,6 +11,7 @@
 #include "view/ViewSettingsRecord.h"
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QDragEnterEvent>
@@ -33,6 +34,14 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     reloadAction = file->addAction(tr("&Reload\tCtrl+F2"), this, &CMainFrame::OnReload);
     reloadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
     reloadAction->setStatusTip(tr("Reread the current model from the file"));
+    file->addSeparator();
+    recentMenu = file->addMenu(tv::BiText{"Recent &Files", "&Последние файлы"}.get());
+    recentFiles.Load();
+    connect(recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
+        recentFiles.Add(QDir::toNativeSeparators(doc->FilePath()));
+        recentFiles.Store();
+    });
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
     QMenu* tools = menuBar()->addMenu(tv::BiText{"&Tools", "&Сервис"}.get());
@@ -67,6 +76,32 @@ void CMainFrame::OnFileOpen()
     QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(), "TarvexV Files (*.bin)");
     if (!path.isEmpty())
         doc->OpenDocument(path);
+}
+
+void CMainFrame::FillRecentMenu()
+{
+    recentMenu->clear();
+    const QStringList& files = recentFiles.Files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        recentMenu->addAction(QString("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path), this,
+                              [this, path] { OpenRecent(path); });
+    }
+    recentMenu->setEnabled(true);
+    if (files.isEmpty())
+        recentMenu->addAction(tv::BiText{"(none)", "(нет)"}.get())->setEnabled(false);
+}
+
+void CMainFrame::OpenRecent(const QString& path)
+{
+    // A file that is gone leaves the list.
+    if (!QFileInfo::exists(path)) {
+        recentFiles.Remove(path);
+        recentFiles.Store();
+        ShowLoadFailure(tv::BiText{"File not found: ", "Файл не найден: "}.get() + path);
+        return;
+    }
+    doc->OpenDocument(path);
 }
 
 void CMainFrame::OnReload() { doc->Reload(); }

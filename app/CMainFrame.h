@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menus, status bar, and the wiring of commands to the document.
 
+#include "app/RecentFiles.h"
+
 #include <QMainWindow>
 
 #include <map>
@@ -49,6 +51,8 @@ protected:
 
 private:
     void UpdateStatus();
+    void FillRecentMenu();
+    void OpenRecent(const QString& path);
     void ShowLoadFailure(const QString& text);
     void ShowLoadWarning(const QString& text);
     void OnLoadCasePicked(int index);
@@ -67,6 +71,8 @@ private:
     CTarvexView* view = nullptr;
     std::map<int, QAction*> viewActions;
     std::map<QString, QMenu*> viewMenus;
+    RecentFiles recentFiles;
+    QMenu* recentMenu = nullptr;
     QLabel* phiPane = nullptr;
     QLabel* thetaPane = nullptr;
     QLabel* scalePane = nullptr;

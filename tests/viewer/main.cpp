@@ -2,6 +2,7 @@
 #include "app/settings/RegFileStore.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QTemporaryDir settingsFolder;
     setenv(tv::kSettingsFileVariable, QFile::encodeName(settingsFolder.filePath("settings.reg")).constData(), 1);
 
+    // Nor the framework's profile (recent files): Qt keeps a test copy apart.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
