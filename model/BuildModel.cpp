@@ -250,9 +250,9 @@ void ModelAssembler::CreateCategories()
     bool seismic = t.supports.seismicGroups();
     if (seismic) {
         std::vector<std::string> groups;
-        const auto& spec = t.supports.seismicGroupNames;
-        for (std::int32_t k = 0; k < cappedCount(spec.groupCount); ++k)
-            groups.push_back(tv::ansiToUtf8(spec.nameAt(k)));
+        const auto& groupTable = t.supports.seismicGroupNames;
+        for (std::int32_t k = 0; k < cappedCount(groupTable.groupCount); ++k)
+            groups.push_back(tv::ansiToUtf8(groupTable.nameAt(k)));
         add(CategoryTitle::SeismicGroups, std::move(groups));
     }
     if (!diameters.empty()) {
