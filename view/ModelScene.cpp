@@ -1,10 +1,14 @@
 #include "view/ModelScene.h"
 
 #include "geometry/elements/Element.h"
+#include "geometry/elements/ElementSettings.h"
+#include "geometry/elements/ValvE.h"
 #include "geometry/supports/SupportDraw.h"
 #include "model/CModel.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
+
+#include <QOpenGLContext>
 
 #include <GL/gl.h>
 
@@ -52,6 +56,7 @@ ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ?
 
 void ModelScene::Refresh()
 {
+    ++geometryVersion;
     const int n = model.ElementCount();
     double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
                     std::numeric_limits<double>::max()};
@@ -233,7 +238,88 @@ void ModelScene::DrawModel(const SceneParams& scene)
         DrawVolumeModel(scene);
 }
 
+namespace {
+
+// FNV-1a over the bytes of a value.
+template <class T> void mix(std::uint64_t& h, const T& v)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t k = 0; k < sizeof(T); ++k) {
+        h ^= p[k];
+        h *= 1099511628211ull;
+    }
+}
+
+} // namespace
+
+std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
+{
+    std::uint64_t h = 14695981039346656037ull;
+    mix(h, geometryVersion);
+    mix(h, static_cast<const void*>(&model));
+    mix(h, scene.stressMode);
+    mix(h, scene.teeFlag);
+    mix(h, scene.fontBase);
+    mix(h, scene.baseLineColour);
+    mix(h, tv::elementDrawSettings().lineWidth);
+    mix(h, valvePhase);
+    const int n = model.ElementCount();
+    mix(h, n);
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetCoarseElement(i);
+        if (!e)
+            continue;
+        mix(h, e->shown);
+        mix(h, e->marked);
+        mix(h, e->highlight);
+        mix(h, e->axesShown);
+        mix(h, e->axesScale);
+        mix(h, e->axesOffset);
+        mix(h, e->TeeCode());
+        mix(h, e->teeSize);
+        mix(h, e->IsIntersectionShown());
+        const Rgb c = e->Mesh().Colour(0);
+        mix(h, c);
+        if (const auto* v = dynamic_cast<const ::ValvE*>(e)) {
+            mix(h, v->IsDrawn());
+            mix(h, v->IsResultMarked());
+        }
+    }
+    return h;
+}
+
 void ModelScene::DrawLineModel(const SceneParams& scene)
+{
+    // Colour classes of a result display can change along an element; that
+    // picture is drawn directly. Everything else comes from the cached list,
+    // recompiled whenever its key changes.
+    if (scene.stressMode) {
+        DrawLineElements(scene);
+    } else {
+        // A list belongs to the context it was made in.
+        const void* context = QOpenGLContext::currentContext();
+        if (context != lineListContext) {
+            lineList = 0;
+            lineListContext = context;
+        }
+        if (lineList == 0)
+            lineList = glGenLists(1);
+        const std::uint64_t key = LineModelKey(scene);
+        if (lineList != 0 && key == lineListKey) {
+            glCallList(lineList);
+        } else if (lineList != 0) {
+            glNewList(lineList, GL_COMPILE_AND_EXECUTE);
+            DrawLineElements(scene);
+            glEndList();
+            lineListKey = key;
+        } else {
+            DrawLineElements(scene);
+        }
+    }
+    DrawSupports(true, scene.symbolPixelScale);
+}
+
+void ModelScene::DrawLineElements(const SceneParams& scene) const
 {
     const int n = model.ElementCount();
     for (int i = 0; i < n; ++i) {
@@ -248,7 +334,6 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
             glDisable(GL_LIGHTING);
         }
     }
-    DrawSupports(true, scene.symbolPixelScale);
 }
 
 void ModelScene::DrawVolumeModel(const SceneParams& scene)

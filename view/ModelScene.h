@@ -9,6 +9,7 @@
 #include "view/SceneLayers.h"
 
 #include <array>
+#include <cstdint>
 
 class CModel;
 class Element;
@@ -51,6 +52,10 @@ public:
 
 private:
     void DrawLineModel(const SceneParams& scene);
+    void DrawLineElements(const SceneParams& scene) const;
+    // A digest of everything the line model's picture depends on; the cached
+    // display list is recompiled when it changes.
+    std::uint64_t LineModelKey(const SceneParams& scene) const;
     void DrawVolumeModel(const SceneParams& scene);
     void DrawSupports(bool lineModel, float pixelScale);
     void DrawTees(const SceneParams& scene);
@@ -71,6 +76,12 @@ private:
     bool hasValves = false;
     bool hasFaultySupports = false;
     bool valvePhase = true;
+
+    // The line model compiled into a display list of the view's context.
+    unsigned lineList = 0;
+    const void* lineListContext = nullptr;
+    std::uint64_t lineListKey = 0;
+    std::uint64_t geometryVersion = 0;
 };
 
 // The line-model colour of an element kind: beams and rigid elements have their

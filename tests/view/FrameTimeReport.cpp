@@ -112,6 +112,9 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
     view.OnCommand(tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
+    // The first line-model frame compiles the model's display list; rotating
+    // replays it, which is what the figure is about.
+    FrameMs(view, 1, image);
     const double lineMs = FrameMs(view, frames, image);
     EXPECT_GT(DrawnPixels(image), 200) << name << ": the line model is drawn";
     view.OnCommand(tv::cmd::View3D);
