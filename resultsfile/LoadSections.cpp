@@ -1,5 +1,5 @@
 // Readers of the load and marker sections (TOUT, WGHT, FORC, DFRC, WLDS) and of
-// the seismic support group names (SPEC).
+// the names of the seismic support groups.
 
 #include "resultsfile/SectionReaders.h"
 #include "resultsfile/SupportReading.h"
@@ -94,7 +94,7 @@ void readWLDS(BinFileTables& t, SectionBody& body)
         w.names = readNameText(body);
 }
 
-void readSPEC(BinFileTables& t, SectionBody& body)
+void readSeismicGroups(BinFileTables& t, SectionBody& body)
 {
     SeismicGroupTable& g = t.supports.seismicGroupNames;
     g = {};

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include "resultsfile/SectionTags.h"
 
 namespace tv {
 namespace {
@@ -27,7 +28,7 @@ const DispatchEntry kDispatch[] = {
     {"ANCH", readANCH, true}, {"RSTR", readRSTR, true}, {"SPRH", readSPRH, true},
     {"RODH", readRODH, true}, {"MATE", readMATE, true}, {"DAMP", readDAMP, true},
     {"SNUB", readSNUB, true}, {"DGAP", readDGAP, true}, {"DFRC", readDFRC, true},
-    {"SPEC", readSPEC, true}, {"SBPS", readSBPS, true}, {"SUP_RES", readSUPRES, false},
+    {kSeismicGroupsTag, readSeismicGroups, true}, {"SBPS", readSBPS, true}, {"SUP_RES", readSUPRES, false},
     {"SCTG", readSCTG, true},
 };
 

@@ -48,7 +48,7 @@ void readDAMP(BinFileTables&, SectionBody&);
 void readSNUB(BinFileTables&, SectionBody&);
 void readDGAP(BinFileTables&, SectionBody&);
 void readDFRC(BinFileTables&, SectionBody&);
-void readSPEC(BinFileTables&, SectionBody&);
+void readSeismicGroups(BinFileTables&, SectionBody&);
 // SUP_RES reads its body by its own structure; the dispatcher does not skip after it.
 void readSUPRES(BinFileTables&, SectionBody&);
 

@@ -116,7 +116,7 @@ struct MassForceTable : NodeRecordTable {
     SupportNameText names;
 };
 
-// SPEC: names of the seismic support groups.
+// The seismic-group section: names of the seismic support groups.
 struct SeismicGroupTable {
     bool present = false;
     std::int32_t groupCount = 0;
@@ -170,7 +170,7 @@ struct SupportTables {
     GapTable gaps;                // DGAP
     MassForceTable massForces;    // DFRC
     RestraintTable restraints;    // RSTR
-    SeismicGroupTable seismicGroupNames;  // SPEC
+    SeismicGroupTable seismicGroupNames;  // the seismic-group section
     SupportResultTable results;   // SUP_RES
 
     // A record of ANCH, RSTR, SPRH, RODH, DAMP, SNUB or DGAP has a seismic value

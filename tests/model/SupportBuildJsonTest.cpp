@@ -7,6 +7,7 @@
 #include "tests/support/TestFiles.h"
 
 #include <sstream>
+#include "resultsfile/SectionTags.h"
 
 using namespace tvw;
 using tvtest::axesPlant;
@@ -34,7 +35,7 @@ PlantBuilder plantWithSupports()
     // "\xc0" is a Cyrillic capital A in the 8-bit code page.
     b.addSection("ANCH", anchorBody({{nodeOf(b, "40"), -2, 0, "A\xc0"}}));
     b.addSection("RSTR", restraintBody({{nodeOf(b, "10"), 0, 2, 1, 0, "R1"}, {nodeOf(b, "20"), 0, 7, 0, 0}}));
-    b.addSection("SPEC", seismicGroupBody({"G1", "G2"}));
+    b.addSection(tv::kSeismicGroupsTag, seismicGroupBody({"G1", "G2"}));
     b.addSection("SUP_RES", supportResultBody({{"ANCH", {{1, pos}}}}, texts.text()));
     return b;
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/elements/ValvE.h"
 #include "geometry/supports/Supports.h"
+#include "resultsfile/SectionTags.h"
 
 using namespace tvw;
 using tvtest::axesPlant;
@@ -155,7 +156,7 @@ TEST(SupportBuildResults, SeismicValuesAndGroupCategory)
 {
     // 10 -x- 20 -y- 30 -z- 40, elements 0..2 pipes and 3 the branch end.
     PlantBuilder b(axesPlant());
-    b.addSection("SPEC", seismicGroupBody({"G1", "G2", "G3"}));
+    b.addSection(tv::kSeismicGroupsTag, seismicGroupBody({"G1", "G2", "G3"}));
     b.addSection("ANCH", anchorBody({{nodeOf(b, "20"), -2, 0}}));
     // A damper whose switch is not 1 has no seismic value; one whose switch is 1 has.
     b.addSection("DAMP", damperBody({{nodeOf(b, "10"), -3, 0}, {nodeOf(b, "40"), -3, 1}}));

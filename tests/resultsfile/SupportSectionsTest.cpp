@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "resultsfile/SectionTags.h"
 
 using tvw::ByteWriter;
 using tvw::ResultsFileWriter;
@@ -294,7 +295,7 @@ TEST(SeismicGroupSection, GroupNamesFromTheNameTable)
         std::vector<std::int32_t> list;
     } cases[] = {{32, 8, {}}, {6, 0, {1, 2, 3}}, {4, 12, {5}}};
     for (const auto& c : cases) {
-        BinFileTables t = readThenHead("SPEC", tvw::seismicGroupBody({"GR-1", "GROUP2", ""}, c.width, c.blockSize, c.list));
+        BinFileTables t = readThenHead(tv::kSeismicGroupsTag, tvw::seismicGroupBody({"GR-1", "GROUP2", ""}, c.width, c.blockSize, c.list));
         const auto& g = t.supports.seismicGroupNames;
         SCOPED_TRACE(c.width);
         EXPECT_TRUE(g.present);
@@ -427,7 +428,7 @@ TEST(SupportSections, DamagedSeismicGroupSectionFailsThePass)
         ByteWriter b;
         b.i32(c.groups).i32(c.blockSize).i32(c.listCount).i32(c.width).zeros(32);
         ResultsFileWriter w;
-        w.section("SPEC", b);
+        w.section(tv::kSeismicGroupsTag, b);
         BinFileTables t;
         auto r = pass(w, t);
         EXPECT_FALSE(r.ok) << c.name;

@@ -6,6 +6,7 @@
 
 #include "tools/writer/SamplePlantLayout.h"
 #include "tools/writer/SupportWriter.h"
+#include "resultsfile/SectionTags.h"
 
 namespace tvw {
 namespace {
@@ -98,7 +99,7 @@ SampleSections sampleSupportSections(const SampleLayout& l)
                                  {n("210"), 0, 1, 0, 0, "RS-707"},         // lateral (global X)
                              }));
 
-    out.emplace_back("SPEC", seismicGroupBody({"Pump area", "Pipe rack", "Tank area"}));
+    out.emplace_back(tv::kSeismicGroupsTag, seismicGroupBody({"Pump area", "Pipe rack", "Tank area"}));
 
     // Support and valve results, one entry per record of each section above.
     ResultTexts t;

@@ -128,7 +128,7 @@ struct MassForceRecord {
 ByteWriter massForceBody(const std::vector<MassForceRecord>& records, const std::vector<std::int32_t>& tail = {},
                          std::int32_t recordSize = 160);
 
-// SPEC: group count G, a G x blockSize block, an int32 list, then the group
+// Seismic groups: group count G, a G x blockSize block, an int32 list, then the group
 // names as a name table of `width` bytes each.
 ByteWriter seismicGroupBody(const std::vector<std::string>& groupNames, std::int32_t width = 32,
                             std::int32_t blockSize = 8, const std::vector<std::int32_t>& list = {});
