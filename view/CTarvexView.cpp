@@ -629,6 +629,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     const DisplayState& d = Display();
     params.drawStyle = drawStyle;
     params.symbolPixelScale = symbolPixelScale;
+    params.orthographic = camera.orthographic;
     params.fontBase = LabelFontBase();
     params.caps = settings.caps;
     params.teeFlag = d.teeFlag;

@@ -2,6 +2,7 @@
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
+#include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
 #include "geometry/supports/SupportDraw.h"
 #include "model/CModel.h"
@@ -240,14 +241,35 @@ void ModelScene::DrawModel(const SceneParams& scene)
 
 namespace {
 
-// FNV-1a over the bytes of a value.
+// Mixes the bytes of a value into the digest, eight at a time.
 template <class T> void mix(std::uint64_t& h, const T& v)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
-    for (std::size_t k = 0; k < sizeof(T); ++k) {
-        h ^= p[k];
-        h *= 1099511628211ull;
+    for (std::size_t k = 0; k < sizeof(T); k += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + k, std::min<std::size_t>(8, sizeof(T) - k));
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
     }
+}
+
+// Bends drawn small leave out ring centres that lie within a quarter of a pixel
+// of their chords. The scale is taken in steps of a square root of two, so
+// zooming within a step keeps the batch (and strays at most about a third of a
+// pixel); a perspective view, whose scale varies with depth, keeps every ring.
+int DetailLevel(const SceneParams& scene)
+{
+    const float s = scene.symbolPixelScale;
+    if (!scene.orthographic || !(s > 0.0f) || !std::isfinite(s))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(std::floor(2.0 * std::log2(static_cast<double>(s))));
+}
+
+float DetailTolerance(int level)
+{
+    if (level == std::numeric_limits<int>::min())
+        return 0.0f;
+    return static_cast<float>(0.25 / std::exp2(0.5 * level));
 }
 
 } // namespace
@@ -262,7 +284,7 @@ std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
     mix(h, scene.fontBase);
     mix(h, scene.baseLineColour);
     mix(h, tv::elementDrawSettings().lineWidth);
-    mix(h, valvePhase);
+    mix(h, DetailLevel(scene));
     const int n = model.ElementCount();
     mix(h, n);
     for (int i = 0; i < n; ++i) {
@@ -278,12 +300,9 @@ std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
         mix(h, e->TeeCode());
         mix(h, e->teeSize);
         mix(h, e->IsIntersectionShown());
+        mix(h, e->Type());
         const Rgb c = e->Mesh().Colour(0);
         mix(h, c);
-        if (const auto* v = dynamic_cast<const ::ValvE*>(e)) {
-            mix(h, v->IsDrawn());
-            mix(h, v->IsResultMarked());
-        }
     }
     return h;
 }
@@ -291,32 +310,82 @@ std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
 void ModelScene::DrawLineModel(const SceneParams& scene)
 {
     // Colour classes of a result display can change along an element; that
-    // picture is drawn directly. Everything else comes from the cached list,
-    // recompiled whenever its key changes.
+    // picture is drawn directly. Otherwise the plain segments of the plant come
+    // from a display list of a few line batches, rebuilt whenever the key
+    // changes, and the few elements whose outline follows the view direction
+    // (reducers, valves, joints ...) or shows local axes are drawn each frame.
     if (scene.stressMode) {
         DrawLineElements(scene);
-    } else {
-        // A list belongs to the context it was made in.
-        const void* context = QOpenGLContext::currentContext();
-        if (context != lineListContext) {
-            lineList = 0;
-            lineListContext = context;
-        }
-        if (lineList == 0)
-            lineList = glGenLists(1);
-        const std::uint64_t key = LineModelKey(scene);
-        if (lineList != 0 && key == lineListKey) {
-            glCallList(lineList);
-        } else if (lineList != 0) {
-            glNewList(lineList, GL_COMPILE_AND_EXECUTE);
-            DrawLineElements(scene);
-            glEndList();
-            lineListKey = key;
-        } else {
-            DrawLineElements(scene);
-        }
+        DrawSupports(true, scene.symbolPixelScale);
+        return;
     }
+    const std::uint64_t key = LineModelKey(scene);
+    if (key != lineListKey || !lineListValid) {
+        RebuildLineBatch(scene);
+        lineListKey = key;
+        lineListValid = true;
+        lineListCompiled = false;
+    }
+    // A list belongs to the context it was made in.
+    const void* context = QOpenGLContext::currentContext();
+    if (context != lineListContext) {
+        lineList = 0;
+        lineListContext = context;
+        lineListCompiled = false;
+    }
+    if (lineList == 0)
+        lineList = glGenLists(1);
+    if (lineList != 0 && lineListCompiled) {
+        glCallList(lineList);
+    } else if (lineList != 0) {
+        glNewList(lineList, GL_COMPILE_AND_EXECUTE);
+        lineBatch.Draw();
+        glEndList();
+        lineListCompiled = true;
+    } else {
+        lineBatch.Draw();
+    }
+    // The outlines that follow the view are batched anew each frame.
+    viewBatch.Clear();
+    const ScreenProjection view = ScreenProjection::Current();
+    const float tolerance = DetailTolerance(DetailLevel(scene));
+    for (const int i : directElements) {
+        const Element* e = model.GetCoarseElement(i);
+        if (!Drawn(e))
+            continue;
+        const auto c = LineModelColour(e->Type(), scene.baseLineColour);
+        if (e->axesShown || !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance, &view))
+            DrawLineElement(*e, scene);
+    }
+    viewBatch.Draw();
     DrawSupports(true, scene.symbolPixelScale);
+}
+
+void ModelScene::RebuildLineBatch(const SceneParams& scene)
+{
+    lineBatch.Clear();
+    directElements.clear();
+    const float tolerance = DetailTolerance(DetailLevel(scene));
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetCoarseElement(i);
+        if (!e || e->Type() == kBranchEnd)
+            continue;
+        const auto c = LineModelColour(e->Type(), scene.baseLineColour);
+        if (e->axesShown || !e->AppendLine(lineBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance))
+            directElements.push_back(i);
+    }
+}
+
+void ModelScene::DrawLineElement(const Element& e, const SceneParams& scene) const
+{
+    const auto c = LineModelColour(e.Type(), scene.baseLineColour);
+    glColor3f(c[0], c[1], c[2]);
+    e.DrawLine(scene.stressMode, scene.teeFlag);
+    if (e.axesShown) {
+        e.DrawLocalAxes(scene.fontBase);
+        glDisable(GL_LIGHTING);
+    }
 }
 
 void ModelScene::DrawLineElements(const SceneParams& scene) const
@@ -326,13 +395,7 @@ void ModelScene::DrawLineElements(const SceneParams& scene) const
         const Element* e = model.GetCoarseElement(i);
         if (!Drawn(e) || e->Type() == kBranchEnd)
             continue;
-        const auto c = LineModelColour(e->Type(), scene.baseLineColour);
-        glColor3f(c[0], c[1], c[2]);
-        e->DrawLine(scene.stressMode, scene.teeFlag);
-        if (e->axesShown) {
-            e->DrawLocalAxes(scene.fontBase);
-            glDisable(GL_LIGHTING);
-        }
+        DrawLineElement(*e, scene);
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
+#include "geometry/elements/LineBatch.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CModel;
 class Element;
@@ -53,6 +55,9 @@ public:
 private:
     void DrawLineModel(const SceneParams& scene);
     void DrawLineElements(const SceneParams& scene) const;
+    void DrawLineElement(const Element& e, const SceneParams& scene) const;
+    // Fills the line batch and the list of elements drawn one by one.
+    void RebuildLineBatch(const SceneParams& scene);
     // A digest of everything the line model's picture depends on; the cached
     // display list is recompiled when it changes.
     std::uint64_t LineModelKey(const SceneParams& scene) const;
@@ -77,10 +82,16 @@ private:
     bool hasFaultySupports = false;
     bool valvePhase = true;
 
-    // The line model compiled into a display list of the view's context.
+    // The line model: its plain segments batched by width and compiled into a
+    // display list of the view's context; the rest drawn element by element.
+    LineBatch lineBatch;
+    LineBatch viewBatch;
+    std::vector<int> directElements;
     unsigned lineList = 0;
     const void* lineListContext = nullptr;
     std::uint64_t lineListKey = 0;
+    bool lineListValid = false;
+    bool lineListCompiled = false;
     std::uint64_t geometryVersion = 0;
 };
 

@@ -13,6 +13,7 @@ namespace tv {
 struct SceneParams {
     int drawStyle = 3;                  // 0 line model, 1 front wireframe, 2 wireframe, 3 solid
     float symbolPixelScale = 1.0f;      // screen pixels per model unit
+    bool orthographic = true;           // the scale holds everywhere in the picture
     unsigned fontBase = 0;              // bitmap-font list base of the labels
     bool caps = true;
     bool stressMode = false;            // stresses are shown

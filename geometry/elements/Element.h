@@ -19,6 +19,8 @@ namespace tv {
 
 // Per-element output of the DXF export; the exporter implements it.
 class ElementDxfWriter;
+class LineBatch;
+struct ScreenProjection;
 
 enum ElementType : std::int16_t {
     kBranchEnd = 0,
@@ -106,6 +108,14 @@ public:
 
     // --- drawing used by the drawing pass and the result displays ---
     void DrawLine(bool colourMode, bool teeMarks) const;
+    // The picture of DrawLine(false, teeMarks) as segments of `batch`, in `colour`
+    // where DrawLine keeps the current colour. False, with nothing added, for the
+    // kinds that need more than plain lines and points (stipples, spheres,
+    // bitmaps), and, without `view`, for those whose outline follows the view
+    // direction: DrawLine draws those. A bend leaves out ring centres within
+    // `tolerance` (model units) of its chords.
+    bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
+                    const tv::ScreenProjection* view = nullptr) const;
     // `forms`: eigen and complex forms (red) instead of displacements (green).
     void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
     void DrawLocalAxes(unsigned fontListBase) const;
@@ -180,7 +190,7 @@ protected:
     void DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const tv::Vec3& startNormal,
                          const tv::Vec3& endNormal, const Element* previous, const Element* next) const;
     // Silhouette pair of ring 0: true for vertices 0-2, false for 1-3.
-    bool SilhouettePair02() const;
+    bool SilhouettePair02(const tv::ScreenProjection& view) const;
     // The per-kind line-model outline, its first ring moved by ds and its last by de.
     void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);

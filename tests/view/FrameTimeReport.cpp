@@ -87,7 +87,7 @@ double FrameMs(CTarvexView& view, int frames, QImage& last)
     return std::chrono::duration<double, std::milli>(end - start).count() / frames;
 }
 
-void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames)
+void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames, int lineFrames)
 {
     CModel model;
     tv::BinFile file(bytes);
@@ -112,21 +112,22 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
     view.OnCommand(tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
-    // The first line-model frame compiles the model's display list; rotating
-    // replays it, which is what the figure is about.
-    FrameMs(view, 1, image);
-    const double lineMs = FrameMs(view, frames, image);
+    // The first line-model frame batches the segments and compiles them into a
+    // display list; rotating replays it, which is what the second figure is about.
+    const double firstLineMs = FrameMs(view, 1, image);
+    const double lineMs = FrameMs(view, lineFrames, image);
     EXPECT_GT(DrawnPixels(image), 200) << name << ": the line model is drawn";
     view.OnCommand(tv::cmd::View3D);
     view.SetLayers(nullptr);
 
     std::printf("[ frames   ] %s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
-                "off): line model %.1f ms, solid %.1f ms\n",
-                name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, solidMs - emptyMs);
+                "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms\n",
+                name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, firstLineMs - emptyMs,
+                solidMs - emptyMs);
 }
 
 } // namespace
 
-TEST(FrameTimeReport, SamplePlant) { Report("sample plant", samplePlantBytes(), 20); }
+TEST(FrameTimeReport, SamplePlant) { Report("sample plant", samplePlantBytes(), 20, 20); }
 
-TEST(FrameTimeReport, TwentyThousandElements) { Report("generated plant", StaircasePlant(100, 200), 3); }
+TEST(FrameTimeReport, TwentyThousandElements) { Report("generated plant", StaircasePlant(100, 200), 3, 30); }

@@ -1,0 +1,200 @@
+// The line model is drawn from batches of segments, not element by element. Both
+// pictures are captured in OpenGL's feedback mode and compared segment by segment
+// for every element of the sample plant, in plain, marked and highlighted state,
+// at a scale where the valve balls are spheres and at one where they are points.
+
+#include "geometry/elements/Element.h"
+#include "geometry/elements/GlDraw.h"
+#include "geometry/elements/LineBatch.h"
+#include "geometry/elements/ScreenProjection.h"
+#include "model/CModel.h"
+#include "tools/writer/SamplePlant.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A line or point of the feedback buffer: window coordinates and colour per end,
+// the ends in a fixed order so that direction does not matter.
+struct Primitive {
+    std::vector<std::array<float, 6>> ends;   // x, y, z, r, g, b
+    bool operator<(const Primitive& o) const { return ends < o.ends; }
+};
+
+bool Near(const Primitive& a, const Primitive& b)
+{
+    if (a.ends.size() != b.ends.size())
+        return false;
+    for (std::size_t k = 0; k < a.ends.size(); ++k)
+        for (int c = 0; c < 6; ++c)
+            if (std::fabs(a.ends[k][c] - b.ends[k][c]) > (c < 3 ? 1e-3f : 2e-3f))
+                return false;
+    return true;
+}
+
+// Runs `draw` in feedback mode and returns its lines and points, sorted.
+template <class Draw> std::vector<Primitive> Capture(Draw draw)
+{
+    std::vector<GLfloat> buffer(1 << 16);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_GE(n, 0) << "feedback buffer overflow";
+    std::vector<Primitive> out;
+    auto vertex = [&](GLint& i) {
+        std::array<float, 6> v{buffer[i], buffer[i + 1], buffer[i + 2], buffer[i + 3], buffer[i + 4], buffer[i + 5]};
+        i += 7;   // x, y, z, r, g, b, a
+        return v;
+    };
+    for (GLint i = 0; i < n;) {
+        const auto token = static_cast<GLint>(buffer[i++]);
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            Primitive p;
+            p.ends = {vertex(i), vertex(i)};
+            std::sort(p.ends.begin(), p.ends.end());
+            out.push_back(p);
+        } else if (token == GL_POINT_TOKEN) {
+            Primitive p;
+            p.ends = {vertex(i)};
+            out.push_back(p);
+        } else if (token == GL_POLYGON_TOKEN) {
+            const auto count = static_cast<GLint>(buffer[i++]);
+            i += 7 * count;
+        } else if (token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+            i += 7;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            ADD_FAILURE() << "unexpected feedback token " << token;
+            break;
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class LineBatchParity : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSurfaceFormat fmt;
+        fmt.setRenderableType(QSurfaceFormat::OpenGL);
+        fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
+        fmt.setVersion(2, 1);
+        surface.setFormat(fmt);
+        surface.create();
+        context.setFormat(fmt);
+        if (!context.create() || !context.makeCurrent(&surface))
+            GTEST_SKIP() << "no OpenGL context";
+        tv::BinFile file(tvw::samplePlantBytes());
+        ASSERT_TRUE(model.Load(file));
+        glViewport(0, 0, 800, 600);
+        glDisable(GL_LIGHTING);
+    }
+    void TearDown() override { context.doneCurrent(); }
+
+    // An oblique orthographic view of `halfWidth` model units either side.
+    void LookAt(double halfWidth)
+    {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-halfWidth, halfWidth, -0.75 * halfWidth, 0.75 * halfWidth, -1e6, 1e6);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glRotated(-60.0, 1.0, 0.0, 0.0);
+        glRotated(-35.0, 0.0, 0.0, 1.0);
+    }
+
+    // Compares both pictures of every element; returns the kinds that were batched.
+    std::set<int> CompareAll(const char* what)
+    {
+        std::set<int> batched;
+        const tv::Rgb colour{0.2f, 0.3f, 0.4f};
+        const tv::ScreenProjection view = tv::ScreenProjection::Current();
+        for (int i = 0; i < model.ElementCount(); ++i) {
+            const Element* e = model.GetCoarseElement(i);
+            if (!e || e->Type() == tv::kBranchEnd)
+                continue;
+            tv::LineBatch batch;
+            if (!e->AppendLine(batch, colour, true, 0.0f, &view))
+                continue;
+            batched.insert(e->Type());
+            const auto direct = Capture([&] {
+                glColor3f(colour.r, colour.g, colour.b);
+                e->DrawLine(false, true);
+            });
+            const auto batchedPicture = Capture([&] { batch.Draw(); });
+            EXPECT_EQ(direct.size(), batchedPicture.size()) << what << ": element " << i << " kind " << e->Type();
+            if (direct.size() != batchedPicture.size())
+                continue;
+            for (std::size_t k = 0; k < direct.size(); ++k)
+                EXPECT_TRUE(Near(direct[k], batchedPicture[k]))
+                    << what << ": element " << i << " kind " << e->Type() << " primitive " << k;
+        }
+        return batched;
+    }
+
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    CModel model;
+};
+
+TEST_F(LineBatchParity, BatchedSegmentsMatchTheElementByElementPicture)
+{
+    // The scale is chosen from the valves: their balls (a tenth of the valve's
+    // length in radius) 8 pixels across, then a third of a pixel.
+    float valveLength = 0.0f;
+    for (int i = 0; i < model.ElementCount() && valveLength == 0.0f; ++i)
+        if (model.GetCoarseElement(i)->Type() == tv::kValve)
+            valveLength = model.GetCoarseElement(i)->GetLength();
+    ASSERT_GT(valveLength, 0.0f) << "the sample plant has a valve";
+    for (const double ballPixels : {8.0, 0.3}) {
+        const double halfWidth = 400.0 / (ballPixels / (0.1 * valveLength));
+        LookAt(halfWidth);
+        const std::string scale = "valve balls of " + std::to_string(ballPixels) + " px";
+        const std::set<int> kinds = CompareAll(scale.c_str());
+        for (const int kind : {tv::kPipe, tv::kBend, tv::kReducer, tv::kExpansionJoint})
+            EXPECT_TRUE(kinds.count(kind)) << scale << ": kind " << kind << " is batched";
+        if (ballPixels < 1.0)
+            EXPECT_TRUE(kinds.count(tv::kValve)) << "valves with sub-pixel balls are batched";
+        for (int i = 0; i < model.ElementCount(); ++i) {
+            Element* e = model.GetCoarseElement(i);
+            e->marked = 1;
+            e->highlight = i % 2;
+        }
+        CompareAll((scale + ", marked and highlighted").c_str());
+        for (int i = 0; i < model.ElementCount(); ++i) {
+            Element* e = model.GetCoarseElement(i);
+            e->marked = 0;
+            e->highlight = 0;
+        }
+    }
+}
+
+TEST(SphereSlices, FollowThePixelRadius)
+{
+    struct Case {
+        double pixels;
+        int slices;
+    };
+    const Case cases[] = {
+        {0.0, 0}, {0.99, 0}, {std::nan(""), 0}, {1.0, 6}, {2.0, 6}, {5.0, 7}, {10.0, 10}, {20.0, 15}, {1000.0, 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tv::gl::SphereSlices(c.pixels), c.slices) << c.pixels << " px";
+}
+
+} // namespace
