@@ -156,6 +156,47 @@ TEST_F(PlantViewTest, SolidTubesAreAsWideAsThePipesAndTheLineModelIsAThinLine)
     EXPECT_EQ(CountColumn(lines, 210, 10, 26, Grey), 0);
 }
 
+TEST_F(PlantViewTest, TheFitCentresTheBoundsAndScalesTheirSizeToTheShorterSide)
+{
+    // Size 2000 + the 200 diameter; 400 pixels for it.
+    EXPECT_NEAR(view.Camera().PixelScale(), 400.0 / 2200.0, 1e-9);
+    view.OnCommand(tv::cmd::View3D);
+    const QImage lines = Frame();
+    auto inkRows = [&](int x, int y0, int y1) {
+        std::vector<int> rows;
+        for (int y = y0; y <= y1; ++y)
+            if (!Background(lines.pixelColor(x, y)))
+                rows.push_back(y);
+        return rows;
+    };
+    auto inkColumns = [&](int y, int x0, int x1) {
+        std::vector<int> columns;
+        for (int x = x0; x <= x1; ++x)
+            if (!Background(lines.pixelColor(x, y)))
+                columns.push_back(x);
+        return columns;
+    };
+    struct Line {
+        const char* what;
+        std::vector<int> ink;
+        double expected;   // pixel row or column of the centre line
+    };
+    const Line centreLines[] = {
+        {"first pipe (y = 0)", inkRows(250, 200, 399), 200.0 + 1000.0 * 400.0 / 2200.0},
+        {"beam (y = 2000)", inkRows(250, 0, 199), 200.0 - 1000.0 * 400.0 / 2200.0},
+        {"second pipe (x = 2000)", inkColumns(250, 300, 599), 300.0 + 1000.0 * 400.0 / 2200.0},
+    };
+    for (const Line& l : centreLines) {
+        ASSERT_FALSE(l.ink.empty()) << l.what;
+        EXPECT_LE(std::abs(l.ink.front() - l.expected), 2.0) << l.what;
+        EXPECT_LE(std::abs(l.ink.back() - l.expected), 2.0) << l.what;
+    }
+    // The first pipe starts at x = 0, 1000 units left of the centre column.
+    const std::vector<int> along = inkColumns(centreLines[0].ink.front(), 0, 299);
+    ASSERT_FALSE(along.empty());
+    EXPECT_NEAR(along.front(), 300.0 - 1000.0 * 400.0 / 2200.0, 2.0);
+}
+
 TEST_F(PlantViewTest, WireframeStylesDrawEdgesNotFilledTubes)
 {
     const int filled = CountColumn(Frame(), 300, 300, 399, [](QColor c) { return !Background(c); });
