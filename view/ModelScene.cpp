@@ -274,7 +274,7 @@ float DetailTolerance(int level)
 
 } // namespace
 
-std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
+std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) const
 {
     std::uint64_t h = 14695981039346656037ull;
     mix(h, geometryVersion);
@@ -284,7 +284,7 @@ std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
     mix(h, scene.fontBase);
     mix(h, scene.baseLineColour);
     mix(h, tv::elementDrawSettings().lineWidth);
-    mix(h, DetailLevel(scene));
+    mix(h, detail);
     const int n = model.ElementCount();
     mix(h, n);
     for (int i = 0; i < n; ++i) {
@@ -307,6 +307,11 @@ std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
     return h;
 }
 
+std::uint64_t ModelScene::LineModelKey(const SceneParams& scene) const
+{
+    return DisplayDigest(scene, DetailLevel(scene));
+}
+
 void ModelScene::DrawLineModel(const SceneParams& scene)
 {
     // Colour classes of a result display can change along an element; that
@@ -326,25 +331,7 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
         lineListValid = true;
         lineListCompiled = false;
     }
-    // A list belongs to the context it was made in.
-    const void* context = QOpenGLContext::currentContext();
-    if (context != lineListContext) {
-        lineList = 0;
-        lineListContext = context;
-        lineListCompiled = false;
-    }
-    if (lineList == 0)
-        lineList = glGenLists(1);
-    if (lineList != 0 && lineListCompiled) {
-        glCallList(lineList);
-    } else if (lineList != 0) {
-        glNewList(lineList, GL_COMPILE_AND_EXECUTE);
-        lineBatch.Draw();
-        glEndList();
-        lineListCompiled = true;
-    } else {
-        lineBatch.Draw();
-    }
+    CallCachedList(lineList, lineListContext, lineListCompiled, [this] { lineBatch.Draw(); });
     // The outlines that follow the view are batched anew each frame.
     viewBatch.Clear();
     const ScreenProjection view = ScreenProjection::Current();
@@ -402,7 +389,6 @@ void ModelScene::DrawLineElements(const SceneParams& scene) const
 void ModelScene::DrawVolumeModel(const SceneParams& scene)
 {
     const int n = model.ElementCount();
-    const int sides = model.SideCount();
     const bool solid = scene.drawStyle == 3;
     const GLboolean lit = glIsEnabled(GL_LIGHTING);
     auto afterElement = [&](const Element* e) {
@@ -418,24 +404,118 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
                 glDisable(GL_LIGHTING);
         }
     };
-    for (int i = 0; i < n; ++i) {
-        const Element* e = model.GetElement(i);
-        if (!Drawn(e) || e->Type() >= kJacketPipe)
-            continue;
-        e->Draw(scene.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
-        afterElement(e);
+    const int detail = DetailLevel(scene);
+    auto draw = [&](int i) {
+        int sides = 0;
+        const Element* e = VolumeCopy(i, detail, sides);
+        const bool coarse = e != model.GetElement(i);
+        e->Draw(scene.caps, sides, coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
+                coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1));
+        afterElement(model.GetElement(i));
+    };
+
+    // The plain tubes of the solid style come from a display list of one
+    // triangle batch, rebuilt when the key changes; the other elements (valves,
+    // which blink, and every kind with more than its mesh) are drawn one by one.
+    // Result colours, which change along an element, are drawn directly.
+    if (solid && !scene.stressMode) {
+        std::uint64_t key = DisplayDigest(scene, detail);
+        mix(key, scene.caps);
+        mix(key, model.SideCount());
+        if (key != solidKey || !solidValid) {
+            RebuildSolidBatch(scene, detail);
+            solidKey = key;
+            solidValid = true;
+            solidCompiled = false;
+        }
+        CallCachedList(solidList, solidListContext, solidCompiled, [this] { solidBatch.Draw(); });
+        for (const int i : solidDirect)
+            if (Drawn(model.GetElement(i)))
+                draw(i);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const Element* e = model.GetElement(i);
+            if (Drawn(e) && e->Type() < kJacketPipe)
+                draw(i);
+        }
     }
     // The translucent jackets go last so that what lies inside shows through.
     for (int i = 0; i < n; ++i) {
         const Element* e = model.GetElement(i);
-        if (!Drawn(e) || e->Type() < kJacketPipe)
-            continue;
-        e->Draw(scene.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
-        afterElement(e);
+        if (Drawn(e) && e->Type() >= kJacketPipe)
+            draw(i);
     }
     DrawSupports(false, scene.symbolPixelScale);
     if (scene.teeFlag)
         DrawTees(scene);
+}
+
+namespace {
+
+// The largest radius of an element's tube (a bend's second value is its bend radius).
+float TubeRadius(const Element& e)
+{
+    const bool reducer = e.Type() == kReducer || e.Type() == kJacketReducer;
+    return reducer ? std::max(e.GetRadius(), e.GetEndRadius()) : e.GetRadius();
+}
+
+} // namespace
+
+const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
+{
+    // Elements thinner on screen than the coarse copy's square section can show
+    // (a radius of three quarters of a pixel) are drawn from that copy: 4 sides
+    // and 15 bend rings instead of the full mesh.
+    const Element* e = model.GetElement(i);
+    const Element* coarse = model.GetCoarseElement(i);
+    sides = model.SideCount();
+    const float tolerance = DetailTolerance(detail);   // a quarter of a pixel
+    if (tolerance > 0.0f && coarse && !coarse->Mesh().Empty() && coarse->highlight == e->highlight &&
+        coarse->marked == e->marked && TubeRadius(*e) < 3.0f * tolerance) {
+        sides = 4;
+        return coarse;
+    }
+    return e;
+}
+
+void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail)
+{
+    solidBatch.Clear();
+    solidDirect.clear();
+    const int n = model.ElementCount();
+    for (int i = 0; i < n; ++i) {
+        const Element* e = model.GetElement(i);
+        if (!e || e->Type() >= kJacketPipe)
+            continue;
+        int sides = 0;
+        const Element* copy = VolumeCopy(i, detail, sides);
+        if (e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides))
+            solidDirect.push_back(i);
+    }
+}
+
+template <class Draw>
+void ModelScene::CallCachedList(unsigned& list, const void*& listContext, bool& compiled, Draw draw)
+{
+    // A list belongs to the context it was made in.
+    const void* context = QOpenGLContext::currentContext();
+    if (context != listContext) {
+        list = 0;
+        listContext = context;
+        compiled = false;
+    }
+    if (list == 0)
+        list = glGenLists(1);
+    if (list != 0 && compiled) {
+        glCallList(list);
+    } else if (list != 0) {
+        glNewList(list, GL_COMPILE_AND_EXECUTE);
+        draw();
+        glEndList();
+        compiled = true;
+    } else {
+        draw();
+    }
 }
 
 void ModelScene::DrawSupports(bool lineModel, float pixelScale)

@@ -8,6 +8,7 @@
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"
+#include "geometry/elements/MeshBatch.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,14 @@ private:
     // A digest of everything the line model's picture depends on; the cached
     // display list is recompiled when it changes.
     std::uint64_t LineModelKey(const SceneParams& scene) const;
+    // The digest of the elements' display state shared by the cached pictures.
+    std::uint64_t DisplayDigest(const SceneParams& scene, int detail) const;
+    // The copy of element i the volume model draws at this detail level, and its side count.
+    const Element* VolumeCopy(int i, int detail, int& sides) const;
+    void RebuildSolidBatch(const SceneParams& scene, int detail);
+    // Calls the display list, compiling it from `draw` first when needed.
+    template <class Draw>
+    static void CallCachedList(unsigned& list, const void*& listContext, bool& compiled, Draw draw);
     void DrawVolumeModel(const SceneParams& scene);
     void DrawSupports(bool lineModel, float pixelScale);
     void DrawTees(const SceneParams& scene);
@@ -92,6 +101,14 @@ private:
     std::uint64_t lineListKey = 0;
     bool lineListValid = false;
     bool lineListCompiled = false;
+    // The solid style's plain tubes, batched and compiled the same way.
+    MeshBatch solidBatch;
+    std::vector<int> solidDirect;
+    unsigned solidList = 0;
+    const void* solidListContext = nullptr;
+    std::uint64_t solidKey = 0;
+    bool solidValid = false;
+    bool solidCompiled = false;
     std::uint64_t geometryVersion = 0;
 };
 

@@ -45,12 +45,13 @@ public:
     tv::Vec3 CentreLinePoint(int k, int count) const;
     // The two tangent lines and the dot at their intersection, when they are shown.
     void DrawIntersection() const;
+    // First vertex of the end cap's ring for a mesh of `sides` sides.
+    int EndCapVertex(int sides) const;
 
 protected:
     // Tangent length and intersection point from the two directions.
     void UpdateGeometry();
     void BuildBendArrays(int segments, int sides, const tv::MeshColour& colour);
-    int EndCapVertex(int sides) const;
 
     std::int32_t words[2] = {0, 0};
     float tangentLength = 0.0f;

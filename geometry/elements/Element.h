@@ -20,6 +20,7 @@ namespace tv {
 // Per-element output of the DXF export; the exporter implements it.
 class ElementDxfWriter;
 class LineBatch;
+class MeshBatch;
 struct ScreenProjection;
 
 enum ElementType : std::int16_t {
@@ -116,6 +117,11 @@ public:
     // `tolerance` (model units) of its chords.
     bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
                     const tv::ScreenProjection* view = nullptr) const;
+    // The triangles of Draw(caps, sides, ...) in `batch` for the kinds whose solid
+    // picture is their mesh and caps alone (pipes, and bends without their
+    // intersection lines), when not highlighted; false, with nothing added,
+    // for the others, which Draw draws.
+    bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides) const;
     // `forms`: eigen and complex forms (red) instead of displacements (green).
     void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
     void DrawLocalAxes(unsigned fontListBase) const;

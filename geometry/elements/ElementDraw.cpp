@@ -5,7 +5,6 @@
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/GlDraw.h"
-#include "geometry/elements/LineBatch.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
 
@@ -15,7 +14,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 using tv::Vec3;
 
@@ -363,126 +361,6 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
             Line(end - endDir * mark, end);
     }
     glLineWidth(saved);
-}
-
-bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance,
-                         const tv::ScreenProjection* view) const
-{
-    if (!shown || type == tv::kBranchEnd)
-        return true;
-    const bool beamLine = type == tv::kBeam && !HasTubeBody();
-    const bool plainTube = type == tv::kPipe || type == tv::kJacketPipe || (type == tv::kBeam && !beamLine);
-    const bool bend = IsBend() && !IsIntersectionShown();
-    const bool silhouette = type == tv::kReducer || type == tv::kJacketReducer || type == tv::kValve ||
-                            type == tv::kExpansionJoint || type == tv::kJacketExpansionJoint ||
-                            type == tv::kColdSpring;
-    if (!beamLine && !plainTube && !bend && !(silhouette && view))
-        return false;
-
-    // A valve's actuator ball at least a pixel across is drawn as a sphere, by DrawLine.
-    const auto* valve = type == tv::kValve ? static_cast<const ValvE*>(this) : nullptr;
-    const bool valveBall = valve && valve->IsDrawn() && valve->GetRadius() == valve->GetEndRadius();
-    Vec3 ballCentre;
-    if (valveBall) {
-        ballCentre = start + direction * (0.5f * valve->GetLength()) + valve->Actuator();
-        if (tv::gl::SphereSlices(view->PixelRadius(ballCentre, 0.1f * valve->GetLength())) > 0)
-            return false;
-    }
-
-    // Width and colour follow DrawLine without the result colours.
-    const float base = tv::elementDrawSettings().lineWidth;
-    float width = base;
-    if (marked || highlight == 1)
-        width *= 2.0f;
-    tv::Rgb c = highlight == 1 ? tv::Rgb{0.7f, 0.1f, 0.0f} : colour;
-    auto V = [&](int i) { return mesh.Vertex(i); };
-    auto loop = [&](int p, int q, int r, int t) {
-        batch.Segment(width, V(p), V(q), c);
-        batch.Segment(width, V(q), V(r), c);
-        batch.Segment(width, V(r), V(t), c);
-        batch.Segment(width, V(t), V(p), c);
-    };
-
-    if (beamLine) {
-        const auto* beam = static_cast<const BeamE*>(this);
-        const Vec3 end = start + direction * beam->GetLength();
-        if (!beam->ResultColoured()) {
-            batch.Segment(width * 2.0f, start, end, beam->bodyColour);
-        } else {
-            if (highlight != 1)
-                c = IsGrey(mesh.Colour(0)) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
-                                           : tv::Rgb{0.0f, 0.7f, 0.5f};
-            batch.Segment(width * 3.0f, start, end, c);
-        }
-    } else if (plainTube) {
-        batch.Segment(width, start, start + direction * GetLength(), c);
-    } else if (bend) {
-        const auto* b = static_cast<const BendE*>(this);
-        const int s = 4;
-        const int rings = std::max(0, std::min(b->RingCount(), mesh.VertexCount() / s));
-        std::vector<Vec3> centres(static_cast<std::size_t>(rings));
-        for (int k = 0; k < rings; ++k)
-            centres[static_cast<std::size_t>(k)] = (mesh.Vertex(k * s) + mesh.Vertex(k * s + 2)) * 0.5f;
-        batch.Strip(width, centres.data(), centres.size(), c, tolerance);
-    } else {
-        const bool pair02 = SilhouettePair02(*view);
-        switch (type) {
-        case tv::kReducer:
-        case tv::kJacketReducer:
-            if (pair02)
-                loop(0, 2, 12, 10);
-            else
-                loop(1, 3, 13, 11);
-            break;
-        case tv::kValve:
-            if (!valve->IsDrawn())
-                break;
-            if (valveBall) {
-                if (pair02)
-                    loop(0, 2, 10, 12);
-                else
-                    loop(1, 3, 11, 13);
-                const Vec3 M = start + direction * (0.5f * valve->GetLength());
-                batch.Segment(width, M, M + valve->Actuator(), c);
-                const tv::Rgb ball = highlight == 1 ? c : tv::Rgb{0.851f, 0.506f, 0.153f};
-                batch.Point(1.0f, ballCentre, ball);
-            } else {
-                const Vec3 tri[3] = {V(0), V(pair02 ? 1 : 2), V(pair02 ? 3 : 4)};
-                batch.Segment(width, tri[0], tri[1], c);
-                batch.Segment(width, tri[1], tri[2], c);
-                batch.Segment(width, tri[2], tri[0], c);
-            }
-            break;
-        case tv::kColdSpring: {
-            const int k = pair02 ? 0 : 1;
-            batch.Segment(width, V(k), V(k + 2), c);
-            batch.Segment(width, V(15 + k), V(15 + k + 2), c);
-            break;
-        }
-        default: {   // expansion joints
-            const int k = pair02 ? 0 : 1;
-            const int ring = 5;
-            loop(k, k + 2, 14 * ring + k + 2, 14 * ring + k);
-            for (int u = 2; u <= 12; u += 2)
-                batch.Segment(width, V(u * ring + k), V(u * ring + k + 2), c);
-            break;
-        }
-        }
-    }
-
-    if (teeMarks && teeCode != 0) {
-        const float mark = teeSize / 3.0f;
-        const Vec3 end = EndPoint();
-        Vec3 endDir = direction;
-        if (const float* o = IsBend() ? GetEndDirection() : nullptr)
-            endDir = Vec3(o[0], o[1], o[2]);
-        const tv::Rgb black{0.0f, 0.0f, 0.0f};
-        if (teeCode != tv::kTeeAtEnd)
-            batch.Segment(base * 3.0f, start, start + direction * mark, black);
-        if (teeCode != tv::kTeeAtStart)
-            batch.Segment(base * 3.0f, end - endDir * mark, end, black);
-    }
-    return true;
 }
 
 void Element::DrawDeformedLine(const Vec3& ds, const Vec3& de, bool forms) const

@@ -108,6 +108,8 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     view.SetLayers(&scene);
     view.OnModelLoaded();
 
+    // As for the line model below, the first frame builds the batch and its list.
+    const double firstSolidMs = FrameMs(view, 1, image);
     const double solidMs = FrameMs(view, frames, image);
     EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
     view.OnCommand(tv::cmd::View3D);
@@ -121,9 +123,10 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     view.SetLayers(nullptr);
 
     std::printf("[ frames   ] %s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
-                "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms\n",
+                "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms (first "
+                "frame %.1f ms)\n",
                 name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, firstLineMs - emptyMs,
-                solidMs - emptyMs);
+                solidMs - emptyMs, firstSolidMs - emptyMs);
 }
 
 } // namespace

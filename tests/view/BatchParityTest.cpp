@@ -1,7 +1,8 @@
-// The line model is drawn from batches of segments, not element by element. Both
-// pictures are captured in OpenGL's feedback mode and compared segment by segment
-// for every element of the sample plant, in plain, marked and highlighted state,
-// at a scale where the valve balls are spheres and at one where they are points.
+// The line model and the solid model are drawn from batches, not element by
+// element. The line pictures are captured in OpenGL's feedback mode and compared
+// segment by segment for every element of the sample plant, in plain, marked and
+// highlighted state, at a scale where the valve balls are spheres and at one
+// where they are points. The solid pictures are compared pixel by pixel.
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/GlDraw.h"
@@ -9,9 +10,12 @@
 #include "geometry/elements/ScreenProjection.h"
 #include "model/CModel.h"
 #include "tools/writer/SamplePlant.h"
+#include "view/ModelScene.h"
 
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
@@ -94,6 +98,7 @@ protected:
         fmt.setRenderableType(QSurfaceFormat::OpenGL);
         fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
         fmt.setVersion(2, 1);
+        fmt.setDepthBufferSize(24);
         surface.setFormat(fmt);
         surface.create();
         context.setFormat(fmt);
@@ -195,6 +200,74 @@ TEST(SphereSlices, FollowThePixelRadius)
     };
     for (const Case& c : cases)
         EXPECT_EQ(tv::gl::SphereSlices(c.pixels), c.slices) << c.pixels << " px";
+}
+
+} // namespace
+
+namespace {
+
+// The sample plant's solid model drawn through the scene, from its batch
+// (stressMode off) and element by element (stressMode on: result colours may
+// vary along an element, so that path never batches).
+class SolidBatchParity : public LineBatchParity {
+protected:
+    QImage Render(bool elementByElement, double halfWidth)
+    {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        QOpenGLFramebufferObject target(800, 600, format);
+        target.bind();
+        glViewport(0, 0, 800, 600);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        LookAt(halfWidth);
+        double size = 0.0;
+        std::array<double, 3> centre{};
+        scene.Bounds(size, centre);
+        glTranslated(-centre[0], -centre[1], -centre[2]);
+        tv::SceneParams params;
+        params.drawStyle = 3;
+        params.stressMode = elementByElement;
+        params.symbolPixelScale = static_cast<float>(400.0 / halfWidth);
+        scene.DrawModel(params);
+        glFinish();
+        QImage image = target.toImage();
+        target.release();
+        return image;
+    }
+
+    tv::ModelScene scene{model};
+};
+
+TEST_F(SolidBatchParity, BatchedTubesLookLikeTheElementByElementPicture)
+{
+    scene.Refresh();
+    double size = 0.0;
+    std::array<double, 3> centre{};
+    ASSERT_TRUE(scene.Bounds(size, centre));
+    // The whole plant, then so small that its tubes come from the coarse copy.
+    for (const double halfWidth : {0.6 * size, 16.0 * size}) {
+        const QImage batched = Render(false, halfWidth);
+        const QImage direct = Render(true, halfWidth);
+        int drawn = 0, differ = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) {
+                const QColor a = direct.pixelColor(x, y), b = batched.pixelColor(x, y);
+                drawn += a != QColor(Qt::white) ? 1 : 0;
+                differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                  std::abs(a.blue() - b.blue()) > 24 ? 1 : 0;
+            }
+        EXPECT_GT(drawn, halfWidth < size ? 5000 : 20) << "half width " << halfWidth;
+        // Quads split along another diagonal may shade a few pixels differently.
+        EXPECT_LE(differ, drawn / 100 + 2) << "half width " << halfWidth << ", " << drawn << " drawn";
+    }
 }
 
 } // namespace

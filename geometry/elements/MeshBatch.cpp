@@ -1,0 +1,66 @@
+#include "geometry/elements/MeshBatch.h"
+
+#include <GL/gl.h>
+
+namespace tv {
+
+void MeshBatch::Clear()
+{
+    vertices.clear();
+    normals.clear();
+    colours.clear();
+}
+
+void MeshBatch::Push(const ElementMesh& mesh, int i, const float* normal)
+{
+    const float* v = mesh.Vertices() + 3 * i;
+    const float* c = mesh.Colours() + mesh.ColourComponents() * i;
+    vertices.insert(vertices.end(), {v[0], v[1], v[2]});
+    normals.insert(normals.end(), {normal[0], normal[1], normal[2]});
+    colours.insert(colours.end(), {c[0], c[1], c[2]});
+}
+
+void MeshBatch::Quads(const ElementMesh& mesh)
+{
+    const int n = mesh.VertexCount();
+    const std::uint32_t* index = mesh.Indices();
+    const float* normal = mesh.Normals();
+    for (int q = 0; q + 3 < mesh.IndexCount(); q += 4) {
+        const std::uint32_t a = index[q], b = index[q + 1], c = index[q + 2], d = index[q + 3];
+        if (a >= static_cast<std::uint32_t>(n) || b >= static_cast<std::uint32_t>(n) ||
+            c >= static_cast<std::uint32_t>(n) || d >= static_cast<std::uint32_t>(n))
+            continue;
+        for (const std::uint32_t k : {a, b, c, a, c, d})
+            Push(mesh, static_cast<int>(k), normal + 3 * k);
+    }
+}
+
+void MeshBatch::Polygon(const ElementMesh& mesh, int first, int count, const Vec3& normal)
+{
+    if (first < 0 || count < 3 || first + count > mesh.VertexCount())
+        return;
+    const float n[3] = {normal.x, normal.y, normal.z};
+    for (int k = 1; k + 1 < count; ++k) {
+        Push(mesh, first, n);
+        Push(mesh, first + k, n);
+        Push(mesh, first + k + 1, n);
+    }
+}
+
+void MeshBatch::Draw() const
+{
+    if (vertices.empty())
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
+    glNormalPointer(GL_FLOAT, 0, normals.data());
+    glColorPointer(3, GL_FLOAT, 0, colours.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3));
+    glPopClientAttrib();
+}
+
+} // namespace tv
