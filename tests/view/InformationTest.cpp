@@ -115,7 +115,8 @@ protected:
     }
     void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held)
     {
-        QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(view, &e);
     }
     void Click(QPoint at)
@@ -218,6 +219,23 @@ TEST_F(InfoView, LocalAxisStateTogglesAxesInsteadOfOpening)
     view->OnCommand(tv::cmd::RemoveLocalAxis);
     EXPECT_EQ(doc.Model().GetElement(0)->axesShown, 0);
     EXPECT_EQ(doc.Model().GetCoarseElement(0)->axesShown, 0);
+}
+
+TEST_F(InfoView, HoverMarksTheObjectUnderTheCursor)
+{
+    // In the element mode the hovered element's end node is marked with its start.
+    view->OnCommand(tv::cmd::ElementInfo);
+    Send(QEvent::MouseMove, Centre({1000.0, 0.0, 0.0}), Qt::NoButton);
+    EXPECT_EQ(view->HoveredObject(), 0);
+    EXPECT_EQ(view->PickedObject(), 1);
+    Send(QEvent::MouseMove, Centre({1000.0, 3000.0, 0.0}), Qt::NoButton);
+    EXPECT_EQ(view->HoveredObject(), -1);
+    EXPECT_EQ(view->PickedObject(), -1);
+    // In the node mode only the hovered node.
+    view->OnCommand(tv::cmd::NodeInfo);
+    Send(QEvent::MouseMove, CentreOnNode(2), Qt::NoButton);
+    EXPECT_EQ(view->HoveredObject(), 2);
+    EXPECT_EQ(view->PickedObject(), -1);
 }
 
 TEST_F(InfoView, DoubleClickOpensNodeOrElementInformation)
