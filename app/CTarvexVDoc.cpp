@@ -42,6 +42,8 @@ void CTarvexVDoc::PrepareLoad()
     emit operationCancelled();
     model.LeaveResultDisplay();
     display.resultDisplayMode = 0;
+    // Marks name positions of the model that is about to go.
+    ClearMarks();
 }
 
 CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)

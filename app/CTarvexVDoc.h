@@ -39,6 +39,12 @@ public:
     tv::DisplayState& Display() { return display; }
     const tv::DisplayState& Display() const { return display; }
 
+    // The node marked by the find command (an element position), -1 for none.
+    int MarkedNode() const { return markedNode; }
+    void SetMarkedNode(int node) { markedNode = node; }
+    // The find dialog's "Clear all": the document's marks go.
+    void ClearMarks() { markedNode = -1; }
+
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
     // Where the load's messages go instead of message boxes (tests pass a
@@ -73,5 +79,6 @@ private:
     QString filePath;
     int language = 1;
     tv::DisplayState display;
+    int markedNode = -1;
     std::unique_ptr<BoxSink> boxSink;
 };

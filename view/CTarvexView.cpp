@@ -134,6 +134,7 @@ void CTarvexView::SetInteractionMode(int id)
 {
     // The mode commands end text placement; only "Show local axis" keeps the flag.
     localAxis = id == cmd::ShowLocalAxis;
+    hoveredObject = pickedObject = -1;
     switch (id) {
     case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
     case cmd::ElementInfo:
@@ -240,6 +241,8 @@ void CTarvexView::OnCommand(int id)
     case cmd::BlinkValves: ToggleValveBlink(); break;
     case cmd::BlinkSupports: ToggleSupportBlink(); break;
     case cmd::Copy: CopyToClipboard(); break;
+    case cmd::FindNode: FindNode(); break;
+    case cmd::RemoveLocalAxis: RemoveLocalAxes(); break;
     default: break;
     }
 }
@@ -490,6 +493,7 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
 {
     CMFCGLView::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
+    OnInfoModeClick(x, y);
 }
 
 void CTarvexView::DrawForPicking(PickTarget target)
@@ -808,6 +812,7 @@ void CTarvexView::DrawAnnotationsLayer()
 
 void CTarvexView::DrawMarkedObjectsLayer()
 {
+    DrawMarkedNode();
     if (!layers)
         return;
     LoadSceneModelview();

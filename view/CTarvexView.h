@@ -11,8 +11,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 class CTarvexVDoc;
+class FindDlg;
+class Information;
 
 class CTarvexView : public CMFCGLView {
     Q_OBJECT
@@ -79,6 +82,24 @@ public:
     // Camera commands with the rules of the main view.
     void ShowWholeModel();
 
+    // --- information, find node and distance (CTarvexViewInfo.cpp) ---------
+    // The information window of a kind over the frozen view.
+    void OpenInformation(int kind, int first, int second);
+    // What a click does in the node, element and distance modes.
+    void OnInfoModeClick(int x, int y);
+    // A double-click: node information, or element information when no node is hit.
+    void OnViewDoubleClick(int x, int y);
+    // The find-node dialog.
+    void FindNode();
+    // Flies the camera to a node in steps, zooming to the node's element size.
+    void FlyToNode(int node);
+    void RemoveLocalAxes();
+    int HoveredObject() const { return hoveredObject; }
+    int PickedObject() const { return pickedObject; }
+    // How the modal dialogs run: exec() unless a test puts its own runner in.
+    void SetInformationRunner(std::function<int(Information&)> runner) { informationRunner = std::move(runner); }
+    void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
+
 signals:
     // The end of a frame: the frame refreshes its status panes.
     void frameDrawn();
@@ -86,6 +107,8 @@ signals:
     void capsChanged(bool caps);
     // Ctrl+Tab: the frame switches its pane.
     void switchPaneRequested();
+    // "Go in table >>" closed the element information.
+    void resultsTableRequested();
 
 protected:
     // A model loaded before the window had a size is fitted on the first resize.
@@ -100,6 +123,8 @@ protected:
     void OnViewLButtonUp(int x, int y) override;
     void DrawForPicking(PickTarget target) override;
     bool DrawDimensionAnchorsForPicking() override;
+    bool OnViewMouseMove(int mode, int x, int y) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // --- the layers of a frame, in order ------------------------------------
     void DrawModelLayer();
@@ -130,6 +155,14 @@ private:
     void DrawImage(const QImage& image);
     // Modelview: identity, a shift toward the viewer, the rotation and the centre.
     void LoadOffsetModelview(double towardViewer) const;
+    // The index under (x, y) as the given mode picks it.
+    int PickAs(int pickMode, int x, int y);
+    void ToggleLocalAxes(int element);
+    // Green sphere at the node marked by the find command.
+    void DrawMarkedNode();
+    // The larger of length and size of the node's element (the one before it
+    // when the node's own has no length), model units.
+    double NodeElementSize(int node) const;
 
     CTarvexVDoc* doc;
     tv::SceneLayers* layers = nullptr;
@@ -153,4 +186,6 @@ private:
     int pickedObject = -1;
     QTimer blinkTimer;
     QTimer helbTimer;
+    std::function<int(Information&)> informationRunner;
+    std::function<int(FindDlg&)> findRunner;
 };

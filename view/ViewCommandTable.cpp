@@ -9,6 +9,7 @@ const std::vector<ViewCommandEntry>& ViewCommands()
     static const std::vector<ViewCommandEntry> table = {
         {cmd::Undo, "Edit", "&Undo", "Ctrl+Z", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}, false},
         {cmd::Copy, "Edit", "&Copy", "Ctrl+C", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}, false},
+        {cmd::FindNode, "Edit", "&Find node...", "Ctrl+F", {QKeySequence("Ctrl+F")}, false},
         {cmd::Select, "Edit", "Select", "", {}, true},
         {cmd::RotateModel, "Edit", "&Rotate model", "(Arrows)", {}, true},
         {cmd::MoveModel, "Edit", "&Move model", "Ctrl+(Arrows)", {}, true},
@@ -16,6 +17,7 @@ const std::vector<ViewCommandEntry>& ViewCommands()
         {cmd::NodeInfo, "Edit", "&Node Info...", "", {}, true},
         {cmd::ElementInfo, "Edit", "&Element Info...", "", {}, true},
         {cmd::ShowLocalAxis, "Edit", "&Show local axis", "", {}, true},
+        {cmd::RemoveLocalAxis, "Edit", "Remo&ve local axis", "", {}, false},
         {cmd::Distance, "Edit", "&Distance", "", {}, true},
         {cmd::Dimensions, "Edit", "Dimens&ions", "", {}, true},
         {cmd::SymbolScale, "Edit", "Change Scale for Symbols...", "", {}, true},

@@ -16,6 +16,9 @@ constexpr int Dimensions = 32786;
 constexpr int SymbolScale = 32787;
 constexpr int Text = 32892;
 constexpr int Select = 32910;
+// Information and finding nodes.
+constexpr int FindNode = 32777;
+constexpr int RemoveLocalAxis = 32898;
 // Camera.
 constexpr int ZoomIn = 32788;
 constexpr int ZoomOut = 32789;

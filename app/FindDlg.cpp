@@ -1,0 +1,84 @@
+#include "app/FindDlg.h"
+
+#include "model/info/FindNode.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+std::optional<QPoint> lastPosition;
+
+FindDlg::Notifier& NotFoundNotifier()
+{
+    static FindDlg::Notifier notifier;
+    return notifier;
+}
+
+} // namespace
+
+FindDlg::FindDlg(Actions a, int lang, QWidget* parent) : QDialog(parent), actions(std::move(a)), language(lang)
+{
+    setWindowTitle("Find Node");
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Node Label: ", this), 0, 0);
+    labelEdit = new QLineEdit(this);
+    labelEdit->setMaxLength(tv::kFindLabelLength);
+    grid->addWidget(labelEdit, 0, 1, 1, 2);
+    findButton = new QPushButton("Find", this);
+    cancelButton = new QPushButton("Cancel", this);
+    infoButton = new QPushButton("Information...", this);
+    zoomButton = new QPushButton("Find and Zoom", this);
+    clearButton = new QPushButton("Clear all", this);
+    findButton->setDefault(true);
+    grid->addWidget(findButton, 1, 0);
+    grid->addWidget(zoomButton, 1, 1);
+    grid->addWidget(infoButton, 1, 2);
+    grid->addWidget(clearButton, 2, 0);
+    grid->addWidget(cancelButton, 2, 2);
+
+    connect(findButton, &QPushButton::clicked, this, [this] { Run(actions.find); });
+    connect(zoomButton, &QPushButton::clicked, this, [this] { Run(actions.findAndZoom); });
+    connect(infoButton, &QPushButton::clicked, this, [this] { Run(actions.information); });
+    connect(clearButton, &QPushButton::clicked, this, [this] {
+        if (actions.clearAll)
+            actions.clearAll();
+    });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FindDlg::Run(const std::function<bool(const QString&)>& action)
+{
+    if (!action || action(labelEdit->text()))
+        return;
+    const bool english = language == 1;
+    const QString text = english ? QString("Node not found") : QString::fromUtf8("Узел не найден !");
+    const QString caption = english ? QString("Search error !") : QString::fromUtf8("Ошибка поиска !");
+    if (const Notifier& notifier = NotFoundNotifier())
+        notifier(this, text, caption);
+    else
+        QMessageBox::warning(this, caption, text);
+}
+
+void FindDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first time beside the main window's corner, then where it was closed.
+    if (lastPosition)
+        move(*lastPosition);
+    else if (parentWidget())
+        move(parentWidget()->window()->pos() + QPoint(5, 92));
+}
+
+void FindDlg::done(int result)
+{
+    lastPosition = pos();
+    QDialog::done(result);
+}
+
+std::optional<QPoint> FindDlg::LastPosition() { return lastPosition; }
+void FindDlg::ForgetPosition() { lastPosition.reset(); }
+void FindDlg::SetNotFoundNotifier(Notifier notifier) { NotFoundNotifier() = std::move(notifier); }

@@ -1,0 +1,157 @@
+#include "app/Information.h"
+
+#include "app/settings/TarvexVSetting.h"
+#include "model/CModel.h"
+#include "model/info/InfoText.h"
+
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::array<std::optional<QRect>, 3> rects;
+
+Information::FontChooser& Chooser()
+{
+    static Information::FontChooser chooser;
+    return chooser;
+}
+
+std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok)
+        return std::nullopt;
+    return f;
+}
+
+} // namespace
+
+Information::Information(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
+                         QWidget* parent)
+    : QDialog(parent), kind(k)
+{
+    setWindowTitle("Information Window");
+    setSizeGripEnabled(true);
+    edit = new QPlainTextEdit(this);
+    edit->setObjectName("1010");
+    edit->setReadOnly(true);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, QColor(255, 255, 224));
+    colours.setColor(QPalette::Text, QColor(0, 0, 10));
+    edit->setPalette(colours);
+    fontButton = new QPushButton("Font...", this);
+    closeButton = new QPushButton("Close", this);
+    goButton = new QPushButton("Go in table >>", this);
+    goButton->setVisible(kind == tv::InfoElement);
+    goButton->setEnabled(kind == tv::InfoElement);
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(goButton, &QPushButton::clicked, this, [this] {
+        goToTable = true;
+        accept();
+    });
+    connect(fontButton, &QPushButton::clicked, this, &Information::ChooseFont);
+    ApplyFont(SettingsFont());
+
+    try {
+        QString text = QString::fromStdString(tv::InformationText(kind, model, first, second, language));
+        text.replace("\r\n", "\n");
+        edit->setPlainText(text);
+    } catch (const std::bad_alloc&) {
+        const bool english = language == 1;
+        QMessageBox::critical(this, "TarvexV",
+                              english ? QString("Out of memory for infformation buffer.")
+                                      : QString::fromUtf8("Не достаточно памяти для буфера информации об узле."));
+    }
+
+    resize(560, 400);
+    if (kind >= 0 && kind < 3 && rects[static_cast<std::size_t>(kind)])
+        setGeometry(*rects[static_cast<std::size_t>(kind)]);
+}
+
+QString Information::Text() const { return edit->toPlainText(); }
+
+QFont Information::SettingsFont()
+{
+    const SettingFont& f = TarvexVFonts::Get().information;
+    QFont font(QString::fromStdString(f.faceName));
+    // The text lines up in columns: a missing face falls back to a fixed-pitch one.
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    if (f.height != 0)
+        font.setPixelSize(std::abs(f.height));
+    if (f.weight > 0 && f.weight <= 1000)
+        font.setWeight(static_cast<QFont::Weight>(f.weight));
+    font.setItalic(f.italic != 0);
+    return font;
+}
+
+void Information::ApplyFont(const QFont& font)
+{
+    edit->setFont(font);
+    // Tab stops every eight characters, as a plain edit control has them.
+    edit->setTabStopDistance(8.0 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+}
+
+void Information::ChooseFont()
+{
+    const FontChooser& chooser = Chooser();
+    const std::optional<QFont> chosen = chooser ? chooser(this, edit->font()) : DefaultChooser(this, edit->font());
+    if (!chosen)
+        return;
+    SettingFont& f = TarvexVFonts::Get().information;
+    f.faceName = chosen->family().toStdString();
+    // The record holds the character height in pixels, negative.
+    const int pixels = chosen->pixelSize() > 0 ? chosen->pixelSize() : QFontInfo(*chosen).pixelSize();
+    f.height = -std::max(1, pixels);
+    f.weight = chosen->weight();
+    f.italic = chosen->italic() ? 1 : 0;
+    tv::storeSettings();
+    ApplyFont(SettingsFont());
+}
+
+std::optional<QRect> Information::RememberedRect(int k)
+{
+    if (k < 0 || k >= 3)
+        return std::nullopt;
+    return rects[static_cast<std::size_t>(k)];
+}
+
+void Information::ForgetRects() { rects = {}; }
+
+void Information::SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
+
+void Information::done(int result)
+{
+    if (kind >= 0 && kind < 3)
+        rects[static_cast<std::size_t>(kind)] = geometry();
+    QDialog::done(result);
+}
+
+void Information::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int w = event->size().width();
+    const int h = event->size().height();
+    if (w < 490) {
+        resize(505, h);
+        return;
+    }
+    edit->setGeometry(3, 3, w - 6, h - 35);
+    fontButton->setGeometry(3, h - 29, 100, 26);
+    closeButton->setGeometry(w / 2 - 50, h - 29, 100, 26);
+    goButton->setGeometry(w - 190, h - 29, 180, 26);
+}

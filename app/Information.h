@@ -1,0 +1,62 @@
+#pragma once
+// The "Information Window": the text of a node, an element or a distance in a
+// read-only monospaced field, with "Close", "Go in table >>" (element
+// information only) and "Font...". Each kind reopens where it was last closed
+// during the program run.
+
+#include <QDialog>
+#include <QFont>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class CModel;
+class QPlainTextEdit;
+class QPushButton;
+
+class Information : public QDialog {
+    Q_OBJECT
+public:
+    // kind 0 node (first: the node), 1 element (first, second: its start and
+    // end node), 2 distance (first: the second click, second: the first click).
+    // language 1 is English, any other value Russian.
+    Information(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
+                QWidget* parent = nullptr);
+
+    int Kind() const { return kind; }
+    // "Go in table >>" closed the window.
+    bool GoToTable() const { return goToTable; }
+    // The shown text, with plain line feeds.
+    QString Text() const;
+    QPlainTextEdit* Edit() const { return edit; }
+    QPushButton* GoInTableButton() const { return goButton; }
+    QPushButton* FontButton() const { return fontButton; }
+    QPushButton* CloseButton() const { return closeButton; }
+
+    // The font of the settings' information-window record.
+    static QFont SettingsFont();
+    // Where the window of a kind was last closed.
+    static std::optional<QRect> RememberedRect(int kind);
+    static void ForgetRects();
+
+    // The font chooser of "Font..."; tests replace it. Null restores the dialog.
+    using FontChooser = std::function<std::optional<QFont>(QWidget*, const QFont&)>;
+    static void SetFontChooser(FontChooser chooser);
+
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ChooseFont();
+    void ApplyFont(const QFont& font);
+
+    int kind;
+    bool goToTable = false;
+    QPlainTextEdit* edit;
+    QPushButton* fontButton;
+    QPushButton* closeButton;
+    QPushButton* goButton;
+};

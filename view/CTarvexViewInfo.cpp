@@ -1,0 +1,252 @@
+// The main view's information commands: clicks in the node, element and
+// distance modes, double-clicks, the find-node dialog with its flight to the
+// node, local axes, and the sphere on the marked node.
+
+#include "view/CTarvexView.h"
+
+#include "app/CTarvexVDoc.h"
+#include "app/FindDlg.h"
+#include "app/Information.h"
+#include "geometry/elements/Element.h"
+#include "model/info/FindNode.h"
+#include "model/info/InfoText.h"
+#include "view/FlyToNode.h"
+
+#include <QMouseEvent>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace tv;
+
+void CTarvexView::OpenInformation(int kind, int first, int second)
+{
+    if (!doc)
+        return;
+    // The find dialog has frozen the view already; it releases it itself.
+    const bool freezeHere = !frozen;
+    if (freezeHere)
+        Freeze();
+    Information window(kind, doc->Model(), first, second, doc->Language(), this);
+    if (informationRunner)
+        informationRunner(window);
+    else
+        window.exec();
+    if (freezeHere)
+        Unfreeze();
+    setFocus();
+    if (window.GoToTable())
+        emit resultsTableRequested();
+}
+
+int CTarvexView::PickAs(int pickMode, int x, int y)
+{
+    const int saved = mode;
+    mode = pickMode;
+    const int index = PickObject(x, y);
+    mode = saved;
+    return index;
+}
+
+void CTarvexView::OnInfoModeClick(int x, int y)
+{
+    if (!ModelLoaded() || (mode != ModeNodeInfo && mode != ModeElementInfo && mode != ModeDistance))
+        return;
+    const int count = doc->Model().ElementCount();
+    const int index = PickObject(x, y);
+    if (index < 0 || index >= count)
+        return;
+    switch (mode) {
+    case ModeNodeInfo: OpenInformation(InfoNode, index, -1); break;
+    case ModeElementInfo:
+        if (localAxis)
+            ToggleLocalAxes(index);
+        else
+            OpenInformation(InfoElement, index, std::min(index + 1, count - 1));
+        break;
+    case ModeDistance:
+        if (pickedObject < 0 || pickedObject >= count) {
+            // The first node stays marked until the second click.
+            pickedObject = index;
+            update();
+        } else {
+            const int firstClick = pickedObject;
+            pickedObject = -1;
+            OpenInformation(InfoDistance, index, firstClick);
+        }
+        break;
+    default: break;
+    }
+}
+
+bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
+{
+    if (!ModelLoaded() || (viewMode != ModeNodeInfo && viewMode != ModeElementInfo && viewMode != ModeDistance))
+        return true;
+    const int index = PickObject(x, y);
+    const int hovered = index >= 0 && index < doc->Model().ElementCount() ? index : -1;
+    // In the element mode the element's end node is marked with its start.
+    const int second = viewMode == ModeElementInfo ? (hovered >= 0 ? hovered + 1 : -1) : pickedObject;
+    if (hovered != hoveredObject || second != pickedObject) {
+        hoveredObject = hovered;
+        pickedObject = second;
+        update();
+    }
+    return true;
+}
+
+void CTarvexView::OnViewDoubleClick(int x, int y)
+{
+    if (!ModelLoaded() || mode == ModeText || mode == ModeDimension)
+        return;
+    const int count = doc->Model().ElementCount();
+    const int node = PickAs(ModeNodeInfo, x, y);
+    if (node >= 0 && node < count) {
+        OpenInformation(InfoNode, node, -1);
+        return;
+    }
+    const int element = PickAs(ModeElementInfo, x, y);
+    if (element >= 0 && element < count)
+        OpenInformation(InfoElement, element, std::min(element + 1, count - 1));
+}
+
+void CTarvexView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF p = event->position() * devicePixelRatioF();
+    OnViewDoubleClick(static_cast<int>(p.x()), static_cast<int>(p.y()));
+}
+
+void CTarvexView::ToggleLocalAxes(int element)
+{
+    if (!doc)
+        return;
+    CModel& model = doc->Model();
+    for (Element* e : {model.GetElement(element), model.GetCoarseElement(element)})
+        if (e)
+            e->axesShown = e->axesShown ? 0 : 1;
+    update();
+}
+
+void CTarvexView::RemoveLocalAxes()
+{
+    if (!doc)
+        return;
+    CModel& model = doc->Model();
+    for (int i = 0, n = model.ElementCount(); i < n; ++i)
+        for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
+            if (e)
+                e->axesShown = 0;
+    update();
+}
+
+void CTarvexView::FindNode()
+{
+    if (!ModelLoaded())
+        return;
+    // Every action works on a frozen view: release it, act, freeze it again.
+    auto refreeze = [this] {
+        Unfreeze();
+        Freeze();
+    };
+    auto mark = [this, refreeze](const QString& label, bool fly) {
+        const int node = FindNodeByLabel(doc->Model(), label.toStdString());
+        if (node < 0)
+            return false;
+        doc->SetMarkedNode(node);
+        if (fly) {
+            Unfreeze();
+            FlyToNode(node);
+            Freeze();
+        } else {
+            refreeze();
+        }
+        return true;
+    };
+    FindDlg::Actions actions;
+    actions.find = [mark](const QString& label) { return mark(label, false); };
+    actions.findAndZoom = [mark](const QString& label) { return mark(label, true); };
+    actions.information = [this, refreeze](const QString& label) {
+        const int node = FindNodeByLabel(doc->Model(), label.toStdString());
+        if (node < 0)
+            return false;
+        OpenInformation(InfoNode, node, -1);
+        refreeze();
+        return true;
+    };
+    actions.clearAll = [this, refreeze] {
+        doc->ClearMarks();
+        refreeze();
+    };
+    Freeze();
+    FindDlg dialog(actions, doc->Language(), this);
+    if (findRunner)
+        findRunner(dialog);
+    else
+        dialog.exec();
+    Unfreeze();
+    setFocus();
+}
+
+double CTarvexView::NodeElementSize(int node) const
+{
+    if (!doc)
+        return 0.0;
+    const CModel& model = doc->Model();
+    const Element* e = model.GetElement(node);
+    if (e && !(e->GetLength() > 0.0f) && node > 0)
+        e = model.GetElement(node - 1);
+    if (!e)
+        return 0.0;
+    const double size = std::max(e->GetLength(), e->GetSizeMeasure());
+    return std::isfinite(size) ? size : 0.0;
+}
+
+void CTarvexView::FlyToNode(int node)
+{
+    std::array<double, 3> p{};
+    if (!doc || !layers || !layers->NodePoint(node, p))
+        return;
+    if (p == camera.centre)
+        AutomaticCentre();
+    const double dx = p[0] - camera.centre[0], dy = p[1] - camera.centre[1], dz = p[2] - camera.centre[2];
+    const double m = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(m > 2.2e-16))
+        return;
+    const int n = FlyStepCount(doc->Model().ElementCount(), !settings.offscreenDrawing);
+    const double scaleStep =
+        FlyScaleStep(camera.scale, camera.pixelsPerUnit, NodeElementSize(node), camera.width, camera.height, n);
+    for (int k = 0; k < n; ++k) {
+        if (camera.scale + scaleStep > 0.0)
+            camera.scale += scaleStep;
+        camera.centre[0] += dx / n;
+        camera.centre[1] += dy / n;
+        camera.centre[2] += dz / n;
+        camera.panX = camera.panY = 0.0f;
+        camera.UpdateExtents();
+        RepaintNow();
+    }
+    userCentreNode = -1;
+    emit cameraChanged();
+}
+
+void CTarvexView::DrawMarkedNode()
+{
+    if (!doc || !layers || doc->MarkedNode() < 0 || !(symbolPixelScale > 0.0f))
+        return;
+    std::array<double, 3> p{};
+    if (!layers->NodePoint(doc->MarkedNode(), p))
+        return;
+    const Element* first = doc->Model().GetElement(0);
+    const double r = first && std::isfinite(first->GetSizeMeasure()) ? first->GetSizeMeasure() : 0.0;
+    LoadOffsetModelview(camera.orthographic ? 3.0 * r : 1.2 * r);
+    glTranslated(p[0], p[1], p[2]);
+    glColor3f(0.0f, 0.8f, 0.0f);
+    GLUquadric* q = gluNewQuadric();
+    gluSphere(q, 7.0 / symbolPixelScale, 20, 20);
+    gluDeleteQuadric(q);
+}
