@@ -175,6 +175,23 @@ TEST_F(SamplePlantWindow, ExportAndPrintCommandsSitInTheFileMenuAboveTheRecentFi
         EXPECT_TRUE(frame->ViewAction(id)->isEnabled()) << id;
 }
 
+TEST_F(SamplePlantWindow, SupportBlinkingPausesAroundACaptureAndResumes)
+{
+    // Not blinking: nothing to pause, and nothing starts afterwards.
+    doc.Display().blinkState = 0;
+    EXPECT_FALSE(View().PauseSupportBlink());
+    EXPECT_FALSE(View().BlinkTimerRunning());
+
+    View().ResumeSupportBlink();
+    ASSERT_TRUE(View().BlinkTimerRunning());
+    EXPECT_EQ(doc.Display().blinkState & 2, 2);
+    EXPECT_TRUE(View().PauseSupportBlink());
+    EXPECT_FALSE(View().BlinkTimerRunning()) << "the timer stops while the picture is taken";
+    View().ResumeSupportBlink();
+    EXPECT_TRUE(View().BlinkTimerRunning());
+    EXPECT_EQ(doc.Display().blinkState & 2, 2);
+}
+
 TEST(ViewExportCommands, NeedALoadedModelExceptPrinterSetup)
 {
     CTarvexVDoc doc;
