@@ -34,7 +34,8 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     reloadAction = file->addAction(tr("&Reload\tCtrl+F2"), this, &CMainFrame::OnReload);
     reloadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
     reloadAction->setStatusTip(tr("Reread the current model from the file"));
-    file->addSeparator();
+    // The view's export and print commands go between Reload and the recent files.
+    fileViewCommandsEnd = file->addSeparator();
     recentMenu = file->addMenu(tv::BiText{"Recent &Files", "&Последние файлы"}.get());
     recentFiles.Load();
     connect(recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
@@ -240,7 +241,9 @@ QMenu* CMainFrame::ViewMenu(const QString& path)
         if (!menu)
             menu = menuBar()->addMenu(path);
     } else {
-        menu = ViewMenu(path.left(slash))->addMenu(path.mid(slash + 1));
+        QMenu* parentMenu = ViewMenu(path.left(slash));
+        menu = new QMenu(path.mid(slash + 1), parentMenu);
+        parentMenu->insertMenu(ViewCommandInsertPoint(parentMenu), menu);
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewActions);
     viewMenus[path] = menu;
@@ -263,10 +266,19 @@ void CMainFrame::CreateViewMenus()
             view->OnCommand(id);
             UpdateViewActions();
         });
-        menu->addAction(action);
+        menu->insertAction(ViewCommandInsertPoint(menu), action);
         viewActions[id] = action;
     }
     UpdateViewActions();
+}
+
+QAction* CMainFrame::ViewCommandInsertPoint(QMenu* menu) const
+{
+    // In the File menu the view's commands stay above the recent files and Exit;
+    // elsewhere they are appended.
+    if (fileViewCommandsEnd && menu->actions().contains(fileViewCommandsEnd))
+        return fileViewCommandsEnd;
+    return nullptr;
 }
 
 QAction* CMainFrame::ViewAction(int id) const

@@ -61,6 +61,8 @@ private:
     void CreateViewMenus();
     void CreateViewStatusPanes();
     QMenu* ViewMenu(const QString& path);
+    // The action before which the view's commands go in `menu` (null: at the end).
+    QAction* ViewCommandInsertPoint(QMenu* menu) const;
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
     void ShowMissingContext();
@@ -68,6 +70,7 @@ private:
     CTarvexVDoc* doc;
     QLabel* elementsPane;
     QAction* reloadAction;
+    QAction* fileViewCommandsEnd = nullptr;
     CTarvexView* view = nullptr;
     std::map<int, QAction*> viewActions;
     std::map<QString, QMenu*> viewMenus;

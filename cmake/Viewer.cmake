@@ -21,3 +21,7 @@ target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core
 
 add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)
+
+# GIF pictures of the view are written with giflib (Qt only reads GIF).
+find_package(GIF REQUIRED)
+target_link_libraries(tarvexv_viewer_lib PUBLIC GIF::GIF)

@@ -1,6 +1,9 @@
 #include "view/CTarvexView.h"
 
 #include "app/CTarvexVDoc.h"
+#include "export/dxfui/DxfCommand.h"
+#include "export/image/ImageExport.h"
+#include "export/print/ViewPrint.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/TarvexVDrawDC.h"
@@ -243,6 +246,11 @@ void CTarvexView::OnCommand(int id)
     case cmd::Copy: CopyToClipboard(); break;
     case cmd::FindNode: FindNode(); break;
     case cmd::RemoveLocalAxis: RemoveLocalAxes(); break;
+    case cmd::ExportDxf: RunDxfExportCommand(*this); break;
+    case cmd::ExportImage: RunImageExportCommand(*this); break;
+    case cmd::Print: RunPrintCommand(*this); break;
+    case cmd::PrintPreview: RunPrintPreviewCommand(*this); break;
+    case cmd::PrintSetup: RunPrintSetupCommand(this); break;
     default: break;
     }
 }
@@ -254,6 +262,7 @@ bool CTarvexView::IsCommandEnabled(int id) const
     case cmd::ViewY:
     case cmd::ViewZ:
     case cmd::ViewIsometric:
+    case cmd::PrintSetup:
         return true;
     case cmd::Undo: return ModelLoaded() && camera.UndoAvailable();
     case cmd::Wireframe:
@@ -339,6 +348,24 @@ void CTarvexView::ToggleSupportBlink()
         return;
     d.blinkState = tv::ToggleSupportBlink(d.blinkState);
     UpdateBlinkTimer();
+}
+
+bool CTarvexView::PauseSupportBlink()
+{
+    if ((Display().blinkState & 2) == 0)
+        return false;
+    if (layers)
+        layers->ResetBlinkPhase();
+    blinkTimer.stop();
+    update();
+    return true;
+}
+
+void CTarvexView::ResumeSupportBlink()
+{
+    Display().blinkState |= 2;
+    blinkTimer.start(BlinkTimerPeriodMs);
+    update();
 }
 
 // --- camera commands of the main view -----------------------------------------
@@ -534,7 +561,7 @@ QImage CTarvexView::RenderImage(QSize size, bool white)
     return image;
 }
 
-QImage CTarvexView::CaptureImage()
+QImage CTarvexView::CaptureImage(bool white)
 {
     QRect region = GetCaptureRegion();
     if (region.isEmpty())
@@ -542,7 +569,7 @@ QImage CTarvexView::CaptureImage()
     region.setWidth(region.width() / 4 * 4);
     if (region.width() <= 0 || region.height() <= 0)
         return QImage();
-    const QImage frame = RenderImage(QSize(camera.width, camera.height), true);
+    const QImage frame = RenderImage(QSize(camera.width, camera.height), white);
     if (frame.isNull())
         return QImage();
     return frame.copy(region);

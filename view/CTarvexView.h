@@ -33,6 +33,8 @@ public:
     bool IsCommandChecked(int id) const;
     // A model with at least one element is loaded.
     bool ModelLoaded() const;
+    // The document shown; null in tests that draw layers alone.
+    CTarvexVDoc* Document() const { return doc; }
 
     // --- messages from the document ----------------------------------------
     // A new model: fit the camera and reset the view.
@@ -66,14 +68,19 @@ public:
     // drawing target. white: the background is white (as for the clipboard).
     QImage RenderImage(QSize size, bool white);
     // The picture the clipboard or an image file gets: the capture region (or the
-    // whole client area), its width rounded down to a multiple of 4, on white.
-    QImage CaptureImage();
+    // whole client area), its width rounded down to a multiple of 4, on white
+    // (the clipboard) or on the view's background (files and printing).
+    QImage CaptureImage(bool white = true);
     // Copies CaptureImage() to the clipboard; false when nothing could be drawn.
     bool CopyToClipboard();
     // The frozen picture shown while a modal dialog of the view is open.
     void Freeze();
     void Unfreeze();
     bool Frozen() const { return frozen; }
+    // Support blinking stops in its steady state around a capture into a file;
+    // Pause answers whether it was running, Resume starts it again.
+    bool PauseSupportBlink();
+    void ResumeSupportBlink();
 
     // Automatic centre of rotation from the nodes in the middle of the window.
     void AutomaticCentre();

@@ -7,6 +7,11 @@ namespace tv {
 const std::vector<ViewCommandEntry>& ViewCommands()
 {
     static const std::vector<ViewCommandEntry> table = {
+        {cmd::ExportDxf, "File/Export", "DXF v.12", "Ctrl+D", {QKeySequence("Ctrl+D")}, false},
+        {cmd::ExportImage, "File/Export", "Image file", "Ctrl+B", {QKeySequence("Ctrl+B")}, false},
+        {cmd::Print, "File", "&Print...", "Ctrl+P", {QKeySequence("Ctrl+P")}, false},
+        {cmd::PrintPreview, "File", "Print pre&view", "", {}, false},
+        {cmd::PrintSetup, "File", "P&rint setup...", "", {}, false},
         {cmd::Undo, "Edit", "&Undo", "Ctrl+Z", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}, false},
         {cmd::Copy, "Edit", "&Copy", "Ctrl+C", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}, false},
         {cmd::FindNode, "Edit", "&Find node...", "Ctrl+F", {QKeySequence("Ctrl+F")}, false},

@@ -45,6 +45,12 @@ constexpr int ViewPoints = 32799;
 constexpr int BlinkValves = 32793;
 constexpr int BlinkSupports = 32885;
 constexpr int Copy = 57634;
+// File menu: exports and printing.
+constexpr int ExportDxf = 32772;
+constexpr int ExportImage = 32773;
+constexpr int PrintSetup = 57606;
+constexpr int Print = 57607;
+constexpr int PrintPreview = 57609;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

@@ -173,8 +173,9 @@ TEST_F(LineBatchParity, BatchedSegmentsMatchTheElementByElementPicture)
         const std::set<int> kinds = CompareAll(scale.c_str());
         for (const int kind : {tv::kPipe, tv::kBend, tv::kReducer, tv::kExpansionJoint})
             EXPECT_TRUE(kinds.count(kind)) << scale << ": kind " << kind << " is batched";
-        if (ballPixels < 1.0)
+        if (ballPixels < 1.0) {
             EXPECT_TRUE(kinds.count(tv::kValve)) << "valves with sub-pixel balls are batched";
+        }
         for (int i = 0; i < model.ElementCount(); ++i) {
             Element* e = model.GetCoarseElement(i);
             e->marked = 1;

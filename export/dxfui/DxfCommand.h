@@ -1,0 +1,19 @@
+#pragma once
+// The view's DXF command: the save dialog, the size dialog and the writer.
+
+class CTarvexView;
+class QString;
+
+namespace tv {
+
+// Writes the loaded model as a DXF drawing with the given sizes; the view
+// height is that of the view's camera. False when there is no model or the
+// file could not be written.
+bool ExportViewDxf(CTarvexView& view, const QString& path, double textSize, double extradataSize);
+
+// The command: save dialog ("file01.dxf", ".dxf" appended when missing), the
+// frozen view under the "DXF setting" dialog with the default sizes, the export
+// and its error message.
+void RunDxfExportCommand(CTarvexView& view);
+
+} // namespace tv

@@ -1,0 +1,122 @@
+#include "export/image/ImageFormats.h"
+
+#include "export/image/GifEncoder.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kAllImageFiles = "All Image Files";
+
+bool WriterAvailable(const ImageFormatGroup& group)
+{
+    if (QByteArray(group.writerFormat) == "gif")
+        return true;   // written by GifEncoder
+    return QImageWriter::supportedImageFormats().contains(QByteArray(group.writerFormat));
+}
+
+QString Patterns(const ImageFormatGroup& group)
+{
+    QStringList patterns;
+    for (const char* ext : group.extensions)
+        patterns << "*" + QString::fromLatin1(ext).toLower();
+    return patterns.join(' ');
+}
+
+bool Contains(const QString& upperName, const char* ext)
+{
+    return upperName.indexOf(QString::fromLatin1(ext), 1) >= 0;
+}
+
+} // namespace
+
+const std::vector<ImageFormatGroup>& ImageFormatGroups()
+{
+    static const std::vector<ImageFormatGroup> groups = {
+        {2, "BMP", {".BMP", ".DIB", ".RLE"}, ".bmp", "bmp"},
+        {3, "JPEG", {".JPG", ".JPEG", ".JPE", ".JFIF"}, ".jpg", "jpeg"},
+        {4, "GIF", {".GIF"}, ".gif", "gif"},
+        {5, "TIFF", {".TIF", ".TIFF"}, ".tiff", "tiff"},
+        {6, "PNG", {".PNG"}, ".png", "png"},
+    };
+    return groups;
+}
+
+QStringList ImageSaveFilters()
+{
+    QStringList groups;
+    QStringList all;
+    for (const ImageFormatGroup& group : ImageFormatGroups()) {
+        if (!WriterAvailable(group))
+            continue;
+        groups << QString("%1 (%2)").arg(QString::fromLatin1(group.description), Patterns(group));
+        all << Patterns(group);
+    }
+    if (groups.isEmpty())
+        return {};
+    groups.prepend(QString("%1 (%2)").arg(QString::fromLatin1(kAllImageFiles), all.join(' ')));
+    return groups;
+}
+
+int ImageFilterIndex(const QString& filter)
+{
+    if (filter.startsWith(QString::fromLatin1(kAllImageFiles) + " ("))
+        return 1;
+    for (const ImageFormatGroup& group : ImageFormatGroups())
+        if (filter == QString("%1 (%2)").arg(QString::fromLatin1(group.description), Patterns(group)))
+            return group.filterIndex;
+    return 0;
+}
+
+QString ImageFileNameWithExtension(const QString& path, int filterIndex)
+{
+    const QString upper = QFileInfo(path).fileName().toUpper();
+    if (filterIndex == 1) {
+        // Every group's extensions count; a name with none of them becomes a bitmap.
+        for (const ImageFormatGroup& group : ImageFormatGroups())
+            for (const char* ext : group.extensions)
+                if (Contains(upper, ext))
+                    return path;
+        return path + ".bmp";
+    }
+    for (const ImageFormatGroup& group : ImageFormatGroups()) {
+        if (group.filterIndex != filterIndex)
+            continue;
+        for (const char* ext : group.extensions)
+            if (Contains(upper, ext))
+                return path;
+        return path + QString::fromLatin1(group.appended);
+    }
+    return path + ".bmp";
+}
+
+QByteArray ImageFormatForFileName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return {};
+    const QString ext = "." + suffix.toUpper();
+    for (const ImageFormatGroup& group : ImageFormatGroups())
+        for (const char* known : group.extensions)
+            if (ext == QString::fromLatin1(known))
+                return QByteArray(group.writerFormat);
+    return {};
+}
+
+bool SaveImageFile(const QImage& image, const QString& path)
+{
+    const QByteArray format = ImageFormatForFileName(path);
+    if (image.isNull() || format.isEmpty())
+        return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (format == "gif")
+        return WriteGifFile(rgb, path);
+    QImageWriter writer(path, format);
+    return writer.write(rgb);
+}
+
+} // namespace tv
