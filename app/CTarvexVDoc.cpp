@@ -24,7 +24,14 @@ CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_u
     model.SetMessageSink(boxSink.get());
 }
 
-CTarvexVDoc::~CTarvexVDoc() { model.SetMessageSink(nullptr); }
+CTarvexVDoc::~CTarvexVDoc()
+{
+    model.SetMessageSink(nullptr);
+    // The program-wide selection must not keep pointing at a model that is gone.
+    auto& selection = CSelectElementsContainer::Instance();
+    if (selection.Model() == &model.ElementAccess())
+        selection.SetModel(nullptr);
+}
 
 void CTarvexVDoc::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
 

@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
+#include "model/SelectElementsContainer.h"
 #include "model/CModel.h"
 #include "app/SettingDialog.h"
 #include "app/settings/TarvexVSetting.h"
@@ -493,4 +494,19 @@ TEST(MainFrameModel, AFailedOpenEmptiesTheViewWithoutRefittingIt)
     EXPECT_EQ(drawn, 0) << "nothing of the previous plant is left";
 
     EXPECT_FALSE(doc.SwitchLoadCase(1)) << "no model, no load case";
+}
+
+TEST(DocumentLifetime, TheProgramWideSelectionForgetsTheModelOfAClosedDocument)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "sample.bin", samplePlantBytes());
+    auto& selection = CSelectElementsContainer::Instance();
+    {
+        CTarvexVDoc doc;
+        RecordingSink sink;
+        doc.SetMessageSink(&sink);
+        ASSERT_TRUE(doc.OpenDocument(path));
+        EXPECT_EQ(selection.Model(), &doc.Model().ElementAccess());
+    }
+    EXPECT_EQ(selection.Model(), nullptr);
 }
