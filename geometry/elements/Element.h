@@ -195,6 +195,9 @@ protected:
     // neighbouring element continues the jacket.
     void DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const tv::Vec3& startNormal,
                          const tv::Vec3& endNormal, const Element* previous, const Element* next) const;
+    // The tee marks of the line model: a third of the tee size at the start
+    // and/or at the end, as pairs of points; returns how many (0 to 2).
+    int TeeMarks(tv::Vec3 (&ends)[4]) const;
     // Silhouette pair of ring 0: true for vertices 0-2, false for 1-3.
     bool SilhouettePair02(const tv::ScreenProjection& view) const;
     // The per-kind line-model outline, its first ring moved by ds and its last by de.

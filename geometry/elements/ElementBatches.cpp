@@ -127,17 +127,11 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
         }
     }
 
-    if (teeMarks && teeCode != 0) {
-        const float mark = teeSize / 3.0f;
-        const Vec3 end = EndPoint();
-        Vec3 endDir = direction;
-        if (const float* o = IsBend() ? GetEndDirection() : nullptr)
-            endDir = Vec3(o[0], o[1], o[2]);
-        const tv::Rgb black{0.0f, 0.0f, 0.0f};
-        if (teeCode != tv::kTeeAtEnd)
-            batch.Segment(base * 3.0f, start, start + direction * mark, black);
-        if (teeCode != tv::kTeeAtStart)
-            batch.Segment(base * 3.0f, end - endDir * mark, end, black);
+    if (teeMarks) {
+        Vec3 ends[4];
+        const int marks = TeeMarks(ends);
+        for (int k = 0; k < marks; ++k)
+            batch.Segment(base * 3.0f, ends[2 * k], ends[2 * k + 1], tv::Rgb{0.0f, 0.0f, 0.0f});
     }
     return true;
 }

@@ -347,20 +347,38 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
     if (IsBend())
         static_cast<const BendE*>(this)->DrawIntersection();
 
-    if (teeMarks && teeCode != 0) {
-        const float mark = teeSize / 3.0f;
-        const Vec3 end = EndPoint();
-        Vec3 endDir = direction;
-        if (const float* o = IsBend() ? GetEndDirection() : nullptr)
-            endDir = Vec3(o[0], o[1], o[2]);
+    if (teeMarks) {
+        Vec3 ends[4];
+        const int marks = TeeMarks(ends);
         glColor3f(0.0f, 0.0f, 0.0f);
         glLineWidth(base * 3.0f);
-        if (teeCode != tv::kTeeAtEnd)
-            Line(start, start + direction * mark);
-        if (teeCode != tv::kTeeAtStart)
-            Line(end - endDir * mark, end);
+        for (int k = 0; k < marks; ++k)
+            Line(ends[2 * k], ends[2 * k + 1]);
     }
     glLineWidth(saved);
+}
+
+int Element::TeeMarks(Vec3 (&ends)[4]) const
+{
+    if (teeCode == 0)
+        return 0;
+    const float mark = teeSize / 3.0f;
+    const Vec3 end = EndPoint();
+    Vec3 endDir = direction;
+    if (const float* o = IsBend() ? GetEndDirection() : nullptr)
+        endDir = Vec3(o[0], o[1], o[2]);
+    int n = 0;
+    if (teeCode != tv::kTeeAtEnd) {
+        ends[2 * n] = start;
+        ends[2 * n + 1] = start + direction * mark;
+        ++n;
+    }
+    if (teeCode != tv::kTeeAtStart) {
+        ends[2 * n] = end - endDir * mark;
+        ends[2 * n + 1] = end;
+        ++n;
+    }
+    return n;
 }
 
 void Element::DrawDeformedLine(const Vec3& ds, const Vec3& de, bool forms) const

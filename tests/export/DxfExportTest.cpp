@@ -385,8 +385,9 @@ TEST_F(DxfExport, AnchorsShareOneBlockPerDirection)
     const auto entities = entitiesOf(slurp(p));
     std::vector<std::string> supportTexts;
     for (const auto& e : entities) {
-        if (e.type == "INSERT" && e.value("  2") == "DMP_BL")
+        if (e.type == "INSERT" && e.value("  2") == "DMP_BL") {
             EXPECT_EQ(e.value(" 41"), "2.0000");  // x / 15
+        }
         if (e.type == "INSERT" && e.value("  2") != "DMP_BL") {
             EXPECT_EQ(e.value("  8"), "Anchers");
             EXPECT_EQ(e.value(" 43"), "1.0000");  // x / 30
