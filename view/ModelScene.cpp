@@ -5,6 +5,8 @@
 #include "geometry/elements/ValvE.h"
 #include "geometry/supports/SupportDraw.h"
 #include "model/CModel.h"
+#include "model/StressColours.h"
+#include "view/HelbMarks.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 
@@ -236,6 +238,7 @@ void ModelScene::DrawModel(const SceneParams& scene)
         DrawLineModel(scene);
     else
         DrawVolumeModel(scene);
+    DrawHelbMarks(model);
 }
 
 namespace {
@@ -552,6 +555,25 @@ void ModelScene::DrawForPicking(bool elements)
         }
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+// --- stress and HELB --------------------------------------------------------------
+
+bool ModelScene::HelbCaseChosen() const { return !model.Breaks().empty() && model.SelectedBreak() >= 0; }
+
+void ModelScene::ToggleHelbPhase() { ToggleHelbMarks(model); }
+
+bool ModelScene::MoveLegend(int dx, int dy)
+{
+    if (!LegendLayer::ShowsLegend(model))
+        return false;
+    legends.MoveFirst(dx, dy);
+    return true;
+}
+
+void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
+{
+    legends.Draw(model, scene, width, height);
 }
 
 } // namespace tv

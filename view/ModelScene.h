@@ -6,6 +6,7 @@
 // in Refresh(); a frame only draws the meshes the model already holds.
 
 #include "view/DisplayState.h"
+#include "view/LegendLayer.h"
 #include "view/SceneLayers.h"
 
 #include <array>
@@ -39,6 +40,11 @@ public:
     bool HasFaultySupports() const override { return hasFaultySupports; }
     void ToggleBlinkPhase() override;
     void ResetBlinkPhase() override;
+    // The chosen HELB case and the blink of its marks.
+    bool HelbCaseChosen() const override;
+    void ToggleHelbPhase() override;
+    bool MoveLegend(int dx, int dy) override;
+    LegendLayer& Legends() { return legends; }
     // Valves are in the dark half of their blink.
     bool ValvesBlinkedOut() const { return !valvePhase; }
 
@@ -48,6 +54,7 @@ public:
     void DrawIntersectionPoints(const SceneParams& scene) override;
     void DrawLabels(const SceneParams& scene) override;
     void DrawSupportLabels(const SceneParams& scene, bool markerTexts) override;
+    void DrawLegends(const SceneParams& scene, int width, int height) override;
     void DrawForPicking(bool elements) override;
 
 private:
@@ -76,6 +83,7 @@ private:
     bool hasValves = false;
     bool hasFaultySupports = false;
     bool valvePhase = true;
+    LegendLayer legends;
 
     // The line model compiled into a display list of the view's context.
     unsigned lineList = 0;

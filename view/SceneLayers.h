@@ -14,6 +14,7 @@ struct SceneParams {
     int drawStyle = 3;                  // 0 line model, 1 front wireframe, 2 wireframe, 3 solid
     float symbolPixelScale = 1.0f;      // screen pixels per model unit
     unsigned fontBase = 0;              // bitmap-font list base of the labels
+    unsigned legendFontBase = 0;        // bitmap-font list base of the legends (the first set)
     bool caps = true;
     bool stressMode = false;            // stresses are shown
     bool teeFlag = true;                // tees are drawn
@@ -49,6 +50,9 @@ public:
     virtual void ToggleBlinkPhase() {}
     virtual void ResetBlinkPhase() {}
     virtual void ToggleHelbPhase() {}
+    // Ctrl+Shift+arrows: moves the legend shown by (dx, dy) pixels; false when no
+    // legend is shown.
+    virtual bool MoveLegend(int dx, int dy) { return false; }
 
     // --- layers, in drawing order -------------------------------------------
     // Elements, supports and tees, in the scene's style (client arrays, colour and
