@@ -43,7 +43,8 @@ std::string span(double a, double b, int decimals)
 LegendLayout RelativeLegend(const StressScale& scale, bool russian)
 {
     LegendLayout l;
-    l.title = {-40, 0, russian ? "   Отношение расчетных величин к допускаемым" : "Ratio of calculated values to allowable"};
+    l.title = {-40, 0,
+               russian ? "   Отношение расчетных величин к допускаемым" : "Ratio of calculated values to allowable"};
     l.rule = {-45, 2, std::string(russian ? 43 : 32, '_')};
     if (scale.FourClass()) {
         const auto& c = RelativeFourClassColours();

@@ -61,7 +61,8 @@ StressDlg::StressDlg(const std::vector<Case>& cases, const std::vector<QString>&
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setMinimumWidth(std::min(widest + 40, 600));
 
-    overstressed = new QCheckBox(text({"   Show overstressed elements only", "   Показать только перенапряженные элементы"}), this);
+    overstressed = new QCheckBox(
+        text({"   Show overstressed elements only", "   Показать только перенапряженные элементы"}), this);
     range = new QCheckBox(text({" Show only elements for which value \"FS\" is within range",
                                 " Показать только элементы, для которых значение \"FS\" в диапазоне"}),
                           this);
