@@ -466,6 +466,9 @@ bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
         emit switchPaneRequested();
     } else if (arrow && ctrl && shift) {
         MoveLegendByKey(key);
+    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ctrl && shift) {
+        if (layers && layers->ResizeGradientLegend(key == Qt::Key_PageUp ? 1 : -1))
+            update();
     }
     return true;
 }

@@ -9,6 +9,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tv {
 
 namespace {
@@ -59,6 +62,19 @@ void LegendLayer::MoveFirst(int dx, int dy)
 {
     first.x += dx;
     first.y += dy;
+}
+
+void LegendLayer::MoveSecond(int dx, int dy)
+{
+    second.x += dx;
+    second.y += dy;
+}
+
+void LegendLayer::ChangeSizeFactor(int steps)
+{
+    // Counted in tenths so that repeated steps land on the bounds exactly.
+    const int tenths = static_cast<int>(std::lround(sizeFactor * 10.0f)) + steps;
+    sizeFactor = static_cast<float>(std::clamp(tenths, 6, 10)) / 10.0f;
 }
 
 void LegendLayer::Resized(int width, int, bool keep)

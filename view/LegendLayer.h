@@ -26,8 +26,12 @@ public:
 
     // A legend is shown that the first position places.
     static bool ShowsLegend(const CModel& model);
-    // Moves the first legend by (dx, dy) pixels.
+    // Moves the first (second) legend by (dx, dy) pixels.
     void MoveFirst(int dx, int dy);
+    void MoveSecond(int dx, int dy);
+    // The size factor of the gradient legend changes by 0.1 per step, within 0.6..1.0.
+    void ChangeSizeFactor(int steps);
+    float SizeFactor() const { return sizeFactor; }
 
     // The positions for a window of this size: the first at (width - 350, 15), the
     // second at (0, 0), both with interval 100. keep: positions already set stay.
@@ -37,6 +41,7 @@ public:
     LegendPosition second;
 
 private:
+    float sizeFactor = 1.0f;
     int lastWidth = -1;
     int lastHeight = -1;
 };

@@ -565,9 +565,24 @@ void ModelScene::ToggleHelbPhase() { ToggleHelbMarks(model); }
 
 bool ModelScene::MoveLegend(int dx, int dy)
 {
-    if (!LegendLayer::ShowsLegend(model))
+    if (LegendLayer::ShowsLegend(model)) {
+        legends.MoveFirst(dx, dy);
+        return true;
+    }
+    // Displacements and accelerations place their gradient legend at the second position.
+    const int mode = model.ResultDisplayMode();
+    if (mode != ResultDisplacement && mode != ResultAcceleration)
         return false;
-    legends.MoveFirst(dx, dy);
+    legends.MoveSecond(dx, dy);
+    return true;
+}
+
+bool ModelScene::ResizeGradientLegend(int steps)
+{
+    const int mode = model.ResultDisplayMode();
+    if (mode != ResultDisplacement && mode != ResultAcceleration)
+        return false;
+    legends.ChangeSizeFactor(steps);
     return true;
 }
 

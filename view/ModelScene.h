@@ -44,6 +44,7 @@ public:
     bool HelbCaseChosen() const override;
     void ToggleHelbPhase() override;
     bool MoveLegend(int dx, int dy) override;
+    bool ResizeGradientLegend(int steps) override;
     LegendLayer& Legends() { return legends; }
     // Valves are in the dark half of their blink.
     bool ValvesBlinkedOut() const { return !valvePhase; }

@@ -53,6 +53,9 @@ public:
     // Ctrl+Shift+arrows: moves the legend shown by (dx, dy) pixels; false when no
     // legend is shown.
     virtual bool MoveLegend(int dx, int dy) { return false; }
+    // Ctrl+Shift+Page Up / Page Down: the gradient legend grows or shrinks by one
+    // step; false when it is not shown.
+    virtual bool ResizeGradientLegend(int steps) { return false; }
 
     // --- layers, in drawing order -------------------------------------------
     // Elements, supports and tees, in the scene's style (client arrays, colour and

@@ -71,6 +71,12 @@ std::vector<std::uint8_t> StressPlantBytes(bool warning = true)
     t.title = "Sustained";
     w.section("STRS", results::strsBody(t));
     w.section("HELB", results::helbBody({{2, 2, 1}}, {"break"}, "Break at 20"));
+    results::DisplacementForms forms;
+    forms.itemCount = 3;
+    forms.namePieces = {0};
+    forms.values.assign(3 * 6, 1.0f);
+    forms.names = {"Weight"};
+    w.section("DSPL", results::dsplBody(forms));
     return w.bytes();
 }
 
@@ -449,6 +455,37 @@ TEST_F(StressView, TheLegendSwatchesStandAtTheLegendPositionAndMoveWithTheKeys)
     view.RenderImage(QSize(700, 400), false);
     EXPECT_EQ(scene.Legends().first.x, 350);
     EXPECT_EQ(scene.Legends().first.y, 15);
+}
+
+TEST_F(StressView, WithDisplacementsTheKeysMoveAndSizeTheGradientLegend)
+{
+    Frame(tv::StyleLine);
+    const tv::LegendPosition first = scene.Legends().first;
+    EXPECT_EQ(scene.Legends().second.x, 0);
+    EXPECT_FALSE(scene.ResizeGradientLegend(1)) << "no displacements shown";
+    model.SetDisplacementMode(0);
+    ASSERT_EQ(model.ResultDisplayMode(), ResultDisplacement);
+    view.Display().resultDisplayMode = ResultDisplacement;
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::sendEvent(&view, &right);
+    EXPECT_EQ(scene.Legends().second.x, 10);
+    EXPECT_EQ(scene.Legends().first.x, first.x) << "the stress legend stays";
+
+    const struct {
+        int key, presses;
+        float factor;
+    } steps[] = {{Qt::Key_PageDown, 1, 0.9f}, {Qt::Key_PageDown, 6, 0.6f}, {Qt::Key_PageUp, 1, 0.7f},
+                 {Qt::Key_PageUp, 5, 1.0f}};
+    for (const auto& s : steps) {
+        for (int k = 0; k < s.presses; ++k) {
+            QKeyEvent key(QEvent::KeyPress, s.key, Qt::ControlModifier | Qt::ShiftModifier);
+            QApplication::sendEvent(&view, &key);
+        }
+        EXPECT_FLOAT_EQ(scene.Legends().SizeFactor(), s.factor);
+    }
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier);
+    QApplication::sendEvent(&view, &plain);
 }
 
 TEST_F(StressView, TheCalculatedLegendHasTenSwatches)
