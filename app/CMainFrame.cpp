@@ -2,10 +2,12 @@
 
 #include "app/CTarvexVDoc.h"
 #include "app/SettingDialog.h"
+#include "app/StressCommand.h"
 #include "app/settings/TarvexVSetting.h"
 #include "model/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"
+#include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
@@ -201,6 +203,7 @@ void CMainFrame::CreateView()
     view->SetSettings(tv::ViewSettingsFromRecord(record));
     view->SetLayers(scene.get());
     CreateViewMenus();
+    CreateStressCommand();
     CreateViewStatusPanes();
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
@@ -287,8 +290,35 @@ QAction* CMainFrame::ViewAction(int id) const
     return found == viewActions.end() ? nullptr : found->second;
 }
 
+void CMainFrame::CreateStressCommand()
+{
+    stressAction = new QAction(tv::BiText{"S&tresses...", "&Напряжения..."}.get(), this);
+    stressAction->setShortcut(QKeySequence(Qt::Key_F6));
+    stressAction->setCheckable(true);
+    connect(stressAction, &QAction::triggered, this, [this] {
+        tv::RunStressesCommand(*doc, view, this);
+        UpdateViewActions();
+    });
+    ViewMenu("Modes")->addAction(stressAction);
+
+    legendAction = new QAction(tv::BiText{"Legend settings...", "Настройка легенды..."}.get(), this);
+    connect(legendAction, &QAction::triggered, this, [this] {
+        LegendShiftDlg dialog(scene->Legends().first, this);
+        dialog.apply = [this](const tv::LegendPosition& p) {
+            scene->Legends().first = p;
+            view->update();
+        };
+        dialog.exec();
+    });
+}
+
 void CMainFrame::UpdateViewActions()
 {
+    if (stressAction) {
+        stressAction->setEnabled(tv::StressesCommandEnabled(*doc));
+        stressAction->setChecked(tv::StressesCommandChecked(*doc));
+        legendAction->setEnabled(doc->Model().ElementCount() > 0 && tv::StressesCommandChecked(*doc));
+    }
     if (!view)
         return;
     for (auto& [id, action] : viewActions) {
@@ -308,6 +338,8 @@ void CMainFrame::ShowViewContextMenu(const QPoint& globalPos)
         else if (QAction* action = ViewAction(id))
             menu.addAction(action);
     }
+    if (legendAction)
+        menu.addAction(legendAction);
     menu.exec(globalPos);
 }
 

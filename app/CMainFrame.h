@@ -42,6 +42,8 @@ public:
     // one and shows the box only when it has entries.
     void FillLoadCases();
     QComboBox* LoadCaseBox() const { return loadCaseBox; }
+    QAction* StressAction() const { return stressAction; }
+    QAction* LegendAction() const { return legendAction; }
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -59,6 +61,9 @@ private:
     // The view as the central widget, its menus, status panes and document messages.
     void CreateView();
     void CreateViewMenus();
+    // "S&tresses...\tF6" in the Modes menu and "Legend settings..." for the
+    // view's context menu.
+    void CreateStressCommand();
     void CreateViewStatusPanes();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
@@ -81,4 +86,6 @@ private:
     QLabel* scalePane = nullptr;
     QComboBox* loadCaseBox = nullptr;
     std::unique_ptr<tv::ModelScene> scene;
+    QAction* stressAction = nullptr;
+    QAction* legendAction = nullptr;
 };

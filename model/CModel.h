@@ -66,6 +66,11 @@ public:
     // What the last successful load could not read (damaged results), empty otherwise.
     const std::string& LastWarning() const { return lastWarning; }
 
+protected:
+    // The stress colours come off both element copies and the range filter's
+    // hidden elements are shown again (StressColours.cpp).
+    void RemoveElementStressColours() override;
+
 private:
     friend class ModelAssembler;
     void ShowMessage(const std::string& text);

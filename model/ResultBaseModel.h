@@ -4,6 +4,7 @@
 #include "model/ElementBaseModel.h"
 #include "model/ResultElements.h"
 #include "model/ResultSets.h"
+#include "model/StressScale.h"
 #include "resultsfile/BinFile.h"
 
 #include <cstdint>
@@ -77,6 +78,23 @@ public:
     std::int32_t EigenSign() const { return eigenSign; }
     void ToggleEigenSign() { eigenSign = -eigenSign; }
 
+    // The stress view: its options, the scale of the shown case and the elements
+    // its range filter hid (the stress colouring keeps them).
+    struct StressDisplayState {
+        tv::StressOptions options;
+        tv::StressScale scale;
+        std::vector<std::int32_t> rangeHidden;
+    };
+    StressDisplayState& StressDisplay() { return stressDisplay; }
+    const StressDisplayState& StressDisplay() const { return stressDisplay; }
+    // The stored safety-factor range of a table; none clears it. Ignored for a
+    // table that does not exist.
+    void SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range);
+    // Ends the stress display: the colours come off and mode 5 ends.
+    void ClearStressCase();
+    // The chosen HELB case; -1 (or any index outside the list of breaks) for none.
+    void SelectBreak(std::int32_t index);
+
     std::int32_t ResultDisplayMode() const { return resultDisplayMode; }
     const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
     std::int32_t SelectedBreak() const { return selectedBreak; }
@@ -113,6 +131,7 @@ private:
     std::int32_t selectedBreak = -1;
     std::vector<std::shared_ptr<Helb>> breaks;
     bool resultsRead = false;
+    StressDisplayState stressDisplay;
 
     // Per element position: the rotation blocks of the displacement and
     // acceleration forms and the stress records (one copy serves both element

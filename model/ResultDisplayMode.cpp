@@ -82,6 +82,28 @@ void CResultBaseModel::SetStressMode(std::int32_t table)
     resultDisplayMode = ResultStress;
 }
 
+void CResultBaseModel::SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range)
+{
+    if (table < 0 || table >= StressTableCount())
+        return;
+    stressTables[static_cast<std::size_t>(table)].storedRange = range;
+}
+
+void CResultBaseModel::ClearStressCase()
+{
+    if (stressColouring || resultDisplayMode == ResultStress)
+        RemoveElementStressColours();
+    stressColouring = false;
+    selectedStressTable = -1;
+    if (resultDisplayMode == ResultStress)
+        resultDisplayMode = ResultNone;
+}
+
+void CResultBaseModel::SelectBreak(std::int32_t index)
+{
+    selectedBreak = index >= 0 && static_cast<std::size_t>(index) < breaks.size() ? index : -1;
+}
+
 // A displacement display over stress colours goes back to the stress display;
 // any other display ends, and its stress colours come off the elements.
 bool CResultBaseModel::LeaveResultDisplay()

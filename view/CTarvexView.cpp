@@ -494,8 +494,29 @@ bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
         HideLabelsWhileRotating();
     } else if (key == Qt::Key_Tab && ctrl) {
         emit switchPaneRequested();
+    } else if (arrow && ctrl && shift) {
+        MoveLegendByKey(key);
+    } else if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ctrl && shift) {
+        if (layers && layers->ResizeGradientLegend(key == Qt::Key_PageUp ? 1 : -1))
+            update();
     }
     return true;
+}
+
+void CTarvexView::MoveLegendByKey(int key)
+{
+    const int dx = key == Qt::Key_Left ? -10 : key == Qt::Key_Right ? 10 : 0;
+    const int dy = key == Qt::Key_Up ? -10 : key == Qt::Key_Down ? 10 : 0;
+    if (layers && layers->MoveLegend(dx, dy))
+        update();
+}
+
+void CTarvexView::RestartHelbBlink()
+{
+    if (!Display().helbBlink)
+        return;
+    helbTimer.stop();
+    helbTimer.start();
 }
 
 bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
@@ -662,6 +683,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     params.symbolPixelScale = symbolPixelScale;
     params.orthographic = camera.orthographic;
     params.fontBase = LabelFontBase();
+    params.legendFontBase = AxisFontBase();
     params.caps = settings.caps;
     params.teeFlag = d.teeFlag;
     params.stressMode = d.resultDisplayMode == 5;

@@ -46,6 +46,8 @@ public:
     void OnModelEmptied();
     // Ends a running view operation (animation) before the document changes the results.
     void CancelOperation();
+    // A new HELB case: the running HELB blink starts over.
+    void RestartHelbBlink();
 
     // --- display state ------------------------------------------------------
     int DrawStyle() const { return drawStyle; }
@@ -155,6 +157,8 @@ private:
     void ToggleValveBlink();
     void ToggleSupportBlink();
     void UpdateBlinkTimer();
+    // Ctrl+Shift+arrow: the legend moves by 10 pixels.
+    void MoveLegendByKey(int key);
     void HideLabelsWhileRotating();
     void ShowLabelsAfterRotating();
     void EnterFastDrawing();

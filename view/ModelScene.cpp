@@ -6,6 +6,8 @@
 #include "geometry/elements/ValvE.h"
 #include "geometry/supports/SupportDraw.h"
 #include "model/CModel.h"
+#include "model/StressColours.h"
+#include "view/HelbMarks.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 
@@ -237,6 +239,7 @@ void ModelScene::DrawModel(const SceneParams& scene)
         DrawLineModel(scene);
     else
         DrawVolumeModel(scene);
+    DrawHelbMarks(model);
 }
 
 namespace {
@@ -695,6 +698,40 @@ void ModelScene::DrawForPicking(bool elements)
         }
     }
     glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+// --- stress and HELB --------------------------------------------------------------
+
+bool ModelScene::HelbCaseChosen() const { return !model.Breaks().empty() && model.SelectedBreak() >= 0; }
+
+void ModelScene::ToggleHelbPhase() { ToggleHelbMarks(model); }
+
+bool ModelScene::MoveLegend(int dx, int dy)
+{
+    if (LegendLayer::ShowsLegend(model)) {
+        legends.MoveFirst(dx, dy);
+        return true;
+    }
+    // Displacements and accelerations place their gradient legend at the second position.
+    const int mode = model.ResultDisplayMode();
+    if (mode != ResultDisplacement && mode != ResultAcceleration)
+        return false;
+    legends.MoveSecond(dx, dy);
+    return true;
+}
+
+bool ModelScene::ResizeGradientLegend(int steps)
+{
+    const int mode = model.ResultDisplayMode();
+    if (mode != ResultDisplacement && mode != ResultAcceleration)
+        return false;
+    legends.ChangeSizeFactor(steps);
+    return true;
+}
+
+void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
+{
+    legends.Draw(model, scene, width, height);
 }
 
 } // namespace tv

@@ -6,6 +6,7 @@
 // in Refresh(); a frame only draws the meshes the model already holds.
 
 #include "view/DisplayState.h"
+#include "view/LegendLayer.h"
 #include "view/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
@@ -42,6 +43,12 @@ public:
     bool HasFaultySupports() const override { return hasFaultySupports; }
     void ToggleBlinkPhase() override;
     void ResetBlinkPhase() override;
+    // The chosen HELB case and the blink of its marks.
+    bool HelbCaseChosen() const override;
+    void ToggleHelbPhase() override;
+    bool MoveLegend(int dx, int dy) override;
+    bool ResizeGradientLegend(int steps) override;
+    LegendLayer& Legends() { return legends; }
     // Valves are in the dark half of their blink.
     bool ValvesBlinkedOut() const { return !valvePhase; }
 
@@ -51,6 +58,7 @@ public:
     void DrawIntersectionPoints(const SceneParams& scene) override;
     void DrawLabels(const SceneParams& scene) override;
     void DrawSupportLabels(const SceneParams& scene, bool markerTexts) override;
+    void DrawLegends(const SceneParams& scene, int width, int height) override;
     void DrawForPicking(bool elements) override;
 
 private:
@@ -90,6 +98,7 @@ private:
     bool hasValves = false;
     bool hasFaultySupports = false;
     bool valvePhase = true;
+    LegendLayer legends;
 
     // The line model: its plain segments batched by width and compiled into a
     // display list of the view's context; the rest drawn element by element.

@@ -15,6 +15,7 @@ struct SceneParams {
     float symbolPixelScale = 1.0f;      // screen pixels per model unit
     bool orthographic = true;           // the scale holds everywhere in the picture
     unsigned fontBase = 0;              // bitmap-font list base of the labels
+    unsigned legendFontBase = 0;        // bitmap-font list base of the legends (the first set)
     bool caps = true;
     bool stressMode = false;            // stresses are shown
     bool teeFlag = true;                // tees are drawn
@@ -50,6 +51,12 @@ public:
     virtual void ToggleBlinkPhase() {}
     virtual void ResetBlinkPhase() {}
     virtual void ToggleHelbPhase() {}
+    // Ctrl+Shift+arrows: moves the legend shown by (dx, dy) pixels; false when no
+    // legend is shown.
+    virtual bool MoveLegend(int dx, int dy) { return false; }
+    // Ctrl+Shift+Page Up / Page Down: the gradient legend grows or shrinks by one
+    // step; false when it is not shown.
+    virtual bool ResizeGradientLegend(int steps) { return false; }
 
     // --- layers, in drawing order -------------------------------------------
     // Elements, supports and tees, in the scene's style (client arrays, colour and

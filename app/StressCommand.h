@@ -1,0 +1,35 @@
+#pragma once
+// F6 "Stresses...": the stresses dialog and what its choice does to the model.
+
+#include "view/StressDlg.h"
+
+class CTarvexVDoc;
+class CTarvexView;
+class QWidget;
+
+namespace tv {
+
+// Command id of "S&tresses...\tF6".
+constexpr int StressesCommandId = 32859;
+
+// Enabled while stress tables exist; checked while a stress case is shown.
+bool StressesCommandEnabled(const CTarvexVDoc& doc);
+bool StressesCommandChecked(const CTarvexVDoc& doc);
+
+// The dialog's starting state from what the model shows now.
+StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc);
+// The dialog's cases: the stress tables (title, warning, stored range), then the
+// titles of the HELB cases.
+std::vector<StressDlg::Case> StressDialogCases(const CTarvexVDoc& doc);
+std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc);
+
+// "OK": the options are stored; a stress case becomes the shown case with its
+// range, or a HELB case becomes the chosen one (the view's HELB blink starts
+// over). The document's display mode follows the model.
+void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice);
+
+// The whole command: animation stopped, view frozen and in the rotate mode, the
+// dialog, then the choice applied and the view repainted.
+void RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent);
+
+} // namespace tv

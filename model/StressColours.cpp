@@ -1,0 +1,189 @@
+#include "model/StressColours.h"
+
+#include "geometry/elements/BendE.h"
+#include "model/CModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tv {
+
+namespace {
+
+// Rings and vertices per ring of a coloured element's mesh; false when the mesh
+// has no such layout.
+bool ringLayout(const Element& e, int& rings, int& perRing)
+{
+    const int vertices = e.Mesh().VertexCount();
+    if (e.IsBend()) {
+        const auto* bend = dynamic_cast<const BendE*>(&e);
+        rings = bend ? bend->RingCount() : 0;
+        if (rings <= 0)
+            return false;
+        perRing = vertices / rings;
+    } else {
+        // Tubes and cones: three rings (start, middle, end) and one more vertex.
+        rings = 3;
+        perRing = (vertices - 1) / 3;
+    }
+    return perRing > 0;
+}
+
+// The element's mesh as it was built, without result colours.
+void rebuildMesh(const CModel& model, Element& e, bool fine)
+{
+    if (e.IsBend())
+        e.BuildBendMesh(fine ? model.BendSegmentCount() : 15, fine ? model.SideCount() : 4);
+    else
+        e.BuildMesh(fine ? model.SideCount() : 4);
+}
+
+// Paints one freshly built copy: the end value over the whole element, then the
+// middle value over every ring of a bend but the last, then the begin value on
+// the first ring. A part whose value may not be coloured gets the element's own
+// colour back (the later, shorter bands would otherwise show an earlier one).
+void paintElement(Element& e, const bool paint[3], const float v[3])
+{
+    int rings = 0;
+    int perRing = 0;
+    if (e.Mesh().Empty() || !ringLayout(e, rings, perRing))
+        return;
+    const tv::Rgb own = e.Mesh().Colour(0);
+    const StressRgb base{own.r, own.g, own.b};
+    auto band = [&](int k, int lastRing) {
+        if (!paint[k])
+            SetStressPaintOverride(&base);
+        e.PaintByStress(v[k], v[k], lastRing, perRing);
+        SetStressPaintOverride(nullptr);
+    };
+    band(1, rings - 1);
+    if (e.IsBend() && rings >= 2)
+        band(2, rings - 2);
+    band(0, 0);
+}
+
+void restoreRangeHidden(CModel& model)
+{
+    for (std::int32_t i : model.StressDisplay().rangeHidden)
+        for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
+            if (e)
+                e->shown = 1;
+    model.StressDisplay().rangeHidden.clear();
+}
+
+// Every element of a stress type gets its built colours back.
+void resetStressColours(CModel& model)
+{
+    const std::int32_t n = model.ElementCount();
+    for (std::int32_t i = 0; i < n; ++i) {
+        Element* fine = model.GetElement(i);
+        Element* coarse = model.GetCoarseElement(i);
+        if (!fine || !coarse || !isStressType(fine->Type()))
+            continue;
+        rebuildMesh(model, *fine, true);
+        rebuildMesh(model, *coarse, false);
+    }
+}
+
+std::string trimmedLabel(const Element* e)
+{
+    if (!e)
+        return std::string();
+    std::string label(e->NarrowLabel(), std::strlen(e->NarrowLabel()));
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
+
+} // namespace
+
+bool ApplyStressCase(CModel& model, std::int32_t table, const StressOptions& options,
+                     const std::optional<StressRange>& range)
+{
+    if (table < 0 || table >= model.StressTableCount())
+        return false;
+    model.SelectBreak(-1);
+    model.SetStressMode(table);
+    model.SetStressRange(table, range);
+
+    auto& display = model.StressDisplay();
+    display.options = options;
+    restoreRangeHidden(model);
+    resetStressColours(model);
+    display.scale = ComputeStressScale(model.ElementAccess(), model.ElementStresses(), table, options);
+    InstallStressScale(display.scale);
+
+    const std::int32_t n = model.ElementCount();
+    for (std::int32_t i = 0; i < n; ++i) {
+        Element* fine = model.GetElement(i);
+        Element* coarse = model.GetCoarseElement(i);
+        if (!fine || !coarse || !StressConsideredType(fine->Type(), options.jacket))
+            continue;
+        // An element without stress data counts as 0.
+        static const StressRecord kNone{};
+        const StressRecord* found = model.ElementStresses().At(i, table);
+        const StressRecord& r = found ? *found : kNone;
+        float v[3];
+        bool paint[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k] = found ? StressValue(r, k, options.calculated) : 0.0f;
+            paint[k] = StressClass(v[k], display.scale) >= 0 && (!options.overstressedOnly || r[k] > r[3]);
+        }
+        // The range filter looks at the element's largest value.
+        const float largest = std::max({v[0], v[1], v[2]});
+        paintElement(*fine, paint, v);
+        paintElement(*coarse, paint, v);
+        if (range && fine->shown && !InStressRange(largest, *range)) {
+            fine->shown = 0;
+            coarse->shown = 0;
+            display.rangeHidden.push_back(i);
+        }
+    }
+    return true;
+}
+
+void ApplyHelbCase(CModel& model, std::int32_t index)
+{
+    model.ClearStressCase();
+    model.SelectBreak(index);
+    if (model.SelectedBreak() < 0)
+        return;
+    // A new case starts with its marks shown.
+    for (const auto& item : model.Breaks()[static_cast<std::size_t>(model.SelectedBreak())]->items) {
+        item->shown = true;
+        item->hidden = false;
+    }
+}
+
+bool ToggleHelbMarks(CModel& model)
+{
+    const std::int32_t chosen = model.SelectedBreak();
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= model.Breaks().size())
+        return false;
+    for (const auto& item : model.Breaks()[static_cast<std::size_t>(chosen)]->items) {
+        item->shown = !item->shown;
+        item->hidden = !item->shown;
+    }
+    return true;
+}
+
+std::string StressMaxStartLabel(const CModel& model)
+{
+    const std::int32_t i = model.StressDisplay().scale.maxElement - 1;
+    return i >= 0 ? trimmedLabel(model.GetCoarseElement(i)) : std::string();
+}
+
+std::string StressMaxEndLabel(const CModel& model)
+{
+    const std::int32_t i = model.StressDisplay().scale.maxElement - 1;
+    return i >= 0 ? trimmedLabel(model.GetCoarseElement(i + 1)) : std::string();
+}
+
+} // namespace tv
+
+void CModel::RemoveElementStressColours()
+{
+    tv::restoreRangeHidden(*this);
+    tv::resetStressColours(*this);
+}

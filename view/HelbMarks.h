@@ -1,0 +1,11 @@
+#pragma once
+// The marks of the chosen HELB case on the model: the HELB marker in each item's
+// colour at its node, left out while the blink has the item hidden.
+
+class CModel;
+
+namespace tv {
+
+void DrawHelbMarks(const CModel& model);
+
+} // namespace tv
