@@ -111,6 +111,8 @@ protected:
     void DrawMarksLayer();
     void DrawDimensionsLayer();
     void DrawResultLayer();
+    // How far toward the viewer the result layer of mode m is moved.
+    double ResultLayerOffset(int m) const;
     void DrawAnnotationsLayer();
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();

@@ -52,7 +52,7 @@ std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base)
     return base;
 }
 
-ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay) {}
+ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m) {}
 
 void ModelScene::Refresh()
 {
@@ -553,5 +553,26 @@ void ModelScene::DrawForPicking(bool elements)
     }
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+// --- results ---------------------------------------------------------------------
+
+void ModelScene::DrawResults(const SceneParams& scene, int resultDisplayMode)
+{
+    if (resultDisplayMode != ResultDisplacement && resultDisplayMode != ResultAcceleration)
+        return;
+    deformedShape.Draw(scene, resultDisplayMode);
+    // The supports stand on the deformed tubes.
+    if (resultDisplayMode == ResultDisplacement && scene.drawStyle != 0)
+        DrawSupports(false, scene.symbolPixelScale);
+}
+
+void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
+{
+    const int mode = model.ResultDisplayMode();
+    if (mode == ResultDisplacement || mode == ResultAcceleration)
+        deformedShape.DrawLegend(scene, mode, width, height);
+}
+
+void ModelScene::SetAutoRatios(double pixelScale) { model.SetAutoRatios(pixelScale); }
 
 } // namespace tv
