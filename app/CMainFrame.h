@@ -9,6 +9,7 @@
 #include <memory>
 
 class CTarvexVDoc;
+class ResultCommands;
 class CTarvexView;
 class QComboBox;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     // one and shows the box only when it has entries.
     void FillLoadCases();
     QComboBox* LoadCaseBox() const { return loadCaseBox; }
+    ResultCommands* Results() const { return resultCommands; }
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -60,6 +62,8 @@ private:
     void CreateView();
     void CreateViewMenus();
     void CreateViewStatusPanes();
+    // F5, Ctrl+F5, Alt++ and Alt+- with their status panes.
+    void CreateResultCommands();
     QMenu* ViewMenu(const QString& path);
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
@@ -78,4 +82,5 @@ private:
     QLabel* scalePane = nullptr;
     QComboBox* loadCaseBox = nullptr;
     std::unique_ptr<tv::ModelScene> scene;
+    ResultCommands* resultCommands = nullptr;
 };

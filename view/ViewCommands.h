@@ -42,6 +42,12 @@ constexpr int ViewPoints = 32799;
 constexpr int BlinkValves = 32793;
 constexpr int BlinkSupports = 32885;
 constexpr int Copy = 57634;
+// Result displays.
+constexpr int Displacements = 32857;
+constexpr int Accelerations = 32917;
+constexpr int DisplacementScaleUp = 32873;
+constexpr int DisplacementScaleDown = 32875;
+constexpr int AnimationExport = 32872;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

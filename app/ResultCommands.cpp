@@ -1,0 +1,161 @@
+#include "app/ResultCommands.h"
+
+#include "app/CTarvexVDoc.h"
+#include "model/DisplacementOptions.h"
+#include "model/ResultStatusText.h"
+#include "view/CTarvexView.h"
+#include "view/ViewCommands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
+                             const DisplacementChoice& choice)
+{
+    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
+    if (set.HasForms()) {
+        const int form = choice.form >= 0 && choice.form < set.count ? choice.form : 0;
+        if (accelerations)
+            model.SetAccelerationMode(form);
+        else
+            model.SetDisplacementMode(form);
+    } else {
+        // Leaves the mode at 0: no set has form -1.
+        model.SetDisplacementMode(-1);
+    }
+    display.resultDisplayMode = model.ResultDisplayMode();
+    tv::DisplacementOptions& options = tv::displacementOptions();
+    options.spline = choice.spline;
+    options.showUndeformed = choice.showUndeformed;
+    options.undeformedAsLines = choice.undeformedAsLines;
+    options.linesWhileRotating = choice.linesWhileRotating;
+    model.SetGradientMode(choice.gradientMode);
+}
+
+ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w) : QObject(w), doc(d), view(v), window(w) {}
+
+void ResultCommands::AddActions(QMenu* menu)
+{
+    struct Entry {
+        int id;
+        const char* text;
+        QList<QKeySequence> keys;
+        std::function<void()> run;
+    };
+    const Entry entries[] = {
+        {tv::cmd::Displacements, "&Displacements...\tF5", {QKeySequence(Qt::Key_F5)}, [this] { ShowDialog(false); }},
+        {tv::cmd::Accelerations, "Accelerations...\tCtrl+F5", {QKeySequence(Qt::CTRL | Qt::Key_F5)},
+         [this] { ShowDialog(true); }},
+        {tv::cmd::DisplacementScaleUp, "Displacements scaling up\tAlt++",
+         {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)}, [this] { StepRatio(-1); }},
+        {tv::cmd::DisplacementScaleDown, "Displacements scaling down\tAlt+-", {QKeySequence(Qt::ALT | Qt::Key_Minus)},
+         [this] { StepRatio(1); }},
+    };
+    for (const Entry& e : entries) {
+        auto* action = new QAction(QString::fromLatin1(e.text), window);
+        // The key text is in the entry's text already.
+        action->setShortcuts(e.keys);
+        action->setShortcutVisibleInContextMenu(false);
+        const bool checkable = e.id == tv::cmd::Displacements || e.id == tv::cmd::Accelerations;
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, [this, run = e.run] {
+            run();
+            UpdateActions();
+        });
+        window->addAction(action);
+        menu->addAction(action);
+        actions[e.id] = action;
+    }
+    connect(menu, &QMenu::aboutToShow, this, &ResultCommands::UpdateActions);
+    UpdateActions();
+}
+
+QAction* ResultCommands::Action(int id) const
+{
+    auto found = actions.find(id);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+void ResultCommands::UpdateActions()
+{
+    const CModel& model = doc->Model();
+    const bool loaded = model.ElementCount() > 0;
+    const int mode = model.ResultDisplayMode();
+    auto set = [this](int id, bool enabled, bool checked) {
+        if (QAction* a = Action(id)) {
+            a->setEnabled(enabled);
+            if (a->isCheckable())
+                a->setChecked(checked);
+        }
+    };
+    set(tv::cmd::Displacements, loaded && model.Displacements().HasForms(),
+        mode == ResultDisplacement && model.Displacements().Selected());
+    set(tv::cmd::Accelerations, loaded && model.Accelerations().HasForms(),
+        mode == ResultAcceleration && model.Accelerations().Selected());
+    const bool ratioShown = loaded && (mode == ResultDisplacement || mode == ResultAcceleration ||
+                                       mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory);
+    set(tv::cmd::DisplacementScaleUp, ratioShown, false);
+    set(tv::cmd::DisplacementScaleDown, ratioShown, false);
+}
+
+void ResultCommands::AddStatusPanes(QStatusBar* bar)
+{
+    statusPane = new QLabel(bar);
+    scalePane = new QLabel(bar);
+    statusPane->setMinimumWidth(300);
+    scalePane->setMinimumWidth(125);
+    bar->addPermanentWidget(statusPane, 1);
+    bar->addPermanentWidget(scalePane, 1);
+    UpdateStatusPanes();
+}
+
+void ResultCommands::UpdateStatusPanes()
+{
+    if (!statusPane || !scalePane)
+        return;
+    statusPane->setText(QString::fromStdString(tv::ResultStatusText(doc->Model())));
+    scalePane->setText(QString::fromStdString(tv::ResultScaleText(doc->Model())));
+}
+
+void ResultCommands::ShowDialog(bool accelerations)
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
+    view->CancelOperation();
+    view->Freeze();
+    std::vector<QString> names;
+    for (const DISPL& form : set.forms)
+        names.push_back(QString::fromStdString(form.name));
+    DisplacementChoice initial;
+    initial.form = set.selected;
+    const tv::DisplacementOptions& options = tv::displacementOptions();
+    initial.spline = options.spline;
+    initial.showUndeformed = options.showUndeformed;
+    initial.undeformedAsLines = options.undeformedAsLines;
+    initial.linesWhileRotating = options.linesWhileRotating;
+    initial.gradientMode = model.GradientMode();
+    DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
+                           names, initial, window);
+    const int result = runDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
+        ApplyDisplacementChoice(model, doc->Display(), accelerations, dialog.Choice());
+    view->update();
+    UpdateStatusPanes();
+    if (result == DisplacementDlg::SaveInFile)
+        emit animationExportRequested(1);
+}
+
+void ResultCommands::StepRatio(int direction)
+{
+    if (doc->Model().ElementCount() == 0)
+        return;
+    if (doc->Model().StepRatio(direction)) {
+        view->update();
+        UpdateStatusPanes();
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The document's commands of the displacement and acceleration displays: the
+// dialogs of F5 and Ctrl+F5, the ratio steps of Alt++ and Alt+-, and the two
+// status panes that name the shown form and its ratio.
+
+#include "app/DisplacementDlg.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class CModel;
+class CTarvexVDoc;
+class CTarvexView;
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+
+namespace tv {
+struct DisplayState;
+}
+
+// A confirmed dialog: the chosen form of the set becomes current (the first one
+// when none is chosen) and the mode 1 (or 6); a set without forms turns the
+// result display off. The options are stored either way.
+void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
+                             const DisplacementChoice& choice);
+
+class ResultCommands : public QObject {
+    Q_OBJECT
+public:
+    ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window);
+
+    void AddActions(QMenu* menu);
+    void AddStatusPanes(QStatusBar* bar);
+    QAction* Action(int id) const;
+    // Enable and check rules of the commands.
+    void UpdateActions();
+    void UpdateStatusPanes();
+
+    // F5 (false) and Ctrl+F5 (true).
+    void ShowDialog(bool accelerations);
+    // Alt++ (-1) and Alt+- (+1).
+    void StepRatio(int direction);
+
+    // Runs the dialog modally; tests replace it.
+    std::function<int(DisplacementDlg&)> runDialog = [](DisplacementDlg& d) { return d.exec(); };
+
+    QLabel* StatusPane() const { return statusPane; }
+    QLabel* ScalePane() const { return scalePane; }
+
+signals:
+    // "Save in file...": the animation export of `kind` (1: the shown form) is to start.
+    void animationExportRequested(int kind);
+
+private:
+    CTarvexVDoc* doc;
+    CTarvexView* view;
+    QWidget* window;
+    std::map<int, QAction*> actions;
+    QLabel* statusPane = nullptr;
+    QLabel* scalePane = nullptr;
+};
