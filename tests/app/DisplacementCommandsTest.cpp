@@ -6,6 +6,7 @@
 #include "app/CTarvexVDoc.h"
 #include "app/DisplacementDlg.h"
 #include "app/ResultCommands.h"
+#include "geometry/elements/ElementSettings.h"
 #include "model/DisplacementOptions.h"
 #include "model/MessageSink.h"
 #include "model/TextLanguage.h"
@@ -137,6 +138,7 @@ protected:
     void SetUp() override
     {
         russian = tv::russianTexts();
+        drawSettings = tv::elementDrawSettings();
         tv::setRussianTexts(false);
         tv::displacementOptions() = tv::DisplacementOptions();
         const QString path = dir.filePath("sample.bin");
@@ -156,6 +158,9 @@ protected:
     void TearDown() override
     {
         frame.reset();
+        // The main window copies the settings into the element drawing; later
+        // tests draw with the defaults.
+        tv::elementDrawSettings() = drawSettings;
         tv::displacementOptions() = tv::DisplacementOptions();
         tv::setRussianTexts(russian);
     }
@@ -166,6 +171,7 @@ protected:
     std::unique_ptr<CMainFrame> frame;
     ResultCommands* commands = nullptr;
     bool russian = false;
+    tv::ElementDrawSettings drawSettings;
 };
 
 } // namespace
