@@ -96,6 +96,18 @@ public:
     std::int32_t GradientMode() const { return gradientMode; }
     void SetGradientMode(std::int32_t mode) { gradientMode = mode; }
 
+    // Complex forms are shown at this phase (degrees: 0, 90, 180 or 270).
+    std::int32_t ComplexPhase() const { return complexPhase; }
+    // The time-history frame shown.
+    std::int32_t TimeHistoryFrame() const { return timeHistory.selected; }
+    // The time-history frame after the animation's step; false when the
+    // animation is to stop there (past the last frame without the loop flag).
+    bool StepTimeHistoryFrame();
+    // The Space key (ResultFormStepping.cpp): eigen forms flip their sign,
+    // complex forms turn by 90 degrees, time histories show their next frame.
+    // False in the other modes.
+    bool ApplySpaceKey();
+
     std::int32_t ResultDisplayMode() const { return resultDisplayMode; }
     const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
     std::int32_t SelectedBreak() const { return selectedBreak; }
@@ -130,6 +142,7 @@ private:
     std::int32_t eigenSign = 1;
     std::int32_t resultDisplayMode = ResultNone;
     std::int32_t gradientMode = 0;
+    std::int32_t complexPhase = 0;
     std::int32_t selectedBreak = -1;
     std::vector<std::shared_ptr<Helb>> breaks;
     bool resultsRead = false;
