@@ -2,6 +2,7 @@
 // swing, the time-history steps and the Space key.
 
 #include "model/FormAnimation.h"
+#include "model/FormAnimator.h"
 #include "tests/model/ResultFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,54 @@ TEST_F(FormStepping, SpaceKeyByMode)
 
     model.SetStressMode(-1);
     EXPECT_FALSE(model.ApplySpaceKey());
+}
+
+TEST_F(FormStepping, AnimatorStartsByModeAndRestoresTheSwingRatio)
+{
+    load();
+    tv::FormAnimator animator;
+    model.SetStressMode(-1);
+    EXPECT_EQ(animator.Start(model, 15), 0) << "no animation without a form display";
+    EXPECT_FALSE(animator.Running());
+
+    model.SetEigenMode(0);
+    EXPECT_EQ(animator.Start(model, 2), tv::kEigenAnimationTimer);
+    EXPECT_FLOAT_EQ(animator.EigenFactor(), -1.0f);
+    animator.Tick(model);
+    EXPECT_FLOAT_EQ(animator.EigenFactor(), 1.0f);
+    animator.Stop(model);
+    EXPECT_FALSE(animator.Running());
+
+    model.SetTimeHistoryMode(3, 10, 4, false);
+    ASSERT_EQ(animator.Start(model, 15), tv::kTimeHistoryAnimationTimer);
+    EXPECT_TRUE(animator.Tick(model));
+    EXPECT_FALSE(animator.Tick(model)) << "frames 3, 7, then back to 3 and the animation stops";
+    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+}
+
+TEST_F(FormStepping, DisplacementSwingEndsAtItsSavedRatio)
+{
+    const std::int32_t n = plant.nodeCount();
+    auto w = plant.file();
+    wr::beginLoadCase(w, 1);
+    wr::DisplacementForms d;
+    d.itemCount = n;
+    d.namePieces = {0};
+    d.names = {"d"};
+    for (int i = 0; i < n; ++i)
+        d.values.insert(d.values.end(), {0.01f, 0, 0, 0, 0, 0});
+    w.section("DSPL", wr::dsplBody(d));
+    ASSERT_TRUE(readForms(model, w.bytes(), 1));
+    model.SetAutoRatios(1.0);
+    model.SetDisplacementMode(0);
+    const std::int32_t index = model.Displacements().ratioIndices[0];
+    const float ratio = model.Displacements().ratios[0];
+    tv::FormAnimator animator;
+    ASSERT_EQ(animator.Start(model, 15), tv::kDisplacementAnimationTimer);
+    animator.Tick(model);
+    EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio - ratio / 15.0f);
+    EXPECT_EQ(model.Displacements().ratioTexts[0][0], ' ') << "the swing's own text";
+    animator.Stop(model);
+    EXPECT_EQ(model.Displacements().ratioIndices[0], index);
+    EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio);
 }
