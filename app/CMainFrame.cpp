@@ -232,6 +232,7 @@ void CMainFrame::CreateResultCommands()
     resultCommands = new ResultCommands(doc, view, this);
     resultCommands->AddActions(ViewMenu("Modes"));
     resultCommands->AddStatusPanes(statusBar());
+    scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
     connect(doc, &CTarvexVDoc::modelLoaded, resultCommands, &ResultCommands::UpdateActions);
     connect(doc, &CTarvexVDoc::resultsLoaded, resultCommands, &ResultCommands::UpdateActions);

@@ -2,6 +2,7 @@
 
 #include "app/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
+#include "model/FormAnimation.h"
 #include "model/ResultStatusText.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
                              const DisplacementChoice& choice)
@@ -34,7 +36,12 @@ void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool acce
     model.SetGradientMode(choice.gradientMode);
 }
 
-ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w) : QObject(w), doc(d), view(v), window(w) {}
+ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
+    : QObject(w), doc(d), view(v), window(w), timer(new QTimer(this))
+{
+    connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);
+    connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultCommands::StopAnimation);
+}
 
 void ResultCommands::AddActions(QMenu* menu)
 {
@@ -52,13 +59,18 @@ void ResultCommands::AddActions(QMenu* menu)
          {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)}, [this] { StepRatio(-1); }},
         {tv::cmd::DisplacementScaleDown, "Displacements scaling down\tAlt+-", {QKeySequence(Qt::ALT | Qt::Key_Minus)},
          [this] { StepRatio(1); }},
+        {tv::cmd::EigenForms, "&Eigen Forms...\tF7", {QKeySequence(Qt::Key_F7)}, [this] { ShowFormsDialog(); }},
+        {tv::cmd::Animation, "&Animation\tF8", {QKeySequence(Qt::Key_F8)}, [this] { ToggleAnimation(); }},
+        {tv::cmd::InvertEigenShape, "Invert Eigen Mode Shape\tSpace", {QKeySequence(Qt::Key_Space)},
+         [this] { InvertShape(); }},
     };
     for (const Entry& e : entries) {
         auto* action = new QAction(QString::fromLatin1(e.text), window);
         // The key text is in the entry's text already.
         action->setShortcuts(e.keys);
         action->setShortcutVisibleInContextMenu(false);
-        const bool checkable = e.id == tv::cmd::Displacements || e.id == tv::cmd::Accelerations;
+        const bool checkable = e.id == tv::cmd::Displacements || e.id == tv::cmd::Accelerations ||
+                               e.id == tv::cmd::EigenForms || e.id == tv::cmd::Animation;
         action->setCheckable(checkable);
         connect(action, &QAction::triggered, this, [this, run = e.run] {
             run();
@@ -98,6 +110,11 @@ void ResultCommands::UpdateActions()
                                        mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory);
     set(tv::cmd::DisplacementScaleUp, ratioShown, false);
     set(tv::cmd::DisplacementScaleDown, ratioShown, false);
+    set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
+        (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
+    set(tv::cmd::Animation, ratioShown, animator.Running());
+    set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
+        false);
 }
 
 void ResultCommands::AddStatusPanes(QStatusBar* bar)
@@ -125,7 +142,7 @@ void ResultCommands::ShowDialog(bool accelerations)
     if (model.ElementCount() == 0)
         return;
     const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
-    view->CancelOperation();
+    StopAnimation();
     view->Freeze();
     std::vector<QString> names;
     for (const DISPL& form : set.forms)
@@ -155,6 +172,92 @@ void ResultCommands::StepRatio(int direction)
     if (doc->Model().ElementCount() == 0)
         return;
     if (doc->Model().StepRatio(direction)) {
+        view->update();
+        UpdateStatusPanes();
+    }
+}
+
+void ResultCommands::ShowFormsDialog()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    StopAnimation();
+    const bool eigen = model.Eigen().HasForms();
+    if (!eigen && !model.Complex().HasForms())
+        return;
+    std::vector<QString> names;
+    int current = -1;
+    if (eigen) {
+        for (const DISPL& form : model.Eigen().forms)
+            names.push_back(QString::fromStdString(form.name));
+        current = model.Eigen().selected;
+    } else {
+        for (const DISPL_EX& form : model.Complex().forms)
+            names.push_back(QString::fromStdString(form.name));
+        current = model.Complex().selected;
+    }
+    view->Freeze();
+    DisplacementChoice initial;
+    initial.form = current;
+    DisplacementDlg dialog(DisplacementDlg::Kind::Forms, names, initial, window);
+    const int result = runDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
+        const int chosen = dialog.Choice().form;
+        const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
+        if (eigen)
+            model.SetEigenMode(form);
+        else
+            model.SetComplexMode(form);
+        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+    }
+    view->update();
+    UpdateStatusPanes();
+    if (result == DisplacementDlg::SaveInFile)
+        emit animationExportRequested(1);
+}
+
+void ResultCommands::ToggleAnimation()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    if (animator.Running()) {
+        StopAnimation();
+        view->update();
+        return;
+    }
+    if (animator.Start(model, tv::animationSettings().framesCount) == 0)
+        return;
+    timer->start(tv::AnimationPeriodMs(model.ElementCount()));
+    view->SetAnimationRunning(true);
+    view->update();
+}
+
+void ResultCommands::StopAnimation()
+{
+    timer->stop();
+    if (animator.Running())
+        animator.Stop(doc->Model());
+    view->SetAnimationRunning(false);
+}
+
+void ResultCommands::AnimationTick()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0 || !animator.Running())
+        return;
+    if (!animator.Tick(model))
+        StopAnimation();
+    view->update();
+}
+
+void ResultCommands::InvertShape()
+{
+    if (doc->Model().ElementCount() == 0)
+        return;
+    if (doc->Model().ApplySpaceKey()) {
         view->update();
         UpdateStatusPanes();
     }

@@ -1,9 +1,11 @@
 #pragma once
-// The document's commands of the displacement and acceleration displays: the
-// dialogs of F5 and Ctrl+F5, the ratio steps of Alt++ and Alt+-, and the two
-// status panes that name the shown form and its ratio.
+// The document's commands of the result displays: the dialogs of F5, Ctrl+F5
+// and F7, the ratio steps of Alt++ and Alt+-, the animation of F8 with its
+// timer, the Space key, and the two status panes that name the shown form and
+// its ratio.
 
 #include "app/DisplacementDlg.h"
+#include "model/FormAnimator.h"
 
 #include <QObject>
 
@@ -17,6 +19,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QTimer;
 
 namespace tv {
 struct DisplayState;
@@ -44,6 +47,18 @@ public:
     void ShowDialog(bool accelerations);
     // Alt++ (-1) and Alt+- (+1).
     void StepRatio(int direction);
+    // F7: the eigen forms, or the complex forms when there are no eigen forms.
+    void ShowFormsDialog();
+    // F8: starts the animation of the shown display, or stops a running one.
+    void ToggleAnimation();
+    // Ends a running animation (a swing restores its ratio).
+    void StopAnimation();
+    // One animation frame (the timer's tick).
+    void AnimationTick();
+    // Space: the eigen sign, the complex phase or the next time-history frame.
+    void InvertShape();
+    const tv::FormAnimator& Animator() const { return animator; }
+    QTimer* AnimationTimer() const { return timer; }
 
     // Runs the dialog modally; tests replace it.
     std::function<int(DisplacementDlg&)> runDialog = [](DisplacementDlg& d) { return d.exec(); };
@@ -62,4 +77,6 @@ private:
     std::map<int, QAction*> actions;
     QLabel* statusPane = nullptr;
     QLabel* scalePane = nullptr;
+    tv::FormAnimator animator;
+    QTimer* timer;
 };

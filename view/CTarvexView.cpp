@@ -2,6 +2,7 @@
 
 #include "app/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
+#include "model/FormAnimation.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/TarvexVDrawDC.h"
@@ -695,6 +696,12 @@ void CTarvexView::DrawModelLayer()
     // Under the deformed shape of modes 1 and 6 the undeformed model is drawn
     // only as the displacement options ask.
     const int m = Display().resultDisplayMode;
+    if (animationRunning) {
+        const tv::AnimationSettings& animation = tv::animationSettings();
+        if (!animation.onlyAnimation)
+            DrawModel(animation.show3DOriginal ? StyleSolid : StyleLine);
+        return;
+    }
     if (m == 1 || m == 6) {
         const tv::DisplacementOptions& options = tv::displacementOptions();
         if (options.showUndeformed)

@@ -41,6 +41,11 @@ public:
     void OnModelEmptied();
     // Ends a running view operation (animation) before the document changes the results.
     void CancelOperation();
+    // An animation timer of the result displays runs (its owner says so): node
+    // points and labels are skipped and the undeformed model follows the
+    // animation settings.
+    void SetAnimationRunning(bool running) { animationRunning = running; }
+    bool AnimationRunning() const { return animationRunning; }
 
     // --- display state ------------------------------------------------------
     int DrawStyle() const { return drawStyle; }

@@ -6,6 +6,7 @@
 #include "model/DeflectionTable.h"
 #include "model/DeformationColours.h"
 #include "model/DisplacementOptions.h"
+#include "model/FormAnimator.h"
 #include "model/GradientLegend.h"
 #include "resultsfile/TextCodec.h"
 #include "view/ViewCommands.h"
@@ -18,48 +19,99 @@ namespace tv {
 
 namespace {
 
-// The shown form of mode 1 or 6 with what its drawing needs.
+// The shown form of a mode with what its drawing needs: the translation of every
+// element position at the display ratio (times the eigen sign or animation
+// factor, or at the complex phase), and the deflection tables of modes 1 and 6.
 struct ShownForm {
     const DISPL* form = nullptr;
+    const DISPL_EX* complexForm = nullptr;
     const RotationBlocks* rotations = nullptr;
     std::int32_t index = -1;
     float ratio = 0.0f;
     float largest = 0.0f;
+    double cosPhase = 1.0, sinPhase = 0.0;
 
-    bool Valid() const { return form != nullptr && std::isfinite(ratio); }
-    // The scaled translation of element position i; none where the form has no value.
+    bool Valid() const { return (form != nullptr || complexForm != nullptr) && std::isfinite(ratio); }
     Vec3 Shift(std::int32_t i) const
     {
-        const float* v = form->At(i);
-        if (!v || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+        Vec3 t;
+        if (complexForm) {
+            const float* v = complexForm->At(i);
+            if (!v)
+                return Vec3();
+            t = Vec3(static_cast<float>(v[0] * cosPhase + v[3] * sinPhase),
+                     static_cast<float>(v[1] * cosPhase + v[4] * sinPhase),
+                     static_cast<float>(v[2] * cosPhase + v[5] * sinPhase));
+        } else {
+            const float* v = form->At(i);
+            if (!v)
+                return Vec3();
+            t = Vec3(v[0], v[1], v[2]);
+        }
+        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.z))
             return Vec3();
-        return Vec3(v[0], v[1], v[2]) * ratio;
+        return t * ratio;
     }
     const RotationRecord::DeflectionTable* Table(std::int32_t i) const
     {
-        const RotationRecord* r = rotations->At(i, index);
+        const RotationRecord* r = rotations ? rotations->At(i, index) : nullptr;
         if (!r || !r->HasDeflection())
             return nullptr;
         return &const_cast<RotationRecord*>(r)->Deflection();
     }
 };
 
-ShownForm shownForm(const CModel& model, int mode)
+template <class Set> bool pick(const Set& set, ShownForm& s)
 {
-    ShownForm s;
-    const bool acc = mode == ResultAcceleration;
-    if (mode != ResultDisplacement && !acc)
-        return s;
-    const DISPLSET& set = acc ? model.Accelerations() : model.Displacements();
-    const std::vector<float>& largest = acc ? model.AccelerationLargest() : model.DisplacementLargest();
     const std::int32_t f = set.selected;
     if (f < 0 || static_cast<std::size_t>(f) >= set.forms.size() || static_cast<std::size_t>(f) >= set.ratios.size())
-        return s;
-    s.form = &set.forms[f];
-    s.rotations = acc ? &model.AccelerationRotations() : &model.DisplacementRotations();
+        return false;
     s.index = f;
     s.ratio = set.ratios[f];
-    s.largest = static_cast<std::size_t>(f) < largest.size() ? largest[f] : 0.0f;
+    return true;
+}
+
+ShownForm shownForm(const CModel& model, int mode, const FormAnimator* animator)
+{
+    ShownForm s;
+    const bool animating = animator && animator->Running();
+    switch (mode) {
+    case ResultDisplacement:
+    case ResultAcceleration: {
+        const bool acc = mode == ResultAcceleration;
+        const DISPLSET& set = acc ? model.Accelerations() : model.Displacements();
+        const std::vector<float>& largest = acc ? model.AccelerationLargest() : model.DisplacementLargest();
+        if (!pick(set, s))
+            return s;
+        s.form = &set.forms[s.index];
+        s.rotations = acc ? &model.AccelerationRotations() : &model.DisplacementRotations();
+        s.largest = static_cast<std::size_t>(s.index) < largest.size() ? largest[s.index] : 0.0f;
+        break;
+    }
+    case ResultEigen:
+        if (!pick(model.Eigen(), s))
+            return s;
+        s.form = &model.Eigen().forms[s.index];
+        s.ratio *= animating ? animator->EigenFactor() : static_cast<float>(model.EigenSign());
+        break;
+    case ResultComplex: {
+        if (!pick(model.Complex(), s))
+            return s;
+        s.complexForm = &model.Complex().forms[s.index];
+        const double p = animating ? animator->ComplexPhase()
+                                   : model.ComplexPhase() * 3.14159265358979323846 / 180.0;
+        s.cosPhase = std::cos(p);
+        s.sinPhase = std::sin(p);
+        break;
+    }
+    case ResultTimeHistory:
+        if (!pick(model.TimeHistory(), s))
+            return s;
+        s.form = &model.TimeHistory().forms[s.index];
+        break;
+    default:
+        break;
+    }
     return s;
 }
 
@@ -95,10 +147,11 @@ void valueColour(float value, float maximum, bool smooth, float rgb[3])
 
 void DeformedShapeLayer::Draw(const SceneParams& scene, int mode) const
 {
-    if (!shownForm(model, mode).Valid() || model.ElementCount() == 0)
+    if (!shownForm(model, mode, animator).Valid() || model.ElementCount() == 0)
         return;
-    const DisplacementOptions& options = displacementOptions();
-    if (scene.drawStyle == StyleLine || (scene.rotating && options.linesWhileRotating))
+    const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
+    const bool linesWhileRotating = forms || displacementOptions().linesWhileRotating;
+    if (scene.drawStyle == StyleLine || (scene.rotating && linesWhileRotating))
         DrawLines(mode);
     else
         DrawTubes(mode);
@@ -106,8 +159,9 @@ void DeformedShapeLayer::Draw(const SceneParams& scene, int mode) const
 
 void DeformedShapeLayer::DrawLines(int mode) const
 {
-    const ShownForm s = shownForm(model, mode);
-    const bool spline = displacementOptions().spline;
+    const ShownForm s = shownForm(model, mode, animator);
+    const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
+    const bool spline = displacementOptions().spline && !forms;
     const std::int32_t n = model.ElementCount();
     Vec3 stations[kDeflectionStations];
     for (std::int32_t i = 0; i < n; ++i) {
@@ -116,7 +170,7 @@ void DeformedShapeLayer::DrawLines(int mode) const
             continue;
         const Vec3 ds = s.Shift(i), de = s.Shift(i + 1);
         if (!spline) {
-            e->DrawDeformedLine(ds, de, false);
+            e->DrawDeformedLine(ds, de, forms);
             continue;
         }
         glDisable(GL_LIGHTING);
@@ -159,13 +213,15 @@ void DeformedShapeLayer::DrawLines(int mode) const
 
 void DeformedShapeLayer::DrawTubes(int mode) const
 {
-    const ShownForm s = shownForm(model, mode);
+    const ShownForm s = shownForm(model, mode, animator);
     const DisplacementOptions& options = displacementOptions();
     const std::int32_t n = model.ElementCount();
-    CGlePolyConeWrapper buffer(4096, 1);
+    const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
+    // Forms are red, displacements green.
+    CGlePolyConeWrapper buffer(4096, forms ? 2 : 1);
     if (n < 6000)
         buffer.SetDetail(n);
-    const int gradient = model.GradientMode();
+    const int gradient = forms ? GradientNone : model.GradientMode();
     if (gradient != GradientNone) {
         // The points carry ratio-scaled lengths; so does the maximum.
         buffer.SetValueBase(std::fabs(s.largest * s.ratio), gradient == GradientSmooth);
@@ -195,7 +251,7 @@ void DeformedShapeLayer::DrawTubes(int mode) const
         DeformedTubeInput in;
         in.ds = s.Shift(i);
         in.de = s.Shift(i + 1);
-        in.splineMode = options.spline;
+        in.splineMode = options.spline && !forms;
         in.tubeMode = true;
         if (const auto* table = s.Table(i); table && stationShifts(*table, *e, s.ratio, stations))
             in.stations = stations;
@@ -207,7 +263,9 @@ void DeformedShapeLayer::DrawTubes(int mode) const
 
 void DeformedShapeLayer::DrawLegend(const SceneParams& scene, int mode, int width, int height) const
 {
-    const ShownForm s = shownForm(model, mode);
+    if (mode != ResultDisplacement && mode != ResultAcceleration)
+        return;
+    const ShownForm s = shownForm(model, mode, animator);
     if (!s.Valid() || model.GradientMode() == GradientNone || scene.drawStyle == StyleLine || width <= 0 ||
         height <= 0)
         return;

@@ -558,8 +558,6 @@ void ModelScene::DrawForPicking(bool elements)
 
 void ModelScene::DrawResults(const SceneParams& scene, int resultDisplayMode)
 {
-    if (resultDisplayMode != ResultDisplacement && resultDisplayMode != ResultAcceleration)
-        return;
     deformedShape.Draw(scene, resultDisplayMode);
     // The supports stand on the deformed tubes.
     if (resultDisplayMode == ResultDisplacement && scene.drawStyle != 0)

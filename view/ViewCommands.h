@@ -48,6 +48,9 @@ constexpr int Accelerations = 32917;
 constexpr int DisplacementScaleUp = 32873;
 constexpr int DisplacementScaleDown = 32875;
 constexpr int AnimationExport = 32872;
+constexpr int EigenForms = 32861;
+constexpr int Animation = 32865;
+constexpr int InvertEigenShape = 32881;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

@@ -239,3 +239,69 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
     EXPECT_EQ(doc.Model().ResultDisplayMode(), 6);
     EXPECT_EQ(doc.Model().Accelerations().selected, 0) << "no selection takes the first form";
 }
+
+namespace {
+
+int RedPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 100 && c.green() < 40 && c.blue() < 40 ? 1 : 0;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
+{
+    const CModel& model = doc.Model();
+    ASSERT_TRUE(model.Eigen().HasForms());
+    const int redBefore = RedPixels(frame->View()->RenderImage(QSize(400, 300), false));
+    commands->runDialog = [](DisplacementDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "View EigenForms");
+        dlg.List()->setCurrentRow(0);
+        return int(QDialog::Accepted);
+    };
+    commands->ShowFormsDialog();
+    EXPECT_EQ(model.ResultDisplayMode(), 2);
+    EXPECT_EQ(doc.Display().resultDisplayMode, 2);
+    EXPECT_GT(RedPixels(frame->View()->RenderImage(QSize(400, 300), false)), redBefore + 50)
+        << "the eigen form is drawn in red";
+
+    commands->InvertShape();
+    EXPECT_EQ(model.EigenSign(), -1);
+
+    commands->UpdateActions();
+    ASSERT_TRUE(commands->Action(tv::cmd::Animation)->isEnabled());
+    commands->Action(tv::cmd::Animation)->trigger();
+    EXPECT_TRUE(commands->AnimationTimer()->isActive());
+    EXPECT_TRUE(frame->View()->AnimationRunning());
+    EXPECT_EQ(commands->Animator().TimerId(), 23456);
+    const float first = commands->Animator().EigenFactor();
+    commands->AnimationTick();
+    EXPECT_NE(commands->Animator().EigenFactor(), first);
+    commands->Action(tv::cmd::Animation)->trigger();
+    EXPECT_FALSE(commands->AnimationTimer()->isActive());
+    EXPECT_FALSE(frame->View()->AnimationRunning());
+}
+
+TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
+{
+    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->ShowDialog(false);
+    ASSERT_EQ(doc.Model().ResultDisplayMode(), 1);
+    const auto& set = doc.Model().Displacements();
+    const std::string before(set.ratioTexts[0].data());
+    commands->ToggleAnimation();
+    ASSERT_EQ(commands->Animator().TimerId(), 12345);
+    commands->AnimationTick();
+    commands->AnimationTick();
+    EXPECT_EQ(set.ratioTexts[0][0], ' ') << "the swing shows its own ratio";
+    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Rejected); };
+    commands->ShowDialog(false);
+    EXPECT_FALSE(commands->Animator().Running()) << "opening the dialog stops the animation";
+    EXPECT_EQ(std::string(set.ratioTexts[0].data()), before) << "and restores the ratio";
+}
