@@ -61,6 +61,8 @@ void ResultCommands::AddActions(QMenu* menu)
          [this] { StepRatio(1); }},
         {tv::cmd::EigenForms, "&Eigen Forms...\tF7", {QKeySequence(Qt::Key_F7)}, [this] { ShowFormsDialog(); }},
         {tv::cmd::Animation, "&Animation\tF8", {QKeySequence(Qt::Key_F8)}, [this] { ToggleAnimation(); }},
+        {tv::cmd::TimeHistory, "Time &History...\tF10", {QKeySequence(Qt::Key_F10)},
+         [this] { ShowTimeHistoryDialog(); }},
         {tv::cmd::InvertEigenShape, "Invert Eigen Mode Shape\tSpace", {QKeySequence(Qt::Key_Space)},
          [this] { InvertShape(); }},
     };
@@ -80,6 +82,14 @@ void ResultCommands::AddActions(QMenu* menu)
         menu->addAction(action);
         actions[e.id] = action;
     }
+    // Ctrl+F8 asks for the animation settings before F8's work; it has no menu entry.
+    auto* withSettings = new QAction(window);
+    withSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
+    connect(withSettings, &QAction::triggered, this, [this] {
+        ToggleAnimation(true);
+        UpdateActions();
+    });
+    window->addAction(withSettings);
     connect(menu, &QMenu::aboutToShow, this, &ResultCommands::UpdateActions);
     UpdateActions();
 }
@@ -113,6 +123,8 @@ void ResultCommands::UpdateActions()
     set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
         (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
     set(tv::cmd::Animation, ratioShown, animator.Running());
+    set(tv::cmd::TimeHistory, loaded && model.TimeHistory().HasForms(),
+        mode == ResultTimeHistory && model.TimeHistory().Selected());
     set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
         false);
 }
@@ -218,8 +230,13 @@ void ResultCommands::ShowFormsDialog()
         emit animationExportRequested(1);
 }
 
-void ResultCommands::ToggleAnimation()
+void ResultCommands::ToggleAnimation(bool withSettings)
 {
+    if (withSettings) {
+        AnimationDlg dialog(tv::animationSettings(), window);
+        if (runAnimationDialog(dialog) == QDialog::Accepted)
+            tv::animationSettings() = dialog.Settings();
+    }
     CModel& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
@@ -261,4 +278,37 @@ void ResultCommands::InvertShape()
         view->update();
         UpdateStatusPanes();
     }
+}
+
+void ResultCommands::ShowTimeHistoryDialog()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    StopAnimation();
+    std::vector<QString> names;
+    int k = 0;
+    for (const DISPL& frame : model.TimeHistory().forms) {
+        ++k;
+        names.push_back(frame.name.empty() ? QString::number(k) : QString::fromStdString(frame.name));
+    }
+    TimeHistoryChoice initial;
+    initial.first = model.TimeHistoryFirstFrame();
+    initial.last = model.TimeHistoryLastFrame();
+    initial.step = model.TimeHistoryStep();
+    initial.loop = model.TimeHistoryLoop();
+    view->Freeze();
+    THSettingDlg dialog(names, initial, window);
+    const int result = runTimeHistoryDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
+        const TimeHistoryChoice c = dialog.Choice();
+        // Without frames the parameters are reset and the mode stays.
+        model.SetTimeHistoryMode(c.first, c.last, c.step, c.loop);
+        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+    }
+    view->update();
+    UpdateStatusPanes();
+    if (result == THSettingDlg::SaveInFile)
+        emit animationExportRequested(2);
 }

@@ -4,7 +4,9 @@
 // timer, the Space key, and the two status panes that name the shown form and
 // its ratio.
 
+#include "app/AnimationDlg.h"
 #include "app/DisplacementDlg.h"
+#include "app/THSettingDlg.h"
 #include "model/FormAnimator.h"
 
 #include <QObject>
@@ -49,8 +51,11 @@ public:
     void StepRatio(int direction);
     // F7: the eigen forms, or the complex forms when there are no eigen forms.
     void ShowFormsDialog();
-    // F8: starts the animation of the shown display, or stops a running one.
-    void ToggleAnimation();
+    // F10: the time-history parameters.
+    void ShowTimeHistoryDialog();
+    // F8: starts the animation of the shown display, or stops a running one;
+    // with Ctrl (withSettings) the animation settings are asked first.
+    void ToggleAnimation(bool withSettings = false);
     // Ends a running animation (a swing restores its ratio).
     void StopAnimation();
     // One animation frame (the timer's tick).
@@ -62,6 +67,8 @@ public:
 
     // Runs the dialog modally; tests replace it.
     std::function<int(DisplacementDlg&)> runDialog = [](DisplacementDlg& d) { return d.exec(); };
+    std::function<int(THSettingDlg&)> runTimeHistoryDialog = [](THSettingDlg& d) { return d.exec(); };
+    std::function<int(AnimationDlg&)> runAnimationDialog = [](AnimationDlg& d) { return d.exec(); };
 
     QLabel* StatusPane() const { return statusPane; }
     QLabel* ScalePane() const { return scalePane; }

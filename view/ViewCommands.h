@@ -51,6 +51,7 @@ constexpr int AnimationExport = 32872;
 constexpr int EigenForms = 32861;
 constexpr int Animation = 32865;
 constexpr int InvertEigenShape = 32881;
+constexpr int TimeHistory = 32863;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

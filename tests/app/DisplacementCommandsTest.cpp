@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -304,4 +305,36 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
     commands->ShowDialog(false);
     EXPECT_FALSE(commands->Animator().Running()) << "opening the dialog stops the animation";
     EXPECT_EQ(std::string(set.ratioTexts[0].data()), before) << "and restores the ratio";
+}
+
+TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
+{
+    const CModel& model = doc.Model();
+    ASSERT_GE(model.TimeHistory().count, 4);
+    commands->runTimeHistoryDialog = [](THSettingDlg& dlg) {
+        dlg.FromList()->setCurrentRow(1);
+        dlg.ToList()->setCurrentRow(3);
+        dlg.StepBox()->setValue(2);
+        return int(QDialog::Accepted);
+    };
+    commands->ShowTimeHistoryDialog();
+    EXPECT_EQ(model.ResultDisplayMode(), 4);
+    EXPECT_EQ(doc.Display().resultDisplayMode, 4);
+    EXPECT_EQ(model.TimeHistoryFrame(), 1);
+    commands->InvertShape();
+    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_TRUE(commands->StatusPane()->text().startsWith("Status: Time History "));
+    EXPECT_TRUE(commands->ScalePane()->text().startsWith("F.Scale: "));
+
+    // Ctrl+F8: the settings first, then the animation with them.
+    commands->runAnimationDialog = [](AnimationDlg& dlg) {
+        dlg.OnlyAnimationBox()->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    commands->ToggleAnimation(true);
+    EXPECT_TRUE(tv::animationSettings().onlyAnimation);
+    EXPECT_EQ(commands->Animator().TimerId(), 45678);
+    commands->ToggleAnimation();
+    EXPECT_FALSE(commands->Animator().Running());
+    tv::animationSettings() = tv::AnimationSettings();
 }
