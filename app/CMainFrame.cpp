@@ -233,6 +233,7 @@ void CMainFrame::CreateResultCommands()
     resultCommands->AddActions(ViewMenu("Modes"));
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
+    resultCommands->SetGradientLegend(&scene->DeformedShape());
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
     connect(doc, &CTarvexVDoc::modelLoaded, resultCommands, &ResultCommands::UpdateActions);
     connect(doc, &CTarvexVDoc::resultsLoaded, resultCommands, &ResultCommands::UpdateActions);

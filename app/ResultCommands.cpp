@@ -3,8 +3,10 @@
 #include "app/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
+#include "model/GradientLegend.h"
 #include "model/ResultStatusText.h"
 #include "view/CTarvexView.h"
+#include "view/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
 
 #include <QAction>
@@ -90,6 +92,26 @@ void ResultCommands::AddActions(QMenu* menu)
         UpdateActions();
     });
     window->addAction(withSettings);
+    // The gradient legend's keys; while they are disabled the keys reach the view.
+    struct LegendKey {
+        QKeySequence key;
+        int dx, dy, size;
+    };
+    const LegendKey legendKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), -10, 0, 0},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), 10, 0, 0},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), 0, -10, 0},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), 0, 10, 0},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), 0, 0, 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown), 0, 0, -1},
+    };
+    for (const LegendKey& k : legendKeys) {
+        auto* a = new QAction(window);
+        a->setShortcut(k.key);
+        connect(a, &QAction::triggered, this, [this, k] { AdjustGradientLegend(k.dx, k.dy, k.size); });
+        window->addAction(a);
+        legendActions.push_back(a);
+    }
     connect(menu, &QMenu::aboutToShow, this, &ResultCommands::UpdateActions);
     UpdateActions();
 }
@@ -123,6 +145,8 @@ void ResultCommands::UpdateActions()
     set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
         (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
     set(tv::cmd::Animation, ratioShown, animator.Running());
+    for (QAction* a : legendActions)
+        a->setEnabled(loaded && (mode == ResultDisplacement || mode == ResultAcceleration));
     set(tv::cmd::TimeHistory, loaded && model.TimeHistory().HasForms(),
         mode == ResultTimeHistory && model.TimeHistory().Selected());
     set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
@@ -311,4 +335,16 @@ void ResultCommands::ShowTimeHistoryDialog()
     UpdateStatusPanes();
     if (result == THSettingDlg::SaveInFile)
         emit animationExportRequested(2);
+}
+
+bool ResultCommands::AdjustGradientLegend(int dx, int dy, int size)
+{
+    const int mode = doc->Model().ResultDisplayMode();
+    if (!legend || (mode != ResultDisplacement && mode != ResultAcceleration))
+        return false;
+    legend->legendX += dx;
+    legend->legendY += dy;
+    legend->legendSize = tv::SteppedLegendSize(legend->legendSize, size);
+    view->update();
+    return true;
 }

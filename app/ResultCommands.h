@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class CModel;
 class CTarvexVDoc;
@@ -25,6 +26,7 @@ class QTimer;
 
 namespace tv {
 struct DisplayState;
+class DeformedShapeLayer;
 }
 
 // A confirmed dialog: the chosen form of the set becomes current (the first one
@@ -63,6 +65,12 @@ public:
     // Space: the eigen sign, the complex phase or the next time-history frame.
     void InvertShape();
     const tv::FormAnimator& Animator() const { return animator; }
+    // The gradient legend that Ctrl+Shift+arrows move and Ctrl+Shift+Page Up /
+    // Page Down size while displacements or accelerations are shown.
+    void SetGradientLegend(tv::DeformedShapeLayer* layer) { legend = layer; }
+    // dx, dy: pixels to move; size: +1 larger, -1 smaller. False when no
+    // displacement or acceleration display is shown.
+    bool AdjustGradientLegend(int dx, int dy, int size);
     QTimer* AnimationTimer() const { return timer; }
 
     // Runs the dialog modally; tests replace it.
@@ -85,5 +93,7 @@ private:
     QLabel* statusPane = nullptr;
     QLabel* scalePane = nullptr;
     tv::FormAnimator animator;
+    tv::DeformedShapeLayer* legend = nullptr;
+    std::vector<QAction*> legendActions;
     QTimer* timer;
 };

@@ -12,6 +12,8 @@
 #include "model/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
+#include "view/DeformedShapeLayer.h"
+#include "view/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QAction>
@@ -337,4 +339,27 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
     commands->ToggleAnimation();
     EXPECT_FALSE(commands->Animator().Running());
     tv::animationSettings() = tv::AnimationSettings();
+}
+
+TEST_F(DisplacementCommands, GradientLegendKeysActOnlyOnDisplacements)
+{
+    tv::DeformedShapeLayer& legend = frame->Scene()->DeformedShape();
+    EXPECT_FALSE(commands->AdjustGradientLegend(10, 0, 0)) << "nothing shown";
+    EXPECT_EQ(legend.legendX, 0);
+
+    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->ShowDialog(false);
+    struct Step {
+        int dx, dy, size;
+        int x, y;
+        float factor;
+    };
+    const Step steps[] = {{-10, 0, 0, -10, 0, 1.0f}, {0, 10, 0, -10, 10, 1.0f}, {0, 0, 1, -10, 10, 1.0f},
+                          {0, 0, -1, -10, 10, 0.9f}, {0, 0, -1, -10, 10, 0.8f}};
+    for (const auto& s : steps) {
+        EXPECT_TRUE(commands->AdjustGradientLegend(s.dx, s.dy, s.size));
+        EXPECT_EQ(legend.legendX, s.x);
+        EXPECT_EQ(legend.legendY, s.y);
+        EXPECT_FLOAT_EQ(legend.legendSize, s.factor);
+    }
 }
