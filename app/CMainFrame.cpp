@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CTarvexVDoc.h"
+#include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
 #include "app/StressCommand.h"
 #include "app/settings/TarvexVSetting.h"
@@ -205,6 +206,7 @@ void CMainFrame::CreateView()
     CreateViewMenus();
     CreateStressCommand();
     CreateViewStatusPanes();
+    CreateResultCommands();
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
@@ -226,6 +228,22 @@ void CMainFrame::CreateView()
     auto* rules = new QTimer(this);
     rules->setInterval(250);
     connect(rules, &QTimer::timeout, this, &CMainFrame::UpdateViewActions);
+    rules->start();
+}
+
+void CMainFrame::CreateResultCommands()
+{
+    resultCommands = new ResultCommands(doc, view, this);
+    resultCommands->AddActions(ViewMenu("Modes"));
+    resultCommands->AddStatusPanes(statusBar());
+    scene->DeformedShape().animator = &resultCommands->Animator();
+    connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
+    connect(doc, &CTarvexVDoc::modelLoaded, resultCommands, &ResultCommands::UpdateActions);
+    connect(doc, &CTarvexVDoc::resultsLoaded, resultCommands, &ResultCommands::UpdateActions);
+    // Shortcuts of disabled commands must not fire: the rules stay fresh.
+    auto* rules = new QTimer(resultCommands);
+    rules->setInterval(250);
+    connect(rules, &QTimer::timeout, resultCommands, &ResultCommands::UpdateActions);
     rules->start();
 }
 

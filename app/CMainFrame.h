@@ -9,6 +9,7 @@
 #include <memory>
 
 class CTarvexVDoc;
+class ResultCommands;
 class CTarvexView;
 class QComboBox;
 class QLabel;
@@ -44,6 +45,7 @@ public:
     QComboBox* LoadCaseBox() const { return loadCaseBox; }
     QAction* StressAction() const { return stressAction; }
     QAction* LegendAction() const { return legendAction; }
+    ResultCommands* Results() const { return resultCommands; }
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -65,6 +67,8 @@ private:
     // view's context menu.
     void CreateStressCommand();
     void CreateViewStatusPanes();
+    // F5, Ctrl+F5, Alt++ and Alt+- with their status panes.
+    void CreateResultCommands();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
     QAction* ViewCommandInsertPoint(QMenu* menu) const;
@@ -88,4 +92,5 @@ private:
     std::unique_ptr<tv::ModelScene> scene;
     QAction* stressAction = nullptr;
     QAction* legendAction = nullptr;
+    ResultCommands* resultCommands = nullptr;
 };

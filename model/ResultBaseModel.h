@@ -94,6 +94,36 @@ public:
     void ClearStressCase();
     // The chosen HELB case; -1 (or any index outside the list of breaks) for none.
     void SelectBreak(std::int32_t index);
+    // Display ratios of the deformed shapes (ResultRatios.cpp). SetAutoRatios
+    // chooses every form's ratio from its largest translation in screen pixels
+    // (pixelScale: pixels per model unit) and recomputes the deflection tables.
+    void SetAutoRatios(double pixelScale);
+    // The current form's ratio (every frame's in time-history mode) one step up
+    // (direction < 0) or down (> 0); false when the mode has no ratio.
+    bool StepRatio(std::int32_t direction);
+    // The current form of mode 1 or 6 takes ratio entry `index` (after a swing).
+    void RestoreRatio(std::int32_t index);
+    // The current form's ratio of mode 1 or 6 set freely, with its text (the swing).
+    void SetSwingRatio(float ratio, const char* text);
+    // Deflection tables of every element for every displacement and acceleration form.
+    void ComputeDeflectionTables();
+    // The set shown in mode 1, 2, 4 or 6; null in the other modes.
+    const DISPLSET* DisplayedSet() const;
+    // Colour gradient of the deformed tubes: 0 none, 1 stepped, 2 smooth.
+    std::int32_t GradientMode() const { return gradientMode; }
+    void SetGradientMode(std::int32_t mode) { gradientMode = mode; }
+
+    // Complex forms are shown at this phase (degrees: 0, 90, 180 or 270).
+    std::int32_t ComplexPhase() const { return complexPhase; }
+    // The time-history frame shown.
+    std::int32_t TimeHistoryFrame() const { return timeHistory.selected; }
+    // The time-history frame after the animation's step; false when the
+    // animation is to stop there (past the last frame without the loop flag).
+    bool StepTimeHistoryFrame();
+    // The Space key (ResultFormStepping.cpp): eigen forms flip their sign,
+    // complex forms turn by 90 degrees, time histories show their next frame.
+    // False in the other modes.
+    bool ApplySpaceKey();
 
     std::int32_t ResultDisplayMode() const { return resultDisplayMode; }
     const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
@@ -128,6 +158,8 @@ private:
     std::int32_t timeHistoryStep = 1;
     std::int32_t eigenSign = 1;
     std::int32_t resultDisplayMode = ResultNone;
+    std::int32_t gradientMode = 0;
+    std::int32_t complexPhase = 0;
     std::int32_t selectedBreak = -1;
     std::vector<std::shared_ptr<Helb>> breaks;
     bool resultsRead = false;

@@ -23,6 +23,7 @@ void CResultBaseModel::ClearDisplacementSet(DISPLSET& set)
 void CResultBaseModel::ClearComplexSet(DISPLSET_EX& set)
 {
     set.Clear();
+    complexPhase = 0;
     ResetTimeHistoryAnimation();
 }
 
@@ -68,6 +69,9 @@ void CResultBaseModel::SetTimeHistoryMode(std::int32_t firstFrame, std::int32_t 
     timeHistoryLast = lastFrame;
     timeHistoryStep = step;
     timeHistoryLoop = loop;
+    // The display starts at the first frame.
+    if (firstFrame >= 0 && firstFrame < timeHistory.count)
+        timeHistory.selected = firstFrame;
     resultDisplayMode = ResultTimeHistory;
 }
 

@@ -4,6 +4,8 @@
 #include "export/dxfui/DxfCommand.h"
 #include "export/image/ImageExport.h"
 #include "export/print/ViewPrint.h"
+#include "model/DisplacementOptions.h"
+#include "model/FormAnimation.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/TarvexVDrawDC.h"
@@ -98,11 +100,16 @@ void CTarvexView::OnViewResized(int width, int height)
     std::array<double, 3> centre{0.0, 0.0, 0.0};
     if (layers && layers->Bounds(size, centre))
         camera.FitToModel(size, centre);
+    // The ratios of the load were chosen without the window's zoom.
+    if (layers)
+        layers->SetAutoRatios(camera.PixelScale());
 }
 
 void CTarvexView::OnResultsLoaded()
 {
     animationRunning = false;
+    if (layers)
+        layers->SetAutoRatios(camera.PixelScale());
     if (Display().blinkState & 2)
         blinkTimer.start();
     emit cameraChanged();
@@ -691,6 +698,8 @@ void CTarvexView::BeginFrame(bool showMarker)
     params.baseLineColour = baseLineColour;
     for (int k = 0; k < 3; ++k)
         params.labelShiftUnits[k] = static_cast<float>(nodeLabelShift[k] / camera.pixelsPerUnit);
+    params.rotating = fastDrawing || (ButtonHeld() && (mode == ModeRotate || mode == ModeMove));
+    params.background = {clearColour[0], clearColour[1], clearColour[2]};
 
     DrawModelLayer();
     DrawSelectionLayer();
@@ -738,10 +747,21 @@ void CTarvexView::DrawModel(int style)
 
 void CTarvexView::DrawModelLayer()
 {
-    // Result display modes 1 (displacements) and 6 (accelerations) draw the
-    // undeformed model only as the displacement display asks; that display sets
-    // resultDisplayMode and draws its own layer. Until it exists the model is
-    // drawn in the current style in every mode.
+    // Under the deformed shape of modes 1 and 6 the undeformed model is drawn
+    // only as the displacement options ask.
+    const int m = Display().resultDisplayMode;
+    if (animationRunning) {
+        const tv::AnimationSettings& animation = tv::animationSettings();
+        if (!animation.onlyAnimation)
+            DrawModel(animation.show3DOriginal ? StyleSolid : StyleLine);
+        return;
+    }
+    if (m == 1 || m == 6) {
+        const tv::DisplacementOptions& options = tv::displacementOptions();
+        if (options.showUndeformed)
+            DrawModel(m == 1 && options.undeformedAsLines ? StyleLine : drawStyle);
+        return;
+    }
     DrawModel(drawStyle);
 }
 
@@ -849,8 +869,16 @@ void CTarvexView::DrawResultLayer()
     const int m = Display().resultDisplayMode;
     if (!layers || !(m == 1 || m == 2 || m == 3 || m == 4 || m == 6))
         return;
-    LoadSceneModelview();
+    LoadOffsetModelview(ResultLayerOffset(m));
     layers->DrawResults(params, m);
+}
+
+double CTarvexView::ResultLayerOffset(int m) const
+{
+    // The deformed shape lies over the undeformed model it is drawn with.
+    if (drawStyle == StyleLine || (m == 1 && tv::displacementOptions().undeformedAsLines))
+        return 1.0;
+    return layers ? 3.0 * layers->DepthOffset() : 0.0;
 }
 
 void CTarvexView::DrawAnnotationsLayer()

@@ -48,6 +48,11 @@ public:
     void CancelOperation();
     // A new HELB case: the running HELB blink starts over.
     void RestartHelbBlink();
+    // An animation timer of the result displays runs (its owner says so): node
+    // points and labels are skipped and the undeformed model follows the
+    // animation settings.
+    void SetAnimationRunning(bool running) { animationRunning = running; }
+    bool AnimationRunning() const { return animationRunning; }
 
     // --- display state ------------------------------------------------------
     int DrawStyle() const { return drawStyle; }
@@ -145,6 +150,8 @@ protected:
     void DrawMarksLayer();
     void DrawDimensionsLayer();
     void DrawResultLayer();
+    // How far toward the viewer the result layer of mode m is moved.
+    double ResultLayerOffset(int m) const;
     void DrawAnnotationsLayer();
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();

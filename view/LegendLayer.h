@@ -38,7 +38,7 @@ public:
     void Resized(int width, int height, bool keep);
 
     LegendPosition first;
-    LegendPosition second;
+    LegendPosition second{0, 0, 100};   // placed the same for every window size
 
 private:
     float sizeFactor = 1.0f;

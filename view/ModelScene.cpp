@@ -55,7 +55,7 @@ std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base)
     return base;
 }
 
-ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay) {}
+ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m) {}
 
 void ModelScene::Refresh()
 {
@@ -729,9 +729,32 @@ bool ModelScene::ResizeGradientLegend(int steps)
     return true;
 }
 
+// --- results ---------------------------------------------------------------------
+
+void ModelScene::DrawResults(const SceneParams& scene, int resultDisplayMode)
+{
+    deformedShape.Draw(scene, resultDisplayMode);
+    // The supports stand on the deformed tubes.
+    if (resultDisplayMode == ResultDisplacement && scene.drawStyle != 0)
+        DrawSupports(false, scene.symbolPixelScale);
+}
+
 void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
 {
+    // Placing the legends for the window size is the legend layer's, also for
+    // the gradient legend of the deformed shapes, which sits at the second
+    // position with the layer's size factor.
     legends.Draw(model, scene, width, height);
+    const int mode = model.ResultDisplayMode();
+    if (mode == ResultDisplacement || mode == ResultAcceleration) {
+        const LegendPosition& at = legends.second;
+        deformedShape.legendX = at.x == LegendPosition::kUnset ? 0 : at.x;
+        deformedShape.legendY = at.y == LegendPosition::kUnset ? 0 : at.y;
+        deformedShape.legendSize = legends.SizeFactor();
+        deformedShape.DrawLegend(scene, mode, width, height);
+    }
 }
+
+void ModelScene::SetAutoRatios(double pixelScale) { model.SetAutoRatios(pixelScale); }
 
 } // namespace tv

@@ -5,6 +5,7 @@
 // the model (bounds, depth offset, blink candidates) is worked out once per load
 // in Refresh(); a frame only draws the meshes the model already holds.
 
+#include "view/DeformedShapeLayer.h"
 #include "view/DisplayState.h"
 #include "view/LegendLayer.h"
 #include "view/SceneLayers.h"
@@ -60,6 +61,10 @@ public:
     void DrawSupportLabels(const SceneParams& scene, bool markerTexts) override;
     void DrawLegends(const SceneParams& scene, int width, int height) override;
     void DrawForPicking(bool elements) override;
+    void DrawResults(const SceneParams& scene, int resultDisplayMode) override;
+    void SetAutoRatios(double pixelScale) override;
+    // The deformed shapes of modes 1 and 6 and their gradient legend.
+    DeformedShapeLayer& DeformedShape() { return deformedShape; }
 
 private:
     void DrawLineModel(const SceneParams& scene);
@@ -119,6 +124,8 @@ private:
     bool solidValid = false;
     bool solidCompiled = false;
     std::uint64_t geometryVersion = 0;
+
+    DeformedShapeLayer deformedShape;
 };
 
 // The line-model colour of an element kind: beams and rigid elements have their

@@ -22,6 +22,8 @@ struct SceneParams {
     bool showInternalNodes = false;
     std::array<float, 3> baseLineColour{0.0f, 0.0f, 0.0f};
     std::array<float, 3> labelShiftUnits{0.0f, 0.0f, 0.0f};   // label shift in model units
+    bool rotating = false;              // the user is turning or moving the model
+    std::array<float, 3> background{1.0f, 1.0f, 1.0f};        // clear colour of the frame
 };
 
 class SceneLayers {
@@ -57,6 +59,9 @@ public:
     // Ctrl+Shift+Page Up / Page Down: the gradient legend grows or shrinks by one
     // step; false when it is not shown.
     virtual bool ResizeGradientLegend(int steps) { return false; }
+    // Display ratios of the result sets from the pixels per model unit (after a
+    // load, with the camera's zoom of that moment).
+    virtual void SetAutoRatios(double pixelScale) {}
 
     // --- layers, in drawing order -------------------------------------------
     // Elements, supports and tees, in the scene's style (client arrays, colour and

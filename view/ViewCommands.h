@@ -51,6 +51,16 @@ constexpr int ExportImage = 32773;
 constexpr int PrintSetup = 57606;
 constexpr int Print = 57607;
 constexpr int PrintPreview = 57609;
+// Result displays.
+constexpr int Displacements = 32857;
+constexpr int Accelerations = 32917;
+constexpr int DisplacementScaleUp = 32873;
+constexpr int DisplacementScaleDown = 32875;
+constexpr int AnimationExport = 32872;
+constexpr int EigenForms = 32861;
+constexpr int Animation = 32865;
+constexpr int InvertEigenShape = 32881;
+constexpr int TimeHistory = 32863;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

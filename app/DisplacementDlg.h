@@ -1,0 +1,67 @@
+#pragma once
+// "View Displacements": the user picks one form of a result set and the
+// drawing options of the deformed shape. The same dialog lists accelerations,
+// and eigen or complex forms (then without the displacement-only controls).
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+// What the dialog hands back.
+struct DisplacementChoice {
+    int form = -1;                   // -1: none selected
+    bool spline = true;
+    bool showUndeformed = true;
+    bool undeformedAsLines = false;
+    bool linesWhileRotating = false;
+    int gradientMode = 0;            // 0 none, 1 stepped, 2 smooth
+};
+
+class DisplacementDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Displacements, Accelerations, Forms };
+    // The dialog's own result code for "Save in file...".
+    static constexpr int SaveInFile = 1062;
+
+    // `initial.form` is selected in the list.
+    DisplacementDlg(Kind kind, const std::vector<QString>& names, const DisplacementChoice& initial,
+                    QWidget* parent = nullptr);
+
+    DisplacementChoice Choice() const;
+
+    QListWidget* List() const { return list; }
+    QCheckBox* SplineBox() const { return spline; }
+    QCheckBox* UndeformedBox() const { return undeformed; }
+    QCheckBox* UndeformedLinesBox() const { return undeformedLines; }
+    QCheckBox* RotatingBox() const { return rotating; }
+    QCheckBox* GradientBox() const { return gradient; }
+    QCheckBox* SmoothBox() const { return smooth; }
+    QPushButton* SaveButton() const { return save; }
+
+    // Where the next dialog opens; null point until one was closed.
+    static QPoint& LastPosition();
+
+protected:
+    void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void UpdateEnabled();
+
+    Kind kind;
+    QListWidget* list;
+    QCheckBox* spline;
+    QCheckBox* undeformed;
+    QCheckBox* undeformedLines;
+    QCheckBox* rotating;
+    QCheckBox* gradient;
+    QCheckBox* smooth;
+    QPushButton* save;
+};

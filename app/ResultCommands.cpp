@@ -1,0 +1,317 @@
+#include "app/ResultCommands.h"
+
+#include "app/CTarvexVDoc.h"
+#include "model/DisplacementOptions.h"
+#include "model/FormAnimation.h"
+#include "model/GradientLegend.h"
+#include "model/ResultStatusText.h"
+#include "view/CTarvexView.h"
+#include "view/DeformedShapeLayer.h"
+#include "view/ViewCommands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+
+void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
+                             const DisplacementChoice& choice)
+{
+    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
+    if (set.HasForms()) {
+        const int form = choice.form >= 0 && choice.form < set.count ? choice.form : 0;
+        if (accelerations)
+            model.SetAccelerationMode(form);
+        else
+            model.SetDisplacementMode(form);
+    } else {
+        // Leaves the mode at 0: no set has form -1.
+        model.SetDisplacementMode(-1);
+    }
+    display.resultDisplayMode = model.ResultDisplayMode();
+    tv::DisplacementOptions& options = tv::displacementOptions();
+    options.spline = choice.spline;
+    options.showUndeformed = choice.showUndeformed;
+    options.undeformedAsLines = choice.undeformedAsLines;
+    options.linesWhileRotating = choice.linesWhileRotating;
+    model.SetGradientMode(choice.gradientMode);
+}
+
+ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
+    : QObject(w), doc(d), view(v), window(w), timer(new QTimer(this))
+{
+    connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);
+    connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultCommands::StopAnimation);
+}
+
+void ResultCommands::AddActions(QMenu* menu)
+{
+    struct Entry {
+        int id;
+        const char* text;
+        QList<QKeySequence> keys;
+        std::function<void()> run;
+    };
+    const Entry entries[] = {
+        {tv::cmd::Displacements, "&Displacements...\tF5", {QKeySequence(Qt::Key_F5)}, [this] { ShowDialog(false); }},
+        {tv::cmd::Accelerations, "Accelerations...\tCtrl+F5", {QKeySequence(Qt::CTRL | Qt::Key_F5)},
+         [this] { ShowDialog(true); }},
+        {tv::cmd::DisplacementScaleUp, "Displacements scaling up\tAlt++",
+         {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)}, [this] { StepRatio(-1); }},
+        {tv::cmd::DisplacementScaleDown, "Displacements scaling down\tAlt+-", {QKeySequence(Qt::ALT | Qt::Key_Minus)},
+         [this] { StepRatio(1); }},
+        {tv::cmd::EigenForms, "&Eigen Forms...\tF7", {QKeySequence(Qt::Key_F7)}, [this] { ShowFormsDialog(); }},
+        {tv::cmd::Animation, "&Animation\tF8", {QKeySequence(Qt::Key_F8)}, [this] { ToggleAnimation(); }},
+        {tv::cmd::TimeHistory, "Time &History...\tF10", {QKeySequence(Qt::Key_F10)},
+         [this] { ShowTimeHistoryDialog(); }},
+        {tv::cmd::InvertEigenShape, "Invert Eigen Mode Shape\tSpace", {QKeySequence(Qt::Key_Space)},
+         [this] { InvertShape(); }},
+    };
+    for (const Entry& e : entries) {
+        auto* action = new QAction(QString::fromLatin1(e.text), window);
+        // The key text is in the entry's text already.
+        action->setShortcuts(e.keys);
+        action->setShortcutVisibleInContextMenu(false);
+        const bool checkable = e.id == tv::cmd::Displacements || e.id == tv::cmd::Accelerations ||
+                               e.id == tv::cmd::EigenForms || e.id == tv::cmd::Animation;
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, [this, run = e.run] {
+            run();
+            UpdateActions();
+        });
+        window->addAction(action);
+        menu->addAction(action);
+        actions[e.id] = action;
+    }
+    // Ctrl+F8 asks for the animation settings before F8's work; it has no menu entry.
+    auto* withSettings = new QAction(window);
+    withSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
+    connect(withSettings, &QAction::triggered, this, [this] {
+        ToggleAnimation(true);
+        UpdateActions();
+    });
+    window->addAction(withSettings);
+    connect(menu, &QMenu::aboutToShow, this, &ResultCommands::UpdateActions);
+    UpdateActions();
+}
+
+QAction* ResultCommands::Action(int id) const
+{
+    auto found = actions.find(id);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+void ResultCommands::UpdateActions()
+{
+    const CModel& model = doc->Model();
+    const bool loaded = model.ElementCount() > 0;
+    const int mode = model.ResultDisplayMode();
+    auto set = [this](int id, bool enabled, bool checked) {
+        if (QAction* a = Action(id)) {
+            a->setEnabled(enabled);
+            if (a->isCheckable())
+                a->setChecked(checked);
+        }
+    };
+    set(tv::cmd::Displacements, loaded && model.Displacements().HasForms(),
+        mode == ResultDisplacement && model.Displacements().Selected());
+    set(tv::cmd::Accelerations, loaded && model.Accelerations().HasForms(),
+        mode == ResultAcceleration && model.Accelerations().Selected());
+    const bool ratioShown = loaded && (mode == ResultDisplacement || mode == ResultAcceleration ||
+                                       mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory);
+    set(tv::cmd::DisplacementScaleUp, ratioShown, false);
+    set(tv::cmd::DisplacementScaleDown, ratioShown, false);
+    set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
+        (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
+    set(tv::cmd::Animation, ratioShown, animator.Running());
+    set(tv::cmd::TimeHistory, loaded && model.TimeHistory().HasForms(),
+        mode == ResultTimeHistory && model.TimeHistory().Selected());
+    set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
+        false);
+}
+
+void ResultCommands::AddStatusPanes(QStatusBar* bar)
+{
+    statusPane = new QLabel(bar);
+    scalePane = new QLabel(bar);
+    statusPane->setMinimumWidth(300);
+    scalePane->setMinimumWidth(125);
+    bar->addPermanentWidget(statusPane, 1);
+    bar->addPermanentWidget(scalePane, 1);
+    UpdateStatusPanes();
+}
+
+void ResultCommands::UpdateStatusPanes()
+{
+    if (!statusPane || !scalePane)
+        return;
+    statusPane->setText(QString::fromStdString(tv::ResultStatusText(doc->Model())));
+    scalePane->setText(QString::fromStdString(tv::ResultScaleText(doc->Model())));
+}
+
+void ResultCommands::ShowDialog(bool accelerations)
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
+    StopAnimation();
+    view->Freeze();
+    std::vector<QString> names;
+    for (const DISPL& form : set.forms)
+        names.push_back(QString::fromStdString(form.name));
+    DisplacementChoice initial;
+    initial.form = set.selected;
+    const tv::DisplacementOptions& options = tv::displacementOptions();
+    initial.spline = options.spline;
+    initial.showUndeformed = options.showUndeformed;
+    initial.undeformedAsLines = options.undeformedAsLines;
+    initial.linesWhileRotating = options.linesWhileRotating;
+    initial.gradientMode = model.GradientMode();
+    DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
+                           names, initial, window);
+    const int result = runDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
+        ApplyDisplacementChoice(model, doc->Display(), accelerations, dialog.Choice());
+    view->update();
+    UpdateStatusPanes();
+    if (result == DisplacementDlg::SaveInFile)
+        emit animationExportRequested(1);
+}
+
+void ResultCommands::StepRatio(int direction)
+{
+    if (doc->Model().ElementCount() == 0)
+        return;
+    if (doc->Model().StepRatio(direction)) {
+        view->update();
+        UpdateStatusPanes();
+    }
+}
+
+void ResultCommands::ShowFormsDialog()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    StopAnimation();
+    const bool eigen = model.Eigen().HasForms();
+    if (!eigen && !model.Complex().HasForms())
+        return;
+    std::vector<QString> names;
+    int current = -1;
+    if (eigen) {
+        for (const DISPL& form : model.Eigen().forms)
+            names.push_back(QString::fromStdString(form.name));
+        current = model.Eigen().selected;
+    } else {
+        for (const DISPL_EX& form : model.Complex().forms)
+            names.push_back(QString::fromStdString(form.name));
+        current = model.Complex().selected;
+    }
+    view->Freeze();
+    DisplacementChoice initial;
+    initial.form = current;
+    DisplacementDlg dialog(DisplacementDlg::Kind::Forms, names, initial, window);
+    const int result = runDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
+        const int chosen = dialog.Choice().form;
+        const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
+        if (eigen)
+            model.SetEigenMode(form);
+        else
+            model.SetComplexMode(form);
+        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+    }
+    view->update();
+    UpdateStatusPanes();
+    if (result == DisplacementDlg::SaveInFile)
+        emit animationExportRequested(1);
+}
+
+void ResultCommands::ToggleAnimation(bool withSettings)
+{
+    if (withSettings) {
+        AnimationDlg dialog(tv::animationSettings(), window);
+        if (runAnimationDialog(dialog) == QDialog::Accepted)
+            tv::animationSettings() = dialog.Settings();
+    }
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    if (animator.Running()) {
+        StopAnimation();
+        view->update();
+        return;
+    }
+    if (animator.Start(model, tv::animationSettings().framesCount) == 0)
+        return;
+    timer->start(tv::AnimationPeriodMs(model.ElementCount()));
+    view->SetAnimationRunning(true);
+    view->update();
+}
+
+void ResultCommands::StopAnimation()
+{
+    timer->stop();
+    if (animator.Running())
+        animator.Stop(doc->Model());
+    view->SetAnimationRunning(false);
+}
+
+void ResultCommands::AnimationTick()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0 || !animator.Running())
+        return;
+    if (!animator.Tick(model))
+        StopAnimation();
+    view->update();
+}
+
+void ResultCommands::InvertShape()
+{
+    if (doc->Model().ElementCount() == 0)
+        return;
+    if (doc->Model().ApplySpaceKey()) {
+        view->update();
+        UpdateStatusPanes();
+    }
+}
+
+void ResultCommands::ShowTimeHistoryDialog()
+{
+    CModel& model = doc->Model();
+    if (model.ElementCount() == 0)
+        return;
+    StopAnimation();
+    std::vector<QString> names;
+    int k = 0;
+    for (const DISPL& frame : model.TimeHistory().forms) {
+        ++k;
+        names.push_back(frame.name.empty() ? QString::number(k) : QString::fromStdString(frame.name));
+    }
+    TimeHistoryChoice initial;
+    initial.first = model.TimeHistoryFirstFrame();
+    initial.last = model.TimeHistoryLastFrame();
+    initial.step = model.TimeHistoryStep();
+    initial.loop = model.TimeHistoryLoop();
+    view->Freeze();
+    THSettingDlg dialog(names, initial, window);
+    const int result = runTimeHistoryDialog(dialog);
+    view->Unfreeze();
+    if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
+        const TimeHistoryChoice c = dialog.Choice();
+        // Without frames the parameters are reset and the mode stays.
+        model.SetTimeHistoryMode(c.first, c.last, c.step, c.loop);
+        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+    }
+    view->update();
+    UpdateStatusPanes();
+    if (result == THSettingDlg::SaveInFile)
+        emit animationExportRequested(2);
+}
+

@@ -1,0 +1,91 @@
+#pragma once
+// The document's commands of the result displays: the dialogs of F5, Ctrl+F5
+// and F7, the ratio steps of Alt++ and Alt+-, the animation of F8 with its
+// timer, the Space key, and the two status panes that name the shown form and
+// its ratio.
+
+#include "app/AnimationDlg.h"
+#include "app/DisplacementDlg.h"
+#include "app/THSettingDlg.h"
+#include "model/FormAnimator.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CModel;
+class CTarvexVDoc;
+class CTarvexView;
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+
+namespace tv {
+struct DisplayState;
+class DeformedShapeLayer;
+}
+
+// A confirmed dialog: the chosen form of the set becomes current (the first one
+// when none is chosen) and the mode 1 (or 6); a set without forms turns the
+// result display off. The options are stored either way.
+void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
+                             const DisplacementChoice& choice);
+
+class ResultCommands : public QObject {
+    Q_OBJECT
+public:
+    ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window);
+
+    void AddActions(QMenu* menu);
+    void AddStatusPanes(QStatusBar* bar);
+    QAction* Action(int id) const;
+    // Enable and check rules of the commands.
+    void UpdateActions();
+    void UpdateStatusPanes();
+
+    // F5 (false) and Ctrl+F5 (true).
+    void ShowDialog(bool accelerations);
+    // Alt++ (-1) and Alt+- (+1).
+    void StepRatio(int direction);
+    // F7: the eigen forms, or the complex forms when there are no eigen forms.
+    void ShowFormsDialog();
+    // F10: the time-history parameters.
+    void ShowTimeHistoryDialog();
+    // F8: starts the animation of the shown display, or stops a running one;
+    // with Ctrl (withSettings) the animation settings are asked first.
+    void ToggleAnimation(bool withSettings = false);
+    // Ends a running animation (a swing restores its ratio).
+    void StopAnimation();
+    // One animation frame (the timer's tick).
+    void AnimationTick();
+    // Space: the eigen sign, the complex phase or the next time-history frame.
+    void InvertShape();
+    const tv::FormAnimator& Animator() const { return animator; }
+    QTimer* AnimationTimer() const { return timer; }
+
+    // Runs the dialog modally; tests replace it.
+    std::function<int(DisplacementDlg&)> runDialog = [](DisplacementDlg& d) { return d.exec(); };
+    std::function<int(THSettingDlg&)> runTimeHistoryDialog = [](THSettingDlg& d) { return d.exec(); };
+    std::function<int(AnimationDlg&)> runAnimationDialog = [](AnimationDlg& d) { return d.exec(); };
+
+    QLabel* StatusPane() const { return statusPane; }
+    QLabel* ScalePane() const { return scalePane; }
+
+signals:
+    // "Save in file...": the animation export of `kind` (1: the shown form) is to start.
+    void animationExportRequested(int kind);
+
+private:
+    CTarvexVDoc* doc;
+    CTarvexView* view;
+    QWidget* window;
+    std::map<int, QAction*> actions;
+    QLabel* statusPane = nullptr;
+    QLabel* scalePane = nullptr;
+    tv::FormAnimator animator;
+    QTimer* timer;
+};

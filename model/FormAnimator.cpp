@@ -1,0 +1,70 @@
+#include "model/FormAnimator.h"
+
+#include "model/ResultBaseModel.h"
+
+namespace tv {
+
+namespace {
+
+const DISPLSET* swingSet(const CResultBaseModel& model)
+{
+    const int mode = model.ResultDisplayMode();
+    if (mode == ResultDisplacement)
+        return &model.Displacements();
+    if (mode == ResultAcceleration)
+        return &model.Accelerations();
+    return nullptr;
+}
+
+} // namespace
+
+int FormAnimator::Start(CResultBaseModel& model, int framesCount)
+{
+    const int mode = model.ResultDisplayMode();
+    const int id = AnimationTimerId(mode);
+    if (id == 0)
+        return 0;
+    if (const DISPLSET* set = swingSet(model)) {
+        const std::int32_t f = set->selected;
+        if (f < 0 || static_cast<std::size_t>(f) >= set->ratios.size() ||
+            static_cast<std::size_t>(f) >= set->ratioIndices.size())
+            return 0;
+        swing.Start(set->ratioIndices[f], set->ratios[f]);
+    } else if (mode == ResultEigen) {
+        forms.Prepare(framesCount);
+    } else if (mode == ResultComplex) {
+        cfres.Prepare(framesCount);
+    }
+    timerId = id;
+    return id;
+}
+
+bool FormAnimator::Tick(CResultBaseModel& model)
+{
+    switch (timerId) {
+    case kDisplacementAnimationTimer:
+    case kAccelerationAnimationTimer:
+        swing.Step();
+        model.SetSwingRatio(swing.Ratio(), swing.Text().c_str());
+        return true;
+    case kEigenAnimationTimer:
+        forms.Step();
+        return true;
+    case kComplexAnimationTimer:
+        cfres.Step();
+        return true;
+    case kTimeHistoryAnimationTimer:
+        return model.StepTimeHistoryFrame();
+    default:
+        return false;
+    }
+}
+
+void FormAnimator::Stop(CResultBaseModel& model)
+{
+    if (timerId == kDisplacementAnimationTimer || timerId == kAccelerationAnimationTimer)
+        model.RestoreRatio(swing.SavedIndex());
+    timerId = 0;
+}
+
+} // namespace tv
