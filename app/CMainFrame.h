@@ -66,6 +66,9 @@ private:
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
     void ShowMissingContext();
+    // The Results menu's "Table..." and the view's hand-over to the results table.
+    void CreateTableCommands();
+    void OpenResultsTable();
 
     CTarvexVDoc* doc;
     QLabel* elementsPane;
@@ -81,4 +84,5 @@ private:
     QLabel* scalePane = nullptr;
     QComboBox* loadCaseBox = nullptr;
     std::unique_ptr<tv::ModelScene> scene;
+    QAction* tableAction = nullptr;
 };

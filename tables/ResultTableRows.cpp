@@ -2,6 +2,7 @@
 
 #include "model/ResultBaseModel.h"
 #include "model/ResultElements.h"
+#include "resultsfile/TextCodec.h"
 #include "tables/TableFormats.h"
 
 #include <algorithm>
@@ -60,10 +61,17 @@ std::vector<TableColumn> nodeColumns(bool russian, std::initializer_list<const c
     return columns;
 }
 
+// The label as the table shows it (UTF-8), trailing blanks removed when asked.
+std::string labelText(const ResultElementAccess& elements, std::int32_t i, bool trim)
+{
+    std::string raw(elements.Label(i));
+    return ansiToUtf8(trim ? trimRight(raw) : raw);
+}
+
 std::string nodeCell(const ResultElementAccess& elements, std::int32_t i)
 {
-    char buffer[32];
-    const std::string label = trimRight(std::string(elements.Label(i)));
+    char buffer[64];
+    const std::string label = labelText(elements, i, true);
     std::snprintf(buffer, sizeof buffer, " %9s", label.c_str());
     return buffer;
 }
@@ -188,8 +196,8 @@ TableContent BuildStressTable(const TableSource& source, std::int32_t form, int 
         TableRow row;
         row.item = i;
         row.cells = {stressKindWord(source, i),
-                     std::string(elements.Label(i)),
-                     std::string(elements.Label(i + 1)),
+                     labelText(elements, i, false),
+                     labelText(elements, i + 1, false),
                      FormatNumber(formats.stress, begin),
                      FormatNumber(formats.stress, middle),
                      FormatNumber(formats.stress, end),
@@ -311,7 +319,7 @@ ModelSelection SelectionForRow(const ResultElementAccess& elements, TableTab tab
     if (v == kTeeItem) {
         const std::string name = row.cells.size() > 1 ? TrimBlanks(row.cells[1]) : std::string();
         for (std::int32_t i = 0; i < n; ++i) {
-            if (trimRight(std::string(elements.Label(i))) != name)
+            if (labelText(elements, i, true) != name)
                 continue;
             if (elements.Type(i) == 0) {
                 if (i > 0)
