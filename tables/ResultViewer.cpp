@@ -494,7 +494,8 @@ void ResultViewer::closeEvent(QCloseEvent* event)
     StopOffset();
     saved().window = geometry();
     storeSettings();
-    QDialog::closeEvent(event);
+    // Not QDialog's own handler: it would reject, and reject closes (Esc).
+    event->accept();
 }
 
 void ResultViewer::reject() { close(); }
