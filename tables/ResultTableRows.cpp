@@ -6,6 +6,7 @@
 #include "tables/TableFormats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -303,7 +304,14 @@ TableContent BuildAccelerationTable(const TableSource& source, std::int32_t form
 bool RowIsHot(const TableContent& table, TableTab tab, const TableRow& row)
 {
     auto number = [&row](std::size_t column) {
-        return column < row.cells.size() ? std::strtod(row.cells[column].c_str(), nullptr) : 0.0;
+        // Read back in the C locale, as FormatNumber wrote it.
+        double v = 0.0;
+        if (column < row.cells.size()) {
+            const std::string& cell = row.cells[column];
+            const char* first = cell.data() + std::min(cell.find_first_not_of(' '), cell.size());
+            std::from_chars(first, cell.data() + cell.size(), v);
+        }
+        return v;
     };
     if (tab == TabStress)
         return number(7) >= 1.0;

@@ -287,16 +287,19 @@ void ResultViewer::FillTable()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CModel& model = doc->Model();
     filling = true;
+    const int before = tabs->currentIndex();
     tabs->setTabEnabled(TabDisplacements, TabHasForms(model, TabDisplacements));
     tabs->setTabEnabled(TabStress, TabHasForms(model, TabStress));
-    // Without stress forms the stress tab hands over to the next tab with forms.
-    TableTab tab = CurrentTab();
-    const TableTab effective = EffectiveTab(model, tab);
-    if (effective != tab || tabs->currentIndex() != tab) {
-        tabs->setCurrentIndex(effective);
-        tab = effective;
+    // A disabled tab hands over to the next enabled one (wrapping round), and
+    // the stress tab without stress forms to the next tab with forms.
+    int next = std::clamp(before, 0, 2);
+    for (int k = 0; k < 3 && !tabs->isTabEnabled(next); ++k)
+        next = (next + 1) % 3;
+    const TableTab tab = EffectiveTab(model, static_cast<TableTab>(next));
+    if (tabs->currentIndex() != tab)
+        tabs->setCurrentIndex(tab);
+    if (tab != before)
         FillFormList(tab);
-    }
     shownTab = tab;
 
     const TableSource source{model, model.ElementAccess(),

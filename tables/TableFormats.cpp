@@ -1,7 +1,9 @@
 #include "tables/TableFormats.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace tv {
 
@@ -28,17 +30,31 @@ int NextPrecisionLevel(int precisionLevel)
 
 std::string FormatNumber(const char* format, double value)
 {
-    // The formats above are fixed-point with at most 8 decimals; a huge value
-    // still fits the buffer because snprintf cuts it, and the size tells us.
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    if (n < 0)
-        return {};
-    if (static_cast<std::size_t>(n) < sizeof buffer)
-        return std::string(buffer, static_cast<std::size_t>(n));
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, value);
-    text.resize(static_cast<std::size_t>(n));
+    // The table's formats are "%-W.Pf" and "%-.Pf". The text is built in the C
+    // locale: the process locale (a Russian one writes ",") must not change the
+    // numbers that are copied out or read back for the row colours.
+    int width = 0;
+    int precision = 6;
+    const char* p = format;
+    if (*p == '%')
+        ++p;
+    const bool left = *p == '-';
+    if (left)
+        ++p;
+    while (*p >= '0' && *p <= '9')
+        width = width * 10 + (*p++ - '0');
+    if (*p == '.') {
+        ++p;
+        precision = 0;
+        while (*p >= '0' && *p <= '9')
+            precision = precision * 10 + (*p++ - '0');
+    }
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(precision) << value;
+    std::string text = out.str();
+    if (static_cast<int>(text.size()) < width)
+        text.insert(left ? text.size() : 0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 

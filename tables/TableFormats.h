@@ -19,7 +19,8 @@ const TableFormats& TableFormatsFor(int precisionLevel);
 // The right double-click's step: 0 -> 1 -> 2 -> 3 -> 0.
 int NextPrecisionLevel(int precisionLevel);
 
-// One number through a printf format of the table (a single float conversion).
+// One number through a format of the table ("%-W.Pf" or "%-.Pf"), always with a
+// decimal point, whatever the process locale.
 std::string FormatNumber(const char* format, double value);
 
 // The formats of the tee rows, whatever the precision level.

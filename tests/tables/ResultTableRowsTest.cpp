@@ -45,7 +45,7 @@ TEST(TableFormats, LevelsAndStep)
     EXPECT_STREQ(TableFormatsFor(-1).stress, "%-.1f");
     EXPECT_EQ(NextPrecisionLevel(0), 1);
     EXPECT_EQ(NextPrecisionLevel(3), 0);
-    // A value wider than the stack buffer is printed whole.
+    // A huge value is printed whole, not cut.
     EXPECT_EQ(FormatNumber("%-.2f", 1e80).size(), 84u);
 }
 

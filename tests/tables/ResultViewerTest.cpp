@@ -324,3 +324,37 @@ TEST_F(ResultTable, TheInformationWindowHandsOverToTheTable)
     EXPECT_EQ(table->FormListBox()->currentRow(), 0);
     EXPECT_TRUE(doc.Selection().Empty());
 }
+
+TEST_F(ResultTable, TabsWithoutFormsAreDisabled)
+{
+    ResultViewer* table = Open();
+    ASSERT_NE(table, nullptr);
+    // Load case 4 holds line breaks and one displacement form, no stresses.
+    ASSERT_TRUE(doc.SwitchLoadCase(4));
+    ASSERT_EQ(doc.Model().StressTableCount(), 0);
+    ASSERT_EQ(doc.Model().Displacements().count, 1);
+    EXPECT_EQ(doc.ResultsTable(), table);
+    QTabBar* tabs = table->Tabs();
+    EXPECT_FALSE(tabs->isTabEnabled(TabStress));
+    EXPECT_TRUE(tabs->isTabEnabled(TabDisplacements));
+    EXPECT_EQ(table->CurrentTab(), TabDisplacements);
+    EXPECT_EQ(table->FormListBox()->count(), 1);
+    EXPECT_EQ(table->List()->rowCount(), doc.Model().ElementCount() - 1);
+    EXPECT_EQ(table->StatusLabel()->text().toStdString(), doc.Model().Displacements().forms[0].name);
+
+    // A click on the disabled stress tab does not select it.
+    const QPoint at = tabs->tabRect(TabStress).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(tabs, &press);
+    QApplication::sendEvent(tabs, &release);
+    EXPECT_EQ(table->CurrentTab(), TabDisplacements);
+
+    // Back on load case 1 the stress tab comes back; the table stays on its tab.
+    ASSERT_TRUE(doc.SwitchLoadCase(1));
+    EXPECT_TRUE(tabs->isTabEnabled(TabStress));
+    EXPECT_EQ(table->CurrentTab(), TabDisplacements);
+    EXPECT_EQ(table->FormListBox()->count(), doc.Model().Displacements().count);
+}
