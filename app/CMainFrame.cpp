@@ -5,6 +5,7 @@
 #include "app/SettingDialog.h"
 #include "app/StressCommand.h"
 #include "app/settings/TarvexVSetting.h"
+#include "tables/ResultViewer.h"
 #include "model/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     });
 
     CreateView();
+    CreateTableCommands();
     elementsPane = new QLabel(this);
     statusBar()->addPermanentWidget(elementsPane);
 
@@ -409,4 +411,34 @@ void CMainFrame::ShowMissingContext()
     old->setParent(this);
     old->hide();
     setCentralWidget(message);
+}
+
+void CMainFrame::CreateTableCommands()
+{
+    QMenu* results = nullptr;
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->menu()->title().remove('&') == "Results")
+            results = a->menu();
+    if (!results)
+        results = menuBar()->addMenu(tr("&Results"));
+    tableAction = results->addAction(tv::BiText{"&Table...", "&Таблица..."}.get(), this,
+                                     &CMainFrame::OpenResultsTable);
+    tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    auto update = [this] {
+        const CModel& model = doc->Model();
+        tableAction->setEnabled(model.ElementCount() > 0 &&
+                                (model.Displacements().HasForms() || model.StressTableCount() > 0));
+    };
+    connect(doc, &CTarvexVDoc::modelLoaded, this, update);
+    connect(doc, &CTarvexVDoc::modelEmptied, this, update);
+    connect(doc, &CTarvexVDoc::resultsLoaded, this, update);
+    update();
+    if (view)
+        connect(view, &CTarvexView::resultsTableRequested, this, &CMainFrame::OpenResultsTable);
+}
+
+void CMainFrame::OpenResultsTable()
+{
+    if (doc->Model().ElementCount() > 0)
+        ResultViewer::ShowResultsTable(doc, view, this, 0, false);
 }

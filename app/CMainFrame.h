@@ -75,6 +75,9 @@ private:
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
     void ShowMissingContext();
+    // The Results menu's "Table..." and the view's hand-over to the results table.
+    void CreateTableCommands();
+    void OpenResultsTable();
 
     CTarvexVDoc* doc;
     QLabel* elementsPane;
@@ -93,4 +96,5 @@ private:
     QAction* stressAction = nullptr;
     QAction* legendAction = nullptr;
     ResultCommands* resultCommands = nullptr;
+    QAction* tableAction = nullptr;
 };

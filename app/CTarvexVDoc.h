@@ -2,6 +2,7 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
+#include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QWidget;
+class ResultViewer;
 
 class CTarvexVDoc : public QObject {
     Q_OBJECT
@@ -44,6 +46,14 @@ public:
     void SetMarkedNode(int node) { markedNode = node; }
     // The find dialog's "Clear all": the document's marks go.
     void ClearMarks() { markedNode = -1; }
+
+    // The model selection the results table sets (entries, kind, name).
+    tv::ModelSelection& Selection() { return selection; }
+    const tv::ModelSelection& Selection() const { return selection; }
+    // The results table of this document, null when none is open; the table
+    // registers and unregisters itself.
+    ResultViewer* ResultsTable() const { return resultsTable; }
+    void SetResultsTable(ResultViewer* table) { resultsTable = table; }
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
@@ -80,5 +90,7 @@ private:
     int language = 1;
     tv::DisplayState display;
     int markedNode = -1;
+    tv::ModelSelection selection;
+    ResultViewer* resultsTable = nullptr;
     std::unique_ptr<BoxSink> boxSink;
 };

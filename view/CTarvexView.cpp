@@ -210,6 +210,7 @@ void CTarvexView::OnCommand(int id)
         SetMode(mode == ModeSymbolScale ? ModeRotate : ModeSymbolScale);
         update();
         break;
+    case cmd::GoToTable: emit resultsTableRequested(); break;
     case cmd::ZoomIn: ZoomIn(); break;
     case cmd::ZoomOut: ZoomOut(); break;
     case cmd::ShowWholeModel: ShowWholeModel(); break;

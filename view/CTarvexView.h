@@ -121,7 +121,7 @@ signals:
     void capsChanged(bool caps);
     // Ctrl+Tab: the frame switches its pane.
     void switchPaneRequested();
-    // "Go in table >>" closed the element information.
+    // "Go in table >>" closed the element information, or "Go to Table ->" was chosen.
     void resultsTableRequested();
 
 protected:

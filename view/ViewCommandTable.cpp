@@ -16,6 +16,7 @@ const std::vector<ViewCommandEntry>& ViewCommands()
         {cmd::Copy, "Edit", "&Copy", "Ctrl+C", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Insert")}, false},
         {cmd::FindNode, "Edit", "&Find node...", "Ctrl+F", {QKeySequence("Ctrl+F")}, false},
         {cmd::Select, "Edit", "Select", "", {}, true},
+        {cmd::GoToTable, "Edit", "&Go to Table ->", "", {}, false},
         {cmd::RotateModel, "Edit", "&Rotate model", "(Arrows)", {}, true},
         {cmd::MoveModel, "Edit", "&Move model", "Ctrl+(Arrows)", {}, true},
         {cmd::ZoomModel, "Edit", "&Zoom model", "+/-", {}, true},
@@ -58,7 +59,7 @@ const std::vector<int>& ViewContextMenu()
 {
     static const std::vector<int> entries = {
         cmd::ZoomModel, cmd::RotateModel, cmd::MoveModel, cmd::NodeInfo, cmd::ElementInfo, cmd::Select,
-        cmd::Distance,  cmd::Dimensions,  cmd::Text,      0,            cmd::View3D,      cmd::ViewLabels,
+        cmd::GoToTable, cmd::Distance,  cmd::Dimensions,  cmd::Text,      0,            cmd::View3D,      cmd::ViewLabels,
         cmd::ViewPoints,
     };
     return entries;

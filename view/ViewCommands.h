@@ -19,6 +19,8 @@ constexpr int Select = 32910;
 // Information and finding nodes.
 constexpr int FindNode = 32777;
 constexpr int RemoveLocalAxis = 32898;
+// Opens the results table.
+constexpr int GoToTable = 32784;
 // Camera.
 constexpr int ZoomIn = 32788;
 constexpr int ZoomOut = 32789;
