@@ -9,6 +9,7 @@
 #include "model/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"
+#include "view/StressDlg.h"
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
 #include "view/ViewCommandTable.h"
@@ -316,8 +317,12 @@ void CMainFrame::CreateStressCommand()
     stressAction->setShortcut(QKeySequence(Qt::Key_F6));
     stressAction->setCheckable(true);
     connect(stressAction, &QAction::triggered, this, [this] {
-        tv::RunStressesCommand(*doc, view, this);
+        int entry = -1;
+        const int result = tv::RunStressesCommand(*doc, view, this, &entry);
         UpdateViewActions();
+        // The results table opens at the chosen stress case.
+        if (result == StressDlg::ShowInTable && entry >= 0 && entry < doc->Model().StressTableCount())
+            ResultViewer::ShowResultsTable(doc, view, this, entry, true);
     });
     ViewMenu("Modes")->addAction(stressAction);
 

@@ -88,10 +88,10 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
         view->update();
 }
 
-void RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent)
+int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int* chosenEntry)
 {
     if (!StressesCommandEnabled(doc))
-        return;
+        return QDialog::Rejected;
     if (view) {
         view->CancelOperation();
         view->OnCommand(cmd::RotateModel);
@@ -102,9 +102,12 @@ void RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent)
     if (view)
         view->Unfreeze();
     // "Show up in table of results" closes the dialog without applying; the
-    // results table that it opens is not part of this program yet.
+    // caller opens the results table at the chosen case.
     if (result == QDialog::Accepted)
         ApplyStressChoice(doc, view, dialog.Chosen());
+    if (chosenEntry)
+        *chosenEntry = dialog.Chosen().entry;
+    return result;
 }
 
 } // namespace tv

@@ -30,6 +30,8 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the
 // dialog, then the choice applied and the view repainted.
-void RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent);
+// Returns the dialog's result (StressDlg::ShowInTable for "Show up in table of
+// results"), with the chosen list entry in *chosenEntry when given.
+int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int* chosenEntry = nullptr);
 
 } // namespace tv
