@@ -1,5 +1,7 @@
 // Viewer tests run inside one QApplication.
 #include "app/settings/RegFileStore.h"
+#include "geometry/elements/ElementSettings.h"
+#include "model/TextLanguage.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -7,6 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// A main window copies the stored settings into the program-wide element
+// settings and the language flag; every test starts from the defaults again,
+// whatever ran before it.
+class ProgramWideDefaults : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        tv::elementDrawSettings() = tv::ElementDrawSettings();
+        tv::setRussianTexts(false);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,5 +35,6 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramWideDefaults);
     return RUN_ALL_TESTS();
 }
