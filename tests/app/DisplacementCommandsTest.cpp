@@ -2,6 +2,7 @@
 // what a confirmed dialog does to the model and the view, the ratio steps and
 // the status panes.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/DisplacementDlg.h"
@@ -31,6 +32,8 @@
 #include <functional>
 
 namespace {
+
+using tvtest::WaitFor;
 
 DisplacementChoice Defaults() { return DisplacementChoice(); }
 
@@ -125,15 +128,6 @@ public:
     void showMessage(const std::string& text, const std::string&) override { messages.push_back(text); }
     std::vector<std::string> messages;
 };
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 // The sample plant loaded in a main window.
 class DisplacementCommands : public ::testing::Test {

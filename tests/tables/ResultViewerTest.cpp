@@ -2,6 +2,7 @@
 // information window, the rows it shows, a row's selection in the document and
 // the glide of the view, the filters, copy, find, and closing.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/Information.h"
@@ -39,14 +40,7 @@ using namespace tv;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using tvtest::WaitFor;
 
 class QuietSink : public MessageSink {
 public:

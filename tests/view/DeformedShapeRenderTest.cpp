@@ -2,6 +2,7 @@
 // undeformed pipes by the ratio the load chose, as tubes and as lines, with or
 // without the undeformed model, and the gradient legend's colours.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "model/CModel.h"
 #include "model/DeformationColours.h"
 #include "model/DisplacementOptions.h"
@@ -23,26 +24,12 @@ using namespace tvw;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using tvtest::WaitFor;
+using tvtest::Background;
+using tvtest::CountColumn;
 
-bool Background(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
 bool Drawn(QColor c) { return !Background(c); }
 bool Green(QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
-
-int CountColumn(const QImage& image, int x, int y0, int y1, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
-        n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
 
 // Two pipes of outside diameter 100 along x, 10 (0, 0) - 20 (2000, 0) - 30
 // (4000, 0); in the one form node 20 moves 2 along y.

@@ -2,6 +2,7 @@
 // and for a generated plant of 20,000 elements. The times are printed for the
 // reader, never compared: what is checked is only that the frames show the plant.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "model/CModel.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
@@ -22,6 +23,8 @@
 using namespace tvw;
 
 namespace {
+
+using tvtest::WaitFor;
 
 // Branches of staircases: pipe along x, bend up, pipe along z, bend back to x,
 // with a valve now and then; `branches` x `perBranch` elements in all.
@@ -54,15 +57,6 @@ std::vector<std::uint8_t> StaircasePlant(int branches, int perBranch)
         p.branches.push_back(branch);
     }
     return PlantBuilder(p).bytes();
-}
-
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 int DrawnPixels(const QImage& image)

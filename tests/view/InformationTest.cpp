@@ -2,6 +2,7 @@
 // modes: clicks and double-clicks open the window with the text of what was
 // hit, the find command marks a node (drawn as a green sphere) and flies to it.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/FindDlg.h"
@@ -32,14 +33,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using tvtest::WaitFor;
 
 class QuietSink : public tv::MessageSink {
 public:

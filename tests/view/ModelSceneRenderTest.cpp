@@ -2,6 +2,7 @@
 // model and the volume model, hidden elements, picking of the element under the
 // cursor, and the document and main frame around a load.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
@@ -30,32 +31,10 @@ using namespace tvw;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-bool Background(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
-
-// Pixels of the column x (rows y0..y1) or of the row y (columns x0..x1) that pass.
-int CountColumn(const QImage& image, int x, int y0, int y1, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
-        n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
-int CountRow(const QImage& image, int y, int x0, int x1, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
-        n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-}
+using tvtest::WaitFor;
+using tvtest::Background;
+using tvtest::CountColumn;
+using tvtest::CountRow;
 
 // Two pipes of outside diameter 200 forming an L in the plane z = 0, from (0, 0)
 // along x to (2000, 0) and along y to (2000, 2000); a second branch: a beam from

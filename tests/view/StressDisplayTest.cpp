@@ -2,6 +2,7 @@
 // document, and what a person sees: stress class colours on the pipes, the legend
 // swatches, the HELB legend and the legend moved by Ctrl+Shift+arrows.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/StressCommand.h"
@@ -36,14 +37,7 @@ using namespace tvw;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using tvtest::WaitFor;
 
 // Two straight pipes in a row along x, 10 -> 20 -> 30, 2000 each; stress table
 // "Operating" gives the first a begin ratio of 1.2 (overstressed) and the second

@@ -2,6 +2,7 @@
 // model layer), off-screen pictures, the clipboard copy, the frozen picture,
 // picking through the selection pass, and input turned into camera changes.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
@@ -27,6 +28,8 @@
 #include <functional>
 
 namespace {
+
+using tvtest::WaitFor;
 
 // Squares in the plane z = const, each with a name and a colour.
 class QuadLayers : public tv::SceneLayers {
@@ -118,15 +121,6 @@ protected:
     bool ShiftHeld() const override { return shift; }
 };
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 // Some pixel within `radius` of (x, y) satisfies the test.
 bool AnyNear(const QImage& image, int x, int y, int radius, const std::function<bool(QColor)>& test)
 {
@@ -175,7 +169,6 @@ public:
         QKeyEvent release(QEvent::KeyRelease, key, mods);
         QApplication::sendEvent(view.get(), &release);
     }
-
 
     void SendMouse(QEvent::Type type, QPoint p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {

@@ -2,6 +2,7 @@
 // image file, printed to a PDF file, and the model as a DXF drawing; the menu
 // entries of these commands and the "DXF setting" dialog.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "export/dxfui/DXFSetting.h"
@@ -35,14 +36,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using tvtest::WaitFor;
 
 class QuietSink : public tv::MessageSink {
 public:

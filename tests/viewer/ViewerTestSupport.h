@@ -1,0 +1,44 @@
+#pragma once
+// Helpers shared by the viewer tests: waiting for the event loop, and reading
+// what a rendered picture shows.
+
+#include <QApplication>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <algorithm>
+#include <functional>
+
+namespace tvtest {
+
+// Runs the event loop until `condition` holds or five seconds have passed.
+inline bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// The white background of the test pictures.
+inline bool Background(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
+
+// Pixels of the column x (rows y0..y1) or of the row y (columns x0..x1) that pass.
+inline int CountColumn(const QImage& image, int x, int y0, int y1, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+        n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+inline int CountRow(const QImage& image, int y, int x0, int x1, const std::function<bool(QColor)>& test)
+{
+    int n = 0;
+    for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
+        n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+} // namespace tvtest
