@@ -7,6 +7,7 @@
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"
 #include "view/ModelScene.h"
+#include "app/DimensionSettings.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -50,6 +51,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
         SettingDialogContext ctx;
         ctx.language = doc->Language();
         ctx.defaultPipeRadius = doc->Model().DefaultRadius();
+        ctx.hasDimensions = !doc->Dimensions().Empty();
         RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
     });
 
@@ -137,6 +139,7 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
                                  static_cast<float>(context.defaultPipeRadius));
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
+        ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
         view->update();
     }
 }
@@ -200,6 +203,8 @@ void CMainFrame::CreateView()
     scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, doc->Model().DefaultRadius());
     view->SetSettings(tv::ViewSettingsFromRecord(record));
     view->SetLayers(scene.get());
+    scene->SetDimensionLayer(&view->DimensionsLayer());
+    ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
     CreateViewMenus();
     CreateViewStatusPanes();
     // The scene recomputes what the view asks before the view hears of the model.

@@ -2,6 +2,7 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
+#include "model/dims/Dimension.h"
 #include "view/DisplayState.h"
 
 #include <QObject>
@@ -45,6 +46,10 @@ public:
     // The find dialog's "Clear all": the document's marks go.
     void ClearMarks() { markedNode = -1; }
 
+    // The dimensions placed on the model; they stay over reloads until deleted.
+    tv::DimensionList& Dimensions() { return dimensions; }
+    const tv::DimensionList& Dimensions() const { return dimensions; }
+
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
     // Where the load's messages go instead of message boxes (tests pass a
@@ -76,6 +81,7 @@ private:
 
     class BoxSink;
     CModel model;
+    tv::DimensionList dimensions;
     QString filePath;
     int language = 1;
     tv::DisplayState display;

@@ -21,6 +21,7 @@ using namespace tv;
 
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : CMFCGLView(parent), doc(d)
 {
+    dimensionLayer.SetList(&Dimensions());
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
     connect(&blinkTimer, &QTimer::timeout, this, [this] {
@@ -138,6 +139,7 @@ void CTarvexView::SetInteractionMode(int id)
     // The mode commands end text placement; only "Show local axis" keeps the flag.
     localAxis = id == cmd::ShowLocalAxis;
     hoveredObject = pickedObject = -1;
+    dimensionFirst = -1;
     switch (id) {
     case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
     case cmd::ElementInfo:
@@ -191,6 +193,8 @@ void CTarvexView::OnCommand(int id)
     case cmd::Dimensions:
         SetInteractionMode(id);
         break;
+    case cmd::DeleteAllDimensions: DeleteAllDimensions(); break;
+    case cmd::ViewDimensions: ToggleDimensionsShown(); break;
     case cmd::Text:
         SetMode(ModeText);
         update();
@@ -258,6 +262,8 @@ void CTarvexView::OnCommand(int id)
 bool CTarvexView::IsCommandEnabled(int id) const
 {
     switch (id) {
+    case cmd::DeleteAllDimensions:
+    case cmd::ViewDimensions: return ModelLoaded() && HasDimensions();
     case cmd::ViewX:
     case cmd::ViewY:
     case cmd::ViewZ:
@@ -290,6 +296,7 @@ bool CTarvexView::IsCommandChecked(int id) const
     case cmd::ZoomModel: return mode == ModeZoom;
     case cmd::Distance: return mode == ModeDistance;
     case cmd::Dimensions: return mode == ModeDimension;
+    case cmd::ViewDimensions: return HasDimensions() && d.dimensionsShown;
     case cmd::SymbolScale: return mode == ModeSymbolScale;
     case cmd::Text: return mode == ModeText;
     case cmd::Select: return mode == ModeSelect;
@@ -514,6 +521,12 @@ void CTarvexView::OnViewLButtonDown(int x, int y)
     CMFCGLView::OnViewLButtonDown(x, y);
     if (mode == ModeRotate)
         HideLabelsWhileRotating();
+    if (mode == ModeDimension) {
+        // A press on the highlighted dimension starts dragging its leader.
+        dragDimension = dimensionLayer.Hovered();
+        dragStartY = y;
+        dragMoved = false;
+    }
 }
 
 void CTarvexView::OnViewLButtonUp(int x, int y)
@@ -521,6 +534,8 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
     CMFCGLView::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
     OnInfoModeClick(x, y);
+    if (mode == ModeDimension)
+        OnDimensionClick(x, y);
 }
 
 void CTarvexView::DrawForPicking(PickTarget target)

@@ -1,4 +1,5 @@
 #include "view/ModelScene.h"
+#include "view/DimensionLayer.h"
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
@@ -696,5 +697,19 @@ void ModelScene::DrawForPicking(bool elements)
     }
     glDisableClientState(GL_VERTEX_ARRAY);
 }
+
+} // namespace tv
+
+// --- dimensions --------------------------------------------------------------------
+
+namespace tv {
+
+void ModelScene::DrawDimensions(const SceneParams&)
+{
+    if (dimensionLayer)
+        dimensionLayer->Draw();
+}
+
+bool ModelScene::DrawDimensionAnchors() { return dimensionLayer && dimensionLayer->DrawAnchors(); }
 
 } // namespace tv

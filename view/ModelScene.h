@@ -19,6 +19,8 @@ class Element;
 
 namespace tv {
 
+class DimensionLayer;
+
 class ModelScene : public SceneLayers {
 public:
     // The display values (blink state) come from `display`; null keeps its own.
@@ -53,6 +55,11 @@ public:
     void DrawSupportLabels(const SceneParams& scene, bool markerTexts) override;
     void DrawForPicking(bool elements) override;
 
+    // The dimensions drawn and picked with the model; null draws none. Not owned.
+    void SetDimensionLayer(DimensionLayer* layer) { dimensionLayer = layer; }
+    void DrawDimensions(const SceneParams& scene) override;
+    bool DrawDimensionAnchors() override;
+
 private:
     void DrawLineModel(const SceneParams& scene);
     void DrawLineElements(const SceneParams& scene) const;
@@ -79,6 +86,7 @@ private:
     bool NodeVisible(int index, bool internalNodes) const;
 
     CModel& model;
+    DimensionLayer* dimensionLayer = nullptr;
     const DisplayState* display;
     DisplayState ownDisplay;
 
