@@ -48,7 +48,8 @@ DimentionParam::DimentionParam(const tv::Dimension& d, QWidget* parent) : QDialo
     layout->addWidget(textGroup);
 
     auto* form = new QFormLayout;
-    const float current = d.LeaderLength();
+    const float length = d.LeaderLength();
+    const float current = std::isfinite(length) ? length : 0.0f;
     leader = Spin(this, -99999, 99999, static_cast<int>(std::clamp(current, -99999.0f, 99999.0f)));
     value = new QLineEdit(QString::fromStdString(tv::DimensionValueField(d)), this);
     prefix = new QLineEdit(Wide(d.prefix), this);

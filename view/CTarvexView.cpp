@@ -140,6 +140,7 @@ void CTarvexView::SetInteractionMode(int id)
     localAxis = id == cmd::ShowLocalAxis;
     hoveredObject = pickedObject = -1;
     dimensionFirst = -1;
+    dimensionLayer.SetHovered(-1);
     switch (id) {
     case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
     case cmd::ElementInfo:

@@ -4,32 +4,31 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstdarg>
 
 namespace tv {
 
 namespace {
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Printf(const char* format, ...)
+// Numbers are written and read in the C locale whatever the process locale is,
+// so a dimension shows "12.50" on every system.
+std::string Fixed(double v, int precision, int width = 0)
 {
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
+    std::string text = r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("?");
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 std::atomic<int> dimensionCounter{0};
 
 constexpr double kPiDegrees = 180.0 * 0.3184713;   // the drawing pass's radians-to-degrees factor
 
-float Sign(float v) { return v > 0.0f ? 1.0f : -1.0f; }
 
 } // namespace
 
@@ -57,8 +56,8 @@ std::string FormatDimensionText(const std::string& prefix, float value, const st
     // just below a whole number keeps its decimals (12.9995 shows as 13.00).
     const double whole = std::floor(static_cast<double>(value));
     if (v - whole <= 0.009 && std::fabs(v) < 2.0e9)
-        return Printf("%s %d %s", prefix.c_str(), static_cast<int>(std::floor(v)), postfix.c_str());
-    return Printf("%s %.2lf %s", prefix.c_str(), v, postfix.c_str());
+        return prefix + " " + std::to_string(static_cast<int>(std::floor(v))) + " " + postfix;
+    return prefix + " " + Fixed(v, 2) + " " + postfix;
 }
 
 std::string ClipDimensionText(const std::string& text)
@@ -329,8 +328,8 @@ std::string DimensionInfoText(const DimensionObject& first, const DimensionObjec
 {
     std::string text = DimensionKindName(first.kind, first.mitred) + "\r\n";
     if (first.bend) {
-        text += Printf("Radius = %.3f\r\n", first.bendRadius);
-        text += Printf("Angle  = %.2f (deg.)", first.bendAngle * 180.0 / M_PI);
+        text += "Radius = " + Fixed(first.bendRadius, 3) + "\r\n";
+        text += "Angle  = " + Fixed(first.bendAngle * 180.0 / M_PI, 2) + " (deg.)";
         return text;
     }
     const Vec3 a = EndPoint(first, basePoints), b = EndPoint(second, basePoints);
@@ -339,10 +338,10 @@ std::string DimensionInfoText(const DimensionObject& first, const DimensionObjec
     if (basePoints)
         l = RoundLength(l);
     const float dx = std::fabs(delta.x), dy = std::fabs(delta.y), dz = std::fabs(delta.z);
-    text += Printf("L  = %.3f (%.1f m.)\r\n", l, l / 1000.0);
-    text += Printf("dX = %.2f (%5.1f m.)\r\n", dx, dx / 1000.0);
-    text += Printf("dY = %.2f (%5.1f m.)\r\n", dy, dy / 1000.0);
-    text += Printf("dZ = %.2f (%5.1f m.)", dz, dz / 1000.0);
+    text += "L  = " + Fixed(l, 3) + " (" + Fixed(l / 1000.0, 1) + " m.)\r\n";
+    text += "dX = " + Fixed(dx, 2) + " (" + Fixed(dx / 1000.0, 1, 5) + " m.)\r\n";
+    text += "dY = " + Fixed(dy, 2) + " (" + Fixed(dy / 1000.0, 1, 5) + " m.)\r\n";
+    text += "dZ = " + Fixed(dz, 2) + " (" + Fixed(dz / 1000.0, 1, 5) + " m.)";
     return text;
 }
 
@@ -419,15 +418,23 @@ std::string DimensionValueField(const Dimension& d)
         return " ";
     if (d.type == kDimRadius && !d.HasValue())
         return std::string();
-    return Printf("%.1f", d.value);
+    return Fixed(d.value, 1);
 }
 
 void ApplyDimensionValueField(Dimension& d, const std::string& field)
 {
     if (d.type == kDimRadius && !d.HasValue())
         return;
+    // Like "%f": leading blanks and a plus sign are taken, trailing text is ignored.
+    const char* p = field.c_str();
+    const char* end = p + field.size();
+    while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p < end && *p == '+' && !(p + 1 < end && *(p + 1) == '-'))
+        ++p;
     float v = 0.0f;
-    if (std::sscanf(field.c_str(), "%f", &v) == 1 && std::isfinite(v))
+    const auto r = std::from_chars(p, end, v);
+    if (r.ec == std::errc() && std::isfinite(v))
         d.value = v;
 }
 

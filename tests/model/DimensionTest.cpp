@@ -354,10 +354,18 @@ TEST(DimensionParams, ValueFieldRoundTrip)
     d.type = kDimIsometric;
     d.value = 1234.56f;
     EXPECT_EQ(DimensionValueField(d), "1234.6");
-    ApplyDimensionValueField(d, "99.5");
-    EXPECT_FLOAT_EQ(d.value, 99.5f);
-    ApplyDimensionValueField(d, "abc");
-    EXPECT_FLOAT_EQ(d.value, 99.5f);
+    struct Field {
+        const char* text;
+        float expected;   // the value afterwards
+    } fields[] = {
+        {"99.5", 99.5f}, {"  +12.25", 12.25f}, {"7.5 mm", 7.5f}, {"-3", -3.0f},
+        {"abc", -3.0f},   // not a number: the value stays
+        {"", -3.0f},
+    };
+    for (const Field& f : fields) {
+        ApplyDimensionValueField(d, f.text);
+        EXPECT_FLOAT_EQ(d.value, f.expected) << f.text;
+    }
     d.type = kDimCustom;
     EXPECT_EQ(DimensionValueField(d), " ");
     d.type = kDimRadius;
