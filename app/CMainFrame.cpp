@@ -12,6 +12,7 @@
 #include "view/StressDlg.h"
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
+#include "app/DimensionSettings.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -55,6 +56,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
         SettingDialogContext ctx;
         ctx.language = doc->Language();
         ctx.defaultPipeRadius = doc->Model().DefaultRadius();
+        ctx.hasDimensions = !doc->Dimensions().Empty();
         RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
     });
 
@@ -143,6 +145,7 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
                                  static_cast<float>(context.defaultPipeRadius));
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
+        ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
         view->update();
     }
 }
@@ -206,6 +209,8 @@ void CMainFrame::CreateView()
     scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, doc->Model().DefaultRadius());
     view->SetSettings(tv::ViewSettingsFromRecord(record));
     view->SetLayers(scene.get());
+    scene->SetDimensionLayer(&view->DimensionsLayer());
+    ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
     CreateViewMenus();
     CreateStressCommand();
     CreateViewStatusPanes();

@@ -2,6 +2,7 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
+#include "model/dims/Dimension.h"
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
 
@@ -54,6 +55,9 @@ public:
     // registers and unregisters itself.
     ResultViewer* ResultsTable() const { return resultsTable; }
     void SetResultsTable(ResultViewer* table) { resultsTable = table; }
+    // The dimensions placed on the model; they stay over reloads until deleted.
+    tv::DimensionList& Dimensions() { return dimensions; }
+    const tv::DimensionList& Dimensions() const { return dimensions; }
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
@@ -86,6 +90,7 @@ private:
 
     class BoxSink;
     CModel model;
+    tv::DimensionList dimensions;
     QString filePath;
     int language = 1;
     tv::DisplayState display;

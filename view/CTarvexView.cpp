@@ -23,6 +23,7 @@ using namespace tv;
 
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : CMFCGLView(parent), doc(d)
 {
+    dimensionLayer.SetList(&Dimensions());
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
     connect(&blinkTimer, &QTimer::timeout, this, [this] {
@@ -145,6 +146,8 @@ void CTarvexView::SetInteractionMode(int id)
     // The mode commands end text placement; only "Show local axis" keeps the flag.
     localAxis = id == cmd::ShowLocalAxis;
     hoveredObject = pickedObject = -1;
+    dimensionFirst = -1;
+    dimensionLayer.SetHovered(-1);
     switch (id) {
     case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
     case cmd::ElementInfo:
@@ -198,6 +201,8 @@ void CTarvexView::OnCommand(int id)
     case cmd::Dimensions:
         SetInteractionMode(id);
         break;
+    case cmd::DeleteAllDimensions: DeleteAllDimensions(); break;
+    case cmd::ViewDimensions: ToggleDimensionsShown(); break;
     case cmd::Text:
         SetMode(ModeText);
         update();
@@ -266,6 +271,8 @@ void CTarvexView::OnCommand(int id)
 bool CTarvexView::IsCommandEnabled(int id) const
 {
     switch (id) {
+    case cmd::DeleteAllDimensions:
+    case cmd::ViewDimensions: return ModelLoaded() && HasDimensions();
     case cmd::ViewX:
     case cmd::ViewY:
     case cmd::ViewZ:
@@ -298,6 +305,7 @@ bool CTarvexView::IsCommandChecked(int id) const
     case cmd::ZoomModel: return mode == ModeZoom;
     case cmd::Distance: return mode == ModeDistance;
     case cmd::Dimensions: return mode == ModeDimension;
+    case cmd::ViewDimensions: return HasDimensions() && d.dimensionsShown;
     case cmd::SymbolScale: return mode == ModeSymbolScale;
     case cmd::Text: return mode == ModeText;
     case cmd::Select: return mode == ModeSelect;
@@ -543,6 +551,12 @@ void CTarvexView::OnViewLButtonDown(int x, int y)
     CMFCGLView::OnViewLButtonDown(x, y);
     if (mode == ModeRotate)
         HideLabelsWhileRotating();
+    if (mode == ModeDimension) {
+        // A press on the highlighted dimension starts dragging its leader.
+        dragDimension = dimensionLayer.Hovered();
+        dragStartY = y;
+        dragMoved = false;
+    }
 }
 
 void CTarvexView::OnViewLButtonUp(int x, int y)
@@ -550,6 +564,8 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
     CMFCGLView::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
     OnInfoModeClick(x, y);
+    if (mode == ModeDimension)
+        OnDimensionClick(x, y);
 }
 
 void CTarvexView::DrawForPicking(PickTarget target)

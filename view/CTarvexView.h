@@ -4,6 +4,7 @@
 // copy to the clipboard, and the view's commands.
 
 #include "view/CMFCGLView.h"
+#include "view/DimensionLayer.h"
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 
 class CTarvexVDoc;
+class DimentionParam;
+class DimsDlg;
 class FindDlg;
 class Information;
 
@@ -114,6 +117,24 @@ public:
     void SetInformationRunner(std::function<int(Information&)> runner) { informationRunner = std::move(runner); }
     void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
 
+    // --- dimensions (CTarvexViewDims.cpp) -----------------------------------
+    // The document's dimensions (the view's own without a document) and their layer,
+    // which the scene draws.
+    tv::DimensionList& Dimensions();
+    tv::DimensionLayer& DimensionsLayer() { return dimensionLayer; }
+    bool HasDimensions() const;
+    // "Delete all Dimensions": asks, and empties the list on Yes.
+    void DeleteAllDimensions();
+    // "View Dimensions": shows or hides them all.
+    void ToggleDimensionsShown();
+    // The node remembered by the first click of the dimension mode, -1 for none.
+    int DimensionFirstNode() const { return dimensionFirst; }
+    // How the dimension dialogs and the question run: exec() unless a test puts
+    // its own runner in (the question's runner answers a QMessageBox button).
+    void SetDimsRunner(std::function<int(DimsDlg&)> r) { dimsRunner = std::move(r); }
+    void SetDimensionParamRunner(std::function<int(DimentionParam&)> r) { paramRunner = std::move(r); }
+    void SetQuestionRunner(std::function<int()> r) { questionRunner = std::move(r); }
+
 signals:
     // The end of a frame: the frame refreshes its status panes.
     void frameDrawn();
@@ -158,6 +179,22 @@ protected:
 
 private:
     bool fitPending = false;
+
+    // The dimension mode's clicks, hovering, dragging and double-click.
+    void OnDimensionClick(int x, int y);
+    void OnDimensionHover(int x, int y);
+    void OnDimensionDrag(int y);
+    bool OnDimensionDoubleClick();
+    void PlaceDimension(int firstNode, int secondNode);
+    tv::DimensionList ownDimensions;
+    tv::DimensionLayer dimensionLayer;
+    int dimensionFirst = -1;
+    int dragDimension = -1;
+    int dragStartY = 0;
+    bool dragMoved = false;
+    std::function<int(DimsDlg&)> dimsRunner;
+    std::function<int(DimentionParam&)> paramRunner;
+    std::function<int()> questionRunner;
 
     void SetInteractionMode(int id);
     void ApplyPolygonStyle(int style);

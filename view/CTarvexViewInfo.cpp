@@ -84,6 +84,13 @@ void CTarvexView::OnInfoModeClick(int x, int y)
 
 bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
 {
+    if (viewMode == ModeDimension) {
+        if (ButtonHeld())
+            OnDimensionDrag(y);
+        else
+            OnDimensionHover(x, y);
+        return true;
+    }
     if (!ModelLoaded() || (viewMode != ModeNodeInfo && viewMode != ModeElementInfo && viewMode != ModeDistance))
         return true;
     const int index = PickObject(x, y);
@@ -100,6 +107,8 @@ bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
 
 void CTarvexView::OnViewDoubleClick(int x, int y)
 {
+    if (mode == ModeDimension && OnDimensionDoubleClick())
+        return;
     if (!ModelLoaded() || mode == ModeText || mode == ModeDimension)
         return;
     const int count = doc->Model().ElementCount();

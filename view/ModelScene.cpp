@@ -1,4 +1,5 @@
 #include "view/ModelScene.h"
+#include "view/DimensionLayer.h"
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
@@ -756,5 +757,19 @@ void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
 }
 
 void ModelScene::SetAutoRatios(double pixelScale) { model.SetAutoRatios(pixelScale); }
+
+} // namespace tv
+
+// --- dimensions --------------------------------------------------------------------
+
+namespace tv {
+
+void ModelScene::DrawDimensions(const SceneParams&)
+{
+    if (dimensionLayer)
+        dimensionLayer->Draw();
+}
+
+bool ModelScene::DrawDimensionAnchors() { return dimensionLayer && dimensionLayer->DrawAnchors(); }
 
 } // namespace tv

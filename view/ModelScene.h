@@ -21,6 +21,8 @@ class Element;
 
 namespace tv {
 
+class DimensionLayer;
+
 class ModelScene : public SceneLayers {
 public:
     // The display values (blink state) come from `display`; null keeps its own.
@@ -66,6 +68,11 @@ public:
     // The deformed shapes of modes 1 and 6 and their gradient legend.
     DeformedShapeLayer& DeformedShape() { return deformedShape; }
 
+    // The dimensions drawn and picked with the model; null draws none. Not owned.
+    void SetDimensionLayer(DimensionLayer* layer) { dimensionLayer = layer; }
+    void DrawDimensions(const SceneParams& scene) override;
+    bool DrawDimensionAnchors() override;
+
 private:
     void DrawLineModel(const SceneParams& scene);
     void DrawLineElements(const SceneParams& scene) const;
@@ -92,6 +99,7 @@ private:
     bool NodeVisible(int index, bool internalNodes) const;
 
     CModel& model;
+    DimensionLayer* dimensionLayer = nullptr;
     const DisplayState* display;
     DisplayState ownDisplay;
 
