@@ -17,6 +17,7 @@ struct SettingDialogContext;
 
 namespace tv {
 class ModelScene;
+class ShowHideCommands;
 }
 
 class CMainFrame : public QMainWindow {
@@ -42,6 +43,8 @@ public:
     // one and shows the box only when it has entries.
     void FillLoadCases();
     QComboBox* LoadCaseBox() const { return loadCaseBox; }
+    // F4 / Ctrl+F4: the show/hide and painting dialogs.
+    tv::ShowHideCommands* ShowHide() const { return showHideCommands; }
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -60,6 +63,7 @@ private:
     void CreateView();
     void CreateViewMenus();
     void CreateViewStatusPanes();
+    void CreateShowHideCommands();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
     QAction* ViewCommandInsertPoint(QMenu* menu) const;
@@ -81,4 +85,5 @@ private:
     QLabel* scalePane = nullptr;
     QComboBox* loadCaseBox = nullptr;
     std::unique_ptr<tv::ModelScene> scene;
+    tv::ShowHideCommands* showHideCommands = nullptr;
 };

@@ -51,6 +51,9 @@ constexpr int ExportImage = 32773;
 constexpr int PrintSetup = 57606;
 constexpr int Print = 57607;
 constexpr int PrintPreview = 57609;
+// Show/hide and painting by category.
+constexpr int ShowHideDialog = 32851;
+constexpr int SelectionDialog = 32852;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.
