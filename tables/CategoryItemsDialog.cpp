@@ -38,7 +38,6 @@ QString q(const BiText& t) { return QString::fromUtf8(t.get()); }
 CategoryItemsDialog::CategoryItemsDialog(CModel& m, ItemFlag f, const Texts& texts, QWidget* parent)
     : QDialog(parent), model(m), flag(f)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(q(texts.title));
 
@@ -274,6 +273,8 @@ void CategoryItemsDialog::done(int r)
         Apply();
     }
     QDialog::done(r);
+    // Closed means gone, whether or not it was ever shown.
+    deleteLater();
 }
 
 } // namespace tv

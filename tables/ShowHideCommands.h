@@ -5,6 +5,8 @@
 
 #include "model/ShowHide.h"
 #include "model/ShowHideRecord.h"
+#include "tables/PaintModelDlg.h"
+#include "tables/ShowHideDialog.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,9 +17,6 @@ class CTarvexVDoc;
 class QWidget;
 
 namespace tv {
-
-class PaintModelDlg;
-class ShowHideDialog;
 
 class ShowHideCommands : public QObject {
     Q_OBJECT
