@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -174,8 +175,10 @@ void CategoryItemsDialog::FillLists()
             for (int i : items) {
                 auto* item = new QListWidgetItem(QString::fromStdString(c->itemNames[static_cast<std::size_t>(i)]), list);
                 item->setData(Qt::UserRole, i);
-                // The full name when the list is too narrow for it.
-                item->setToolTip(item->text().left(80));
+                // The full name as a tip only when the list is too narrow for it.
+                const QFontMetrics fm(list->font());
+                if (list->viewport()->width() < fm.horizontalAdvance(item->text()) + fm.averageCharWidth())
+                    item->setToolTip(item->text().left(80));
                 Decorate(item, i);
             }
         };
