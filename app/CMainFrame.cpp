@@ -7,6 +7,7 @@
 #include "app/settings/TarvexVSetting.h"
 #include "tables/ResultViewer.h"
 #include "model/TextLanguage.h"
+#include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"
 #include "view/StressDlg.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -215,6 +217,7 @@ void CMainFrame::CreateView()
     CreateStressCommand();
     CreateViewStatusPanes();
     CreateResultCommands();
+    CreateShowHideCommands();
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
@@ -253,6 +256,29 @@ void CMainFrame::CreateResultCommands()
     rules->setInterval(250);
     connect(rules, &QTimer::timeout, resultCommands, &ResultCommands::UpdateActions);
     rules->start();
+}
+
+void CMainFrame::CreateShowHideCommands()
+{
+    showHideCommands = new tv::ShowHideCommands(doc, this);
+    QMenu* menu = ViewMenu(QStringLiteral("View"));
+    auto* showHide = new QAction(QStringLiteral("Sho&w/Hide dialog..."), this);
+    showHide->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::SHIFT | Qt::Key_F4)});
+    auto* selection = new QAction(QStringLiteral("&Selection..."), this);
+    selection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    menu->addAction(showHide);
+    menu->addAction(selection);
+    connect(showHide, &QAction::triggered, this,
+            [this] { showHideCommands->OnShowHide(QGuiApplication::keyboardModifiers()); });
+    connect(selection, &QAction::triggered, this, [this] { showHideCommands->OnSelection(); });
+    connect(showHideCommands, &tv::ShowHideCommands::modelChanged, view, [this] { view->update(); });
+    auto enable = [this, showHide, selection] {
+        showHide->setEnabled(showHideCommands->Enabled());
+        selection->setEnabled(showHideCommands->Enabled());
+    };
+    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied})
+        connect(doc, signal, this, enable);
+    enable();
 }
 
 QMenu* CMainFrame::ViewMenu(const QString& path)

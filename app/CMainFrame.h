@@ -18,6 +18,7 @@ struct SettingDialogContext;
 
 namespace tv {
 class ModelScene;
+class ShowHideCommands;
 }
 
 class CMainFrame : public QMainWindow {
@@ -46,6 +47,8 @@ public:
     QAction* StressAction() const { return stressAction; }
     QAction* LegendAction() const { return legendAction; }
     ResultCommands* Results() const { return resultCommands; }
+    // F4 / Ctrl+F4: the show/hide and painting dialogs.
+    tv::ShowHideCommands* ShowHide() const { return showHideCommands; }
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -69,6 +72,7 @@ private:
     void CreateViewStatusPanes();
     // F5, Ctrl+F5, Alt++ and Alt+- with their status panes.
     void CreateResultCommands();
+    void CreateShowHideCommands();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
     QAction* ViewCommandInsertPoint(QMenu* menu) const;
@@ -97,4 +101,5 @@ private:
     QAction* legendAction = nullptr;
     ResultCommands* resultCommands = nullptr;
     QAction* tableAction = nullptr;
+    tv::ShowHideCommands* showHideCommands = nullptr;
 };

@@ -206,6 +206,18 @@ namespace {
 // Item counts come from the file; a category holds at most what an int16 counts.
 std::int32_t cappedCount(std::int64_t n) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, 32767)); }
 
+// The pipe-section items carry half their outside diameter for the diameter
+// range of the show/hide and painting lists; the beam sections that follow carry none.
+void sectionHalfDiameters(CATEGORY& category, const GeometryTables& g, std::size_t pipeItems)
+{
+    category.halfDiameters.assign(static_cast<std::size_t>(category.ItemCount()), std::nullopt);
+    for (std::size_t k = 0; k < pipeItems && k < category.halfDiameters.size(); ++k) {
+        const double r = g.pipeSections[k].radius;
+        if (std::isfinite(r) && std::fabs(r) < 1e9)
+            category.halfDiameters[k] = static_cast<std::int32_t>(r);
+    }
+}
+
 std::vector<std::string> namesOf(const NameTable& table, std::int32_t count)
 {
     std::vector<std::string> names;
@@ -244,7 +256,9 @@ void ModelAssembler::CreateCategories()
         sections.push_back(std::move(name));
     if (sections.size() > 32767)
         sections.resize(32767);
+    const std::size_t pipeSectionItems = std::min(sections.size(), g.pipeSections.size());
     add(CategoryTitle::Sections, std::move(sections));
+    sectionHalfDiameters(*model.categories.back(), g, pipeSectionItems);
     add(CategoryTitle::Materials, namesOf(g.materialNames, cappedCount(g.materialNames.count)));
 
     bool seismic = t.supports.seismicGroups();

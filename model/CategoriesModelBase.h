@@ -26,13 +26,32 @@ public:
             c->UpdateTitle();
     }
 
-    // Last applied show/hide and painting choices.
+    // Last applied show/hide and painting choices: showHideFlags holds the
+    // show/hide "show all" flag, the painting "paint all" flag and "show legend".
     int showHideCategory = -1;
     int paintCategory = -1;
     bool showHideFlags[3] = {true, true, false};
+    bool ShowAll() const { return showHideFlags[0]; }
+    bool PaintAll() const { return showHideFlags[1]; }
+    bool ShowLegend() const { return showHideFlags[2]; }
+
+    // Per element position: whether the element's start node is shown and the
+    // node's colour (0x00BBGGRR). Empty until show/hide or painting first ran:
+    // every node is then shown in the default grey.
+    std::vector<std::uint8_t> nodeShown;
+    std::vector<std::int32_t> nodeColours;
+    bool NodeShown(std::int32_t i) const
+    {
+        return i < 0 || static_cast<std::size_t>(i) >= nodeShown.size() || nodeShown[static_cast<std::size_t>(i)] != 0;
+    }
 
 protected:
-    void ClearCategories() { categories.clear(); }
+    void ClearCategories()
+    {
+        categories.clear();
+        nodeShown.clear();
+        nodeColours.clear();
+    }
 
     std::vector<CategoryPtr> categories;
 };

@@ -105,6 +105,8 @@ void CATEGORY::SortItems()
             std::swap(work1[k], work1[k + 1]);
             std::swap(work2[k], work2[k + 1]);
             std::swap(work3[k], work3[k + 1]);
+            if (halfDiameters.size() == itemNames.size())
+                std::swap(halfDiameters[k], halfDiameters[k + 1]);
             std::swap(order[k], order[k + 1]);
             k = k >= 1 ? k - 1 : 0;
         } else {

@@ -3,7 +3,9 @@
 // every element position holds the 1-based number of its item (0 for none).
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,16 @@ public:
 
     std::vector<std::string> itemNames;     // UTF-8, at most 32 characters each
     std::vector<std::int32_t> itemColours;  // 0x00BBGGRR
+    // Per item: shown (show/hide), painted, and the painted flag's working copy
+    // (painting); each 0 or 1.
     std::vector<std::int32_t> work1, work2, work3;
     std::vector<std::int16_t> elementValues;
+    // Per item of the sections category: half the outside diameter, none for a
+    // beam section; empty in the other categories.
+    std::vector<std::optional<std::int32_t>> halfDiameters;
+    // Item colours chosen for the next painting only (item index -> 0x00BBGGRR);
+    // painting uses and then clears them.
+    std::map<int, std::int32_t> colourOverrides;
 
 private:
     CategoryTitle kind;

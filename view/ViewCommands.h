@@ -65,6 +65,9 @@ constexpr int EigenForms = 32861;
 constexpr int Animation = 32865;
 constexpr int InvertEigenShape = 32881;
 constexpr int TimeHistory = 32863;
+// Show/hide and painting by category.
+constexpr int ShowHideDialog = 32851;
+constexpr int SelectionDialog = 32852;
 }  // namespace cmd
 
 // Interaction modes; each has its own cursor.

@@ -170,6 +170,9 @@ public:
     void SetSecondSectionValue(float v) { secondSectionValue = v; }
 
     const tv::ElementMesh& Mesh() const { return mesh; }
+    // Gives every colour entry of the mesh one colour (the category painting);
+    // a translucent mesh keeps its alpha.
+    void PaintWholeMesh(const float rgb[3]) { PaintColours(rgb, 0, mesh.VertexCount()); }
     // Per-element data attached by other parts of the program (owned).
     void SetExtraArray(int slot, std::unique_ptr<float[]> data);
     const float* ExtraArray(int slot) const;
