@@ -4,6 +4,7 @@
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
 #include "app/StressCommand.h"
+#include "app/SymbolCommands.h"
 #include "app/settings/TarvexVSetting.h"
 #include "tables/ResultViewer.h"
 #include "model/TextLanguage.h"
@@ -218,6 +219,7 @@ void CMainFrame::CreateView()
     CreateViewStatusPanes();
     CreateResultCommands();
     CreateShowHideCommands();
+    CreateSymbolCommands();
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
@@ -256,6 +258,48 @@ void CMainFrame::CreateResultCommands()
     rules->setInterval(250);
     connect(rules, &QTimer::timeout, resultCommands, &ResultCommands::UpdateActions);
     rules->start();
+}
+
+void CMainFrame::CreateSymbolCommands()
+{
+    // The kinds' switches are reached by their keys only.
+    for (const SymbolSwitch& sw : SymbolSwitches()) {
+        auto* a = new QAction(QString::fromLatin1(sw.menuText), this);
+        if (sw.key)
+            a->setShortcut(QKeySequence(Qt::SHIFT | static_cast<Qt::Key>(sw.key)));
+        const std::uint16_t bit = sw.bit;
+        connect(a, &QAction::triggered, this, [this, bit] { doc->ToggleSymbols(bit); });
+        addAction(a);
+        symbolActions.push_back(a);
+    }
+    auto* dialog = new QAction(tv::BiText{"S&ymbols...", "С&имволы..."}.get(), this);
+    dialog->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(dialog, &QAction::triggered, this, [this] {
+        if (doc->Model().ElementCount() == 0)
+            return;
+        view->Freeze();
+        SupportDlg dlg(*doc, this);
+        dlg.exec();
+        view->Unfreeze();
+    });
+    ViewMenu("Modes")->addAction(dialog);
+    // A switch works only for a kind the loaded model has.
+    auto rules = [this, dialog] {
+        const CViewComponentsManager& c = doc->ViewComponents();
+        const bool loaded = doc->Model().ElementCount() > 0;
+        for (std::size_t k = 0; k < symbolActions.size(); ++k) {
+            const std::uint16_t bit = SymbolSwitches()[k].bit;
+            symbolActions[k]->setEnabled(loaded && c.Present(bit));
+            symbolActions[k]->setCheckable(true);
+            symbolActions[k]->setChecked(loaded && c.Present(bit) && c.Shown(bit));
+        }
+        dialog->setEnabled(loaded);
+    };
+    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied, &CTarvexVDoc::displayChanged})
+        connect(doc, signal, this, rules);
+    rules();
+    connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
+    showHideCommands->SetSupportToggles(&doc->ViewComponents());
 }
 
 void CMainFrame::CreateShowHideCommands()

@@ -5,8 +5,10 @@
 
 #include <QMainWindow>
 
+
 #include <map>
 #include <memory>
+#include <vector>
 
 class CTarvexVDoc;
 class ResultCommands;
@@ -73,6 +75,8 @@ private:
     // F5, Ctrl+F5, Alt++ and Alt+- with their status panes.
     void CreateResultCommands();
     void CreateShowHideCommands();
+    // The support-symbol switches (Shift+A ...) and the symbols dialog (F3).
+    void CreateSymbolCommands();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
     QAction* ViewCommandInsertPoint(QMenu* menu) const;
@@ -102,4 +106,5 @@ private:
     ResultCommands* resultCommands = nullptr;
     QAction* tableAction = nullptr;
     tv::ShowHideCommands* showHideCommands = nullptr;
+    std::vector<QAction*> symbolActions;
 };

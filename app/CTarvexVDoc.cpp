@@ -82,6 +82,7 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
 {
     switch (outcome) {
     case LoadOutcome::Loaded:
+        UpdateViewComponents();
         emit modelLoaded();
         emit loadWarning(QString::fromStdString(model.LastWarning()));
         return true;
@@ -92,6 +93,28 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
         return false;
     }
     return false;
+}
+
+void CTarvexVDoc::UpdateViewComponents()
+{
+    components.Update(model);
+    ApplySymbolSwitches();
+}
+
+void CTarvexVDoc::ApplySymbolSwitches()
+{
+    components.ApplyToSupports(model);
+    display.teeFlag = components.Shown(CViewComponentsManager::kTeesBit);
+}
+
+bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)
+{
+    if (model.ElementCount() == 0 || !components.Present(bit))
+        return false;
+    components.Toggle(bit);
+    ApplySymbolSwitches();
+    emit displayChanged();
+    return true;
 }
 
 bool CTarvexVDoc::OpenDocument(const QString& path)

@@ -2,6 +2,7 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
+#include "model/CViewComponentsManager.h"
 #include "model/dims/Dimension.h"
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
@@ -39,6 +40,14 @@ public:
     const CModel& Model() const { return model; }
 
     // Display values the view's drawing pass reads (labels, points, blinking, ...).
+    // The support kinds (and tees) the model has and which are switched on.
+    const CViewComponentsManager& ViewComponents() const { return components; }
+    CViewComponentsManager& ViewComponents() { return components; }
+    // A symbol toggle (Shift+A ...): false when no model is loaded or the kind
+    // is not present. The supports' drawn flags and the tee flag follow.
+    bool ToggleSymbols(std::uint16_t bit);
+    // The supports' drawn flags and the tee flag from the switches.
+    void ApplySymbolSwitches();
     tv::DisplayState& Display() { return display; }
     const tv::DisplayState& Display() const { return display; }
 
@@ -68,6 +77,8 @@ public:
 signals:
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
+    // What is shown changed without a load (symbol switches): views repaint.
+    void displayChanged();
     // A load failed and left the model empty: the view drops what it showed but
     // keeps its camera.
     void modelEmptied();
@@ -81,6 +92,7 @@ signals:
     void operationCancelled();
 
 private:
+    void UpdateViewComponents();
     enum class LoadOutcome { Loaded, NotOpened, Failed };
     LoadOutcome LoadFrom(const QString& path);
     // The common end of a load: the view hears of the new or emptied model.
@@ -94,6 +106,7 @@ private:
     QString filePath;
     int language = 1;
     tv::DisplayState display;
+    CViewComponentsManager components;
     int markedNode = -1;
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;
