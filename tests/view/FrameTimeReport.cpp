@@ -98,7 +98,7 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     ASSERT_TRUE(WaitFor([&] { return view.HasContext() && view.Camera().width == 800; }));
     view.OnCommand(tv::cmd::Solid);
     QImage image;
-    const double emptyMs = FrameMs(view, frames, image);
+    const double emptyMs = FrameMs(view, 20, image);   // many frames: it is taken off every figure
     view.SetLayers(&scene);
     view.OnModelLoaded();
 
