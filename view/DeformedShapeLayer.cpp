@@ -10,6 +10,7 @@
 #include "model/GradientLegend.h"
 #include "resultsfile/TextCodec.h"
 #include "view/ViewCommands.h"
+#include "view/WindowCoordinates.h"
 
 #include <GL/gl.h>
 
@@ -272,16 +273,7 @@ void DeformedShapeLayer::DrawLegend(const SceneParams& scene, int mode, int widt
     const GradientLegendLayout l =
         LayOutGradientLegend(mode == ResultAcceleration, s.largest, width, height, 0, legendSize, legendX, legendY);
 
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
+    const WindowCoordinates window(width, height, -1.0, 1.0);
 
     glPointSize(20.0f);
     for (const auto& row : l.classes) {
@@ -306,12 +298,6 @@ void DeformedShapeLayer::DrawLegend(const SceneParams& scene, int mode, int widt
         text(row.label);
     text(l.last);
 
-    if (depth)
-        glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
 }
 
 } // namespace tv

@@ -4,6 +4,7 @@
 #include "model/StressColours.h"
 #include "model/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
+#include "view/WindowCoordinates.h"
 
 #include <QGuiApplication>
 
@@ -102,16 +103,7 @@ void LegendLayer::Draw(const CModel& model, const SceneParams& scene, int width,
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     const StressRgb textColour{1.0f - clear[0], 1.0f - clear[1], 1.0f - clear[2]};
 
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, width, height, 0.0, 10.0, -10.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
+    const WindowCoordinates window(width, height, 10.0, -10.0);
 
     const bool russian = russianTexts();
     const unsigned font = scene.legendFontBase != 0 ? scene.legendFontBase : scene.fontBase;
@@ -125,12 +117,6 @@ void LegendLayer::Draw(const CModel& model, const SceneParams& scene, int width,
     if (helb)
         DrawLegendLayout(HelbLegend(russian), first.x, first.y, font, textColour, true);
 
-    if (depth)
-        glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
 }
 
 } // namespace tv
