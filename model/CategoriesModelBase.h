@@ -46,11 +46,18 @@ public:
     }
 
 protected:
+    // A new model starts with everything shown and nothing painted: the last
+    // choices named items of the categories that are gone.
     void ClearCategories()
     {
         categories.clear();
         nodeShown.clear();
         nodeColours.clear();
+        showHideCategory = -1;
+        paintCategory = -1;
+        showHideFlags[0] = true;
+        showHideFlags[1] = true;
+        showHideFlags[2] = false;
     }
 
     std::vector<CategoryPtr> categories;

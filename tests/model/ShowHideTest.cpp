@@ -294,6 +294,24 @@ TEST(ShowHide, ToggleSwitchesBetweenAllAndTheRememberedItems)
     EXPECT_EQ(shownFlags(*m), subset);
 }
 
+TEST(ShowHide, ANewLoadForgetsTheLastChoices)
+{
+    auto m = loadPlant();
+    auto* systems = m->Categories()[0].get();
+    tv::setNamedItems(*systems, tv::ItemFlag::Shown, {"WATER"}, true);
+    tv::applyShowHide(*m, false, 0, tv::shownItemNames(*m, 0), nullptr);
+    ASSERT_FALSE(m->ShowAll());
+    ASSERT_EQ(m->showHideCategory, 0);
+
+    tv::BinFile again(twoSystemPlant().bytes());
+    ASSERT_TRUE(m->Load(again));
+    EXPECT_TRUE(m->ShowAll());
+    EXPECT_EQ(m->showHideCategory, -1);
+    EXPECT_EQ(m->paintCategory, -1);
+    EXPECT_TRUE(m->nodeShown.empty());
+    EXPECT_EQ(shownFlags(*m), std::vector<bool>(7, true));
+}
+
 TEST(Painting, PaintAllAndSelectedItems)
 {
     auto m = loadPlant();
