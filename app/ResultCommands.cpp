@@ -146,7 +146,7 @@ void ResultCommands::UpdateStatusPanes()
 {
     if (!statusPane || !scalePane)
         return;
-    statusPane->setText(QString::fromStdString(tv::ResultStatusText(doc->Model())));
+    statusPane->setText(QString::fromStdString(tv::ModelStatusText(doc->Model())));
     scalePane->setText(QString::fromStdString(tv::ResultScaleText(doc->Model())));
 }
 

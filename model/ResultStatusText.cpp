@@ -1,5 +1,6 @@
 #include "model/ResultStatusText.h"
 
+#include "model/CModel.h"
 #include "model/ResultBaseModel.h"
 #include "model/TextLanguage.h"
 
@@ -34,10 +35,6 @@ std::string ResultStatusText(const CResultBaseModel& model)
         name = formName(model.Displacements());
         label = {"Status: Displacement - ", "Статус: Перемещение - "};
         break;
-    case ResultAcceleration:
-        name = formName(model.Accelerations());
-        label = {"Status: Acceleration - ", "Статус: Ускорение - "};
-        break;
     case ResultEigen:
         name = formName(model.Eigen());
         label = {"Status: EigenForms ", "Статус: Собст. колеб. "};
@@ -54,6 +51,26 @@ std::string ResultStatusText(const CResultBaseModel& model)
         return std::string();
     }
     return label.str() + (name ? *name : std::string());
+}
+
+std::string ModelStatusText(const CModel& model)
+{
+    const int mode = model.ResultDisplayMode();
+    if (mode == ResultStress) {
+        const auto& tables = model.StressTables();
+        const std::int32_t t = model.SelectedStressTable();
+        const std::string name = t >= 0 && static_cast<std::size_t>(t) < tables.size() ? tables[t].title : "";
+        return BiText{"Status: (Stress) ", "Статус: (Напряжение) "}.str() + name;
+    }
+    if (mode != ResultNone && mode != ResultAcceleration)
+        return ResultStatusText(model);
+    // Without a deformed shape the pane tells what the model is painted by.
+    if (model.Categories().empty())
+        return BiText{"Status: ", "Статус: "}.str();
+    const int c = model.paintCategory;
+    if (c < 0 || static_cast<std::size_t>(c) >= model.Categories().size())
+        return BiText{" Status: Piping", " Статус: Трубопровод"}.str();
+    return BiText{"Status: (Sel.: ", "Статус: (Выдел.: "}.str() + model.Categories()[c]->Title() + ")";
 }
 
 std::string ResultScaleText(const CResultBaseModel& model)

@@ -4,12 +4,16 @@
 
 #include <string>
 
+class CModel;
 class CResultBaseModel;
 
 namespace tv {
 
-// Empty when no deformed shape is shown.
+// The shown form of modes 1 to 4; empty in the other modes.
 std::string ResultStatusText(const CResultBaseModel& model);
+// The status pane in every mode: the shown form, the stress table of mode 5,
+// or, without a deformed shape (modes 0 and 6), what the model is painted by.
+std::string ModelStatusText(const CModel& model);
 // " D.Scale: --:--" when no shape is shown.
 std::string ResultScaleText(const CResultBaseModel& model);
 

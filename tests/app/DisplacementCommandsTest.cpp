@@ -179,7 +179,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_TRUE(commands->Action(tv::cmd::Displacements)->isEnabled());
     EXPECT_FALSE(commands->Action(tv::cmd::Displacements)->isChecked());
     EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
-    EXPECT_EQ(commands->StatusPane()->text(), "");
+    EXPECT_EQ(commands->StatusPane()->text(), " Status: Piping") << "no deformed shape, nothing painted";
 
     bool frozenDuringDialog = false;
     commands->runDialog = [&](DisplacementDlg& dlg) {

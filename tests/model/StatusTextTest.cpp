@@ -1,0 +1,42 @@
+// The status pane's text in each display mode.
+
+#include "model/CModel.h"
+#include "model/ResultStatusText.h"
+#include "model/TextLanguage.h"
+#include "tools/writer/SamplePlant.h"
+
+#include <gtest/gtest.h>
+
+TEST(StatusText, TellsTheModeAndWhatIsShown)
+{
+    CModel model;
+    tv::BinFile file(tvw::samplePlantBytes());
+    ASSERT_TRUE(model.Load(file));
+    ASSERT_FALSE(model.Categories().empty());
+    ASSERT_GT(model.StressTableCount(), 0);
+    ASSERT_TRUE(model.Accelerations().HasForms());
+    const std::string category = model.Categories()[0]->Title();
+    const std::string table = model.StressTables()[0].title;
+
+    struct Case {
+        const char* what;
+        void (*set)(CModel&);
+        std::string english;
+    };
+    const Case cases[] = {
+        {"nothing shown", [](CModel& m) { m.SetStressMode(-1); }, " Status: Piping"},
+        {"painted", [](CModel& m) { m.paintCategory = 0; }, "Status: (Sel.: " + category + ")"},
+        {"stresses", [](CModel& m) { m.SetStressMode(0); }, "Status: (Stress) " + table},
+        {"accelerations show what is painted", [](CModel& m) { m.SetAccelerationMode(0); },
+         "Status: (Sel.: " + category + ")"},
+    };
+    for (const Case& c : cases) {
+        c.set(model);
+        EXPECT_EQ(tv::ModelStatusText(model), c.english) << c.what;
+    }
+    tv::setRussianTexts(true);
+    model.paintCategory = -1;
+    model.SetStressMode(0);
+    EXPECT_EQ(tv::ModelStatusText(model), "Статус: (Напряжение) " + table);
+    tv::setRussianTexts(false);
+}
