@@ -253,6 +253,8 @@ void CMainFrame::CreateResultCommands()
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
     connect(doc, &CTarvexVDoc::modelLoaded, resultCommands, &ResultCommands::UpdateActions);
     connect(doc, &CTarvexVDoc::resultsLoaded, resultCommands, &ResultCommands::UpdateActions);
+    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied})
+        connect(doc, signal, resultCommands, &ResultCommands::UpdateStatusPanes);
     // Shortcuts of disabled commands must not fire: the rules stay fresh.
     auto* rules = new QTimer(resultCommands);
     rules->setInterval(250);
