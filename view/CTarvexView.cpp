@@ -911,6 +911,7 @@ void CTarvexView::DrawMarkedObjectsLayer()
         return;
     LoadSceneModelview();
     layers->DrawMarkedObjects(params);
+    DrawMarkedEntries();
     glLineWidth(1.0f);
 }
 

@@ -215,6 +215,8 @@ private:
     void ToggleLocalAxes(int element);
     // Green sphere at the node marked by the find command.
     void DrawMarkedNode();
+    // The entries marked from the results table (view/CTarvexViewMarks.cpp).
+    void DrawMarkedEntries();
     // The larger of length and size of the node's element (the one before it
     // when the node's own has no length), model units.
     double NodeElementSize(int node) const;
