@@ -113,6 +113,9 @@ protected:
     virtual void DrawOverlay() {}
     // Shift is held (it keeps picking out of the modes other than selection).
     virtual bool ShiftHeld() const;
+    // The rubber band's corners of the last drag (kept after it is released).
+    QPoint BandStart() const { return bandStart; }
+    QPoint BandEnd() const { return bandEnd; }
 
     // What a selection pass draws: objects loading their index as the name.
     virtual void DrawForPicking(PickTarget target) {}

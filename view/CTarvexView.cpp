@@ -564,6 +564,7 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
     CMFCGLView::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
     OnInfoModeClick(x, y);
+    OnSelectModeRelease(x, y);
     if (mode == ModeDimension)
         OnDimensionClick(x, y);
 }
@@ -788,6 +789,7 @@ void CTarvexView::DrawSelectionLayer()
         return;
     LoadOffsetModelview(0.1 * layers->SmallestElementSize());
     layers->DrawSelection(params);
+    DrawSelectedElements();
 }
 
 void CTarvexView::DrawNodePointsLayer()

@@ -144,6 +144,8 @@ signals:
     void switchPaneRequested();
     // "Go in table >>" closed the element information, or "Go to Table ->" was chosen.
     void resultsTableRequested();
+    // The Select mode changed the selection; `statistics` describes it.
+    void selectionChanged(const QString& statistics);
 
 protected:
     // A model loaded before the window had a size is fitted on the first resize.
@@ -217,6 +219,10 @@ private:
     void DrawMarkedNode();
     // The entries marked from the results table (view/CTarvexViewMarks.cpp).
     void DrawMarkedEntries();
+    // The Select mode's click or band (view/CTarvexViewSelect.cpp), and the
+    // highlight of the selected elements.
+    void OnSelectModeRelease(int x, int y);
+    void DrawSelectedElements();
     // The larger of length and size of the node's element (the one before it
     // when the node's own has no length), model units.
     double NodeElementSize(int node) const;
