@@ -220,6 +220,7 @@ void CMainFrame::CreateView()
     CreateResultCommands();
     CreateShowHideCommands();
     CreateSymbolCommands();
+    CreateCancelCommand();
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
@@ -260,6 +261,36 @@ void CMainFrame::CreateResultCommands()
     rules->setInterval(250);
     connect(rules, &QTimer::timeout, resultCommands, &ResultCommands::UpdateActions);
     rules->start();
+}
+
+void CMainFrame::CreateCancelCommand()
+{
+    auto* cancel = new QAction(tv::BiText{"&Cancel operation", "&Отменить операцию"}.get(), this);
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(cancel, &QAction::triggered, this, &CMainFrame::CancelOperation);
+    ViewMenu("Modes")->addAction(cancel);
+}
+
+void CMainFrame::CancelOperation()
+{
+    // A running animation stops first; then a result display ends; with
+    // neither, Esc puts the window away.
+    if (resultCommands && resultCommands->Animator().Running()) {
+        resultCommands->StopAnimation();
+        view->update();
+        return;
+    }
+    CModel& model = doc->Model();
+    if (model.ResultDisplayMode() != ResultNone) {
+        model.LeaveResultDisplay();
+        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+        UpdateViewActions();
+        if (resultCommands)
+            resultCommands->UpdateStatusPanes();
+        view->update();
+        return;
+    }
+    showMinimized();
 }
 
 void CMainFrame::CreateSymbolCommands()

@@ -51,6 +51,8 @@ public:
     ResultCommands* Results() const { return resultCommands; }
     // F4 / Ctrl+F4: the show/hide and painting dialogs.
     tv::ShowHideCommands* ShowHide() const { return showHideCommands; }
+    // Esc: stops an animation, else ends the result display, else minimises.
+    void CancelOperation();
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
 
@@ -77,6 +79,7 @@ private:
     void CreateShowHideCommands();
     // The support-symbol switches (Shift+A ...) and the symbols dialog (F3).
     void CreateSymbolCommands();
+    void CreateCancelCommand();
     QMenu* ViewMenu(const QString& path);
     // The action before which the view's commands go in `menu` (null: at the end).
     QAction* ViewCommandInsertPoint(QMenu* menu) const;

@@ -363,3 +363,24 @@ TEST_F(DisplacementCommands, GradientLegendKeysActOnlyOnDisplacements)
         EXPECT_FLOAT_EQ(legends.SizeFactor(), s.factor);
     }
 }
+
+TEST_F(DisplacementCommands, EscStopsTheAnimationThenEndsTheDisplayThenMinimises)
+{
+    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->ShowDialog(false);
+    ASSERT_EQ(doc.Model().ResultDisplayMode(), ResultDisplacement);
+    commands->ToggleAnimation();
+    ASSERT_TRUE(commands->Animator().Running());
+
+    frame->CancelOperation();
+    EXPECT_FALSE(commands->Animator().Running()) << "the animation stops first";
+    EXPECT_EQ(doc.Model().ResultDisplayMode(), ResultDisplacement);
+
+    frame->CancelOperation();
+    EXPECT_EQ(doc.Model().ResultDisplayMode(), ResultNone) << "then the display ends";
+    EXPECT_EQ(doc.Display().resultDisplayMode, ResultNone);
+    EXPECT_FALSE(frame->windowState() & Qt::WindowMinimized);
+
+    frame->CancelOperation();
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized) << "with nothing to end the window goes";
+}
