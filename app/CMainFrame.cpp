@@ -333,6 +333,7 @@ void CMainFrame::CreateSymbolCommands()
     rules();
     connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
     showHideCommands->SetSupportToggles(&doc->ViewComponents());
+    showHideCommands->SetStore(&doc->StateStore());
 }
 
 void CMainFrame::CreateShowHideCommands()

@@ -22,6 +22,7 @@ public:
 CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
 {
     model.SetMessageSink(boxSink.get());
+    stateStore.LoadStateFile();
 }
 
 CTarvexVDoc::~CTarvexVDoc()
@@ -83,6 +84,8 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
     switch (outcome) {
     case LoadOutcome::Loaded:
         UpdateViewComponents();
+        // The file's remembered show/hide choice comes back.
+        stateStore.ReapplyShowHide(model, filePath.toStdString(), &components);
         emit modelLoaded();
         emit loadWarning(QString::fromStdString(model.LastWarning()));
         return true;

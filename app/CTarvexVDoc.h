@@ -3,6 +3,7 @@
 
 #include "model/CModel.h"
 #include "model/CViewComponentsManager.h"
+#include "model/SavedStateStore.h"
 #include "model/dims/Dimension.h"
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
@@ -40,6 +41,8 @@ public:
     const CModel& Model() const { return model; }
 
     // Display values the view's drawing pass reads (labels, points, blinking, ...).
+    // The show/hide choices remembered per results file across runs.
+    tv::SavedStateStore& StateStore() { return stateStore; }
     // The support kinds (and tees) the model has and which are switched on.
     const CViewComponentsManager& ViewComponents() const { return components; }
     CViewComponentsManager& ViewComponents() { return components; }
@@ -107,6 +110,7 @@ private:
     int language = 1;
     tv::DisplayState display;
     CViewComponentsManager components;
+    tv::SavedStateStore stateStore{tv::SavedStateStore::DefaultFile()};
     int markedNode = -1;
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;

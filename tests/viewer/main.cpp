@@ -1,5 +1,6 @@
 // Viewer tests run inside one QApplication.
 #include "app/settings/RegFileStore.h"
+#include "model/SavedStateStore.h"
 #include "geometry/elements/ElementSettings.h"
 #include "model/TextLanguage.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     // The user's own settings are never read or written by a test.
     QTemporaryDir settingsFolder;
     setenv(tv::kSettingsFileVariable, QFile::encodeName(settingsFolder.filePath("settings.reg")).constData(), 1);
+    // Nor the show/hide choices remembered per results file.
+    setenv(tv::kStateFileVariable, QFile::encodeName(settingsFolder.filePath("state.ssd")).constData(), 1);
 
     // Nor the framework's profile (recent files): Qt keeps a test copy apart.
     QStandardPaths::setTestModeEnabled(true);

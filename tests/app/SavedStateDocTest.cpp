@@ -1,0 +1,40 @@
+// A results file opened again shows the part of the model its last show/hide
+// choice left shown, also in a document made later (the next run).
+
+#include "app/CTarvexVDoc.h"
+#include "tools/writer/SamplePlant.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(SavedStateDocument, TheLastShowHideChoiceComesBackOnTheNextOpen)
+{
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("sample.bin")).absoluteFilePath();
+    const auto bytes = tvw::samplePlantBytes();
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    {
+        CTarvexVDoc doc;
+        ASSERT_TRUE(doc.OpenDocument(path));
+        ASSERT_TRUE(doc.Model().ShowAll());
+        tv::ShowHideRecord choice;
+        choice.categoryCount = static_cast<std::int32_t>(doc.Model().Categories().size());
+        choice.category = 0;
+        choice.shownFlags = {1};
+        doc.StateStore().Store(doc.FilePath().toStdString(), choice);
+    }
+    CTarvexVDoc later;
+    ASSERT_TRUE(later.OpenDocument(path));
+    EXPECT_FALSE(later.Model().ShowAll());
+    EXPECT_EQ(later.Model().showHideCategory, 0);
+    // The choice goes again: the next document shows everything.
+    later.StateStore().Remove(later.FilePath().toStdString());
+    CTarvexVDoc third;
+    ASSERT_TRUE(third.OpenDocument(path));
+    EXPECT_TRUE(third.Model().ShowAll());
+}
