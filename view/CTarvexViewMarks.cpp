@@ -36,25 +36,19 @@ void DrawMarkedOutline(const Element& e, const tv::ScreenProjection& view)
         break;
     case tv::kBend: {
         const auto& bend = static_cast<const BendE&>(e);
-        const int rings = std::max(0, std::min(bend.RingCount(), mesh.VertexCount() / 4));
         glColor3f(0.0f, 1.0f, 0.0f);
         glBegin(GL_LINE_STRIP);
-        for (int k = 0; k < rings; ++k)
-            Vertex((mesh.Vertex(4 * k) + mesh.Vertex(4 * k + 2)) * 0.5f);
+        for (const tv::Vec3& c : bend.RingCentres())
+            Vertex(c);
         glEnd();
         bend.DrawIntersection();
         glDisable(GL_LIGHTING);
         break;
     }
     default: {   // reducer: the outline whose first pair lies farther apart on screen
-        double w[4][3] = {};
-        for (int i = 0; i < 4; ++i)
-            view.Project(mesh.Vertex(i), w[i]);
-        const double a = std::max(std::fabs(w[0][0] - w[2][0]), std::fabs(w[0][1] - w[2][1]));
-        const double b = std::max(std::fabs(w[1][0] - w[3][0]), std::fabs(w[1][1] - w[3][1]));
         const int ring[2][4] = {{0, 2, 12, 10}, {1, 3, 13, 11}};
         glBegin(GL_LINE_LOOP);
-        for (const int v : ring[a > b ? 0 : 1])
+        for (const int v : ring[e.SilhouettePair02(view) ? 0 : 1])
             Vertex(mesh.Vertex(v));
         glEnd();
         break;

@@ -89,14 +89,10 @@ void CTarvexView::DrawSelectedElements()
             continue;
         if (e->IsBend()) {
             // Through the centres of the bend's rings.
-            const auto& bend = static_cast<const BendE&>(*e);
-            const tv::ElementMesh& mesh = e->Mesh();
-            const int rings = std::max(0, std::min(bend.RingCount(), mesh.VertexCount() / 4));
-            for (int k = 1; k < rings; ++k) {
-                const tv::Vec3 p = (mesh.Vertex(4 * k - 4) + mesh.Vertex(4 * k - 2)) * 0.5f;
-                const tv::Vec3 q = (mesh.Vertex(4 * k) + mesh.Vertex(4 * k + 2)) * 0.5f;
-                glVertex3f(p.x, p.y, p.z);
-                glVertex3f(q.x, q.y, q.z);
+            const std::vector<tv::Vec3> centres = static_cast<const BendE&>(*e).RingCentres();
+            for (std::size_t k = 1; k < centres.size(); ++k) {
+                glVertex3f(centres[k - 1].x, centres[k - 1].y, centres[k - 1].z);
+                glVertex3f(centres[k].x, centres[k].y, centres[k].z);
             }
         } else {
             const tv::Vec3 end = e->EndPoint();

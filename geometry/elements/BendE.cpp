@@ -56,6 +56,15 @@ int BendE::RingCount() const
     return segmentCount;
 }
 
+std::vector<tv::Vec3> BendE::RingCentres() const
+{
+    const int rings = std::max(0, std::min(RingCount(), mesh.VertexCount() / 4));
+    std::vector<tv::Vec3> centres(static_cast<std::size_t>(rings));
+    for (int k = 0; k < rings; ++k)
+        centres[static_cast<std::size_t>(k)] = (mesh.Vertex(4 * k) + mesh.Vertex(4 * k + 2)) * 0.5f;
+    return centres;
+}
+
 tv::Vec3 BendE::CentreLinePoint(int k, int count) const
 {
     const tv::Frame f = tv::MakeBendFrame(direction, endDirection);

@@ -5,6 +5,8 @@
 
 #include "geometry/elements/Element.h"
 
+#include <vector>
+
 class BendE : public Element {
 public:
     BendE(const tv::Vec3& start, const tv::Vec3& direction);
@@ -45,6 +47,9 @@ public:
     tv::Vec3 CentreLinePoint(int k, int count) const;
     // The two tangent lines and the dot at their intersection, when they are shown.
     void DrawIntersection() const;
+    // The line model's points of the bend: the centre of each mesh ring, taken
+    // as the midpoint of the first and third vertex of each group of four.
+    std::vector<tv::Vec3> RingCentres() const;
     // First vertex of the end cap's ring for a mesh of `sides` sides.
     int EndCapVertex(int sides) const;
 

@@ -122,6 +122,9 @@ public:
     // intersection lines), when not highlighted; false, with nothing added,
     // for the others, which Draw draws.
     bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides) const;
+    // Which pair of ring 0 spans the outline on screen: true for vertices 0-2
+    // (they lie farther apart than 1-3), false for 1-3.
+    bool SilhouettePair02(const tv::ScreenProjection& view) const;
     // `forms`: eigen and complex forms (red) instead of displacements (green).
     void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
     void DrawLocalAxes(unsigned fontListBase) const;
@@ -201,8 +204,6 @@ protected:
     // The tee marks of the line model: a third of the tee size at the start
     // and/or at the end, as pairs of points; returns how many (0 to 2).
     int TeeMarks(tv::Vec3 (&ends)[4]) const;
-    // Silhouette pair of ring 0: true for vertices 0-2, false for 1-3.
-    bool SilhouettePair02(const tv::ScreenProjection& view) const;
     // The per-kind line-model outline, its first ring moved by ds and its last by de.
     void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);

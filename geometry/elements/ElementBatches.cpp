@@ -74,12 +74,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
     } else if (plainTube) {
         batch.Segment(width, start, start + direction * GetLength(), c);
     } else if (bend) {
-        const auto* b = static_cast<const BendE*>(this);
-        const int s = 4;
-        const int rings = std::max(0, std::min(b->RingCount(), mesh.VertexCount() / s));
-        std::vector<Vec3> centres(static_cast<std::size_t>(rings));
-        for (int k = 0; k < rings; ++k)
-            centres[static_cast<std::size_t>(k)] = (mesh.Vertex(k * s) + mesh.Vertex(k * s + 2)) * 0.5f;
+        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
         batch.Strip(width, centres.data(), centres.size(), c, tolerance);
     } else {
         const bool pair02 = SilhouettePair02(*view);

@@ -143,16 +143,15 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
     switch (type) {
     case tv::kBend:
     case tv::kJacketBend: {
-        const auto* bend = static_cast<const BendE*>(this);
-        const int s = 4;
-        const int rings = std::max(0, std::min(bend->RingCount(), mesh.VertexCount() / s));
+        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
+        const int rings = static_cast<int>(centres.size());
         const bool ringColours = !deformed && colourMode && (marked || highlight == 1);
         glBegin(GL_LINE_STRIP);
         for (int k = 0; k < rings; ++k) {
             const float f = rings > 1 ? static_cast<float>(k) / static_cast<float>(rings - 1) : 0.0f;
-            const Vec3 c = (mesh.Vertex(k * s) + mesh.Vertex(k * s + 2)) * 0.5f + ds + (de - ds) * f;
+            const Vec3 c = centres[static_cast<std::size_t>(k)] + ds + (de - ds) * f;
             if (ringColours) {
-                const tv::Rgb rc = grey ? tv::Rgb{} : mesh.Colour(k * s);
+                const tv::Rgb rc = grey ? tv::Rgb{} : mesh.Colour(4 * k);
                 glColor3f(rc.r, rc.g, rc.b);
             }
             Vertex(c);

@@ -144,7 +144,7 @@ TEST(SavedState, ThirtySevenFilesKeepTheTwentyFiveNewestAndTheNewOne)
     static int clock = 0;
     clock = 0;
     store.now = [] {
-        char stamp[16];
+        char stamp[32];
         std::snprintf(stamp, sizeof stamp, "202612%08d", ++clock);
         return std::string(stamp);
     };
