@@ -1,6 +1,7 @@
 // A results file opened again shows the part of the model its last show/hide
 // choice left shown, also in a document made later (the next run).
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
 
@@ -16,8 +17,7 @@ TEST(SavedStateDocument, TheLastShowHideChoiceComesBackOnTheNextOpen)
     QTemporaryDir dir;
     const QString path = QFileInfo(dir.filePath("sample.bin")).absoluteFilePath();
     const auto bytes = tvw::samplePlantBytes();
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    tvtest::WriteBytes(path, bytes);
     {
         CTarvexVDoc doc;
         ASSERT_TRUE(doc.OpenDocument(path));

@@ -55,8 +55,7 @@ protected:
         ResultViewer::ForgetSavedLayout();
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
         path = dir.filePath("sample.bin");
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
         frame = std::make_unique<CMainFrame>(&doc);
         frame->resize(900, 700);

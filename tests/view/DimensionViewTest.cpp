@@ -2,6 +2,7 @@
 // hiding them, and the dimension mode driven by mouse events (placing with two
 // clicks, hovering, dragging the leader, the parameter dialog, deleting).
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/DimentionParam.h"
@@ -84,8 +85,7 @@ protected:
         savedDrawSettings = tv::elementDrawSettings();
         const std::vector<std::uint8_t> bytes = PlantBytes();
         path = dir.filePath("plant.bin");
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
         frame = std::make_unique<CMainFrame>(&doc);
         frame->resize(900, 700);

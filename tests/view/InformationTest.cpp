@@ -64,8 +64,7 @@ protected:
         savedDrawSettings = tv::elementDrawSettings();
         const std::vector<std::uint8_t> bytes = tvtest::InfoPlant().bytes();
         path = dir.filePath("info.bin");
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
         frame = std::make_unique<CMainFrame>(&doc);
         frame->resize(900, 700);

@@ -36,8 +36,7 @@ TEST(MarkedEntries, TableSelectionShowsInBothModels)
     QTemporaryDir dir;
     const QString path = dir.filePath("sample.bin");
     const auto bytes = tvw::samplePlantBytes();
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    tvtest::WriteBytes(path, bytes);
     CTarvexVDoc doc;
     CMainFrame frame(&doc);
     frame.resize(800, 600);

@@ -308,8 +308,7 @@ public:
 QString WriteFile(const QTemporaryDir& dir, const char* name, const std::vector<std::uint8_t>& bytes)
 {
     const QString path = dir.filePath(name);
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    tvtest::WriteBytes(path, bytes);
     return path;
 }
 

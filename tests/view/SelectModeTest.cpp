@@ -30,8 +30,7 @@ protected:
     {
         const QString path = dir.filePath("sample.bin");
         const auto bytes = tvw::samplePlantBytes();
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         frame.resize(800, 600);
         frame.show();
         ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));

@@ -236,8 +236,7 @@ protected:
     {
         const QString path = dir.filePath("stress.bin");
         const auto bytes = StressPlantBytes();
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().StressTableCount(), 2);
     }
@@ -548,8 +547,7 @@ TEST(MainFrameStress, TheStressCommandsFollowTheShownCase)
     QTemporaryDir dir;
     const QString path = dir.filePath("stress.bin");
     const auto bytes = StressPlantBytes();
-    std::ofstream(path.toStdString(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    tvtest::WriteBytes(path, bytes);
     CTarvexVDoc doc;
     CMainFrame frame(&doc);
     frame.UpdateViewActions();

@@ -51,8 +51,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath("sample.bin");
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
-        std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
         frame = std::make_unique<CMainFrame>(&doc);
         frame->resize(800, 600);

@@ -7,8 +7,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 
+#include <QString>
+
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <vector>
 
 namespace tvtest {
 
@@ -20,6 +25,13 @@ inline bool WaitFor(const std::function<bool()>& condition)
     while (!condition() && timer.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
+}
+
+// Writes a results file for a test to open.
+inline void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The white background of the test pictures.
