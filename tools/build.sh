@@ -2,6 +2,8 @@
 # Configures (once) and builds one build tree. Usage: tools/build.sh DIR [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Objects are cached by paths relative to the checkout, so other checkouts share them.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 dir=$1; shift
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
