@@ -1,6 +1,7 @@
 #include "app/settings/RegFileStore.h"
 
 #include "app/settings/RegText.h"
+#include "fileio/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -73,49 +74,16 @@ bool RegFileStore::commit()
 {
     if (path_.empty())
         return false;
-    return writeFileAtomically(path_, formatRegText(*this));
+    std::error_code ec;
+    const std::filesystem::path target(path_);
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path(), ec);
+    return writeFileAtomically(path_, formatRegText(*this), 0600);
 }
 
 std::unique_ptr<SettingsStore> openSettingsStore()
 {
     return std::make_unique<RegFileStore>(settingsFilePath());
-}
-
-bool writeFileAtomically(const std::string& path, const std::string& content)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    const char* p = content.data();
-    std::size_t left = content.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else {
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        std::remove(temp.c_str());
-    return ok;
 }
 
 } // namespace tv

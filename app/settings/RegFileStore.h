@@ -36,8 +36,4 @@ private:
 // The store at settingsFilePath().
 std::unique_ptr<SettingsStore> openSettingsStore();
 
-// Replaces the file with `content`: a temporary file in the same folder, flushed
-// to disk, renamed over the old one. The folder is created when missing.
-bool writeFileAtomically(const std::string& path, const std::string& content);
-
 } // namespace tv

@@ -1,0 +1,132 @@
+#include "fileio/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tv {
+
+AtomicFile::AtomicFile(std::string target, unsigned newFileMode)
+    : target_(std::move(target)), newFileMode_(newFileMode)
+{
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::fail(const std::string& what, int err)
+{
+    error_ = what + (err ? std::string(": ") + std::strerror(err) : std::string());
+    return false;
+}
+
+bool AtomicFile::open()
+{
+    discard();
+    error_.clear();
+    writeFailed_ = false;
+    if (target_.empty())
+        return fail("no file name", 0);
+
+    mode_t mode = 0;
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return fail(target_, EISDIR);
+        // Replacing a file the user protected against writing would defeat the
+        // protection; the write bits count even for a user whom access() lets through.
+        if ((st.st_mode & 0222) == 0)
+            return fail(target_, EACCES);
+        if (::access(target_.c_str(), W_OK) != 0)
+            return fail(target_, errno);
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = static_cast<mode_t>(newFileMode_) & ~mask;
+    }
+
+    std::string temporary = target_ + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fail(temporary, errno);
+    // mkstemp creates the file private; it gets the target's bits before it
+    // takes the target's place.
+    if (::fchmod(fd, mode) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return fail(temporary, err);
+    }
+    stream_ = ::fdopen(fd, "wb");
+    if (!stream_) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return fail(temporary, err);
+    }
+    temporary_ = std::move(temporary);
+    return true;
+}
+
+bool AtomicFile::write(const void* data, std::size_t size)
+{
+    if (!stream_)
+        return fail("file not open", 0);
+    if (size > 0 && std::fwrite(data, 1, size, stream_) != size) {
+        writeFailed_ = true;
+        return fail(target_, errno);
+    }
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (!stream_)
+        return fail("file not open", 0);
+    int err = 0;
+    if (writeFailed_ || std::ferror(stream_))
+        err = errno ? errno : EIO;
+    if (!err && std::fflush(stream_) != 0)
+        err = errno;
+    if (!err && ::fsync(::fileno(stream_)) != 0)
+        err = errno;
+    if (std::fclose(stream_) != 0 && !err)
+        err = errno;
+    stream_ = nullptr;
+    if (!err && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        err = errno;
+    if (err) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return fail(target_, err);
+    }
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFile::discard()
+{
+    if (stream_) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, unsigned newFileMode,
+                         std::string* error)
+{
+    AtomicFile file(path, newFileMode);
+    const bool ok = file.open() && file.write(content) && file.commit();
+    if (!ok && error)
+        *error = file.error();
+    return ok;
+}
+
+} // namespace tv

@@ -1,0 +1,54 @@
+#pragma once
+// Replacing a file whole: the new content goes to a temporary file beside the
+// target, which is renamed over the target only once everything was written
+// and flushed to disk. A failure or a discard leaves an existing target as it
+// was and no temporary file behind.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace tv {
+
+class AtomicFile {
+public:
+    // `newFileMode`: permission bits of a target that does not exist yet (the
+    // umask applies); an existing target keeps its own bits.
+    explicit AtomicFile(std::string target, unsigned newFileMode = 0666);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file. False (with error()) when the target is a
+    // read-only file or its folder cannot take a new file.
+    bool open();
+    // The stream to write to; null before open() and after commit()/discard().
+    std::FILE* stream() const { return stream_; }
+    bool write(const void* data, std::size_t size);
+    bool write(const std::string& text) { return write(text.data(), text.size()); }
+    // Flushes, syncs and renames over the target. False (with error()) when any
+    // step failed; the target is then untouched.
+    bool commit();
+    // Drops what was written; the target is untouched.
+    void discard();
+
+    const std::string& target() const { return target_; }
+    // Why the last step failed, in English ("No space left on device", ...).
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(const std::string& what, int err);
+
+    std::string target_;
+    std::string temporary_;
+    unsigned newFileMode_;
+    std::FILE* stream_ = nullptr;
+    bool writeFailed_ = false;
+    std::string error_;
+};
+
+// The whole content at once through an AtomicFile; false when any step failed.
+bool writeFileAtomically(const std::string& path, const std::string& content, unsigned newFileMode = 0666,
+                         std::string* error = nullptr);
+
+} // namespace tv

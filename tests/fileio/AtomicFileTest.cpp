@@ -1,0 +1,156 @@
+// Replacing files whole: what is left on disk after success and after each kind
+// of failure.
+
+#include "fileio/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tarvexv-atomic-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(folder, ec);
+    }
+    std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
+    static void put(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static std::string get(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static unsigned modeOf(const std::string& file)
+    {
+        struct stat st {};
+        stat(file.c_str(), &st);
+        return st.st_mode & 0777;
+    }
+    // Only the named files are in the folder: no temporary file was left.
+    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {})); }
+
+    std::string folder;
+};
+
+TEST_F(AtomicFileTest, ANewFileGetsTheRequestedBitsAndAnOldOneKeepsItsOwn)
+{
+    const mode_t mask = umask(022);
+    const std::string fresh = path("fresh.dxf");
+    EXPECT_TRUE(tv::writeFileAtomically(fresh, "new", 0666));
+    EXPECT_EQ(get(fresh), "new");
+    EXPECT_EQ(modeOf(fresh), 0644u);
+
+    const std::string privateFile = path("private.reg");
+    EXPECT_TRUE(tv::writeFileAtomically(privateFile, "p", 0600));
+    EXPECT_EQ(modeOf(privateFile), 0600u);
+
+    const std::string shared = path("shared.bmp");
+    put(shared, "old");
+    chmod(shared.c_str(), 0664);
+    EXPECT_TRUE(tv::writeFileAtomically(shared, "replaced", 0600));
+    EXPECT_EQ(get(shared), "replaced");
+    EXPECT_EQ(modeOf(shared), 0664u);
+    EXPECT_EQ(entries(), 3u);
+    umask(mask);
+}
+
+TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
+{
+    const std::string readOnly = path("readonly.dxf");
+    put(readOnly, "keep");
+    chmod(readOnly.c_str(), 0444);
+
+    const std::string folderTarget = path("sub");
+    fs::create_directory(folderTarget);
+
+    struct Case {
+        const char* what;
+        std::string target;
+    } cases[] = {
+        {"a read-only file", readOnly},
+        {"a folder", folderTarget},
+        {"a missing folder", path("missing/out.dxf")},
+        {"no name", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(tv::writeFileAtomically(c.target, "new content", 0666, &error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(get(readOnly), "keep");
+    EXPECT_TRUE(fs::is_directory(folderTarget));
+    EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(AtomicFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFile)
+{
+    const std::string target = path("picture.bmp");
+    put(target, "a valid old picture");
+
+    // A file size limit makes the writes fail as a full disk does.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    tv::AtomicFile file(target);
+    ASSERT_TRUE(file.open());
+    const std::string block(1 << 16, 'x');
+    bool wrote = true;
+    for (int i = 0; i < 4 && wrote; ++i)
+        wrote = file.write(block);
+    const bool committed = file.commit();
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(committed);
+    EXPECT_NE(file.error().find(target), std::string::npos) << file.error();
+    EXPECT_EQ(get(target), "a valid old picture");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, ADiscardedOrAbandonedWriteChangesNothing)
+{
+    const std::string target = path("clip.avi");
+    put(target, "old");
+    {
+        tv::AtomicFile file(target);
+        ASSERT_TRUE(file.open());
+        file.write(std::string("half"));
+        file.discard();
+        EXPECT_EQ(file.stream(), nullptr);
+    }
+    {
+        tv::AtomicFile file(target);
+        ASSERT_TRUE(file.open());
+        file.write(std::string("half"));
+    }
+    EXPECT_EQ(get(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+} // namespace
