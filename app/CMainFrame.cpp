@@ -106,12 +106,10 @@ void CMainFrame::FillRecentMenu()
 
 void CMainFrame::OpenRecent(const QString& path)
 {
-    // A file that is gone leaves the list.
+    // A file that is gone leaves the list; the open attempt tells the user why.
     if (!QFileInfo::exists(path)) {
         recentFiles.Remove(path);
         recentFiles.Store();
-        ShowLoadFailure(tv::BiText{"File not found: ", "Файл не найден: "}.get() + path);
-        return;
     }
     doc->OpenDocument(path);
 }

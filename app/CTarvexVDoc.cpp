@@ -5,6 +5,7 @@
 #include "model/TextLanguage.h"
 #include "resultsfile/BinFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QWidget>
@@ -21,7 +22,7 @@ public:
 
 CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
 {
-    model.SetMessageSink(boxSink.get());
+    SetMessageSink(nullptr);
     stateStore.LoadStateFile();
 }
 
@@ -36,7 +37,11 @@ CTarvexVDoc::~CTarvexVDoc()
 
 void CTarvexVDoc::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
 
-void CTarvexVDoc::SetMessageSink(tv::MessageSink* sink) { model.SetMessageSink(sink ? sink : boxSink.get()); }
+void CTarvexVDoc::SetMessageSink(tv::MessageSink* sink)
+{
+    messages = sink ? sink : boxSink.get();
+    model.SetMessageSink(messages);
+}
 
 void CTarvexVDoc::SetLanguage(int lang)
 {
@@ -54,28 +59,56 @@ void CTarvexVDoc::PrepareLoad()
     ClearMarks();
 }
 
+void CTarvexVDoc::ReportFailure(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    messages->showMessage(text.toStdString(), "TarvexV");
+    emit loadFailed(text);
+}
+
+void CTarvexVDoc::ReportWarning(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    messages->showMessage(text.toStdString(), "TarvexV");
+    emit loadWarning(text);
+}
+
 CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
 {
+    const QString name = QFileInfo(path).fileName();
     tv::BinFile file;
     try {
         file = tv::BinFile::open(QFile::encodeName(path).toStdString());
     } catch (const tv::FileError& e) {
-        emit loadFailed(QString::fromStdString(e.what()));
+        ReportFailure(QString::fromUtf8(tv::BiText{"The results file cannot be read.\n", "Файл результатов не может быть прочитан.\n"}.get()) +
+                      QString::fromStdString(e.what()));
         return LoadOutcome::NotOpened;
     }
     PrepareLoad();
     // The selection refers to element positions of the model it was made on.
     CSelectElementsContainer::Instance().SetModel(nullptr);
+    const QFileInfo info(path);
     if (!model.Load(file)) {
-        // A build that stopped half way leaves elements behind; nothing of them is shown.
-        if (model.ElementCount() > 0)
-            model.Clear();
-        // Failures with a message box have shown it; the silent ones are reported too.
-        emit loadFailed(model.LastMessage().empty() ? QString::fromStdString(tv::loadFailureText(model))
-                                                    : QString());
+        // A failure with its own message box has shown it; the others are told here.
+        if (model.LastMessage().empty())
+            ReportFailure(QString::fromUtf8(tv::BiText{"Cannot load ", "Не удалось загрузить "}.get()) + name + ":\n" +
+                          QString::fromStdString(tv::loadFailureText(model)));
+        else
+            emit loadFailed(QString());
+        if (model.ElementCount() > 0) {
+            CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
+            return LoadOutcome::Kept;
+        }
+        loadedFile = tv::BinFile();
         return LoadOutcome::Failed;
     }
     CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
+    loadedFile = std::move(file);
+    loadedSize = info.size();
+    loadedModified = info.lastModified();
+    changeNoted = false;
     return LoadOutcome::Loaded;
 }
 
@@ -87,8 +120,13 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
         // The file's remembered show/hide choice comes back.
         stateStore.ReapplyShowHide(model, filePath.toStdString(), &components);
         emit modelLoaded();
-        emit loadWarning(QString::fromStdString(model.LastWarning()));
+        // What could not be read is told once the model is on the screen.
+        ReportWarning(QString::fromStdString(model.LastWarning()));
         return true;
+    case LoadOutcome::Kept:
+        // The result display ended before the load; the model shown stays.
+        emit resultsLoaded();
+        return false;
     case LoadOutcome::Failed:
         emit modelEmptied();
         return false;
@@ -133,9 +171,19 @@ bool CTarvexVDoc::Reload()
     if (!CanReload())
         return false;
     QFileInfo info(filePath);
-    if (info.exists() && info.size() == 0)
+    if (info.exists() && info.isFile() && info.size() == 0) {
+        ReportFailure(QString::fromUtf8(tv::BiText{"The results file is empty (it may be being written); the model shown is kept.\n",
+                                                   "Файл результатов пуст (возможно, он ещё записывается); показанная модель сохранена.\n"}.get()) +
+                      filePath);
         return false;
+    }
     return FinishLoad(LoadFrom(filePath));
+}
+
+bool CTarvexVDoc::LoadedFileUnchanged() const
+{
+    const QFileInfo info(filePath);
+    return info.exists() && info.size() == loadedSize && info.lastModified() == loadedModified;
 }
 
 bool CTarvexVDoc::SwitchLoadCase(int loadCase)
@@ -147,22 +195,30 @@ bool CTarvexVDoc::SwitchLoadCase(int loadCase)
         model.LeaveResultDisplay();
         display.resultDisplayMode = 0;
     }
-    tv::BinFile file;
-    try {
-        file = tv::BinFile::open(QFile::encodeName(filePath).toStdString());
-    } catch (const tv::FileError& e) {
-        emit loadFailed(QString::fromStdString(e.what()));
-        return false;
-    }
     model.LeaveResultDisplay();
+    // The results come from the bytes the model was built from: a file rewritten
+    // meanwhile (the analysis run again) must not lend its results to this model.
+    loadedFile.seek(0, tv::BinFile::Origin::Begin);
     bool read = false;
     try {
-        read = model.ReadForms(file, loadCase);
+        read = model.ReadForms(loadedFile, loadCase);
     } catch (const std::exception& e) {
-        emit loadWarning(QString::fromStdString(e.what()));
+        emit resultsLoaded();
+        ReportWarning(QString::fromStdString(e.what()));
+        return false;
     }
     emit resultsLoaded();
     if (!read)
-        emit loadWarning(QString::fromStdString("results: " + model.LastResultsFailure()));
+        ReportWarning(QString::fromUtf8(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.get()) +
+                      QString::fromStdString(model.LastResultsFailure()));
+    if (!changeNoted && !LoadedFileUnchanged()) {
+        changeNoted = true;
+        ReportWarning(QString::fromUtf8(
+            tv::BiText{"The results file has changed on disk since it was loaded. The results shown are read from the "
+                       "loaded copy; Reload (Ctrl+F2) reads the new file.",
+                       "Файл результатов изменился на диске после загрузки. Показанные результаты прочитаны из "
+                       "загруженной копии; команда «Перечитать» (Ctrl+F2) прочитает новый файл."}
+                .get()));
+    }
     return read;
 }

@@ -8,6 +8,9 @@
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
 
+#include "resultsfile/BinFile.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -22,14 +25,19 @@ public:
     explicit CTarvexVDoc(QObject* parent = nullptr);
     ~CTarvexVDoc() override;
 
-    // Opens a results file. On failure the model is left empty and the previous
-    // path is kept (so Reload rereads the previous file).
+    // Opens a results file. On failure the user is told why and the previous
+    // path is kept (so Reload rereads the previous file); a file that gives no
+    // model at all leaves the loaded model as it was, one whose build fails
+    // leaves the model empty.
     bool OpenDocument(const QString& path);
-    // Rereads the current file; does nothing for an empty file.
+    // Rereads the current file from disk; an empty file (one being written) is
+    // reported and the model kept.
     bool Reload();
-    bool CanReload() const { return model.ElementCount() > 0; }
-    // Reads the results of another load case (1-based) from the current file; the
-    // model itself stays. Does nothing without a model.
+    // Once a file was loaded, Reload stays possible, also after a failed Reload.
+    bool CanReload() const { return !filePath.isEmpty(); }
+    // Reads the results of another load case (1-based) from the bytes the model
+    // was built from, so the results always belong to the model shown; a file
+    // changed on disk meanwhile is noted once. Does nothing without a model.
     bool SwitchLoadCase(int loadCase);
 
     // 1 English, 2 Russian; sets the process-wide text language.
@@ -96,17 +104,29 @@ signals:
 
 private:
     void UpdateViewComponents();
-    enum class LoadOutcome { Loaded, NotOpened, Failed };
+    // Kept: the file gave no model and the loaded one stayed as it was.
+    enum class LoadOutcome { Loaded, NotOpened, Kept, Failed };
     LoadOutcome LoadFrom(const QString& path);
     // The common end of a load: the view hears of the new or emptied model.
     bool FinishLoad(LoadOutcome outcome);
     // Steps before every load: timers stop and the result display ends.
     void PrepareLoad();
+    // Failures and warnings go to the message sink (a message box) and to the
+    // status line.
+    void ReportFailure(const QString& text);
+    void ReportWarning(const QString& text);
+    // Whether the file on disk is still the one the model was built from.
+    bool LoadedFileUnchanged() const;
 
     class BoxSink;
     CModel model;
     tv::DimensionList dimensions;
     QString filePath;
+    // The bytes the model was built from, and the file's size and time then.
+    tv::BinFile loadedFile;
+    qint64 loadedSize = -1;
+    QDateTime loadedModified;
+    bool changeNoted = false;
     int language = 1;
     tv::DisplayState display;
     CViewComponentsManager components;
@@ -115,4 +135,5 @@ private:
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;
     std::unique_ptr<BoxSink> boxSink;
+    tv::MessageSink* messages = nullptr;
 };

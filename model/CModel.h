@@ -63,8 +63,11 @@ public:
     const std::string& LastMessage() const { return lastMessage; }
     // Details of a damaged section (tag and reason), empty otherwise.
     const std::string& LastFailureDetail() const { return lastFailureDetail; }
-    // What the last successful load could not read (damaged results), empty otherwise.
-    const std::string& LastWarning() const { return lastWarning; }
+    // What the last successful load could not read (a file cut short, damaged
+    // results), one text each in the text language of the load; empty otherwise.
+    const std::vector<std::string>& LoadWarnings() const { return lastWarnings; }
+    // The warnings as one text, a line each.
+    std::string LastWarning() const;
 
 protected:
     // The stress colours come off both element copies and the range filter's
@@ -74,6 +77,7 @@ protected:
 private:
     friend class ModelAssembler;
     void ShowMessage(const std::string& text);
+    void ClearAfterFailedBuild();
     // Attaches the supports and loads of the tables to the built elements.
     void BuildSupports(const BinFileTables& tables);
     void BuildLabelIndex();
@@ -90,5 +94,5 @@ private:
     LoadFailure lastFailure = LoadFailure::None;
     std::string lastMessage;
     std::string lastFailureDetail;
-    std::string lastWarning;
+    std::vector<std::string> lastWarnings;
 };

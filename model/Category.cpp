@@ -3,6 +3,7 @@
 #include "model/TextLanguage.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace {
@@ -91,31 +92,36 @@ void CATEGORY::UpdateTitle()
 
 void CATEGORY::SortItems()
 {
-    int n = ItemCount();
-    // number[old item] = new item, both 1-based, for renumbering the elements.
-    std::vector<int> order(static_cast<std::size_t>(n));
+    const int n = ItemCount();
+    // The first 32 characters of each name, decoded once; equal keys keep their order.
+    std::vector<std::u32string> keys(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        order[static_cast<std::size_t>(i)] = i;
-    auto key = [&](int i) { return decodeUtf8(itemNames[static_cast<std::size_t>(i)]).substr(0, 32); };
-    // An exchange sort that steps back after each swap; equal names keep their order.
-    for (int k = 0; k + 1 < n;) {
-        if (key(k + 1) < key(k)) {
-            std::swap(itemNames[k], itemNames[k + 1]);
-            std::swap(itemColours[k], itemColours[k + 1]);
-            std::swap(work1[k], work1[k + 1]);
-            std::swap(work2[k], work2[k + 1]);
-            std::swap(work3[k], work3[k + 1]);
-            if (halfDiameters.size() == itemNames.size())
-                std::swap(halfDiameters[k], halfDiameters[k + 1]);
-            std::swap(order[k], order[k + 1]);
-            k = k >= 1 ? k - 1 : 0;
-        } else {
-            ++k;
-        }
-    }
+        keys[static_cast<std::size_t>(i)] = decodeUtf8(itemNames[static_cast<std::size_t>(i)]).substr(0, 32);
+    // order[new item] = old item, both 0-based.
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)]; });
+
+    auto permute = [&](auto& values) {
+        if (values.size() != static_cast<std::size_t>(n))
+            return;
+        std::remove_reference_t<decltype(values)> sorted;
+        sorted.reserve(values.size());
+        for (int old : order)
+            sorted.push_back(std::move(values[static_cast<std::size_t>(old)]));
+        values = std::move(sorted);
+    };
+    permute(itemNames);
+    permute(itemColours);
+    permute(work1);
+    permute(work2);
+    permute(work3);
+    permute(halfDiameters);
+
     std::vector<std::int16_t> renumber(static_cast<std::size_t>(n) + 1, 0);
     for (int i = 0; i < n; ++i)
-        renumber[static_cast<std::size_t>(order[i]) + 1] = static_cast<std::int16_t>(i + 1);
+        renumber[static_cast<std::size_t>(order[static_cast<std::size_t>(i)]) + 1] = static_cast<std::int16_t>(i + 1);
     for (auto& v : elementValues)
         if (v > 0 && v <= n)
             v = renumber[static_cast<std::size_t>(v)];

@@ -37,12 +37,13 @@ public:
     }
 
 protected:
-    // Deletes both element copies and the tees; the counts become 0.
+    // Deletes both element copies, the tees and the branch list; the counts become 0.
     void ClearElements()
     {
         elements.clear();
         coarseElements.clear();
         tees.clear();
+        branchStarts.clear();
         elementCount = 0;
     }
 

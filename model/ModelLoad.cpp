@@ -23,30 +23,66 @@ void CModel::ShowMessage(const std::string& text)
         messageSink->showMessage(text, "TarvexV");
 }
 
+void CModel::ClearAfterFailedBuild()
+{
+    // Nothing of a half-built model is kept: every consumer may rely on a model
+    // with elements being whole.
+    Clear();
+    ClearResultSets();
+}
+
+std::string CModel::LastWarning() const
+{
+    std::string text;
+    for (const std::string& w : lastWarnings)
+        text += (text.empty() ? "" : "\n") + w;
+    return text;
+}
+
+namespace {
+
+std::string cutWarning(const tv::SectionCut& cut, std::int64_t fileLength)
+{
+    const tv::BiText ends = {"The results file is incomplete: it ends inside section ",
+                             "Файл результатов неполон: он обрывается внутри раздела "};
+    const tv::BiText header = {"The results file is incomplete: it ends inside the header of a section at byte ",
+                               "Файл результатов неполон: он обрывается в заголовке раздела на байте "};
+    const tv::BiText stops = {"The sections of the results file stop at section ",
+                              "Разделы файла результатов обрываются на разделе "};
+    const tv::BiText rest = {". What follows it in the file was not read: the model and its results may be incomplete.",
+                             ". Дальнейшее содержимое файла не прочитано: модель и результаты могут быть неполными."};
+    std::string text;
+    if (cut.declared < 0 || cut.section.empty()) {
+        text = header.str() + std::to_string(cut.offset);
+    } else if (cut.declared > cut.present) {
+        text = ends.str() + "\"" + cut.section + "\" (" + std::to_string(cut.present) + " / " +
+               std::to_string(cut.declared) + tv::BiText{" bytes", " байт"}.str() + ")";
+    } else {
+        text = stops.str() + "\"" + cut.section + "\" (" + tv::BiText{"byte ", "байт "}.str() +
+               std::to_string(cut.offset) + tv::BiText{" of ", " из "}.str() + std::to_string(fileLength) + ")";
+    }
+    return text + rest.str();
+}
+
+} // namespace
+
 bool CModel::Load(tv::BinFile& file)
 {
     lastFailure = LoadFailure::None;
     lastMessage.clear();
     lastFailureDetail.clear();
-    lastWarning.clear();
+    lastWarnings.clear();
 
-    Clear();
-
+    // A file that cannot give a model leaves the loaded one as it was: the magic,
+    // the model pass and the model-data check come before anything is cleared.
     char magic[10] = {};
     file.read(magic, 8);
     if (std::strcmp(magic, "kTraxBin") != 0) {
         lastFailure = LoadFailure::NotResultsFile;
         return false;
     }
-    ResetShift();
-    supportResultsRead = false;
     char ignored[8];
     file.read(ignored, 8);
-
-    // The symbol limit is copied from the settings once, on the first load.
-    if (SymbolLimit() <= 0.0f)
-        SetSymbolLimit(static_cast<float>(TarvexVSetting::Get().maxExtraDataSize));
-    SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
 
     // The tables live only for this load; every path below destroys them.
     auto tables = std::make_unique<BinFileTables>();
@@ -56,21 +92,41 @@ bool CModel::Load(tv::BinFile& file)
         lastFailureDetail = "section " + pass.section + ": " + pass.reason;
         return false;
     }
-
     const GeometryTables& g = tables->geometry;
     if (!g.hasLabels || g.entryCount <= 0 || !g.hasBranchList) {
         lastFailure = LoadFailure::NoModelData;
         ShowMessage(kCannotBuild.str());
         return false;
     }
+
+    Clear();
+    ResetShift();
+    supportResultsRead = false;
+    // The symbol limit is copied from the settings once, on the first load.
+    if (SymbolLimit() <= 0.0f)
+        SetSymbolLimit(static_cast<float>(TarvexVSetting::Get().maxExtraDataSize));
+    SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
+
     if (!BuildModel(*tables)) {
+        ClearAfterFailedBuild();
         lastFailure = LoadFailure::BuildFailed;
         ShowMessage(kBuildFailed.str());
         return false;
     }
+    if (pass.cut)
+        lastWarnings.push_back(cutWarning(*pass.cut, file.length()));
     // The model stands without its results: a damaged result section leaves
     // the result sets empty and is reported as a warning.
     if (!ReadForms(file, 1))
-        lastWarning = "results: " + LastResultsFailure();
+        lastWarnings.push_back(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.str() +
+                               LastResultsFailure());
+    else if (LoadCases().empty())
+        // The load-case list comes after the model sections: a file cut at a
+        // section boundary before it looks whole but has no results at all.
+        lastWarnings.push_back(tv::BiText{"The results file holds no load cases, so no results can be shown; the "
+                                          "file may be incomplete.",
+                                          "В файле результатов нет нагружений, поэтому результаты не могут быть "
+                                          "показаны; возможно, файл неполон."}
+                                   .str());
     return true;
 }

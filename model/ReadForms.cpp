@@ -405,8 +405,16 @@ bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
     }
     // What was read before the damage is not kept: a half-read load case would
     // show results that do not belong together.
+    ClearResultSets();
+    return false;
+}
+
+void CResultBaseModel::ClearResultSets()
+{
     loadCases.clear();
     breaks.clear();
+    selectedBreak = -1;
+    resultsRead = false;
     stressTables.clear();
     elementStresses.Clear();
     for (TeeNodeRecord& tee : teeNodes)
@@ -421,5 +429,4 @@ bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
     ClearComplexSet(complex);
     ClearDisplacementSet(timeHistory);
     resultsBlockFound = false;
-    return false;
 }

@@ -20,6 +20,8 @@ public:
     // the pass ran to the end of the file; false when a damaged section stopped it
     // (the result sets are then empty and LastResultsFailure says why).
     bool ReadForms(tv::BinFile& file, std::int32_t loadCase);
+    // Empties every result set and the load-case list.
+    void ClearResultSets();
 
     // Leaves the result display before a load: see the .cpp for the rules. Returns
     // whether a result display was active.

@@ -1,30 +1,48 @@
 #include "resultsfile/BinFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tv {
 
 BinFile BinFile::open(const std::string& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f)
+    // Opening does not wait for a writer (a FIFO); only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw FileError("cannot open " + path + ": " + std::strerror(errno));
-    std::vector<std::uint8_t> data;
-    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
-        long size = std::ftell(f.get());
-        if (size > 0)
-            data.reserve(static_cast<std::size_t>(size));
-        std::fseek(f.get(), 0, SEEK_SET);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(::fdopen(fd, "rb"), &std::fclose);
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        throw FileError("cannot open " + path + ": " + std::strerror(err));
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw FileError("cannot open " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw FileError("cannot open " + path + ": " +
+                        (S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "not a regular file"));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    std::vector<std::uint8_t> data;
+    if (st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[1 << 16];
     for (;;) {
         std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
         data.insert(data.end(), chunk, chunk + n);
         if (n < sizeof chunk) {
             if (std::ferror(f.get()))
-                throw FileError("cannot read " + path);
+                throw FileError("cannot read " + path + ": " + std::strerror(errno));
             break;
         }
     }

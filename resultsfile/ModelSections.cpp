@@ -76,21 +76,49 @@ std::string cutModelTag(const char tag[8])
     return std::string(tag, len);
 }
 
+namespace {
+
+std::string printableTag(const char* bytes, std::size_t n)
+{
+    std::string tag;
+    for (std::size_t i = 0; i < n && bytes[i] != '\0'; ++i)
+        tag += (bytes[i] >= 0x20 && bytes[i] < 0x7f) ? bytes[i] : '?';
+    while (!tag.empty() && tag.back() == ' ')
+        tag.pop_back();
+    return tag;
+}
+
+} // namespace
+
 ModelPassResult ReadModelSections(BinFileTables& tables, BinFile& file)
 {
     ModelPassResult result;
     for (;;) {
+        const std::int64_t start = file.position();
         char tagBytes[8] = {};
-        if (file.read(tagBytes, 8) == 0)
+        const std::size_t tagRead = file.read(tagBytes, 8);
+        if (tagRead == 0)
             return result;
         std::string tag = cutModelTag(tagBytes);
         std::int32_t length = 0;
-        file.read(&length, 4);
+        if (tagRead < 8 || file.read(&length, 4) < 4) {
+            result.cut = SectionCut{tagRead < 8 ? std::string() : printableTag(tagBytes, 8), start, -1, 0};
+            return result;
+        }
+        const std::int64_t present = file.remaining();
+        const DispatchEntry* e = findReader(tag);
+        // A section that declares more than the file holds is read as far as it
+        // goes; the sections that followed it are gone. (SUP_RES is read by its
+        // own structure; its reads tell.)
+        if (length > present && !result.cut && (!e || e->skipsToLength))
+            result.cut = SectionCut{printableTag(tagBytes, 8), start, length, present};
 
-        if (const DispatchEntry* e = findReader(tag)) {
+        if (e) {
             try {
                 SectionBody body(file, length);
                 e->reader(tables, body);
+                if (body.metEnd() && !result.cut)
+                    result.cut = SectionCut{printableTag(tagBytes, 8), start, length, present};
                 if (e->skipsToLength)
                     body.finish();
             } catch (const FileError& ex) {
@@ -108,10 +136,15 @@ ModelPassResult ReadModelSections(BinFileTables& tables, BinFile& file)
         }
 
         try {
-            if (!skipUnknown(file, tag, length))
+            if (!skipUnknown(file, tag, length)) {
+                if (!result.cut)
+                    result.cut = SectionCut{printableTag(tagBytes, 8), start, length, present};
                 return result;
+            }
         } catch (const FileError&) {
             file.seek(0, BinFile::Origin::End);
+            if (!result.cut)
+                result.cut = SectionCut{printableTag(tagBytes, 8), start, length, present};
             return result;
         }
     }

@@ -15,6 +15,8 @@ std::size_t SectionBody::readUncounted(void* dst, std::size_t n)
 {
     std::size_t got = file_.read(dst, n);
     if (got < n)
+        metEnd_ = true;
+    if (got < n)
         std::memset(static_cast<std::uint8_t*>(dst) + got, 0, n - got);
     return got;
 }

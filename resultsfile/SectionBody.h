@@ -20,6 +20,8 @@ public:
     BinFile& file() { return file_; }
     std::int32_t length() const { return length_; }
     std::int64_t consumed() const { return consumed_; }
+    // Whether a read met the end of the file before it had all its bytes.
+    bool metEnd() const { return metEnd_; }
 
     // Reads up to n bytes; bytes the file does not have are left zero. Counts the
     // bytes actually read.
@@ -48,6 +50,7 @@ private:
     BinFile& file_;
     std::int32_t length_;
     std::int64_t consumed_ = 0;
+    bool metEnd_ = false;
 };
 
 // Header of a table section: record count N and record size S.

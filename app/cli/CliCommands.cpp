@@ -27,31 +27,37 @@ public:
 };
 
 // Loads FILE into `model` with the results of `loadCase`. On failure writes the
-// reason to `err`.
-bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::int32_t loadCase = 1)
+// reason to `err` and, when given, to `reason`; warnings of a load that stood
+// go to `err` too.
+bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::int32_t loadCase = 1,
+               std::string* reason = nullptr)
 {
+    auto fail = [&](const std::string& text) {
+        err << "tarvexv-cli: " << text << "\n";
+        if (reason)
+            *reason = text;
+        return false;
+    };
     SilentSink sink;
     model.SetMessageSink(&sink);
     BinFile file;
     try {
         file = BinFile::open(path);
     } catch (const FileError& e) {
-        err << "tarvexv-cli: " << e.what() << "\n";
-        return false;
+        model.SetMessageSink(nullptr);
+        return fail(e.what());
     }
     bool ok = model.Load(file);
     model.SetMessageSink(nullptr);
-    if (!ok) {
-        err << "tarvexv-cli: " << path << ": " << loadFailureText(model) << "\n";
-        return false;
-    }
+    if (!ok)
+        return fail(path + ": " + loadFailureText(model));
+    for (const std::string& warning : model.LoadWarnings())
+        err << "tarvexv-cli: " << path << ": warning: " << warning << "\n";
     // The load read load case 1; another one is reread as picking it in the viewer does.
-    if (loadCase != 1 && !model.ReadForms(file, loadCase)) {
-        err << "tarvexv-cli: " << path << ": "
-            << BiText{"The results file is damaged: ", "Файл результатов повреждён: "}.str() << "results: "
-            << model.LastResultsFailure() << "\n";
-        return false;
-    }
+    if (loadCase != 1 && !model.ReadForms(file, loadCase))
+        return fail(path + ": " +
+                    BiText{"The results file is damaged: ", "Файл результатов повреждён: "}.str() + "results: " +
+                    model.LastResultsFailure());
     return true;
 }
 
@@ -88,8 +94,12 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         loadCase = static_cast<std::int32_t>(n);
     }
     CModel model;
-    bool ok = loadModel(args[1], model, err, loadCase);
-    out << modelToJson(model, ok).dump(1) << "\n";
+    std::string reason;
+    bool ok = loadModel(args[1], model, err, loadCase, &reason);
+    nlohmann::ordered_json doc = modelToJson(model, ok);
+    if (!ok)
+        doc["failure"] = reason;
+    out << doc.dump(1) << "\n";
     return ok ? 0 : 1;
 }
 

@@ -102,6 +102,11 @@ nlohmann::ordered_json modelToJson(const CModel& model, bool loaded)
     doc["ok"] = loaded;
     const std::string& message = model.LastMessage();
     doc["message"] = message.empty() ? ordered_json(nullptr) : ordered_json(message);
+    // What a load that stood could not read: a file cut short, damaged results.
+    ordered_json warnings = ordered_json::array();
+    for (const std::string& w : model.LoadWarnings())
+        warnings.push_back(w);
+    doc["warnings"] = std::move(warnings);
     doc["elements"] = elementsJson(model);
     doc["branchStarts"] = branchStartsJson(model);
     doc["supports"] = supportsJson(model);

@@ -1,19 +1,89 @@
 #pragma once
-// What the fuzzer and the regression test do with one input.
+// What the fuzzer and the regression test do with one input: the load, and then
+// everything that consumes what the load left (the JSON dump, the DXF drawing,
+// the line and solid batches, the results of every load case and the result
+// displays), so that a consumer that trusts a damaged model is found too.
 
+#include "app/cli/ModelJson.h"
+#include "export/dxf/DxfExport.h"
+#include "geometry/elements/Element.h"
+#include "geometry/elements/LineBatch.h"
+#include "geometry/elements/MeshBatch.h"
 #include "model/CModel.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tvtest {
+
+inline void drawBatches(const CModel& model)
+{
+    tv::LineBatch lines;
+    tv::MeshBatch solids;
+    for (std::int32_t i = 0; i < model.ElementCount(); ++i)
+        for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
+            if (e) {
+                e->AppendLine(lines, tv::Rgb{1, 0, 0}, true);
+                e->AppendSolid(solids, true, 8);
+            }
+}
+
+inline void writeDxf(const CModel& model)
+{
+    const std::string path = "/tmp/tarvexv-fuzz-" + std::to_string(::getpid()) + ".dxf";
+    const double text = tv::DefaultDxfTextSize(model);
+    tv::WriteDxfFile(model, path, text, tv::DefaultDxfExtradataSize(text), tv::FittedDxfViewHeight(model));
+    std::remove(path.c_str());
+}
+
+// Every load case's results and every display they offer; a handful at most, so
+// that one input stays quick.
+inline void showResults(CModel& model, tv::BinFile& file)
+{
+    const std::int32_t cases = static_cast<std::int32_t>(std::min<std::size_t>(model.LoadCases().size(), 4));
+    for (std::int32_t lc = 1; lc <= std::max(cases, 1); ++lc) {
+        model.LeaveResultDisplay();
+        model.ReadForms(file, lc);
+        (void)tv::resultsJson(model).dump();
+        for (std::int32_t k = 0; k < std::min<std::int32_t>(model.StressTableCount(), 3); ++k)
+            model.SetStressMode(k);
+        const struct {
+            void (CModel::*set)(std::int32_t);
+            std::size_t forms;
+        } modes[] = {
+            {&CModel::SetDisplacementMode, model.Displacements().forms.size()},
+            {&CModel::SetEigenMode, model.Eigen().forms.size()},
+            {&CModel::SetComplexMode, model.Complex().forms.size()},
+            {&CModel::SetAccelerationMode, model.Accelerations().forms.size()},
+        };
+        for (const auto& m : modes)
+            for (std::size_t f = 0; f < std::min<std::size_t>(m.forms, 2); ++f)
+                (model.*m.set)(static_cast<std::int32_t>(f));
+        if (!model.TimeHistory().forms.empty()) {
+            model.SetTimeHistoryMode(0, static_cast<std::int32_t>(model.TimeHistory().forms.size()) - 1, 1, false);
+            model.StepTimeHistoryFrame();
+        }
+        model.ApplySpaceKey();
+        model.LeaveResultDisplay();
+    }
+}
 
 inline void loadArbitraryBytes(const std::uint8_t* data, std::size_t size)
 {
     CModel model;
     tv::BinFile file(std::vector<std::uint8_t>(data, data + size));
-    model.Load(file);
+    const bool loaded = model.Load(file);
+    (void)tv::modelToJson(model, loaded).dump();
+    if (!loaded)
+        return;
+    drawBatches(model);
+    writeDxf(model);
+    showResults(model, file);
 }
 
 } // namespace tvtest

@@ -5,6 +5,7 @@
 #include "model/CModel.h"
 #include "tools/writer/GeometryWriter.h"
 #include "tools/writer/PlantBuilder.h"
+#include "tools/writer/ResultsFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,7 @@ TEST(BuildModel, FilesThatCannotBeBuiltAreRefused)
     EXPECT_EQ(good.model->ElementCount(), 3);
 }
 
-TEST(BuildModel, ReloadingReplacesTheModel)
+TEST(BuildModel, ReloadingReplacesTheModelAndAFailedLoadLeavesNoHalfModel)
 {
     PlantBranch a{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100")}};
     PlantBranch b{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100"), plantPipe("30", {1, 0, 0}, 2, "P100")}};
@@ -211,9 +212,28 @@ TEST(BuildModel, ReloadingReplacesTheModel)
     ASSERT_TRUE(m.Load(f2));
     EXPECT_EQ(m.ElementCount(), 3);
     EXPECT_EQ(m.Categories().size(), 5u);
-    tv::BinFile bad(std::vector<std::uint8_t>{'x'});
-    EXPECT_FALSE(m.Load(bad));
+
+    // A file that gives no model at all leaves the loaded one as it was.
+    for (const auto& notAModel : {std::vector<std::uint8_t>{'x'}, tvw::ResultsFileWriter().bytes()}) {
+        tv::BinFile bad(notAModel);
+        EXPECT_FALSE(m.Load(bad));
+        EXPECT_EQ(m.ElementCount(), 3);
+        EXPECT_EQ(m.Categories().size(), 5u);
+    }
+
+    // A build that fails half way leaves nothing of itself or of the model before.
+    tv::BinFile unbuildable(rawFile({{1, 0, 0, 1}, {2, (1 << 16) + 1, 0, 1}, {3, (12 << 16) + 1, 0, 1}}));
+    EXPECT_FALSE(m.Load(unbuildable));
+    EXPECT_EQ(m.LastFailure(), LoadFailure::BuildFailed);
     EXPECT_EQ(m.ElementCount(), 0);
+    for (std::int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.GetElement(i), nullptr);
+        EXPECT_EQ(m.GetCoarseElement(i), nullptr);
+    }
     EXPECT_TRUE(m.Categories().empty());
     EXPECT_TRUE(m.Tees().empty());
+    EXPECT_TRUE(m.Supports().empty());
+    EXPECT_TRUE(m.LoadCases().empty());
+    EXPECT_TRUE(m.StressTables().empty());
+    EXPECT_TRUE(m.BranchStarts().empty());
 }

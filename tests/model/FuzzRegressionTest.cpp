@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-TEST(FuzzRegressions, EveryKeptInputLoadsWithoutHarm)
+TEST(FuzzRegressions, EveryKeptInputLoadsAndIsUsedWithoutHarm)
 {
     namespace fs = std::filesystem;
     fs::path dir = TARVEXV_SOURCE_DIR "/tests/fuzz/regressions";
@@ -20,5 +20,6 @@ TEST(FuzzRegressions, EveryKeptInputLoadsWithoutHarm)
         tvtest::loadArbitraryBytes(bytes.data(), bytes.size());
         ++loaded;
     }
-    SUCCEED() << loaded << " inputs";
+    // An empty folder means the inputs were lost, not that all is well.
+    EXPECT_GT(loaded, 0) << "no inputs in " << dir;
 }

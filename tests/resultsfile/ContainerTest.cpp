@@ -162,7 +162,7 @@ TEST(Framing, UnknownSectionsAreSkippedByLength)
     struct Case {
         const char* name;
         std::function<void(ResultsFileWriter&)> unknown;
-        bool headFound;
+        bool headFound;  // else the sections stop there, and the pass says so
     };
     ByteWriter four;
     four.i32(4);
@@ -201,8 +201,15 @@ TEST(Framing, UnknownSectionsAreSkippedByLength)
         w.section("HEAD", tvw::headBody(7, {"S"}));
         BinFileTables t;
         std::int64_t end = 0;
-        EXPECT_TRUE(pass(w.bytes(), t, &end).ok) << c.name;
+        auto r = pass(w.bytes(), t, &end);
+        EXPECT_TRUE(r.ok) << c.name;
         EXPECT_EQ(t.head.systemCount, c.headFound ? 7 : 0) << c.name;
+        EXPECT_EQ(r.cut.has_value(), !c.headFound) << c.name;
+        if (r.cut) {
+            EXPECT_EQ(r.cut->offset, 16) << c.name;
+            EXPECT_EQ(r.cut->section.substr(0, 4), std::string(c.name).find("SUP_") != std::string::npos ? "SUP_" : "ZZZZ")
+                << c.name;
+        }
     }
 }
 
@@ -254,6 +261,33 @@ TEST(Framing, EndOfFileInsideASection)
         EXPECT_EQ(r.ok, c.ok) << c.name;
         if (c.ok) {
             EXPECT_EQ(t.head.systemCount, 2) << c.name;
+            // The pass says where the file ends: 15 of the unknown section's 40 bytes are there.
+            ASSERT_TRUE(r.cut.has_value()) << c.name;
+            EXPECT_EQ(r.cut->section, "ABCD");
+            EXPECT_EQ(r.cut->declared, 40);
+            EXPECT_EQ(r.cut->present, 15);
         }
     }
+}
+
+TEST(Framing, AFileCutInsideASectionHeaderIsNoted)
+{
+    ResultsFileWriter w;
+    w.section("HEAD", tvw::headBody(2, {"A", "B"}));
+    const std::size_t headEnd = w.bytes().size();
+    ByteWriter payload;
+    payload.zeros(8);
+    w.section("ABCD", payload);
+    for (std::size_t keep : {headEnd + 3, headEnd + 8, headEnd + 11}) {
+        auto bytes = w.bytes();
+        bytes.resize(keep);
+        BinFileTables t;
+        auto r = pass(bytes, t);
+        EXPECT_TRUE(r.ok) << keep;
+        ASSERT_TRUE(r.cut.has_value()) << keep;
+        EXPECT_EQ(r.cut->offset, static_cast<std::int64_t>(headEnd)) << keep;
+        EXPECT_EQ(r.cut->declared, -1) << keep;
+    }
+    BinFileTables t;
+    EXPECT_FALSE(pass(w.bytes(), t).cut.has_value());
 }

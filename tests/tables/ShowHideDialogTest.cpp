@@ -224,6 +224,11 @@ TEST(ShowHideCommands, AtMostOneDialogAndShiftF4Toggles)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     CTarvexVDoc doc;
+    // The plant has no load cases; the load's note about it is not shown in a box here.
+    struct QuietSink : tv::MessageSink {
+        void showMessage(const std::string&, const std::string&) override {}
+    } sink;
+    doc.SetMessageSink(&sink);
     tv::ShowHideCommands commands(&doc, nullptr);
     commands.OnShowHide(Qt::NoModifier);
     EXPECT_EQ(commands.ShowHideDlg(), nullptr) << "nothing without a model";

@@ -87,7 +87,8 @@ TEST(LargePlant, LoadsWithTheRequestedCounts)
         tv::BinFile file(bytes);
         CModel model;
         ASSERT_TRUE(model.Load(file)) << model.LastFailureDetail();
-        EXPECT_EQ(model.LastWarning(), "");
+        // Only a plant without load cases is told that it has no results.
+        EXPECT_EQ(model.LoadWarnings().size(), o.loadCases == 0 ? 1u : 0u) << model.LastWarning();
         EXPECT_EQ(model.LoadCases().size(), static_cast<std::size_t>(o.loadCases));
         for (std::int32_t lc = 1; lc <= o.loadCases; ++lc) {
             SCOPED_TRACE(lc);

@@ -1,0 +1,93 @@
+// The batch tool on files that are not ordinary results files: folders,
+// devices, FIFOs, cut-short and unbuildable files. Each ends with an exit
+// status and a message, never a signal or a wait.
+
+#include "app/cli/CliCommands.h"
+#include "tests/support/DamagedFiles.h"
+#include "tests/support/TestFiles.h"
+#include "tools/writer/SamplePlant.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    int status = tv::runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace
+
+TEST(OddFiles, OnlyRegularFilesAreOpened)
+{
+    char folder[] = "/tmp/tarvexv-odd-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/pipe.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {folder, "folder"},
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},  // opening it must not wait for a writer
+    };
+    for (const char* cmd : {"info", "dump"})
+        for (const auto& c : cases) {
+            auto r = run({cmd, c.path});
+            EXPECT_EQ(r.status, 1) << cmd << " " << c.path;
+            EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(OddFiles, ACutShortFileLoadsWithWarnings)
+{
+    auto bytes = tvw::samplePlantBytes();
+    bytes.resize(3478);
+    tvtest::TempFile cut(bytes);
+    auto r = run({"dump", cut.path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto doc = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(doc["ok"].get<bool>());
+    ASSERT_EQ(doc["warnings"].size(), 1u);
+    EXPECT_NE(doc["warnings"][0].get<std::string>().find("incomplete"), std::string::npos);
+    EXPECT_NE(r.err.find("warning:"), std::string::npos);
+
+    auto info = run({"info", cut.path()});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.err.find("incomplete"), std::string::npos) << info.err;
+
+    tvtest::TempFile whole(tvw::samplePlantBytes());
+    auto clean = nlohmann::json::parse(run({"dump", whole.path()}).out);
+    EXPECT_TRUE(clean["warnings"].empty());
+}
+
+TEST(OddFiles, AnUnbuildableFileIsAFailedLoadNotACrash)
+{
+    auto bytes = tvw::samplePlantBytes();
+    ASSERT_TRUE(tvtest::giveFirstElementAnUnknownType(bytes));
+    tvtest::TempFile file(bytes);
+    auto r = run({"dump", file.path()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    auto doc = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(doc["ok"].get<bool>());
+    EXPECT_TRUE(doc["elements"].empty());
+    EXPECT_FALSE(doc["failure"].get<std::string>().empty());
+}
