@@ -1,16 +1,14 @@
-// How long the results of one load case of a large plant take to read. The time
-// is printed for the report, never asserted.
+// The results of a large plant, read for one load case and then another (the
+// benchmarks in bench/ time the same reading).
 
 #include "tests/model/ResultFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iostream>
 
 namespace wr = tvw::results;
 
-TEST(ResultPerformance, PrintsTheTimeOfReadingOneLoadCase)
+TEST(LargeResults, BothLoadCasesOfA20000PositionPlantAreRead)
 {
     // 200 branches of 99 pipes and bends and a branch-end point: 20,000 element
     // positions over 20,000 nodes; a tee node every 100 nodes.
@@ -63,19 +61,15 @@ TEST(ResultPerformance, PrintsTheTimeOfReadingOneLoadCase)
     }
     tv::BinFile file(w.bytes());
 
-    auto time = [&](std::int32_t loadCase) {
-        auto start = std::chrono::steady_clock::now();
-        bool ok = model.ReadForms(file, loadCase);
-        std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - start;
-        EXPECT_TRUE(ok);
-        return ms.count();
-    };
-    double first = time(1);
-    double second = time(2);
-    ASSERT_EQ(model.Displacements().count, 10);
-    ASSERT_EQ(model.StressTableCount(), 5);
-    EXPECT_EQ(model.SelectedLoadCase(), 2);
-    std::cout << "[ timing   ] " << file.length() / (1024 * 1024) << " MiB file, " << positions
-              << " positions, 10 displacement forms, 5 stress tables: load case 1 " << first
-              << " ms, switch to load case 2 " << second << " ms\n";
+    for (std::int32_t lc = 1; lc <= 2; ++lc) {
+        SCOPED_TRACE(lc);
+        ASSERT_TRUE(model.ReadForms(file, lc)) << model.LastResultsFailure();
+        ASSERT_EQ(model.Displacements().count, 10);
+        ASSERT_EQ(model.StressTableCount(), 5);
+        EXPECT_EQ(model.SelectedLoadCase(), lc);
+        // The first position's values are those of this load case.
+        const auto& values = model.Displacements().forms[9].values;
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(positions) * DISPL::kValues);
+        EXPECT_FLOAT_EQ(values[0], 0.001f * lc);
+    }
 }
