@@ -44,9 +44,11 @@ bool CTarvexVApp::InitInstance()
     doc = std::make_unique<CTarvexVDoc>();
     frame = std::make_unique<CMainFrame>(doc.get());
     SetLanguage(req.language);
+    // The window is up before the file opens, so that a message of the load
+    // stands over it rather than alone on the screen.
+    frame->show();
     if (!req.fileToOpen.empty())
         doc->OpenDocument(QString::fromStdString(req.fileToOpen));
-    frame->show();
     return true;
 }
 

@@ -17,6 +17,10 @@ public:
     {
         QMessageBox::information(parent, QString::fromStdString(caption), QString::fromStdString(text));
     }
+    void showWarning(const std::string& text, const std::string& caption) override
+    {
+        QMessageBox::warning(parent, QString::fromStdString(caption), QString::fromStdString(text));
+    }
     QWidget* parent = nullptr;
 };
 
@@ -63,7 +67,7 @@ void CTarvexVDoc::ReportFailure(const QString& text)
 {
     if (text.isEmpty())
         return;
-    messages->showMessage(text.toStdString(), "TarvexV");
+    messages->showWarning(text.toStdString(), "TarvexV");
     emit loadFailed(text);
 }
 
@@ -71,7 +75,7 @@ void CTarvexVDoc::ReportWarning(const QString& text)
 {
     if (text.isEmpty())
         return;
-    messages->showMessage(text.toStdString(), "TarvexV");
+    messages->showWarning(text.toStdString(), "TarvexV");
     emit loadWarning(text);
 }
 
