@@ -7,7 +7,7 @@
 #include "app/settings/TarvexVSetting.h"
 #include "model/CModel.h"
 #include "model/SavedStateStore.h"
-#include "tools/writer/SamplePlant.h"
+#include "tools/writer/LargePlant.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,13 +33,30 @@ inline void readArbitrarySettings(const std::uint8_t* data, std::size_t size)
     tv::parseRegText(tv::formatRegText(stored), again);
 }
 
-// The saved-state file read, and each record applied to the sample plant.
+// A plant of a dozen elements in five categories: small enough to be loaded
+// again for every input.
+inline const std::vector<std::uint8_t>& smallPlantBytes()
+{
+    static const std::vector<std::uint8_t> bytes = [] {
+        tvw::LargePlantOptions options;
+        options.elements = 12;
+        options.branches = 2;
+        options.loadCases = 1;
+        options.results = tvw::LargePlantDisplacements;
+        options.formsPerKind = 1;
+        options.stressTables = 1;
+        return tvw::largePlant(options).bytes();
+    }();
+    return bytes;
+}
+
+// The saved-state file read, and each record applied to a fresh small plant.
 inline void readArbitraryState(const std::uint8_t* data, std::size_t size)
 {
     const auto records = tv::SavedStateStore::ParseStateFile(std::string(reinterpret_cast<const char*>(data), size));
     if (records.empty())
         return;
-    static const std::vector<std::uint8_t> plant = tvw::samplePlantBytes();
+    const std::vector<std::uint8_t>& plant = smallPlantBytes();
     CModel model;
     tv::BinFile file(plant);
     if (!model.Load(file))
