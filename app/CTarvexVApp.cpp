@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/CommandLine.h"
+#include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 
 #include <QLocale>
@@ -58,6 +59,6 @@ void CTarvexVApp::SetLanguage(int language)
     doc->SetLanguage(language);
     if (TarvexVSetting::Get().language != language) {
         TarvexVSetting::Get().language = language;
-        tv::storeSettings();
+        StoreSettingsAndReport(frame.get());
     }
 }

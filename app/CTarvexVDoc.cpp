@@ -27,6 +27,17 @@ public:
 CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
 {
     SetMessageSink(nullptr);
+    stateStore.saveFailed = [this](const std::string& error) {
+        if (stateSaveFailureTold)
+            return;
+        stateSaveFailureTold = true;
+        emit stateSaveFailed(QString::fromUtf8(tv::BiText{"The show/hide choice could not be saved (%1). It stays in "
+                                                          "effect until TarvexV is closed.",
+                                                          "Не удалось сохранить выбор видимости (%1). Он действует "
+                                                          "до закрытия TarvexV."}
+                                                   .get())
+                                 .arg(QString::fromStdString(error)));
+    };
     stateStore.LoadStateFile();
 }
 
