@@ -1,4 +1,5 @@
 #include "model/SavedStateStore.h"
+#include "fileio/UserFolders.h"
 
 #include "app/settings/Utf8.h"
 #include "fileio/AtomicFile.h"
@@ -117,17 +118,6 @@ void FitUnderCap(SavedStateStore::RecordMap& records)
     }
 }
 
-std::string HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return home;
-    if (const passwd* pw = getpwuid(getuid()))
-        if (pw->pw_dir && *pw->pw_dir)
-            return pw->pw_dir;
-    return {};
-}
-
 // The folders on the way to `folder` that are missing are made user-only.
 void MakePrivateFolders(const std::filesystem::path& folder)
 {
@@ -163,7 +153,7 @@ std::string SavedStateStore::DefaultFile()
     if (state && state[0] == '/') {
         folder = state;
     } else {
-        const std::string home = HomeFolder();
+        const std::string home = tv::homeFolder();
         if (home.empty())
             return std::string();
         folder = std::filesystem::path(home) / ".local" / "state";

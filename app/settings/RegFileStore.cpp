@@ -1,4 +1,5 @@
 #include "app/settings/RegFileStore.h"
+#include "fileio/UserFolders.h"
 
 #include "app/settings/RegText.h"
 #include "fileio/AtomicFile.h"
@@ -22,17 +23,6 @@ namespace tv {
 const char* const kSettingsFileVariable = "TARVEXV_SETTINGS_FILE";
 
 namespace {
-
-std::string homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return home;
-    if (const passwd* pw = getpwuid(getuid()))
-        if (pw->pw_dir && *pw->pw_dir)
-            return pw->pw_dir;
-    return {};
-}
 
 // The text in the current language with %1 (and %2) put in.
 std::string filled(const BiText& text, const std::string& first, const std::string& second = std::string())

@@ -135,16 +135,26 @@ void loadSettings(MessageSink* sink)
     }
 }
 
+namespace {
+
+// A save that threw (out of memory, a filesystem error) is a failed save.
+SettingsSaveResult failedSave(const std::exception& e)
+{
+    SettingsSaveResult result;
+    result.status = SettingsSaveResult::Failed;
+    result.error = e.what();
+    result.firstOfItsKind = true;
+    return result;
+}
+
+} // namespace
+
 SettingsSaveResult storeSettings()
 {
     try {
         return processSession().Store(TarvexVSetting::Get(), TarvexVFonts::Get());
     } catch (const std::exception& e) {
-        SettingsSaveResult result;
-        result.status = SettingsSaveResult::Failed;
-        result.error = e.what();
-        result.firstOfItsKind = true;
-        return result;
+        return failedSave(e);
     }
 }
 
@@ -153,11 +163,7 @@ SettingsSaveResult removeSettingsBranch()
     try {
         return processSession().RemoveBranch();
     } catch (const std::exception& e) {
-        SettingsSaveResult result;
-        result.status = SettingsSaveResult::Failed;
-        result.error = e.what();
-        result.firstOfItsKind = true;
-        return result;
+        return failedSave(e);
     }
 }
 

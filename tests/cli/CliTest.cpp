@@ -1,6 +1,6 @@
 // The batch tool: exit codes, messages and the JSON document.
 
-#include "app/cli/CliCommands.h"
+#include "tests/cli/CliRun.h"
 #include "tests/support/TestFiles.h"
 #include "tools/writer/ResultsFileWriter.h"
 
@@ -11,18 +11,9 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tvtest::CliRun;
 
-CliRun run(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    int status = tv::runCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+CliRun run(const std::vector<std::string>& args) { return tvtest::runCli(args); }
 
 } // namespace
 

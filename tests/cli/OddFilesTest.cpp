@@ -2,7 +2,7 @@
 // devices, FIFOs, cut-short and unbuildable files. Each ends with an exit
 // status and a message, never a signal or a wait.
 
-#include "app/cli/CliCommands.h"
+#include "tests/cli/CliRun.h"
 #include "tests/support/DamagedFiles.h"
 #include "tests/support/TestFiles.h"
 #include "tools/writer/SamplePlant.h"
@@ -19,18 +19,9 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tvtest::CliRun;
 
-CliRun run(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    int status = tv::runCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+CliRun run(const std::vector<std::string>& args) { return tvtest::runCli(args); }
 
 } // namespace
 
