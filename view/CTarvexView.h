@@ -15,7 +15,7 @@
 #include <functional>
 
 class CTarvexVDoc;
-class DimentionParam;
+class DimensionParamDlg;
 class DimsDlg;
 class FindDlg;
 class Information;
@@ -132,7 +132,7 @@ public:
     // How the dimension dialogs and the question run: exec() unless a test puts
     // its own runner in (the question's runner answers a QMessageBox button).
     void SetDimsRunner(std::function<int(DimsDlg&)> r) { dimsRunner = std::move(r); }
-    void SetDimensionParamRunner(std::function<int(DimentionParam&)> r) { paramRunner = std::move(r); }
+    void SetDimensionParamRunner(std::function<int(DimensionParamDlg&)> r) { paramRunner = std::move(r); }
     void SetQuestionRunner(std::function<int()> r) { questionRunner = std::move(r); }
 
 signals:
@@ -195,7 +195,7 @@ private:
     int dragStartY = 0;
     bool dragMoved = false;
     std::function<int(DimsDlg&)> dimsRunner;
-    std::function<int(DimentionParam&)> paramRunner;
+    std::function<int(DimensionParamDlg&)> paramRunner;
     std::function<int()> questionRunner;
 
     void SetInteractionMode(int id);

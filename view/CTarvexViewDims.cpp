@@ -5,7 +5,7 @@
 #include "view/CTarvexView.h"
 
 #include "app/CTarvexVDoc.h"
-#include "app/DimentionParam.h"
+#include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "model/TextLanguage.h"
 #include "model/dims/DimensionObject.h"
@@ -135,13 +135,13 @@ bool CTarvexView::OnDimensionDoubleClick()
     if (!d)
         return false;
     Freeze();
-    DimentionParam dialog(*d, this);
+    DimensionParamDlg dialog(*d, this);
     const int result = paramRunner ? paramRunner(dialog) : dialog.exec();
     Unfreeze();
     setFocus();
     if (result == QDialog::Accepted) {
         dialog.Apply(*d);
-    } else if (result == DimentionParam::Deleted) {
+    } else if (result == DimensionParamDlg::Deleted) {
         Dimensions().Remove(id);
         dimensionLayer.SetHovered(-1);
     }

@@ -1,7 +1,7 @@
 // The dimension dialogs: what the placing dialog offers for a bend and for two
 // nodes, its preview, the parameter dialog's fields and both languages.
 
-#include "app/DimentionParam.h"
+#include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "model/TextLanguage.h"
 
@@ -89,7 +89,7 @@ TEST(DimsDlg, TwoNodesOfferLengthsAndThePreviewFollowsTheChoice)
     EXPECT_EQ(dlg.PrefixEdit()->maxLength(), 25);
 }
 
-TEST(DimentionParam, FieldsShowTheDimensionAndApplyWritesThemBack)
+TEST(DimensionParamDlg, FieldsShowTheDimensionAndApplyWritesThemBack)
 {
     tv::Dimension d;
     d.type = tv::kDimIsometric;
@@ -98,7 +98,7 @@ TEST(DimentionParam, FieldsShowTheDimensionAndApplyWritesThemBack)
     d.prefix = "L";
     d.comment = "line 1";
     d.shiftX = 3;
-    DimentionParam p(d);
+    DimensionParamDlg p(d);
     EXPECT_EQ(p.leader->value(), -450);
     EXPECT_EQ(p.value->text(), "2000.0");
     EXPECT_EQ(p.prefix->text(), "L");
@@ -128,7 +128,7 @@ TEST(DimensionDialogs, TitlesInBothLanguages)
     for (const Case& c : cases) {
         Language language(c.russian);
         DimsDlg dlg(Node(0, 0, 0), Node(1, 0, 0));
-        DimentionParam p(tv::Dimension{});
+        DimensionParamDlg p(tv::Dimension{});
         EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.place));
         EXPECT_EQ(p.windowTitle(), QString::fromUtf8(c.params));
         EXPECT_EQ(dlg.BasePointsBox()->text(),

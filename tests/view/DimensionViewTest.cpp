@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
-#include "app/DimentionParam.h"
+#include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "geometry/elements/ElementSettings.h"
 #include "model/MessageSink.h"
@@ -262,7 +262,7 @@ TEST_F(DimensionView, HoverDragEditAndDelete)
     Send(QEvent::MouseMove, moved, Qt::NoButton);
     ASSERT_EQ(view->DimensionsLayer().Hovered(), d->id);
     int answer = QDialog::Accepted;
-    view->SetDimensionParamRunner([&](DimentionParam& p) {
+    view->SetDimensionParamRunner([&](DimensionParamDlg& p) {
         if (answer != QDialog::Accepted)
             return answer;
         EXPECT_EQ(p.leader->value(), static_cast<int>(expected));
@@ -284,7 +284,7 @@ TEST_F(DimensionView, HoverDragEditAndDelete)
     // ... and its "Delete" removes it.
     Send(QEvent::MouseMove, At(0, expected), Qt::NoButton);
     ASSERT_EQ(view->DimensionsLayer().Hovered(), d->id);
-    answer = DimentionParam::Deleted;
+    answer = DimensionParamDlg::Deleted;
     Send(QEvent::MouseButtonDblClick, At(0, expected), Qt::LeftButton);
     EXPECT_TRUE(doc.Dimensions().Empty());
 }

@@ -1,4 +1,4 @@
-#include "app/DimentionParam.h"
+#include "app/DimensionParamDlg.h"
 
 #include "model/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
@@ -32,7 +32,7 @@ QSpinBox* Spin(QWidget* parent, int low, int high, int v)
 
 } // namespace
 
-DimentionParam::DimentionParam(const tv::Dimension& d, QWidget* parent) : QDialog(parent)
+DimensionParamDlg::DimensionParamDlg(const tv::Dimension& d, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(T("Dimension parametrs...", "Параметры размера..."));
     auto* layout = new QVBoxLayout(this);
@@ -79,7 +79,7 @@ DimentionParam::DimentionParam(const tv::Dimension& d, QWidget* parent) : QDialo
     layout->addWidget(buttons);
 }
 
-void DimentionParam::Apply(tv::Dimension& d) const
+void DimensionParamDlg::Apply(tv::Dimension& d) const
 {
     d.shiftX = shiftX->value();
     d.shiftY = shiftY->value();

@@ -11,13 +11,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 
-class DimentionParam : public QDialog {
+class DimensionParamDlg : public QDialog {
     Q_OBJECT
 public:
     // What exec() answers for the "Delete" button.
     static constexpr int Deleted = 2;
 
-    DimentionParam(const tv::Dimension& d, QWidget* parent = nullptr);
+    DimensionParamDlg(const tv::Dimension& d, QWidget* parent = nullptr);
     // Writes the fields into `d` ("OK").
     void Apply(tv::Dimension& d) const;
 
