@@ -6,6 +6,7 @@
 
 #include "view/BitmapFont.h"
 #include "view/Camera.h"
+#include "view/GLStateMemory.h"
 #include "view/ViewCommands.h"
 #include "view/ViewSettings.h"
 
@@ -73,6 +74,11 @@ public:
     int axesY = 0;
     bool axesVisible = true;
     float clearColour[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+
+    // The polygon state the style and shading commands set on this view; every
+    // drawing target of the view (its window, its off-screen buffers) gets it.
+    tv::GLStateMemory& GLState() { return glState; }
+    const tv::GLStateMemory& GLState() const { return glState; }
 
 signals:
     // The camera changed (the status panes show phi, theta and the scale).
@@ -168,6 +174,8 @@ protected:
     int mode = tv::ModeRotate;
 
 private:
+    tv::GLStateMemory glState;
+
     void SetDragCursor(bool rotate);
     void UpdateModeCursor();
     void ArrowStep(int key, int step);

@@ -76,7 +76,7 @@ void CTarvexView::InitGL()
     camera.scale = 1.0;
     camera.panX = camera.panY = 0.0f;
     camera.UpdateExtents();
-    GLStateMemory::Instance().Replay();
+    GLState().Replay();
 }
 
 // --- messages of the document -------------------------------------------------
@@ -171,9 +171,9 @@ void CTarvexView::ApplyPolygonStyle(int style)
     {
         TarvexVDrawDC dc(this);
         if (dc.Valid())
-            GLStateMemory::Instance().ApplyStyle(style);
+            GLState().ApplyStyle(style);
         else
-            GLStateMemory::Instance().RecordStyle(style);
+            GLState().RecordStyle(style);
     }
     update();
 }
@@ -235,9 +235,9 @@ void CTarvexView::OnCommand(int id)
     case cmd::FlatShading:
     case cmd::SmoothShading: {
         TarvexVDrawDC dc(this);
-        GLStateMemory::Instance().shadeModel = id == cmd::FlatShading ? GL_FLAT : GL_SMOOTH;
+        GLState().shadeModel = id == cmd::FlatShading ? GL_FLAT : GL_SMOOTH;
         if (dc.Valid())
-            GLStateMemory::Instance().Replay();
+            GLState().Replay();
         update();
         break;
     }
@@ -314,8 +314,8 @@ bool CTarvexView::IsCommandChecked(int id) const
     case cmd::Wireframe: return drawStyle == StyleWireframe;
     case cmd::FrontWireframe: return drawStyle == StyleFrontWireframe;
     case cmd::Solid: return drawStyle == StyleSolid;
-    case cmd::FlatShading: return GLStateMemory::Instance().Flat();
-    case cmd::SmoothShading: return !GLStateMemory::Instance().Flat();
+    case cmd::FlatShading: return GLState().Flat();
+    case cmd::SmoothShading: return !GLState().Flat();
     case cmd::Caps: return settings.caps;
     case cmd::ViewLabels: return d.labelsValue >= 0;
     case cmd::ViewPoints: return d.pointsValue >= 0;
@@ -880,7 +880,7 @@ void CTarvexView::DrawDimensionsLayer()
     glDisable(GL_LIGHTING);
     LoadSceneModelview();
     layers->DrawDimensions(params);
-    GLStateMemory::Instance().Replay();
+    GLState().Replay();
 }
 
 void CTarvexView::DrawResultLayer()

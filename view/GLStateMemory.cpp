@@ -4,12 +4,6 @@
 
 namespace tv {
 
-GLStateMemory& GLStateMemory::Instance()
-{
-    static GLStateMemory memory;
-    return memory;
-}
-
 void GLStateMemory::ApplyStyle(int drawStyle)
 {
     RecordStyle(drawStyle);

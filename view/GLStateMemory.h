@@ -1,6 +1,7 @@
 #pragma once
-// Program-wide memory of the polygon state the drawing-style and shading commands
-// set, so that a new drawing target gets the same state. -1 means "not set".
+// Memory of the polygon state the drawing-style and shading commands set on a
+// view, so that a new drawing target of that view gets the same state. -1 means
+// "not set".
 
 namespace tv {
 
@@ -9,9 +10,6 @@ struct GLStateMemory {
     int shadeModel = -1;
     int polygonFace[2] = {-1, -1};
     int polygonMode[2] = {-1, -1};
-
-    // The one instance of the program.
-    static GLStateMemory& Instance();
 
     // Records a style: 1 front wireframe, 2 wireframe, 3 solid; applies it to the
     // current context.

@@ -1,7 +1,6 @@
 #include "view/TarvexVDrawDC.h"
 
 #include "view/CMFCGLView.h"
-#include "view/GLStateMemory.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -21,7 +20,7 @@ TarvexVDrawDC::TarvexVDrawDC(CMFCGLView* v, QImage* image, QSize size) : target(
         return;
     buffer = fbo;
     // The new target starts with the polygon state the style commands recorded.
-    tv::GLStateMemory::Instance().Replay();
+    view->GLState().Replay();
     valid = true;
 }
 
