@@ -3,6 +3,7 @@
 #include "app/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
+#include "app/SettingsSaveReport.h"
 #include "app/StressCommand.h"
 #include "app/SymbolCommands.h"
 #include "app/settings/TarvexVSetting.h"
@@ -73,6 +74,10 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     connect(doc, &CTarvexVDoc::modelEmptied, this, &CMainFrame::UpdateStatus);
     connect(doc, &CTarvexVDoc::loadFailed, this, &CMainFrame::ShowLoadFailure);
     connect(doc, &CTarvexVDoc::loadWarning, this, &CMainFrame::ShowLoadWarning);
+    connect(doc, &CTarvexVDoc::stateSaveFailed, this, [this](const QString& text) { ShowSavedFileWarning(this, text); });
+    // The note on a state file that was not read comes once the window is up,
+    // in the language chosen at start.
+    QTimer::singleShot(0, this, [this] { ShowSavedFileWarning(this, doc->StateLoadNote()); });
     UpdateStatus();
 }
 
@@ -228,9 +233,9 @@ void CMainFrame::CreateView()
     connect(doc, &CTarvexVDoc::resultsLoaded, view, &CTarvexView::OnResultsLoaded);
     connect(doc, &CTarvexVDoc::resultsLoaded, this, &CMainFrame::FillLoadCases);
     connect(doc, &CTarvexVDoc::operationCancelled, view, &CTarvexView::CancelOperation);
-    connect(view, &CTarvexView::capsChanged, this, [](bool caps) {
+    connect(view, &CTarvexView::capsChanged, this, [this](bool caps) {
         TarvexVSetting::Get().closingPipes = caps ? 1 : 0;
-        tv::storeSettings();
+        StoreSettingsAndReport(this);
     });
     connect(view, &CTarvexView::frameDrawn, this, &CMainFrame::UpdateViewPanes);
     connect(view, &CMFCGLView::cameraChanged, this, &CMainFrame::UpdateViewPanes);

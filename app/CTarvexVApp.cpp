@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/CommandLine.h"
+#include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 
 #include <QLocale>
@@ -44,9 +45,11 @@ bool CTarvexVApp::InitInstance()
     doc = std::make_unique<CTarvexVDoc>();
     frame = std::make_unique<CMainFrame>(doc.get());
     SetLanguage(req.language);
+    // The window is up before the file opens, so that a message of the load
+    // stands over it rather than alone on the screen.
+    frame->show();
     if (!req.fileToOpen.empty())
         doc->OpenDocument(QString::fromStdString(req.fileToOpen));
-    frame->show();
     return true;
 }
 
@@ -56,6 +59,6 @@ void CTarvexVApp::SetLanguage(int language)
     doc->SetLanguage(language);
     if (TarvexVSetting::Get().language != language) {
         TarvexVSetting::Get().language = language;
-        tv::storeSettings();
+        StoreSettingsAndReport(frame.get());
     }
 }

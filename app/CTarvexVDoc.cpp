@@ -17,12 +17,27 @@ public:
     {
         QMessageBox::information(parent, QString::fromStdString(caption), QString::fromStdString(text));
     }
+    void showWarning(const std::string& text, const std::string& caption) override
+    {
+        QMessageBox::warning(parent, QString::fromStdString(caption), QString::fromStdString(text));
+    }
     QWidget* parent = nullptr;
 };
 
 CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
 {
     SetMessageSink(nullptr);
+    stateStore.saveFailed = [this](const std::string& error) {
+        if (stateSaveFailureTold)
+            return;
+        stateSaveFailureTold = true;
+        emit stateSaveFailed(QString::fromUtf8(tv::BiText{"The show/hide choice could not be saved (%1). It stays in "
+                                                          "effect until TarvexV is closed.",
+                                                          "Не удалось сохранить выбор видимости (%1). Он действует "
+                                                          "до закрытия TarvexV."}
+                                                   .get())
+                                 .arg(QString::fromStdString(error)));
+    };
     stateStore.LoadStateFile();
 }
 
@@ -63,7 +78,7 @@ void CTarvexVDoc::ReportFailure(const QString& text)
 {
     if (text.isEmpty())
         return;
-    messages->showMessage(text.toStdString(), "TarvexV");
+    messages->showWarning(text.toStdString(), "TarvexV");
     emit loadFailed(text);
 }
 
@@ -71,7 +86,7 @@ void CTarvexVDoc::ReportWarning(const QString& text)
 {
     if (text.isEmpty())
         return;
-    messages->showMessage(text.toStdString(), "TarvexV");
+    messages->showWarning(text.toStdString(), "TarvexV");
     emit loadWarning(text);
 }
 

@@ -51,6 +51,9 @@ public:
     // Display values the view's drawing pass reads (labels, points, blinking, ...).
     // The show/hide choices remembered per results file across runs.
     tv::SavedStateStore& StateStore() { return stateStore; }
+    // Why the saved show/hide state was not read at start, in the text
+    // language; empty when it was read (or there was none).
+    QString StateLoadNote() const { return QString::fromStdString(stateStore.LoadNote()); }
     // The support kinds (and tees) the model has and which are switched on.
     const CViewComponentsManager& ViewComponents() const { return components; }
     CViewComponentsManager& ViewComponents() { return components; }
@@ -101,6 +104,8 @@ signals:
     void loadWarning(const QString& text);
     // A running view operation (timers, animation, result display) must end.
     void operationCancelled();
+    // A show/hide choice could not be saved; sent for the first failure of a run only.
+    void stateSaveFailed(const QString& text);
 
 private:
     void UpdateViewComponents();
@@ -131,6 +136,7 @@ private:
     tv::DisplayState display;
     CViewComponentsManager components;
     tv::SavedStateStore stateStore{tv::SavedStateStore::DefaultFile()};
+    bool stateSaveFailureTold = false;
     int markedNode = -1;
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Information.h"
 
+#include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
@@ -119,7 +120,7 @@ void Information::ChooseFont()
     f.height = -std::max(1, pixels);
     f.weight = chosen->weight();
     f.italic = chosen->italic() ? 1 : 0;
-    tv::storeSettings();
+    StoreSettingsAndReport(this);
     ApplyFont(SettingsFont());
 }
 

@@ -1,6 +1,8 @@
 #include "app/SettingDialog.h"
 
 #include "app/ColorMenuButton.h"
+#include "app/SettingsSaveReport.h"
+#include "app/settings/SettingRanges.h"
 #include "model/TextLanguage.h"
 
 #include <QCheckBox>
@@ -123,7 +125,7 @@ SettingDialog::SettingDialog(const TarvexVSetting& s, const TarvexVFonts& f, con
     vg->addWidget(new QLabel(T("Draw mode: ", "Режим отображения: "), viewBox), row, 0);
     vg->addWidget(drawCombo, row++, 1);
     rotateCombo = new QComboBox(viewBox);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = tv::kRotateAngleRange.lowest; i <= tv::kRotateAngleRange.highest; ++i) {
         const char* ru = i == 1 ? "градус" : i <= 4 ? "градуса" : "градусов";
         rotateCombo->addItem(QString("%1 ").arg(i, 3) + T("degree", ru));
     }
@@ -267,7 +269,10 @@ SettingDialog::SettingDialog(const TarvexVSetting& s, const TarvexVFonts& f, con
         shiftEdits[i]->setObjectName(shiftNames[i]);
 
     // Initial values.
-    rotateCombo->setCurrentIndex(std::clamp<int>(setting.rotateAngle, 1, 10) - 1);
+    {
+        const tv::SettingRange& r = tv::kRotateAngleRange;
+        rotateCombo->setCurrentIndex(std::clamp<int>(setting.rotateAngle, r.lowest, r.highest) - r.lowest);
+    }
     viewCombo->setCurrentIndex(setting.startShow3DModel ? 1 : 0);
     drawCombo->setCurrentIndex(setting.drawType == 1 ? 1 : 0);
     axisLabelsCheck->setChecked(setting.correctAxisLabels != 0);
@@ -355,7 +360,10 @@ void SettingDialog::SetDefaultFields()
         e->setText("0");
     lineWidthEdit->setText("1");
     internalNodesCheck->setChecked(false);
-    rotateCombo->setCurrentIndex(std::clamp<int>(setting.rotateAngle, 1, 10) - 1);
+    {
+        const tv::SettingRange& r = tv::kRotateAngleRange;
+        rotateCombo->setCurrentIndex(std::clamp<int>(setting.rotateAngle, r.lowest, r.highest) - r.lowest);
+    }
     viewCombo->setCurrentIndex(setting.startShow3DModel ? 1 : 0);
     drawCombo->setCurrentIndex(setting.drawType == 1 ? 1 : 0);
 }
@@ -376,7 +384,7 @@ void SettingDialog::ChooseDimensionFont()
 
 void SettingDialog::RemoveBranch()
 {
-    tv::removeSettingsBranch();
+    RemoveSettingsBranchAndReport(this);
     branchRemoved = true;
     reject();
 }
@@ -402,10 +410,15 @@ bool SettingDialog::Validate()
         e->selectAll();
         return false;
     };
+    // The stored settings take the ranges the loader keeps.
+    auto ranged = [&](QLineEdit* e, const tv::SettingRange& range, int& out) {
+        return integer(e, range.lowest, range.highest, out);
+    };
     int colour;
-    if (!integer(sidesEdit, 4, 360, values.sides) || !integer(bendsEdit, 2, 50, values.bends) ||
-        !real(radiusEdit, 0.0, 9999.99, values.radius) || !integer(dmaxEdit, 1, 999999, values.dmax) ||
-        !integer(lineWidthEdit, 1, 10, values.lineWidth))
+    if (!ranged(sidesEdit, tv::kPipeSidesRange, values.sides) ||
+        !ranged(bendsEdit, tv::kBendSegmentsRange, values.bends) || !real(radiusEdit, 0.0, 9999.99, values.radius) ||
+        !ranged(dmaxEdit, tv::kExtraDataSizeRange, values.dmax) ||
+        !ranged(lineWidthEdit, tv::kLineWidthRange, values.lineWidth))
         return false;
     for (RgbEdits* g : {&background, &lineModel, &labels})
         for (QLineEdit* e : {g->r, g->g, g->b})
@@ -442,11 +455,11 @@ void SettingDialog::accept()
 
 void SettingDialog::CommitTo(TarvexVSetting& s, TarvexVFonts& f, SettingDialogContext& ctx) const
 {
-    s.rotateAngle = static_cast<std::int16_t>(rotateCombo->currentIndex() + 1);
+    s.rotateAngle = static_cast<std::int16_t>(rotateCombo->currentIndex() + tv::kRotateAngleRange.lowest);
     s.drawType = drawCombo->currentIndex();
     s.startShow3DModel = static_cast<std::uint8_t>(viewCombo->currentIndex());
     s.correctAxisLabels = axisLabelsCheck->isChecked() ? 1 : 0;
-    s.maxExtraDataSize = values.dmax >= 1 && values.dmax <= 65534 ? values.dmax : 400;
+    s.maxExtraDataSize = values.dmax;
     s.showValvesAsBow = valvesCheck->isChecked() ? 1 : 0;
     s.zeltModulePath = moduleEdit->text().toStdString();
     s.lineWidth = static_cast<float>(values.lineWidth);
@@ -471,12 +484,12 @@ bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context,
 {
     bool committed = false;
     for (;;) {
-        tv::storeSettings();
+        StoreSettingsAndReport(parent);
         SettingDialog dialog(TarvexVSetting::Get(), TarvexVFonts::Get(), context, parent);
         if (dialog.exec() != QDialog::Accepted)
             break;
         dialog.CommitTo(TarvexVSetting::Get(), TarvexVFonts::Get(), context);
-        tv::storeSettings();
+        StoreSettingsAndReport(parent);
         committed = true;
         if (applied)
             applied(context);

@@ -2,22 +2,18 @@
 
 #include "export/dxf/DxfEntities.h"
 
-#include <cstdio>
-
 namespace tvbench {
 
 void writeDxfLines(tv::DxfWriter& w, long lines)
 {
     tv::dxf::beginSection(w, "ENTITIES");
-    char handle[24];
     for (long i = 0; i < lines; ++i) {
         // Pipe-like runs laid out on a grid, so that the numbers have the digits
         // of a real drawing.
         const double x = 1000.0 * static_cast<double>(i % 317), y = 750.0 * static_cast<double>(i / 317);
         const tv::DxfPoint a{x + 0.125, y - 12.5, 3000.0 + static_cast<double>(i % 7) * 250.0};
         const tv::DxfPoint b{a.x + 987.654, a.y + 123.456, a.z - 45.678};
-        std::snprintf(handle, sizeof handle, "%lX", static_cast<unsigned long>(0x100 + i));
-        tv::dxf::line(w, handle, "PIPE", a, b, 4);
+        tv::dxf::line(w, "PIPE", a, b, 4);
     }
     tv::dxf::endSection(w);
     tv::dxf::writeEnd(w);

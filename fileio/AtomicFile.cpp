@@ -50,8 +50,9 @@ bool AtomicFile::open()
 
     std::string temporary = target_ + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
+    // The temporary name means nothing to the user: the message names the target.
     if (fd < 0)
-        return fail(temporary, errno);
+        return fail(target_, errno);
     // mkstemp creates the file private; it gets the target's bits before it
     // takes the target's place.
     if (::fchmod(fd, mode) != 0) {

@@ -10,6 +10,9 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+    // A failure or something the user must know is missing: the viewer shows
+    // it with a warning sign. Plain messages by default.
+    virtual void showWarning(const std::string& text, const std::string& caption) { showMessage(text, caption); }
 };
 
 } // namespace tv

@@ -1,15 +1,20 @@
 #include "model/SavedStateStore.h"
 
 #include "app/settings/Utf8.h"
+#include "fileio/AtomicFile.h"
+#include "fileio/BoundedRead.h"
+#include "fileio/FileLock.h"
 #include "model/ItemFilter.h"
+#include "model/TextLanguage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -17,6 +22,7 @@ namespace tv {
 namespace {
 
 constexpr std::size_t kPruneAbove = 35;
+static_assert(kPruneAbove + 1 == kMaxStateRecords, "the file cap counts the records pruning allows");
 constexpr std::size_t kKeepNewest = 25;
 
 std::u16string KeyOf(const std::string& utf8Path)
@@ -41,7 +47,7 @@ std::string LocalTimeStamp()
 // Little-endian reads that fail at the end of the data.
 class Reader {
 public:
-    explicit Reader(std::vector<char> d) : data(std::move(d)) {}
+    explicit Reader(const std::string& d) : data(d) {}
     bool Int32(std::int32_t& v) { return Bytes(&v, 4); }
     bool Int16(std::int16_t& v) { return Bytes(&v, 2); }
     std::size_t Left() const { return data.size() - at; }
@@ -57,7 +63,7 @@ public:
     }
 
 private:
-    std::vector<char> data;
+    const std::string& data;
     std::size_t at = 0;
 };
 
@@ -65,6 +71,83 @@ void PutInt(std::string& out, std::uint32_t v, int bytes)
 {
     for (int k = 0; k < bytes; ++k)
         out.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+}
+
+std::size_t RecordSize(const std::u16string& key, const StateSaveData& record)
+{
+    return 4 + 2 * key.size() + 4 + 4 + 2 + record.shownFlags.size();
+}
+
+std::string Serialize(const SavedStateStore::RecordMap& records)
+{
+    std::string out;
+    PutInt(out, static_cast<std::uint32_t>(records.size()), 4);
+    for (const auto& [key, record] : records) {
+        PutInt(out, static_cast<std::uint32_t>(key.size()), 4);
+        for (const char16_t c : key)
+            PutInt(out, c, 2);
+        PutInt(out, static_cast<std::uint32_t>(record->categoryCount), 4);
+        PutInt(out, static_cast<std::uint32_t>(record->categoryIndex), 4);
+        PutInt(out, static_cast<std::uint32_t>(record->shownFlags.size()), 2);
+        for (const std::int32_t f : record->shownFlags)
+            out.push_back(f == 1 ? 1 : 0);
+    }
+    return out;
+}
+
+bool SameChoice(const StateSaveData& a, const StateSaveData& b)
+{
+    return a.categoryCount == b.categoryCount && a.categoryIndex == b.categoryIndex && a.shownFlags == b.shownFlags;
+}
+
+// Drops records until the file fits under its cap: first those read from the
+// file (no stamp), then the oldest of this run.
+void FitUnderCap(SavedStateStore::RecordMap& records)
+{
+    std::size_t size = 4;
+    for (const auto& [key, record] : records)
+        size += RecordSize(key, *record);
+    while (size > kMaxStateFileSize && !records.empty()) {
+        auto oldest = records.begin();
+        for (auto it = records.begin(); it != records.end(); ++it)
+            if (it->second->timeStamp < oldest->second->timeStamp)
+                oldest = it;
+        size -= RecordSize(oldest->first, *oldest->second);
+        records.erase(oldest);
+    }
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return home;
+    if (const passwd* pw = getpwuid(getuid()))
+        if (pw->pw_dir && *pw->pw_dir)
+            return pw->pw_dir;
+    return {};
+}
+
+// The folders on the way to `folder` that are missing are made user-only.
+void MakePrivateFolders(const std::filesystem::path& folder)
+{
+    if (folder.empty())
+        return;
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return;
+    }
+}
+
+std::string Filled(const BiText& text, const std::string& path)
+{
+    std::string out = text.str();
+    const std::size_t at = out.find("%1");
+    if (at != std::string::npos)
+        out.replace(at, 2, path);
+    return out;
 }
 
 } // namespace
@@ -75,30 +158,31 @@ std::string SavedStateStore::DefaultFile()
 {
     if (const char* chosen = std::getenv(kStateFileVariable))
         return chosen;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error || folder.empty() || folder.native().size() >= 4096)
-        return std::string();
-    return (folder / "tarvexv.ssd").string();
+    std::filesystem::path folder;
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') {
+        folder = state;
+    } else {
+        const std::string home = HomeFolder();
+        if (home.empty())
+            return std::string();
+        folder = std::filesystem::path(home) / ".local" / "state";
+    }
+    return (folder / "TarvexV" / "tarvexv.ssd").string();
 }
 
-void SavedStateStore::LoadStateFile()
+SavedStateStore::RecordMap SavedStateStore::ParseStateFile(const std::string& bytes)
 {
-    records.clear();
-    if (file.empty())
-        return;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return;
-    Reader r(std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    RecordMap parsed;
+    Reader r(bytes);
     std::int32_t count = 0;
     if (!r.Int32(count))
-        return;
+        return parsed;
     for (std::int32_t k = 0; k < count; ++k) {
         std::int32_t n = 0;
         // A length the rest of the file cannot hold ends the reading as a cut record does.
         if (!r.Int32(n) || n < 0 || static_cast<std::size_t>(n) > r.Left() / 2)
-            return;
+            break;
         std::u16string key(static_cast<std::size_t>(n), u'\0');
         for (auto& c : key) {
             std::uint16_t unit = 0;
@@ -115,47 +199,126 @@ void SavedStateStore::LoadStateFile()
         if (!r.Int16(m))
             m = 0;
         if (m < 0 || static_cast<std::size_t>(m) > r.Left())
-            return;
+            break;
         for (std::int16_t f = 0; f < m; ++f) {
             std::uint8_t b = 0;
             r.Bytes(&b, 1);
             record->shownFlags.push_back(b == 1 ? 1 : 0);
         }
         if (n > 0 && record->categoryCount > 0 && record->categoryIndex >= 0 && m > 0)
-            records.emplace(std::move(key), std::move(record));   // an earlier record of the key stays
+            parsed.emplace(std::move(key), std::move(record));   // an earlier record of the key stays
     }
+    return parsed;
 }
 
-bool SavedStateStore::SaveStateFile() const
+SavedStateStore::RecordMap SavedStateStore::ReadFile(Problem* problem, std::string* error) const
 {
+    // Another user's file is never applied: in a folder others can write to,
+    // it could have been put there for this user to read.
+    const BoundedRead read = readFileBounded(file, kMaxStateFileSize, true);
+    Problem found = Problem::None;
+    switch (read.outcome) {
+    case BoundedRead::Missing:
+        break;
+    case BoundedRead::NotRegular:
+        found = Problem::NotRegular;
+        break;
+    case BoundedRead::NotOwn:
+        found = Problem::NotOwn;
+        break;
+    case BoundedRead::Failed:
+        found = Problem::Unreadable;
+        break;
+    case BoundedRead::Read:
+        if (read.cut)
+            found = Problem::TooLarge;
+        break;
+    }
+    if (problem)
+        *problem = found;
+    if (error)
+        *error = read.error;
+    if (read.outcome != BoundedRead::Read || found != Problem::None)
+        return RecordMap();
+    return ParseStateFile(read.bytes);
+}
+
+std::string SavedStateStore::LoadNote() const
+{
+    switch (loadProblem) {
+    case Problem::None:
+        return std::string();
+    case Problem::NotRegular:
+        return Filled({"The saved show/hide state %1 is not a regular file; it was ignored.",
+                       "Сохранённое состояние видимости %1 не является обычным файлом; оно не учтено."},
+                      file);
+    case Problem::NotOwn:
+        return Filled({"The saved show/hide state %1 belongs to another user; it was ignored.",
+                       "Сохранённое состояние видимости %1 принадлежит другому пользователю; оно не учтено."},
+                      file);
+    case Problem::Unreadable:
+        return Filled({"The saved show/hide state %1 could not be read: ",
+                       "Не удалось прочитать сохранённое состояние видимости %1: "},
+                      file) +
+               loadError;
+    case Problem::TooLarge:
+        return Filled({"The saved show/hide state %1 is larger than any real state; it was ignored.",
+                       "Сохранённое состояние видимости %1 больше любого настоящего; оно не учтено."},
+                      file);
+    }
+    return std::string();
+}
+
+void SavedStateStore::LoadStateFile()
+{
+    records.clear();
+    changed.clear();
+    loadProblem = Problem::None;
+    loadError.clear();
     if (file.empty())
-        return false;
-    std::string out;
-    PutInt(out, static_cast<std::uint32_t>(records.size()), 4);
-    for (const auto& [key, record] : records) {
-        PutInt(out, static_cast<std::uint32_t>(key.size()), 4);
-        for (const char16_t c : key)
-            PutInt(out, c, 2);
-        PutInt(out, static_cast<std::uint32_t>(record->categoryCount), 4);
-        PutInt(out, static_cast<std::uint32_t>(record->categoryIndex), 4);
-        PutInt(out, static_cast<std::uint32_t>(record->shownFlags.size()), 2);
-        for (const std::int32_t f : record->shownFlags)
-            out.push_back(f == 1 ? 1 : 0);
-    }
-    // The temporary folder is shared: the file is written under a name of its
-    // own and then renamed over the target, which replaces a link planted there
-    // instead of writing through it.
-    std::string temporary = file + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, out.data(), out.size()) == static_cast<ssize_t>(out.size());
-    ::close(fd);
-    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        std::remove(temporary.c_str());
+        return;
+    records = ReadFile(&loadProblem, &loadError);
+}
+
+bool SavedStateStore::SaveStateFile()
+{
+    saveError.clear();
+    if (file.empty()) {
+        saveError = "no state file";
         return false;
     }
+    MakePrivateFolders(std::filesystem::path(file).parent_path());
+    const FileLock lock(file + ".lock");
+    // What other copies of the program saved meanwhile stays, except where
+    // this store changed the same record.
+    RecordMap merged = ReadFile(nullptr, nullptr);
+    for (const std::u16string& key : changed) {
+        const auto mine = records.find(key);
+        if (mine == records.end())
+            merged.erase(key);
+        else
+            merged[key] = mine->second;
+    }
+    // The records this run stamped keep their stamps (pruning goes by them).
+    for (auto& [key, record] : merged) {
+        const auto mine = records.find(key);
+        if (mine != records.end() && SameChoice(*mine->second, *record))
+            record = mine->second;
+    }
+    FitUnderCap(merged);
+    if (!writeFileAtomically(file, Serialize(merged), 0600, &saveError))
+        return false;
+    records = std::move(merged);
+    changed.clear();
     return true;
+}
+
+void SavedStateStore::Changed(const std::u16string& key)
+{
+    if (std::find(changed.begin(), changed.end(), key) == changed.end())
+        changed.push_back(key);
+    if (!file.empty() && !SaveStateFile() && saveFailed)
+        saveFailed(saveError);
 }
 
 void SavedStateStore::Store(const std::string& resultsPath, const ShowHideRecord& choice)
@@ -172,13 +335,14 @@ void SavedStateStore::Store(const std::string& resultsPath, const ShowHideRecord
     record.categoryIndex = choice.category;
     record.timeStamp = now ? now() : LocalTimeStamp();
     record.shownFlags.assign(choice.shownFlags.begin(), choice.shownFlags.end());
-    SaveStateFile();
+    Changed(key);
 }
 
 void SavedStateStore::Remove(const std::string& resultsPath)
 {
-    records.erase(KeyOf(resultsPath));
-    SaveStateFile();
+    const std::u16string key = KeyOf(resultsPath);
+    records.erase(key);
+    Changed(key);
 }
 
 void SavedStateStore::Prune()
@@ -190,10 +354,14 @@ void SavedStateStore::Prune()
     std::sort(stamps.begin(), stamps.end(), std::greater<std::string>());
     stamps.resize(std::min(stamps.size(), kKeepNewest));
     for (auto it = records.begin(); it != records.end();) {
-        if (std::find(stamps.begin(), stamps.end(), it->second->timeStamp) == stamps.end())
+        if (std::find(stamps.begin(), stamps.end(), it->second->timeStamp) == stamps.end()) {
+            // Gone from the file too at the next save.
+            if (std::find(changed.begin(), changed.end(), it->first) == changed.end())
+                changed.push_back(it->first);
             it = records.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 
@@ -201,9 +369,12 @@ void SavedStateStore::ReapplyShowHide(CModel& model, const std::string& resultsP
                                       const SupportSymbolToggles* toggles) const
 {
     const auto found = records.find(KeyOf(resultsPath));
-    if (found == records.end())
-        return;
-    const StateSaveData& record = *found->second;
+    if (found != records.end())
+        Reapply(model, *found->second, toggles);
+}
+
+void SavedStateStore::Reapply(CModel& model, const StateSaveData& record, const SupportSymbolToggles* toggles)
+{
     const auto& categories = model.Categories();
     if (record.categoryIndex < 0 || static_cast<std::size_t>(record.categoryIndex) >= categories.size())
         return;

@@ -1,6 +1,7 @@
 #include "tables/ResultViewer.h"
 
 #include "app/CTarvexVDoc.h"
+#include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "model/TextLanguage.h"
@@ -496,7 +497,7 @@ void ResultViewer::closeEvent(QCloseEvent* event)
     }
     StopOffset();
     saved().window = geometry();
-    storeSettings();
+    StoreSettingsAndReport(this);
     // Not QDialog's own handler: it would reject, and reject closes (Esc).
     event->accept();
 }

@@ -1,16 +1,41 @@
 #!/usr/bin/env bash
-# Builds the load fuzzer with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs it for SECONDS (default 120) from seeds made by the writer. A finding
-# fails the run; its input is left in build-fuzz/findings/ to be kept under
-# tests/fuzz/regressions/ once fixed.
+# Builds the fuzzers with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each from seeds made by the programs' own writers, sharing SECONDS
+# (default 120) between them by the weights below. A finding fails the run;
+# its input is left in build-fuzz/findings/<target>/ to be kept under the
+# target's regressions folder once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
+
+# target  weight  regressions folder  longest input
+targets=(
+  "fuzz_load      8 tests/fuzz/regressions           65536"
+  "fuzz_settings  1 tests/fuzz/regressions/settings  65536"
+  "fuzz_state     1 tests/fuzz/regressions/state     16384"
+)
+
 CC=clang CXX=clang++ bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVEXV_VIEWER=OFF -DTARVEXV_BENCH=OFF -DTARVEXV_FUZZ=ON
-corpus=build-fuzz/corpus seeds=build-fuzz/seeds findings=build-fuzz/findings
-mkdir -p "$corpus" "$seeds" "$findings"
+seeds=build-fuzz/seeds
+mkdir -p "$seeds"
 build-fuzz/tests/fuzz/tarvexv-fuzzseeds "$seeds"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-build-fuzz/tests/fuzz/fuzz_load -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-  -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" tests/fuzz/regressions
+
+total=0
+for t in "${targets[@]}"; do
+  read -r _ weight _ _ <<<"$t"
+  total=$((total + weight))
+done
+for t in "${targets[@]}"; do
+  read -r target weight regressions maxlen <<<"$t"
+  share=$((seconds * weight / total))
+  [ "$share" -ge 1 ] || share=1
+  name=${target#fuzz_}
+  corpus=build-fuzz/corpus/$name findings=build-fuzz/findings/$name
+  mkdir -p "$corpus" "$findings"
+  echo "== $target: $share s"
+  "build-fuzz/tests/fuzz/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=4096 \
+    -max_len="$maxlen" -print_final_stats=1 -artifact_prefix="$findings/" \
+    "$corpus" "$seeds/$name" "$regressions"
+done

@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-  libdxflib-dev libgif-dev
+  libdxflib-dev libgif-dev python3-ezdxf
   clang libclang-rt-14-dev
 )
 

@@ -114,9 +114,10 @@ int cmdDxf(const std::vector<std::string>& args, std::ostream&, std::ostream& er
     if (!loadModel(args[1], model, err))
         return 1;
     const double textSize = DefaultDxfTextSize(model);
-    if (!WriteDxfFile(model, args[2], textSize, DefaultDxfExtradataSize(textSize), FittedDxfViewHeight(model))) {
-        err << "tarvexv-cli: " << args[2] << ": " << "Create DXF file - error."
-            << "\n";
+    std::string why;
+    if (!WriteDxfFile(model, args[2], textSize, DefaultDxfExtradataSize(textSize), FittedDxfViewHeight(model),
+                      &why)) {
+        err << "tarvexv-cli: " << args[2] << ": " << "Create DXF file - error. " << why << "\n";
         return 1;
     }
     return 0;

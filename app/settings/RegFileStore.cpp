@@ -2,15 +2,19 @@
 
 #include "app/settings/RegText.h"
 #include "fileio/AtomicFile.h"
+#include "fileio/BoundedRead.h"
+#include "model/TextLanguage.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
@@ -28,6 +32,19 @@ std::string homeFolder()
         if (pw->pw_dir && *pw->pw_dir)
             return pw->pw_dir;
     return {};
+}
+
+// The text in the current language with %1 (and %2) put in.
+std::string filled(const BiText& text, const std::string& first, const std::string& second = std::string())
+{
+    std::string out = text.str();
+    const std::size_t at2 = out.find("%2");
+    if (at2 != std::string::npos)
+        out.replace(at2, 2, second);
+    const std::size_t at1 = out.find("%1");
+    if (at1 != std::string::npos)
+        out.replace(at1, 2, first);
+    return out;
 }
 
 } // namespace
@@ -50,35 +67,60 @@ std::string settingsFilePath()
     return (folder / "TarvexV" / "settings.reg").string();
 }
 
-RegFileStore::RegFileStore(std::string path) : path_(std::move(path))
+RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::move(path))
 {
     if (path_.empty())
         return;
     // A file that cannot be read (a folder in its place, no permission) is as
     // good as none.
-    std::FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f)
+    BoundedRead file = readFileBounded(path_, readCap, false);
+    if (file.outcome == BoundedRead::Missing)
         return;
-    std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (!failed)
-        parseRegText(text, *this);
+    if (file.outcome == BoundedRead::NotRegular) {
+        readNote_ = filled(BiText{"The settings file %1 is not a regular file; it was not read.",
+                                  "Файл настроек %1 не является обычным файлом; он не прочитан."},
+                           path_);
+        return;
+    }
+    if (file.outcome != BoundedRead::Read) {
+        readNote_ = filled(BiText{"The settings file %1 could not be read: ", "Не удалось прочитать файл настроек %1: "},
+                           path_) +
+                    file.error;
+        return;
+    }
+    if (file.cut) {
+        // A line cut at the cap could read as another value ("dword:0000"
+        // of "dword:00000020"): the reading ends with the last whole line.
+        const std::size_t lastLine = file.bytes.rfind('\n');
+        file.bytes.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
+        readNote_ = filled(BiText{"The settings file %1 is larger than %2 KiB; only its beginning was read.",
+                                  "Файл настроек %1 больше %2 КБ; прочитано только его начало."},
+                           path_, std::to_string(readCap / 1024));
+    }
+    parseRegText(file.bytes, *this);
 }
 
 bool RegFileStore::commit()
 {
-    if (path_.empty())
+    refusedReadOnly_ = false;
+    commitError_.clear();
+    if (path_.empty()) {
+        commitError_ = "no settings file";
         return false;
+    }
+    // A file the user protected against writing stays as it is.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
+        refusedReadOnly_ = true;
+        commitError_ = path_ + ": " + std::strerror(EACCES);
+        return false;
+    }
     std::error_code ec;
     const std::filesystem::path target(path_);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
-    return writeFileAtomically(path_, formatRegText(*this), 0600);
+    return writeFileAtomically(path_, formatRegText(*this), 0600, &commitError_);
 }
 
 std::unique_ptr<SettingsStore> openSettingsStore()

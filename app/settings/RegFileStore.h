@@ -1,12 +1,14 @@
 #pragma once
 // The settings store of platforms without a registry: the tree kept in a text
 // file of the registry export format (RegText.h) in the user's configuration
-// folder. The file is read once when the store is opened; `commit` writes the
-// whole tree back through a temporary file beside it and a rename, so a crash
-// never leaves half a file.
+// folder. The file is read once when the store is opened, up to a size cap;
+// `commit` writes the whole tree back through a temporary file beside it and a
+// rename, so a crash never leaves half a file, and leaves a file the user made
+// read-only as it is.
 
 #include "app/settings/RegTree.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,10 @@ namespace tv {
 // touch the user's settings).
 extern const char* const kSettingsFileVariable;  // "TARVEXV_SETTINGS_FILE"
 
+// Far above any settings file the program writes (ten saved texts of a few
+// hundred kilobytes at most); what lies beyond it is not read.
+inline constexpr std::size_t kSettingsReadCap = std::size_t(1) << 20;
+
 // $TARVEXV_SETTINGS_FILE when set; otherwise settings.reg in the TarvexV folder of
 // $XDG_CONFIG_HOME (when absolute) or ~/.config. Empty when no home is known.
 std::string settingsFilePath();
@@ -23,14 +29,27 @@ std::string settingsFilePath();
 class RegFileStore : public RegTree {
 public:
     // Reads the file when it exists; a file that cannot be read gives an empty
-    // tree, and what cannot be understood in it is skipped.
-    explicit RegFileStore(std::string path);
+    // tree, and what cannot be understood in it is skipped. Of a file larger
+    // than `readCap` only the whole lines within the cap are read.
+    explicit RegFileStore(std::string path, std::size_t readCap = kSettingsReadCap);
 
+    // False when the file could not be replaced; commitError() says why.
     bool commit() override;
     const std::string& path() const { return path_; }
 
+    // Why the file was read only in part or not at all, in the text language;
+    // empty when it was read whole or does not exist.
+    const std::string& readNote() const { return readNote_; }
+    // The last commit left the file alone because it has no write permission.
+    bool refusedReadOnly() const { return refusedReadOnly_; }
+    // Why the last commit failed (English).
+    const std::string& commitError() const { return commitError_; }
+
 private:
     std::string path_;
+    std::string readNote_;
+    bool refusedReadOnly_ = false;
+    std::string commitError_;
 };
 
 // The store at settingsFilePath().

@@ -1,8 +1,9 @@
 #include "app/settings/TarvexVSetting.h"
 
-#include "app/settings/RegFileStore.h"
+#include "app/settings/SettingRanges.h"
 #include "app/settings/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -160,20 +161,20 @@ void TarvexVSetting::LoadValues(const SettingsStore& store, TarvexVFonts& fonts)
     const char* k = kKey;
     if (auto v = readString(store, k, "DrawType"))
         drawType = *v == "GDI" ? 1 : 0;
-    if (auto v = readDword(store, k, "RotateAngle"))
-        rotateAngle = static_cast<std::int16_t>(*v >= 1 && *v <= 10 ? *v : 5);
+    if (auto v = readDword(store, k, tv::kRotateAngleRange.valueName))
+        rotateAngle = static_cast<std::int16_t>(tv::kRotateAngleRange.orFallback(*v));
     if (auto v = readDword(store, k, "Start show 3D model"))
         startShow3DModel = flag(*v);
     if (auto v = readDword(store, k, "Show valves as bow"))
         showValvesAsBow = flag(*v);
     if (auto v = readDword(store, k, "Show text toolbar"))
         showTextToolbar = flag(*v);
-    if (auto v = readDword(store, k, "Count edges for pipe"))
-        countEdgesForPipe = *v >= 10 && *v <= 360 ? static_cast<std::int32_t>(*v) : 36;
-    if (auto v = readDword(store, k, "Count bend segments"))
-        countBendSegments = *v >= 6 && *v <= 50 ? static_cast<std::int32_t>(*v) : 18;
-    if (auto v = readDword(store, k, "Maximum ExtraData Size"))
-        maxExtraDataSize = *v >= 1 && *v <= 65535 ? static_cast<std::int32_t>(*v) : 400;
+    if (auto v = readDword(store, k, tv::kPipeSidesRange.valueName))
+        countEdgesForPipe = tv::kPipeSidesRange.orFallback(*v);
+    if (auto v = readDword(store, k, tv::kBendSegmentsRange.valueName))
+        countBendSegments = tv::kBendSegmentsRange.orFallback(*v);
+    if (auto v = readDword(store, k, tv::kExtraDataSizeRange.valueName))
+        maxExtraDataSize = tv::kExtraDataSizeRange.orFallback(*v);
     if (auto v = readDword(store, k, "Correct axis labels"))
         correctAxisLabels = flag(*v);
     if (auto v = readDword(store, k, "Show internal nodes"))
@@ -210,10 +211,9 @@ void TarvexVSetting::LoadValues(const SettingsStore& store, TarvexVFonts& fonts)
             labelsShift[0] = labelsShift[1] = labelsShift[2] = 0.0f;
         }
     }
-    if (auto v = readDword(store, k, "LineWidth")) {
-        lineWidth = static_cast<float>(*v) / 1000.0f;
-        if (lineWidth < 1.0f)
-            lineWidth = 1.0f;
+    if (auto v = readDword(store, k, tv::kLineWidthRange.valueName)) {
+        lineWidth = std::clamp(static_cast<float>(*v) / 1000.0f, static_cast<float>(tv::kLineWidthRange.lowest),
+                               static_cast<float>(tv::kLineWidthRange.highest));
     }
     if (auto v = readDword(store, k, "ResultFormPrecision"))
         resultFormPrecision = static_cast<std::int32_t>(*v);
@@ -268,74 +268,83 @@ void TarvexVSetting::LoadItems(const SettingsStore& store)
 void TarvexVSetting::Store(SettingsStore& store, const TarvexVFonts& fonts) const
 {
     try {
-        store.createKey(kBrlKey);
-        store.createKey(kKey);
-        const char* k = kKey;
-        store.write(k, "DrawType", RegValue::String(drawType == 1 ? "GDI" : "OpenGL"));
-        store.write(k, "RotateAngle", RegValue::Dword(static_cast<std::uint32_t>(rotateAngle)));
-        store.write(k, "Start show 3D model", RegValue::Dword(startShow3DModel));
-        store.write(k, "Show valves as bow", RegValue::Dword(showValvesAsBow));
-        store.write(k, "Show text toolbar", RegValue::Dword(showTextToolbar));
-        store.write(k, "Count edges for pipe", RegValue::Dword(static_cast<std::uint32_t>(countEdgesForPipe)));
-        store.write(k, "Count bend segments", RegValue::Dword(static_cast<std::uint32_t>(countBendSegments)));
-        store.write(k, "Maximum ExtraData Size", RegValue::Dword(static_cast<std::uint32_t>(maxExtraDataSize)));
-        store.write(k, "Correct axis labels", RegValue::Dword(correctAxisLabels));
-        store.write(k, "Show internal nodes", RegValue::Dword(showInternalNodes));
-        store.write(k, "Bold font", RegValue::Dword(boldFont));
-        store.write(k, "Closing pipes", RegValue::Dword(closingPipes));
-        store.write(k, "Language", RegValue::Dword(static_cast<std::uint32_t>(language)));
-        store.write(k, "ZeltModulePath", RegValue::String(zeltModulePath));
-        store.write(k, "Background color", RegValue::Dword(backgroundColor));
-        store.write(k, "LineModel color", RegValue::Dword(lineModelColor));
-        store.write(k, "Labels color", RegValue::Dword(labelsColor));
-        std::vector<std::uint8_t> shift;
-        for (float f : labelsShift) {
-            std::uint32_t bits;
-            std::memcpy(&bits, &f, 4);
-            for (int b = 0; b < 4; ++b)
-                shift.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
-        }
-        store.write(k, "Labels shift", RegValue::Binary(shift));
-        store.write(k, "LineWidth", RegValue::Dword(lineWidthDword(lineWidth)));
-        store.write(k, "ResultFormPrecision", RegValue::Dword(static_cast<std::uint32_t>(resultFormPrecision)));
-
-        storeFont(store, kTextFontNames, fonts.text);
-        store.write(k, "Cue background", RegValue::Dword(fonts.text.background ? 1 : 0));
-        store.write(k, "Cue background color", RegValue::Dword(fonts.text.backgroundColor));
-        store.write(k, "Cue text color", RegValue::Dword(fonts.text.textColor));
-        storeFont(store, kDimensionFontNames, fonts.dimension);
-        store.write(k, "Cue background dimension", RegValue::Dword(fonts.dimension.background ? 1 : 0));
-        store.write(k, "Cue background color dimension", RegValue::Dword(fonts.dimension.backgroundColor));
-        storeFont(store, kInformationFontNames, fonts.information);
-
-        for (int n = 1; n <= kItemCount; ++n)
-            store.deleteTree(itemKey(n));
-        for (int i = 0; i < kItemCount; ++i) {
-            const ModelSaveItem& item = items[static_cast<std::size_t>(i)];
-            if (item.Empty())
-                break;
-            const std::string key = itemKey(i + 1);
-            if (!store.createKey(key))
-                continue;
-            store.write(key, "Name", RegValue::String(item.Name));
-            store.write(key, "ModifyDateTime", RegValue::String(item.ModifyDateTime));
-            const std::size_t length = tv::characterCount(item.Data);
-            store.write(key, "DataLen", RegValue::Dword(static_cast<std::uint32_t>(length)));
-            if (length <= kChunkLength) {
-                store.write(key, "Data", RegValue::String(item.Data));
-            } else {
-                auto pieces = tv::splitCharacters(item.Data, kChunkLength);
-                for (std::size_t p = 0; p < pieces.size(); ++p)
-                    store.write(key, "Data_" + std::to_string(p + 1), RegValue::String(std::move(pieces[p])));
-            }
-        }
+        StoreValues(store, fonts);
+        StoreItems(store, items);
         store.commit();
     } catch (...) {
         // Storing fails silently.
     }
 }
 
-void TarvexVSetting::RemoveRegistryBranch(SettingsStore& store)
+void TarvexVSetting::StoreValues(SettingsStore& store, const TarvexVFonts& fonts) const
+{
+    store.createKey(kBrlKey);
+    store.createKey(kKey);
+    const char* k = kKey;
+    store.write(k, "DrawType", RegValue::String(drawType == 1 ? "GDI" : "OpenGL"));
+    store.write(k, "RotateAngle", RegValue::Dword(static_cast<std::uint32_t>(rotateAngle)));
+    store.write(k, "Start show 3D model", RegValue::Dword(startShow3DModel));
+    store.write(k, "Show valves as bow", RegValue::Dword(showValvesAsBow));
+    store.write(k, "Show text toolbar", RegValue::Dword(showTextToolbar));
+    store.write(k, "Count edges for pipe", RegValue::Dword(static_cast<std::uint32_t>(countEdgesForPipe)));
+    store.write(k, "Count bend segments", RegValue::Dword(static_cast<std::uint32_t>(countBendSegments)));
+    store.write(k, "Maximum ExtraData Size", RegValue::Dword(static_cast<std::uint32_t>(maxExtraDataSize)));
+    store.write(k, "Correct axis labels", RegValue::Dword(correctAxisLabels));
+    store.write(k, "Show internal nodes", RegValue::Dword(showInternalNodes));
+    store.write(k, "Bold font", RegValue::Dword(boldFont));
+    store.write(k, "Closing pipes", RegValue::Dword(closingPipes));
+    store.write(k, "Language", RegValue::Dword(static_cast<std::uint32_t>(language)));
+    store.write(k, "ZeltModulePath", RegValue::String(zeltModulePath));
+    store.write(k, "Background color", RegValue::Dword(backgroundColor));
+    store.write(k, "LineModel color", RegValue::Dword(lineModelColor));
+    store.write(k, "Labels color", RegValue::Dword(labelsColor));
+    std::vector<std::uint8_t> shift;
+    for (float f : labelsShift) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        for (int b = 0; b < 4; ++b)
+            shift.push_back(static_cast<std::uint8_t>(bits >> (8 * b)));
+    }
+    store.write(k, "Labels shift", RegValue::Binary(shift));
+    store.write(k, "LineWidth", RegValue::Dword(lineWidthDword(lineWidth)));
+    store.write(k, "ResultFormPrecision", RegValue::Dword(static_cast<std::uint32_t>(resultFormPrecision)));
+
+    storeFont(store, kTextFontNames, fonts.text);
+    store.write(k, "Cue background", RegValue::Dword(fonts.text.background ? 1 : 0));
+    store.write(k, "Cue background color", RegValue::Dword(fonts.text.backgroundColor));
+    store.write(k, "Cue text color", RegValue::Dword(fonts.text.textColor));
+    storeFont(store, kDimensionFontNames, fonts.dimension);
+    store.write(k, "Cue background dimension", RegValue::Dword(fonts.dimension.background ? 1 : 0));
+    store.write(k, "Cue background color dimension", RegValue::Dword(fonts.dimension.backgroundColor));
+    storeFont(store, kInformationFontNames, fonts.information);
+}
+
+void TarvexVSetting::StoreItems(SettingsStore& store, const std::array<ModelSaveItem, kItemCount>& items)
+{
+    for (int n = 1; n <= kItemCount; ++n)
+        store.deleteTree(itemKey(n));
+    for (int i = 0; i < kItemCount; ++i) {
+        const ModelSaveItem& item = items[static_cast<std::size_t>(i)];
+        if (item.Empty())
+            break;
+        const std::string key = itemKey(i + 1);
+        if (!store.createKey(key))
+            continue;
+        store.write(key, "Name", RegValue::String(item.Name));
+        store.write(key, "ModifyDateTime", RegValue::String(item.ModifyDateTime));
+        const std::size_t length = tv::characterCount(item.Data);
+        store.write(key, "DataLen", RegValue::Dword(static_cast<std::uint32_t>(length)));
+        if (length <= kChunkLength) {
+            store.write(key, "Data", RegValue::String(item.Data));
+        } else {
+            auto pieces = tv::splitCharacters(item.Data, kChunkLength);
+            for (std::size_t p = 0; p < pieces.size(); ++p)
+                store.write(key, "Data_" + std::to_string(p + 1), RegValue::String(std::move(pieces[p])));
+        }
+    }
+}
+
+bool TarvexVSetting::RemoveRegistryBranch(SettingsStore& store)
 {
     // Framework profiles of earlier versions.
     for (const char* old : {"TarvexV_v_5_0_Alpha_01", "TarvexV_v_5_0_Alpha_02", "TarvexV_v_5_0_Alpha_03",
@@ -344,40 +353,5 @@ void TarvexVSetting::RemoveRegistryBranch(SettingsStore& store)
     for (const char* version : {"v5.00_01_12_2016", "v5.00_20_02_2017", "v5.00_03_12_2017"})
         store.deleteTree(std::string(kKey) + "\\" + version);
     store.deleteTree(kKey);
-    store.commit();
+    return store.commit();
 }
-
-namespace tv {
-
-void loadSettings(tv::MessageSink* sink)
-{
-    std::unique_ptr<SettingsStore> store;
-    try {
-        store = openSettingsStore();
-    } catch (...) {
-        if (sink)
-            sink->showMessage("Unknown exception on load settings from registry", "Settings load!");
-        return;
-    }
-    TarvexVSetting::Get().Load(*store, TarvexVFonts::Get(), sink);
-}
-
-void storeSettings()
-{
-    try {
-        auto store = openSettingsStore();
-        TarvexVSetting::Get().Store(*store, TarvexVFonts::Get());
-    } catch (...) {
-    }
-}
-
-void removeSettingsBranch()
-{
-    try {
-        auto store = openSettingsStore();
-        TarvexVSetting::RemoveRegistryBranch(*store);
-    } catch (...) {
-    }
-}
-
-} // namespace tv

@@ -35,6 +35,11 @@ public:
     ModelSaveItem& operator=(const ModelSaveItem&) = default;
 
     bool Empty() const { return Name.empty(); }
+    bool operator==(const ModelSaveItem& o) const
+    {
+        return Name == o.Name && Data == o.Data && ModifyDateTime == o.ModifyDateTime;
+    }
+    bool operator!=(const ModelSaveItem& o) const { return !(*this == o); }
     // A time as ModifyDateTime holds it: "%d.%m.%Y %H:%M:%S" in local time.
     static std::string FormatTime(std::time_t t);
 
@@ -90,9 +95,13 @@ public:
     bool Load(const tv::SettingsStore& store, TarvexVFonts& fonts, tv::MessageSink* sink);
     // Writes every value and the item list, then commits. Failures are silent.
     void Store(tv::SettingsStore& store, const TarvexVFonts& fonts) const;
+    // The two halves of Store, without the commit: every value of the record
+    // and the fonts; the item subkeys, rewritten to hold `items`.
+    void StoreValues(tv::SettingsStore& store, const TarvexVFonts& fonts) const;
+    static void StoreItems(tv::SettingsStore& store, const std::array<ModelSaveItem, kItemCount>& items);
     // Deletes the program's keys (older versions' included) and commits. The
-    // record in memory is unchanged.
-    static void RemoveRegistryBranch(tv::SettingsStore& store);
+    // record in memory is unchanged. False when the commit failed.
+    static bool RemoveRegistryBranch(tv::SettingsStore& store);
 
     // The list of saved items, most recently saved first.
     void SaveItem(const ModelSaveItem& item);
@@ -129,13 +138,3 @@ private:
 
     std::array<ModelSaveItem, kItemCount> items;
 };
-
-namespace tv {
-
-// The process-wide record and fonts with the file store of settingsFilePath().
-// Loading never stops the start-up: problems are shown through `sink`.
-void loadSettings(tv::MessageSink* sink);
-void storeSettings();
-void removeSettingsBranch();
-
-} // namespace tv

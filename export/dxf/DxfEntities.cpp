@@ -1,5 +1,7 @@
 #include "export/dxf/DxfEntities.h"
 
+#include "resultsfile/TextCodec.h"
+
 #include <cstdio>
 
 namespace tv::dxf {
@@ -33,19 +35,32 @@ void groups(DxfWriter& w, std::initializer_list<G> list)
         w.group(g.code, g.value);
 }
 
+// Handles of the drawing's fixed part. The tables: the viewport, then the
+// layers in table order. The fixed blocks: BLOCK and ENDBLK of each in
+// writing order; the entities inside them carry the handles of their tables
+// below, which lie between these and kFirstCountedHandle.
+constexpr unsigned kViewportHandle = 0x1;
+constexpr unsigned kFirstLayerHandle = 0x2;
+constexpr unsigned kFirstFixedBlockHandle = 0x15;
+
 // Opens a fixed block on layer 0 with the base point written as text.
-void blockBegin(DxfWriter& w, const char* name, const char* baseZ, bool twoColumnCode = false)
+void blockBegin(DxfWriter& w, unsigned handle, const char* name, const char* baseZ, bool twoColumnCode = false)
 {
     if (twoColumnCode)
         w.groupText(" 0", "BLOCK");
     else
         w.group(0, "BLOCK");
+    w.handle(handle);
     groups(w, {{8, "0"}, {2, name}});
     w.int6(70, 0);
     groups(w, {{10, "0.0"}, {20, "0.0"}, {30, baseZ}, {3, name}, {1, ""}});
 }
 
-void blockEnd(DxfWriter& w) { w.group(0, "ENDBLK"); }
+void blockEnd(DxfWriter& w, unsigned handle)
+{
+    w.group(0, "ENDBLK");
+    w.handle(handle);
+}
 
 struct FixedLine {
     const char* handle;
@@ -139,8 +154,8 @@ const FixedCircle kRodHangerCircles[] = {
     {"12E", "2.0", {"0.0", "0.0", "12.9"}, "5.0", {}},
 };
 const FixedCircle kSliderCircles[] = {
-    {"12D", "13.0", {"0.0", "0.0", "0.0"}, "0.8", {}},
-    {"12E", "0.5", {"0.0", "0.0", "12.9"}, "9.5", {}},
+    {"12F", "13.0", {"0.0", "0.0", "0.0"}, "0.8", {}},
+    {"130", "0.5", {"0.0", "0.0", "12.9"}, "9.5", {}},
 };
 
 // The SUPPORTS block: rays from a circle of radius 5 at z = -12 to one of radius 1 at z = -5.
@@ -150,24 +165,24 @@ struct Ray {
     const char* to[2];
 };
 const Ray kSupportRays[] = {
-    {"81", {"4.6985", "-1.71"}, {"0.9397", "-0.342"}},
-    {"82", {"3.83", "-3.21394"}, {"0.76604", "-0.6428"}},
-    {"83", {"2.5", "-4.33013"}, {"0.5", "-0.86603"}},
-    {"84", {"0.86824", "-4.92404"}, {"0.17365", "-0.98481"}},
-    {"85", {"-0.868241", "-4.92404"}, {"-0.17365", "-0.98481"}},
-    {"86", {"-2.5", "-4.33013"}, {"-0.5", "-0.86603"}},
-    {"87", {"-3.83", "-3.214"}, {"-0.766", "-0.6428"}},
-    {"88", {"-4.6985", "-1.71"}, {"-0.9397", "-0.34202"}},
-    {"89", {"-5.0", "0.0"}, {"-1.0", "0.0"}},
-    {"8A", {"-4.6985", "1.71"}, {"-0.9397", "0.342"}},
-    {"8B", {"-3.8302", "3.214"}, {"-0.76604", "0.6428"}},
-    {"8C", {"-2.5", "4.330127"}, {"-0.5", "0.86603"}},
-    {"8D", {"-0.86824", "4.924"}, {"-0.17365", "0.98481"}},
-    {"8E", {"0.8682", "4.92404"}, {"0.17365", "0.98481"}},
-    {"8F", {"2.5", "4.33013"}, {"0.5", "0.86603"}},
-    {"90", {"3.8302", "3.214"}, {"0.76604", "0.642788"}},
-    {"91", {"4.69846", "1.71"}, {"0.9397", "0.34202"}},
-    {"92", {"5.0", "0.0"}, {"1.0", "0.0"}},
+    {"131", {"4.6985", "-1.71"}, {"0.9397", "-0.342"}},
+    {"132", {"3.83", "-3.21394"}, {"0.76604", "-0.6428"}},
+    {"133", {"2.5", "-4.33013"}, {"0.5", "-0.86603"}},
+    {"134", {"0.86824", "-4.92404"}, {"0.17365", "-0.98481"}},
+    {"135", {"-0.868241", "-4.92404"}, {"-0.17365", "-0.98481"}},
+    {"136", {"-2.5", "-4.33013"}, {"-0.5", "-0.86603"}},
+    {"137", {"-3.83", "-3.214"}, {"-0.766", "-0.6428"}},
+    {"138", {"-4.6985", "-1.71"}, {"-0.9397", "-0.34202"}},
+    {"139", {"-5.0", "0.0"}, {"-1.0", "0.0"}},
+    {"13A", {"-4.6985", "1.71"}, {"-0.9397", "0.342"}},
+    {"13B", {"-3.8302", "3.214"}, {"-0.76604", "0.6428"}},
+    {"13C", {"-2.5", "4.330127"}, {"-0.5", "0.86603"}},
+    {"13D", {"-0.86824", "4.924"}, {"-0.17365", "0.98481"}},
+    {"13E", {"0.8682", "4.92404"}, {"0.17365", "0.98481"}},
+    {"13F", {"2.5", "4.33013"}, {"0.5", "0.86603"}},
+    {"140", {"3.8302", "3.214"}, {"0.76604", "0.642788"}},
+    {"141", {"4.69846", "1.71"}, {"0.9397", "0.34202"}},
+    {"142", {"5.0", "0.0"}, {"1.0", "0.0"}},
 };
 
 } // namespace
@@ -186,10 +201,23 @@ void writeEnd(DxfWriter& w)
     w.raw("  0\r\nEOF");
 }
 
+std::string dwgCodePage(const std::string& iconvName)
+{
+    std::string digits;
+    if (iconvName.size() > 2 && (iconvName.compare(0, 2, "CP") == 0 || iconvName.compare(0, 2, "cp") == 0))
+        digits = iconvName.substr(2);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return "ANSI_1251";
+    return "ANSI_" + digits;
+}
+
 void writeHeader(DxfWriter& w)
 {
     beginSection(w, "HEADER");
-    groups(w, {{9, "$ACADVER"}, {1, "AC1009"}, {9, "$EXTMIN"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
+    groups(w, {{9, "$ACADVER"}, {1, "AC1009"}});
+    w.group(9, "$DWGCODEPAGE");
+    w.group(3, dwgCodePage(ansiCodePage()));
+    groups(w, {{9, "$EXTMIN"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"},
                {9, "$EXTMAX"}, {10, "400.0"}, {20, "400.0"}, {30, "400.0"}, {9, "$PDMODE"}});
     w.int6(70, 32);
     groups(w, {{9, "$PDSIZE"}, {40, "3.0"}});
@@ -201,7 +229,9 @@ void writeTables(DxfWriter& w, double viewHeight)
     beginSection(w, "TABLES");
     groups(w, {{0, "TABLE"}, {2, "VPORT"}});
     w.int6(70, 2);
-    groups(w, {{0, "VPORT"}, {2, "*ACTIVE"}});
+    w.group(0, "VPORT");
+    w.handle(kViewportHandle);
+    w.group(2, "*ACTIVE");
     w.int6(70, 0);
     groups(w, {{10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "79.549512883486614"},
                {22, "39.804208320226643"}, {13, "0.0"}, {23, "0.0"}, {14, "1.0"}, {24, "1.0"},
@@ -216,8 +246,11 @@ void writeTables(DxfWriter& w, double viewHeight)
 
     groups(w, {{0, "TABLE"}, {2, "LAYER"}});
     w.int6(70, 4);
+    unsigned layerHandle = kFirstLayerHandle;
     for (const Layer& l : kLayers) {
-        groups(w, {{0, "LAYER"}, {2, l.name}});
+        w.group(0, "LAYER");
+        w.handle(layerHandle++);
+        w.group(2, l.name);
         w.int6(70, 0);
         if (l.colourText)
             w.group(62, l.colourText);
@@ -231,46 +264,53 @@ void writeTables(DxfWriter& w, double viewHeight)
 
 void writeFixedBlocks(DxfWriter& w)
 {
-    blockBegin(w, "WELDS", "0.0");
+    unsigned handle = kFirstFixedBlockHandle;
+    blockBegin(w, handle, "WELDS", "0.0");
     for (const auto& l : kWelds)
         fixedLine(w, l);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "DMP_BL", "0.0");
+    blockBegin(w, handle, "DMP_BL", "0.0");
     for (const auto& c : kDamperCircles)
         fixedCircle(w, c);
     for (const auto& l : kDamperLines)
         fixedLine(w, l);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "VALV_BL", "0.0");
+    blockBegin(w, handle, "VALV_BL", "0.0");
     for (const auto& c : kValveCircles)
         fixedCircle(w, c);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "SPRINGS", "0.0");
+    blockBegin(w, handle, "SPRINGS", "0.0");
     for (const auto& c : kSpringCircles)
         fixedCircle(w, c);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "RODHANGERS", "0.0", true);
+    blockBegin(w, handle, "RODHANGERS", "0.0", true);
     fixedCircle(w, kRodHangerCircles[0], true);
     fixedCircle(w, kRodHangerCircles[1]);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "SLIDER", "15.0", true);
+    blockBegin(w, handle, "SLIDER", "15.0", true);
     fixedCircle(w, kSliderCircles[0], true);
     fixedCircle(w, kSliderCircles[1]);
-    blockEnd(w);
+    blockEnd(w, handle + 1);
+    handle += 2;
 
-    blockBegin(w, "SUPPORTS", "0.0");
+    blockBegin(w, handle, "SUPPORTS", "0.0");
     for (const auto& r : kSupportRays)
         fixedLine(w, {r.handle, nullptr, {r.from[0], r.from[1], "-12.0"}, {r.to[0], r.to[1], "-5.0"}});
-    fixedCircle(w, {"93", "1.5", {"0.0", "0.0", "-15.0"}, "6.0", {}});
-    fixedCircle(w, {"94", nullptr, {"0.0", "0.0", "-12.0"}, "5.0", {}});
-    fixedLine(w, {"95", nullptr, {"0.0", "5.0", "-12.0"}, {"0.0", "5.0", "-12.0"}});
-    fixedCircle(w, {"96", "-5.0", {"0.0", "0.0", "0.0"}, "1.0", {}});
-    blockEnd(w);
+    fixedCircle(w, {"143", "1.5", {"0.0", "0.0", "-15.0"}, "6.0", {}});
+    fixedCircle(w, {"144", nullptr, {"0.0", "0.0", "-12.0"}, "5.0", {}});
+    fixedLine(w, {"145", nullptr, {"0.0", "5.0", "-12.0"}, {"0.0", "5.0", "-12.0"}});
+    fixedCircle(w, {"146", "-5.0", {"0.0", "0.0", "0.0"}, "1.0", {}});
+    blockEnd(w, handle + 1);
 }
 
 std::string anchorBlockName(const DxfPoint& d)
@@ -288,6 +328,7 @@ std::string anchorBlockName(const DxfPoint& d)
 void writeAnchorBlock(DxfWriter& w, const std::string& name, const DxfPoint q[4], const DxfPoint& d)
 {
     w.group(0, "BLOCK");
+    w.handle();
     w.group(8, "0");
     w.group(2, name);
     w.int6(70, 0);
@@ -297,25 +338,27 @@ void writeAnchorBlock(DxfWriter& w, const std::string& name, const DxfPoint q[4]
     auto shifted = [&](const DxfPoint& p, double k) {
         return DxfPoint{p.x + k * d.x, p.y + k * d.y, p.z + k * d.z};
     };
-    auto edge = [&](const char* handle, const DxfPoint& a, const DxfPoint& b) {
-        groups(w, {{0, "LINE"}, {5, handle}, {8, "0"}});
+    auto edge = [&](const DxfPoint& a, const DxfPoint& b) {
+        w.group(0, "LINE");
+        w.handle();
+        w.group(8, "0");
         w.point(10, a, 6);
         w.point(11, b, 6);
     };
     for (double k : {0.0, -0.25, 0.25}) {
-        edge("3D", shifted(q[0], k), shifted(q[2], k));
-        edge("3E", shifted(q[1], k), shifted(q[3], k));
+        edge(shifted(q[0], k), shifted(q[2], k));
+        edge(shifted(q[1], k), shifted(q[3], k));
     }
     for (int i = 0; i < 4; ++i)
-        edge("3E", shifted(q[i], -0.25), shifted(q[i], 0.25));
+        edge(shifted(q[i], -0.25), shifted(q[i], 0.25));
     w.group(0, "ENDBLK");
+    w.handle();
 }
 
-void line(DxfWriter& w, std::string_view handle, std::string_view layer, const DxfPoint& a,
-          const DxfPoint& b, int decimals)
+void line(DxfWriter& w, std::string_view layer, const DxfPoint& a, const DxfPoint& b, int decimals)
 {
     w.group(0, "LINE");
-    w.group(5, handle);
+    w.handle();
     w.group(8, layer);
     w.point(10, a, decimals);
     w.point(11, b, decimals);
@@ -327,7 +370,7 @@ void text(DxfWriter& w, std::string_view layer, int colour, const DxfPoint& at, 
     char c[16];
     std::snprintf(c, sizeof c, "%3d", colour);
     w.group(0, "TEXT");
-    w.group(5, "4E");
+    w.handle();
     w.group(8, layer);
     w.group(6, "CONTINUOUS");
     w.groupText("62", c);
@@ -339,17 +382,17 @@ void text(DxfWriter& w, std::string_view layer, int colour, const DxfPoint& at, 
 void pointEntity(DxfWriter& w, const DxfPoint& at)
 {
     w.group(0, "POINT");
-    w.group(5, "A8");
+    w.handle();
     w.group(8, "Points");
     w.group(6, "CONTINUOUS");
     w.groupText("62", "  5");
     w.point(10, at, 1);
 }
 
-void polylineBegin(DxfWriter& w, std::string_view handle, std::string_view layer, int flag66)
+void polylineBegin(DxfWriter& w, std::string_view layer, int flag66)
 {
     w.group(0, "POLYLINE");
-    w.group(5, handle);
+    w.handle();
     w.group(8, layer);
     w.int6(66, flag66);
     w.group(10, "0.0");
@@ -358,19 +401,19 @@ void polylineBegin(DxfWriter& w, std::string_view handle, std::string_view layer
     w.int6(70, 8);
 }
 
-void vertex(DxfWriter& w, std::string_view handle, std::string_view layer, const DxfPoint& at)
+void vertex(DxfWriter& w, std::string_view layer, const DxfPoint& at)
 {
     w.group(0, "VERTEX");
-    w.group(5, handle);
+    w.handle();
     w.group(8, layer);
     w.point(10, at, 1);
     w.int6(70, 32);
 }
 
-void seqend(DxfWriter& w, std::string_view handle, std::string_view layer)
+void seqend(DxfWriter& w, std::string_view layer)
 {
     w.group(0, "SEQEND");
-    w.group(5, handle);
+    w.handle();
     w.group(8, layer);
 }
 
@@ -378,6 +421,7 @@ void insert(DxfWriter& w, std::string_view block, std::string_view layer, const 
             double sx, double sy, double sz)
 {
     w.group(0, "INSERT");
+    w.handle();
     w.group(2, block);
     w.group(8, layer);
     w.point(10, at, 4);

@@ -130,11 +130,14 @@ DxfExportScene DxfSceneOf(const CModel& model)
 }
 
 bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, double textSize,
-                  double extradataSize, double viewHeight)
+                  double extradataSize, double viewHeight, std::string* error)
 {
-    DxfWriter w;
-    if (!w.open(fileName))
+    DxfWriter w(dxf::kFirstCountedHandle);
+    if (!w.open(fileName)) {
+        if (error)
+            *error = w.error();
         return false;
+    }
     dxf::writeHeader(w);
     dxf::writeTables(w, viewHeight);
     dxf::beginSection(w, "BLOCKS");
@@ -145,13 +148,18 @@ bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, doub
     writeElements(w, scene, textSize);
     writeSupports(w, scene, textSize, extradataSize);
     dxf::writeEnd(w);
-    return w.commit();
+    if (!w.commit()) {
+        if (error)
+            *error = w.error();
+        return false;
+    }
+    return true;
 }
 
 bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,
-                  double viewHeight)
+                  double viewHeight, std::string* error)
 {
-    return WriteDxfFile(DxfSceneOf(model), fileName, textSize, extradataSize, viewHeight);
+    return WriteDxfFile(DxfSceneOf(model), fileName, textSize, extradataSize, viewHeight, error);
 }
 
 double DefaultDxfTextSize(const std::vector<Element*>& elements)

@@ -23,14 +23,16 @@ struct DxfExportScene {
 
 DxfExportScene DxfSceneOf(const CModel& model);
 
-// Writes the drawing. False when the file could not be written; the target is
-// then left as it was (the drawing goes to a temporary file that replaces the
-// target only when complete). Bends that show their tangent lines stop
-// showing them (the export uses the flag for its own pass).
+// Writes the drawing. False when the file could not be written, with the
+// reason in `error` ("/x/a.dxf: No space left on device"); the target is then
+// left as it was (the drawing goes to a temporary file that replaces the
+// target only when complete), and a read-only target is not replaced. Bends
+// that show their tangent lines stop showing them (the export uses the flag
+// for its own pass).
 bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, double textSize,
-                  double extradataSize, double viewHeight);
+                  double extradataSize, double viewHeight, std::string* error = nullptr);
 bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,
-                  double viewHeight);
+                  double viewHeight, std::string* error = nullptr);
 
 // The smallest size measure over the elements other than branch-end points and
 // beams; 10000 when there is none.

@@ -1,10 +1,10 @@
 #include "export/dxf/DxfWriter.h"
 
+#include "fileio/AtomicFile.h"
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tv {
 
@@ -12,35 +12,21 @@ namespace {
 constexpr std::size_t kFlushAt = 1 << 20;
 }
 
+DxfWriter::DxfWriter(unsigned firstHandle) : nextHandle_(firstHandle) {}
+
 DxfWriter::~DxfWriter() { abandon(); }
 
 bool DxfWriter::open(const std::string& path)
 {
     abandon();
-    target_ = path;
-    std::string tmpl = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        return false;
-    // mkstemp makes the file private to the user; the drawing gets the mode an
-    // ordinary new file would get, or keeps the mode of the file it replaces.
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        ::fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    file_ = ::fdopen(fd, "wb");
-    if (!file_) {
-        ::close(fd);
-        std::remove(tmpl.c_str());
-        return false;
-    }
-    temp_ = tmpl;
-    failed_ = false;
     buf_.clear();
+    error_.clear();
+    file_ = std::make_unique<AtomicFile>(path);
+    if (!file_->open()) {
+        error_ = file_->error();
+        file_.reset();
+        return false;
+    }
     return true;
 }
 
@@ -48,37 +34,32 @@ bool DxfWriter::flush()
 {
     if (!file_)
         return true;
-    if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
-        failed_ = true;
+    // After a failed write the rest is dropped; commit() reports the failure.
+    const bool ok = buf_.empty() || file_->write(buf_);
     buf_.clear();
-    return !failed_;
+    return ok;
 }
 
 bool DxfWriter::commit()
 {
-    if (!file_)
+    if (!file_) {
+        if (error_.empty())
+            error_ = "file not open";
         return false;
+    }
     flush();
-    bool ok = !failed_ && std::fflush(file_) == 0;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0)
-        ok = false;
+    const bool ok = file_->commit();
     if (!ok)
-        std::remove(temp_.c_str());
-    temp_.clear();
+        error_ = file_->error();
+    file_.reset();
     return ok;
 }
 
 void DxfWriter::abandon()
 {
     if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    if (!temp_.empty()) {
-        std::remove(temp_.c_str());
-        temp_.clear();
+        file_->discard();
+        file_.reset();
     }
 }
 
@@ -111,6 +92,17 @@ void DxfWriter::group(int code, std::string_view value)
     char c[16];
     line(justified(c, code, 3));
     line(value);
+}
+
+void DxfWriter::handle() { handle(nextHandle_++); }
+
+void DxfWriter::handle(unsigned value)
+{
+    char hex[16];
+    auto r = std::to_chars(hex, hex + sizeof hex, value, 16);
+    for (char* c = hex; c != r.ptr; ++c)
+        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    group(5, std::string_view(hex, static_cast<std::size_t>(r.ptr - hex)));
 }
 
 void DxfWriter::groupText(std::string_view code, std::string_view value)

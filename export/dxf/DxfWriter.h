@@ -2,14 +2,18 @@
 // Writes an ASCII DXF R12 file group by group. Every line ends with CR LF; group
 // codes are right-justified in three columns unless a caller writes the code
 // text itself (some entities carry their own spacing, which readers accept).
-// Output is buffered in memory and written to a temporary file beside the
-// target, which replaces the target only when everything was written.
+// Output is buffered in memory and written through an AtomicFile: a temporary
+// file beside the target, which replaces the target only when everything was
+// written. Handles (group 5) are counted out one by one, so that no two
+// entities of a drawing share one.
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tv {
+
+class AtomicFile;
 
 struct DxfPoint {
     double x = 0, y = 0, z = 0;
@@ -17,18 +21,29 @@ struct DxfPoint {
 
 class DxfWriter {
 public:
-    DxfWriter() = default;
+    // `firstHandle`: the first handle that handle() counts out.
+    explicit DxfWriter(unsigned firstHandle = 1);
     ~DxfWriter();
     DxfWriter(const DxfWriter&) = delete;
     DxfWriter& operator=(const DxfWriter&) = delete;
 
-    // Opens a temporary file beside `path`; false when it cannot be created.
+    // Opens a temporary file beside `path`; false (with error()) when it cannot
+    // be created or the target may not be replaced (a read-only file, a folder).
     bool open(const std::string& path);
-    // Flushes, closes and renames the temporary file onto the target. False
-    // (and no file at the target changed) when anything failed.
+    // Flushes, syncs and renames the temporary file onto the target. False
+    // (with error(), and no file at the target changed) when anything failed.
     bool commit();
     // Drops the temporary file.
     void abandon();
+    // Why open() or commit() failed ("/x/a.dxf: No space left on device").
+    const std::string& error() const { return error_; }
+
+    // Group 5 with the next counted handle, in upper-case hexadecimal.
+    void handle();
+    // Group 5 with a handle of the drawing's fixed part (tables, fixed blocks).
+    void handle(unsigned value);
+    // The handle the next handle() writes.
+    unsigned nextHandle() const { return nextHandle_; }
 
     // A group with the code right-justified in three columns.
     void group(int code, std::string_view value);
@@ -56,10 +71,9 @@ private:
     bool flush();
 
     std::string buf_;
-    std::FILE* file_ = nullptr;
-    std::string target_;
-    std::string temp_;
-    bool failed_ = false;
+    std::unique_ptr<AtomicFile> file_;
+    std::string error_;
+    unsigned nextHandle_;
 };
 
 } // namespace tv

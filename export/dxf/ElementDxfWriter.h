@@ -16,15 +16,16 @@ public:
 
     double TextSize() const { return textSize_; }
 
-    // A LINE with its handle and layer, coordinates with `decimals` digits.
-    void Line(std::string_view handle, std::string_view layer, const Vec3& a, const Vec3& b, int decimals);
-    // A beam's LINE on Branchs: handle "2B", colour 124, two decimals.
+    // Every entity takes the drawing's next handle.
+    // A LINE on the layer, coordinates with `decimals` digits.
+    void Line(std::string_view layer, const Vec3& a, const Vec3& b, int decimals);
+    // A beam's LINE on Branchs: colour 124, two decimals.
     void BeamLine(const Vec3& a, const Vec3& b);
     // POLYLINE with the given "entities follow" value, then VERTEX entities
     // (one decimal), then SEQEND.
-    void PolylineBegin(std::string_view handle, std::string_view layer, int entitiesFollow);
-    void PolylineVertex(std::string_view handle, std::string_view layer, const Vec3& at);
-    void PolylineEnd(std::string_view handle, std::string_view layer);
+    void PolylineBegin(std::string_view layer, int entitiesFollow);
+    void PolylineVertex(std::string_view layer, const Vec3& at);
+    void PolylineEnd(std::string_view layer);
     // The comment TEXT of a named element at its start point: 1.5 text sizes
     // below it and 5 above in z, on layer Comments. `text` is 8-bit.
     void CommentText(const Vec3& start, std::string_view text);

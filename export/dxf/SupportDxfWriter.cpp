@@ -19,11 +19,10 @@ void SupportDxfWriter::Insert(const std::string& block, const char* layer, const
     }
 }
 
-void SupportDxfWriter::Line(const char* handle, const char* layer, const SVec3& a, const SVec3& b, int decimals,
-                            float thickness)
+void SupportDxfWriter::Line(const char* layer, const SVec3& a, const SVec3& b, int decimals, float thickness)
 {
     w_.group(0, "LINE");
-    w_.group(5, handle);
+    w_.handle();
     w_.group(8, layer);
     if (thickness != 0.0f)
         w_.real(39, thickness, 1);
@@ -34,6 +33,7 @@ void SupportDxfWriter::Line(const char* handle, const char* layer, const SVec3& 
 void writeAnchorBlockLines(DxfWriter& w, const std::string& name, const std::vector<DxfBlockLine>& lines)
 {
     w.group(0, "BLOCK");
+    w.handle();
     w.group(8, "0");
     w.group(2, name);
     w.int6(70, 0);
@@ -44,12 +44,13 @@ void writeAnchorBlockLines(DxfWriter& w, const std::string& name, const std::vec
     w.group(1, "");
     for (const DxfBlockLine& l : lines) {
         w.group(0, "LINE");
-        w.group(5, l.handle);
+        w.handle();
         w.group(8, "0");
         w.point(10, P(l.a), 6);
         w.point(11, P(l.b), 6);
     }
     w.group(0, "ENDBLK");
+    w.handle();
 }
 
 } // namespace tv

@@ -13,15 +13,15 @@ public:
 
     void Insert(const std::string& block, const char* layer, const SVec3& at, const SVec3& scale,
                 bool springExtrusion) override;
-    void Line(const char* handle, const char* layer, const SVec3& a, const SVec3& b, int decimals,
-              float thickness) override;
+    void Line(const char* layer, const SVec3& a, const SVec3& b, int decimals, float thickness) override;
 
 private:
     DxfWriter& w_;
 };
 
-// An anchor's block definition from its lines (handles and end points relative
-// to the anchor), coordinates with six decimals.
+// An anchor's block definition from its lines (end points relative to the
+// anchor), coordinates with six decimals; the block and its lines take the
+// writer's next handles.
 void writeAnchorBlockLines(DxfWriter& w, const std::string& name, const std::vector<DxfBlockLine>& lines);
 
 } // namespace tv

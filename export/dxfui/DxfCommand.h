@@ -8,11 +8,12 @@ namespace tv {
 
 // Writes the loaded model as a DXF drawing with the given sizes; the view
 // height is that of the view's camera. False when there is no model or the
-// file could not be written.
-bool ExportViewDxf(CTarvexView& view, const QString& path, double textSize, double extradataSize);
+// file could not be written (then with the reason in `error`).
+bool ExportViewDxf(CTarvexView& view, const QString& path, double textSize, double extradataSize,
+                   QString* error = nullptr);
 
-// The command: save dialog ("file01.dxf", ".dxf" appended when missing), the
-// frozen view under the "DXF setting" dialog with the default sizes, the export
+// The command: save dialog ("file01.dxf", ".dxf" appended when missing, the
+// replace question about that final name), the frozen view under the "DXF setting" dialog with the default sizes, the export
 // and its error message.
 void RunDxfExportCommand(CTarvexView& view);
 

@@ -1,8 +1,6 @@
 #include "export/image/GifEncoder.h"
 
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -14,8 +12,9 @@ namespace {
 
 int WriteToDevice(GifFileType* gif, const GifByteType* bytes, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(bytes), length));
+    auto* out = static_cast<QByteArray*>(gif->UserData);
+    out->append(reinterpret_cast<const char*>(bytes), length);
+    return length;
 }
 
 // The smallest power of two that holds the palette, as giflib asks.
@@ -29,22 +28,20 @@ int PaletteSize(int colours)
 
 } // namespace
 
-bool WriteGifFile(const QImage& image, const QString& path)
+QByteArray EncodeGif(const QImage& image)
 {
     if (image.isNull())
-        return false;
+        return {};
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::OrderedDither | Qt::AutoColor);
     const QList<QRgb> table = indexed.colorTable();
     if (table.isEmpty() || table.size() > 256)
-        return false;
+        return {};
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     int error = 0;
-    GifFileType* gif = EGifOpen(&file, WriteToDevice, &error);
+    GifFileType* gif = EGifOpen(&bytes, WriteToDevice, &error);
     if (!gif)
-        return false;
+        return {};
 
     const int size = PaletteSize(static_cast<int>(table.size()));
     std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
@@ -66,7 +63,7 @@ bool WriteGifFile(const QImage& image, const QString& path)
         ok = false;
     if (map)
         GifFreeMapObject(map);
-    return ok && file.commit();
+    return ok ? bytes : QByteArray();
 }
 
 } // namespace tv

@@ -1,14 +1,15 @@
 #pragma once
 // GIF files for pictures of the view: Qt reads GIF but does not write it.
 
+#include <QByteArray>
+
 class QImage;
-class QString;
 
 namespace tv {
 
-// Writes the picture as a single-image GIF with a palette of at most 256
-// colours (Qt's quantisation, ordered dithering). False when the picture is
-// null or the file could not be written.
-bool WriteGifFile(const QImage& image, const QString& path);
+// The picture as the bytes of a single-image GIF with a palette of at most 256
+// colours (Qt's quantisation, ordered dithering). Empty when the picture is
+// null or could not be encoded.
+QByteArray EncodeGif(const QImage& image);
 
 } // namespace tv

@@ -2,6 +2,7 @@
 
 #include "app/CTarvexVDoc.h"
 #include "export/image/ImageFormats.h"
+#include "export/savename/SaveName.h"
 #include "model/TextLanguage.h"
 #include "view/CTarvexView.h"
 
@@ -13,9 +14,9 @@
 
 namespace tv {
 
-bool SaveViewImage(CTarvexView& view, const QString& path)
+bool SaveViewImage(CTarvexView& view, const QString& path, QString* error)
 {
-    return SaveImageFile(view.CaptureImage(false), path);
+    return SaveImageFile(view.CaptureImage(false), path, error);
 }
 
 void RunImageExportCommand(CTarvexView& view)
@@ -26,17 +27,33 @@ void RunImageExportCommand(CTarvexView& view)
     if (const CTarvexVDoc* doc = view.Document(); doc && !doc->FilePath().isEmpty())
         folder = QFileInfo(doc->FilePath()).absolutePath();
     QString selected = filters.value(0);
-    const QString chosen = QFileDialog::getSaveFileName(&view, QString(), folder.isEmpty() ? QString("*.png") : QDir(folder).filePath("*.png"),
-                                                        filters.join(";;"), &selected);
-    if (!chosen.isEmpty()) {
-        const QString path = ImageFileNameWithExtension(chosen, ImageFilterIndex(selected));
+    QString start = folder.isEmpty() ? QString("*.png") : QDir(folder).filePath("*.png");
+    // The extension is added after the dialog, so the dialog's own question
+    // would ask about the name as typed; the question is asked about the final
+    // name instead, and the dialog opens again when the user declines.
+    const auto finalName = [&selected](const QString& chosen) {
+        return ImageFileNameWithExtension(chosen, ImageFilterIndex(selected));
+    };
+    QString path;
+    while (path.isEmpty()) {
+        const QString chosen = QFileDialog::getSaveFileName(&view, QString(), start, filters.join(";;"), &selected,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty())
+            break;
+        path = ConfirmedSaveName(chosen, finalName, ReplaceQuestionBox(&view));
+        start = chosen;
+    }
+    if (!path.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool saved = SaveViewImage(view, path);
+        QString why;
+        const bool saved = SaveViewImage(view, path, &why);
         QApplication::restoreOverrideCursor();
         if (!saved)
-            QMessageBox::critical(&view, BiText{"TarvexV error", "Ошибка TarvexV"}.get(),
-                                  BiText{"Error storage image data to file",
-                                         "Ошибка сохранения изображения в файл"}.get());
+            QMessageBox::critical(&view, QString::fromUtf8(BiText{"TarvexV error", "Ошибка TarvexV"}.get()),
+                                  QString::fromUtf8(BiText{"Error storage image data to file",
+                                                           "Ошибка сохранения изображения в файл"}
+                                                        .get()) +
+                                      "\n" + why);
     }
     if (paused)
         view.ResumeSupportBlink();

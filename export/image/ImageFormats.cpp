@@ -1,7 +1,10 @@
 #include "export/image/ImageFormats.h"
 
 #include "export/image/GifEncoder.h"
+#include "fileio/AtomicFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -107,16 +110,37 @@ QByteArray ImageFormatForFileName(const QString& path)
     return {};
 }
 
-bool SaveImageFile(const QImage& image, const QString& path)
+bool SaveImageFile(const QImage& image, const QString& path, QString* error)
 {
-    const QByteArray format = ImageFormatForFileName(path);
-    if (image.isNull() || format.isEmpty())
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    const QByteArray format = ImageFormatForFileName(path);
+    if (format.isEmpty())
+        return fail(path + ": unknown image format");
+    if (image.isNull())
+        return fail("no picture");
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (format == "gif")
-        return WriteGifFile(rgb, path);
-    QImageWriter writer(path, format);
-    return writer.write(rgb);
+    // The picture is encoded in memory first: a writer that fails half way
+    // must not leave half a file at the target.
+    QByteArray bytes;
+    if (format == "gif") {
+        bytes = EncodeGif(rgb);
+        if (bytes.isEmpty())
+            return fail("GIF: the picture could not be encoded");
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(rgb))
+            return fail(writer.errorString());
+    }
+    std::string why;
+    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), 0666, &why))
+        return fail(QString::fromLocal8Bit(why.c_str()));
+    return true;
 }
 
 } // namespace tv

@@ -40,8 +40,11 @@ QString ImageFileNameWithExtension(const QString& path, int filterIndex);
 QByteArray ImageFormatForFileName(const QString& path);
 
 // Stores the picture as a 24-bit image in the format of the name's extension
-// (GIF through the program's own encoder). False when the name has no known
-// extension or the file could not be written.
-bool SaveImageFile(const QImage& image, const QString& path);
+// (GIF through the program's own encoder). The file is written whole to a
+// temporary file beside the target and renamed over it, so that a failure
+// leaves an existing file as it was; a read-only file is not replaced. False,
+// with the reason in `error`, when the name has no known extension, nothing
+// could be encoded or the file could not be written.
+bool SaveImageFile(const QImage& image, const QString& path, QString* error = nullptr);
 
 } // namespace tv

@@ -28,11 +28,11 @@ void writeReducer(const tv::ElementMesh& mesh, tv::ElementDxfWriter& out)
     const int s = (n - 4) / 3;
     const int last = 2 * (s + 1);
     for (int k = 0; k < s; ++k)
-        out.Line("2B", "Branchs", mesh.Vertex(k), mesh.Vertex(k + 1), 1);
+        out.Line("Branchs", mesh.Vertex(k), mesh.Vertex(k + 1), 1);
     for (int k = 0; k < s; ++k)
-        out.Line("2B", "Branchs", mesh.Vertex(k), mesh.Vertex(last + k), 1);
+        out.Line("Branchs", mesh.Vertex(k), mesh.Vertex(last + k), 1);
     for (int k = 0; k < s; ++k)
-        out.Line("2B", "Branchs", mesh.Vertex(last + k), mesh.Vertex(last + k + 1), 1);
+        out.Line("Branchs", mesh.Vertex(last + k), mesh.Vertex(last + k + 1), 1);
 }
 
 // Every edge of the mesh's quads once, in the order the quads list them.
@@ -46,7 +46,7 @@ void writeMeshEdges(const tv::ElementMesh& mesh, tv::ElementDxfWriter& out)
             std::uint32_t a = idx[q + e], b = idx[q + (e + 1) % 4];
             if (!written.insert({std::min(a, b), std::max(a, b)}).second)
                 continue;
-            out.Line("2B", "Branchs", mesh.Vertex(static_cast<int>(a)), mesh.Vertex(static_cast<int>(b)), 1);
+            out.Line("Branchs", mesh.Vertex(static_cast<int>(a)), mesh.Vertex(static_cast<int>(b)), 1);
         }
     }
 }
@@ -59,10 +59,10 @@ void writeBend(const BendE& bend, const tv::ElementMesh& mesh, tv::ElementDxfWri
     if (rings <= 0 || mesh.VertexCount() < rings * 2)
         return;
     const int s = mesh.VertexCount() / rings - 1;
-    out.PolylineBegin("2D", "Branchs", 1);
+    out.PolylineBegin("Branchs", 1);
     for (int k = 0; k < rings; ++k)
-        out.PolylineVertex("2E", "Branchs", (mesh.Vertex(k * s) + mesh.Vertex(k * s + s / 2)) * 0.5f);
-    out.PolylineEnd("32", "Branchs");
+        out.PolylineVertex("Branchs", (mesh.Vertex(k * s) + mesh.Vertex(k * s + s / 2)) * 0.5f);
+    out.PolylineEnd("Branchs");
 }
 
 const char* elementName(const Element& e)
@@ -107,7 +107,7 @@ void Element::WriteDxf(tv::ElementDxfWriter& out) const
         break;
     }
     default:  // pipe, valve, rigid, expansion joint, flexible and their jacket kinds
-        out.Line("2B", "Branchs", start, EndPoint(), 2);
+        out.Line("Branchs", start, EndPoint(), 2);
         break;
     }
 }
@@ -142,9 +142,9 @@ void Element::WriteDxfCrossPoint(tv::ElementDxfWriter& out) const
     const float* o = GetEndDirection();
     if (!ip || !o)
         return;
-    out.PolylineBegin("3D", "Cross_Points", 4);
-    out.PolylineVertex("3E", "Cross_Points", start);
-    out.PolylineVertex("3E", "Cross_Points", *ip);
-    out.PolylineVertex("3E", "Cross_Points", *ip + Vec3(o[0], o[1], o[2]) * GetLength());
-    out.PolylineEnd("3E", "Cross_Points");
+    out.PolylineBegin("Cross_Points", 4);
+    out.PolylineVertex("Cross_Points", start);
+    out.PolylineVertex("Cross_Points", *ip);
+    out.PolylineVertex("Cross_Points", *ip + Vec3(o[0], o[1], o[2]) * GetLength());
+    out.PolylineEnd("Cross_Points");
 }

@@ -185,10 +185,10 @@ std::vector<DxfBlockLine> AncerSpt::BlockLines() const
         minus[i] = q[i] - direction * 0.25f;
         plus[i] = q[i] + direction * 0.25f;
     }
-    return {{"3D", q[0], q[2]},         {"3E", q[1], q[3]},         {"3D", minus[0], minus[2]},
-            {"3E", minus[1], minus[3]}, {"3D", plus[0], plus[2]},   {"3E", plus[1], plus[3]},
-            {"3E", minus[0], plus[0]},  {"3E", minus[1], plus[1]},  {"3E", minus[2], plus[2]},
-            {"3E", minus[3], plus[3]}};
+    return {{q[0], q[2]},         {q[1], q[3]},         {minus[0], minus[2]},
+            {minus[1], minus[3]}, {plus[0], plus[2]},   {plus[1], plus[3]},
+            {minus[0], plus[0]},  {minus[1], plus[1]},  {minus[2], plus[2]},
+            {minus[3], plus[3]}};
 }
 
 void SuppAsAncerSpt::WriteDxf(SupportDxfSink& out, float x) const

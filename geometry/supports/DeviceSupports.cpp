@@ -302,5 +302,5 @@ void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
 {
     if (mesh.vertexCount() < 130)
         return;
-    out.Line("2B", "RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
+    out.Line("RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
 }

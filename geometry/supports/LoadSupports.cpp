@@ -208,7 +208,7 @@ namespace {
 void writeSegments(SupportDxfSink& out, const char* layer, const std::vector<Segment>& segments)
 {
     for (const Segment& s : segments)
-        out.Line("2B", layer, s.first, s.second, 2, 0.0f);
+        out.Line(layer, s.first, s.second, 2, 0.0f);
 }
 } // namespace
 
@@ -227,8 +227,8 @@ void MassSpt::WriteDxf(SupportDxfSink& out, float) const
     if (mesh.vertexCount() < 40)
         return;
     for (int k = 1; k <= 12; ++k) {
-        out.Line("2B", "Mass", mesh.vertex(0), mesh.vertex(k), 2, 0.0f);
-        out.Line("2B", "Mass", mesh.vertex(k), mesh.vertex(k + 1), 2, 0.0f);
+        out.Line("Mass", mesh.vertex(0), mesh.vertex(k), 2, 0.0f);
+        out.Line("Mass", mesh.vertex(k), mesh.vertex(k + 1), 2, 0.0f);
     }
     writeRingWalk(out, "Mass", mesh, 14, 25, 13);
 }

@@ -8,9 +8,9 @@ void writeRingWalk(SupportDxfSink& out, const char* layer, const SymbolMesh& mes
     for (int k = first; k <= last; ++k) {
         if (k < 0 || k + step + 1 >= mesh.vertexCount())
             continue;
-        out.Line("2B", layer, mesh.vertex(k), mesh.vertex(k + 1), 2, 0.0f);
-        out.Line("2B", layer, mesh.vertex(k), mesh.vertex(k + step), 2, 0.0f);
-        out.Line("2B", layer, mesh.vertex(k + step), mesh.vertex(k + step + 1), 2, 0.0f);
+        out.Line(layer, mesh.vertex(k), mesh.vertex(k + 1), 2, 0.0f);
+        out.Line(layer, mesh.vertex(k), mesh.vertex(k + step), 2, 0.0f);
+        out.Line(layer, mesh.vertex(k + step), mesh.vertex(k + step + 1), 2, 0.0f);
     }
 }
 

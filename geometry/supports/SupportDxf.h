@@ -18,20 +18,18 @@ public:
     // extrusion (1, 0, 0) and `at` is already given in its object coordinates.
     virtual void Insert(const std::string& block, const char* layer, const SVec3& at, const SVec3& scale,
                         bool springExtrusion) = 0;
-    // A LINE with its handle, written with `decimals` digits; a non-zero
-    // thickness is written too.
-    virtual void Line(const char* handle, const char* layer, const SVec3& a, const SVec3& b, int decimals,
-                      float thickness) = 0;
+    // A LINE, written with `decimals` digits; a non-zero thickness is written
+    // too. The writer gives it its handle.
+    virtual void Line(const char* layer, const SVec3& a, const SVec3& b, int decimals, float thickness) = 0;
 };
 
 // A line of a block definition.
 struct DxfBlockLine {
-    const char* handle;
     SVec3 a, b;
 };
 
 // Mesh-edge lines over rings of a symbol mesh: for each k in first..last, the
-// lines k -> k + 1, k -> k + step and k + step -> k + step + 1 ("2B", 2 digits).
+// lines k -> k + 1, k -> k + step and k + step -> k + step + 1 (2 digits).
 // Steps past the end of the mesh are left out.
 void writeRingWalk(SupportDxfSink& out, const char* layer, const SymbolMesh& mesh, int first, int last,
                    int step);

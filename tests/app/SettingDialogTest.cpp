@@ -4,6 +4,7 @@
 #include "app/ColorMenuButton.h"
 #include "app/SettingDialog.h"
 #include "app/settings/RegFileStore.h"
+#include "app/settings/SettingRanges.h"
 #include "model/TextLanguage.h"
 
 #include <QApplication>
@@ -16,7 +17,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -195,22 +199,43 @@ TEST_F(SettingDialogTest, OkCommitsTheFields)
     EXPECT_TRUE(out.frameText);
 }
 
-TEST_F(SettingDialogTest, ExtraDataSizeAboveTheStoredRangeBecomesTheDefault)
+TEST_F(SettingDialogTest, LowestAndHighestValuesSaveAndComeBack)
 {
     struct Case {
-        const char* typed;
-        int kept;
-    } cases[] = {{"1", 1}, {"65534", 65534}, {"65535", 400}, {"999999", 400}};
-    for (const auto& c : cases) {
-        SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext()};
-        setText(d, "dmax", c.typed);
-        click(d, "ok");
-        ASSERT_EQ(d.result(), QDialog::Accepted) << c.typed;
-        TarvexVSetting s;
-        TarvexVFonts f;
-        SettingDialogContext ctx;
-        d.CommitTo(s, f, ctx);
-        EXPECT_EQ(s.maxExtraDataSize, c.kept) << c.typed;
+        const tv::SettingRange* range;
+        const char* field;  // the edit; null for the rotation combo
+        std::function<int(const TarvexVSetting&)> value;
+    };
+    const Case cases[] = {
+        {&tv::kRotateAngleRange, nullptr, [](const TarvexVSetting& s) { return int(s.rotateAngle); }},
+        {&tv::kPipeSidesRange, "sides", [](const TarvexVSetting& s) { return s.countEdgesForPipe; }},
+        {&tv::kBendSegmentsRange, "bends", [](const TarvexVSetting& s) { return s.countBendSegments; }},
+        {&tv::kExtraDataSizeRange, "dmax", [](const TarvexVSetting& s) { return s.maxExtraDataSize; }},
+        {&tv::kLineWidthRange, "lineWidth", [](const TarvexVSetting& s) { return int(s.lineWidth); }},
+    };
+    for (const tv::SettingRange* range : tv::kSettingRanges)
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.range == range; }))
+            << range->valueName << " has no case";
+    for (const Case& c : cases) {
+        for (const int typed : {c.range->lowest, c.range->highest}) {
+            SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext()};
+            if (c.field)
+                setText(d, c.field, QString::number(typed));
+            else
+                child<QComboBox>(d, "rotateAngle")->setCurrentIndex(typed - c.range->lowest);
+            click(d, "ok");
+            ASSERT_EQ(d.result(), QDialog::Accepted) << c.range->valueName << " " << typed;
+            TarvexVSetting s;
+            TarvexVFonts f;
+            SettingDialogContext ctx;
+            d.CommitTo(s, f, ctx);
+            EXPECT_EQ(c.value(s), typed) << c.range->valueName;
+            tv::RegTree stored;
+            s.Store(stored, f);
+            TarvexVSetting back;
+            ASSERT_TRUE(back.Load(stored, f, nullptr));
+            EXPECT_EQ(c.value(back), typed) << c.range->valueName << " after a restart";
+        }
     }
 }
 
@@ -225,8 +250,8 @@ TEST_F(SettingDialogTest, OutOfRangeValuesKeepTheDialogOpen)
         {"sides", "361", "Enter an integer between 4 and 360."},
         {"bends", "1", "Enter an integer between 2 and 50."},
         {"bends", "abc", "Enter an integer between 2 and 50."},
-        {"dmax", "0", "Enter an integer between 1 and 999999."},
-        {"dmax", "1000000", "Enter an integer between 1 and 999999."},
+        {"dmax", "0", "Enter an integer between 1 and 65535."},
+        {"dmax", "65536", "Enter an integer between 1 and 65535."},
         {"radius", "-1", "Enter a number between 0 and 9999.99."},
         {"radius", "10000", "Enter a number between 0 and 9999.99."},
         {"lineWidth", "11", "Enter an integer between 1 and 10."},

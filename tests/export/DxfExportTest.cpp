@@ -1,6 +1,7 @@
 // The model written as a DXF drawing: which entities each pass writes, in
 // which order, with which groups; every file is read back by dxflib.
 
+#include "export/dxf/DxfEntities.h"
 #include "export/dxf/DxfExport.h"
 #include "export/dxf/SupportDxfWriter.h"
 #include "geometry/elements/BendE.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 using namespace tvw;
@@ -186,7 +188,7 @@ TEST_F(DxfExport, OnePipeWritesItsLineLabelsAndPointsAfterTheFixedSections)
     EXPECT_EQ(entityKinds(entities), "LINE/Branchs TEXT/Nodes TEXT/Nodes POINT/Points POINT/Points");
     ASSERT_EQ(entities.size(), 5u);
     const Entity& line = entities[0];
-    EXPECT_EQ(line.value("  5"), "2B");
+    EXPECT_EQ(line.value("  5"), "147");  // the first handle after the fixed part
     EXPECT_EQ(line.value(" 10"), "0.00");
     EXPECT_EQ(line.value(" 11"), "2000.00");
     const Entity& label = entities[2];
@@ -261,7 +263,6 @@ TEST_F(DxfExport, ElementPassesInOrderWithCommentsAndTangents)
 
     // The bend's polyline: flags and the first and last ring centre.
     const Entity& poly = entities[1];
-    EXPECT_EQ(poly.value("  5"), "2D");
     EXPECT_EQ(poly.value(" 66"), "     1");
     EXPECT_EQ(poly.value(" 70"), "     8");
     EXPECT_EQ(entities[2].value(" 10"), "1000.0");
@@ -277,7 +278,7 @@ TEST_F(DxfExport, ElementPassesInOrderWithCommentsAndTangents)
     EXPECT_EQ(entities[cross + 2].value(" 10"), "1150.0");
     EXPECT_EQ(entities[cross + 2].value(" 20"), "0.0");
     EXPECT_EQ(entities[cross + 3].value(" 20"), "150.0");
-    EXPECT_EQ(entities[cross + 4].value("  5"), "3E");
+    EXPECT_EQ(entities[cross + 4].type, "SEQEND");
 
     // The beam: its three lines carry colour 124.
     int beamLines = 0;
@@ -343,6 +344,103 @@ TEST_F(DxfExport, ColdSpringWritesItsCoarseMeshEdges)
     const Counter c = readBack(write(tv::DxfSceneOf(*model)));
     // Two collars of a 4-sided mesh: 2 rings of 4 edges and 5 generators each.
     EXPECT_EQ(c.lines, 2 * (2 * 4 + 5));
+}
+
+// Every group 5 of the file in order, with the section it stands in.
+struct Handle {
+    std::string section, type, value;
+};
+std::vector<Handle> handlesOf(const std::string& text)
+{
+    std::vector<Handle> out;
+    std::string section, type, previousCode, previousValue;
+    std::istringstream in(text);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (!code.empty() && code.back() == '\r')
+            code.pop_back();
+        if (!value.empty() && value.back() == '\r')
+            value.pop_back();
+        const int c = std::atoi(code.c_str());
+        if (c == 2 && previousCode == "0" && previousValue == "SECTION")
+            section = value;
+        if (c == 0 && code.find('0') != std::string::npos)
+            type = value;
+        if (c == 5)
+            out.push_back({section, type, value});
+        previousCode = std::to_string(c);
+        previousValue = value;
+    }
+    return out;
+}
+
+// Shown anchors of the given directions, added to a scene; the scene keeps raw pointers.
+void addAnchors(tv::DxfExportScene& scene, std::vector<std::unique_ptr<SupportBase>>& owned,
+                std::initializer_list<tv::SVec3> directions)
+{
+    for (const tv::SVec3& d : directions) {
+        auto a = std::make_unique<AncerSpt>();
+        a->SetDirection(d);
+        a->SetSize(57.15f);
+        a->SetLabel(u"10");
+        a->SetShownByKind(true);
+        a->BuildSymbol(0.0f);
+        scene.supports.push_back(a.get());
+        owned.push_back(std::move(a));
+    }
+}
+
+TEST_F(DxfExport, EveryHandleIsUniqueAndTheCountedOnesFollowTheFixedPart)
+{
+    auto pipe = load(plantOf({plantPipe("20", kEast, 2000, kDN100), plantBend("25", kEast, kNorth, 150, kDN100),
+                              plantValve("30", kNorth, 300, kDN100, "GATE-1")}));
+    CModel sample;
+    tv::BinFile sampleFile(samplePlantBytes());
+    ASSERT_TRUE(sample.Load(sampleFile));
+    std::vector<std::unique_ptr<SupportBase>> owned;
+    tv::DxfExportScene anchored = tv::DxfSceneOf(*pipe);
+    addAnchors(anchored, owned, {{1, 0, 0}, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}});
+
+    const struct Case {
+        const char* name;
+        tv::DxfExportScene scene;
+        int anchorBlocks;
+    } cases[] = {
+        {"pipes.dxf", tv::DxfSceneOf(*pipe), 0},
+        {"anchors.dxf", anchored, 3},
+        {"sample.dxf", tv::DxfSceneOf(sample), -1},
+    };
+    for (const Case& c : cases) {
+        const std::string text = slurp(write(c.scene, c.name));
+        const auto handles = handlesOf(text);
+        std::set<std::string> distinct;
+        for (const Handle& h : handles)
+            EXPECT_TRUE(distinct.insert(h.value).second) << c.name << ": " << h.type << " repeats " << h.value;
+        // The tables and the fixed blocks below the first counted handle, the
+        // anchor blocks and the entities counting up from it in file order.
+        unsigned next = tv::dxf::kFirstCountedHandle;
+        int anchorHandles = 0;
+        for (const Handle& h : handles) {
+            const unsigned v = static_cast<unsigned>(std::stoul(h.value, nullptr, 16));
+            const bool counted = h.section == "ENTITIES" || v >= tv::dxf::kFirstCountedHandle;
+            if (!counted) {
+                EXPECT_NE(h.section, "ENTITIES");
+                continue;
+            }
+            EXPECT_EQ(v, next) << c.name << ": " << h.section << " " << h.type;
+            anchorHandles += h.section == "BLOCKS";
+            ++next;
+        }
+        if (c.anchorBlocks >= 0)
+            EXPECT_EQ(anchorHandles, 12 * c.anchorBlocks) << c.name;  // BLOCK, 10 lines, ENDBLK
+        // Every entity carries one.
+        const auto entities = entitiesOf(text);
+        std::size_t inEntities = 0;
+        for (const Handle& h : handles)
+            inEntities += h.section == "ENTITIES";
+        EXPECT_EQ(inEntities, entities.size()) << c.name;
+        EXPECT_EQ(readBack(path(c.name)).layers.size(), 19u);
+    }
 }
 
 TEST_F(DxfExport, AnchorsShareOneBlockPerDirection)
@@ -463,17 +561,17 @@ TEST_F(DxfExport, SamplePlantParses)
 
 TEST(SupportDxfWriter, SpringExtrusionAndLineThicknessGroups)
 {
-    tv::DxfWriter w;
+    tv::DxfWriter w(0x2A);
     tv::SupportDxfWriter sink(w);
     sink.Insert("SPRINGS", "Springs", {2, 3, 1}, {2, 2, 2}, true);
-    sink.Line("2B", "RigitStrut", {0, 0, 0}, {1, 2, 3}, 1, -4.0f);
-    sink.Line("2B", "Gaps", {0, 0, 0}, {1, 2, 3}, 2, 0.0f);
+    sink.Line("RigitStrut", {0, 0, 0}, {1, 2, 3}, 1, -4.0f);
+    sink.Line("Gaps", {0, 0, 0}, {1, 2, 3}, 2, 0.0f);
     EXPECT_EQ(w.buffer(),
-              "  0\r\nINSERT\r\n  2\r\nSPRINGS\r\n  8\r\nSprings\r\n 10\r\n2.0000\r\n 20\r\n3.0000\r\n"
+              "  0\r\nINSERT\r\n  5\r\n2A\r\n  2\r\nSPRINGS\r\n  8\r\nSprings\r\n 10\r\n2.0000\r\n 20\r\n3.0000\r\n"
               " 30\r\n1.0000\r\n 41\r\n2.0000\r\n 42\r\n2.0000\r\n 43\r\n2.0000\r\n"
               "210\r\n1.0\r\n220\r\n0.0\r\n230\r\n0.0\r\n"
               "  0\r\nLINE\r\n  5\r\n2B\r\n  8\r\nRigitStrut\r\n 39\r\n-4.0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n"
               " 30\r\n0.0\r\n 11\r\n1.0\r\n 21\r\n2.0\r\n 31\r\n3.0\r\n"
-              "  0\r\nLINE\r\n  5\r\n2B\r\n  8\r\nGaps\r\n 10\r\n0.00\r\n 20\r\n0.00\r\n"
+              "  0\r\nLINE\r\n  5\r\n2C\r\n  8\r\nGaps\r\n 10\r\n0.00\r\n 20\r\n0.00\r\n"
               " 30\r\n0.00\r\n 11\r\n1.00\r\n 21\r\n2.00\r\n 31\r\n3.00\r\n");
 }

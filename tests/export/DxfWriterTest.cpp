@@ -47,14 +47,14 @@ void writeSmallDrawing(DxfWriter& w)
     tv::dxf::writeFixedBlocks(w);
     tv::dxf::endSection(w);
     tv::dxf::beginSection(w, "ENTITIES");
-    tv::dxf::line(w, "2B", "Branchs", {0, 0, 0}, {2000, 0, 0}, 2);
+    tv::dxf::line(w, "Branchs", {0, 0, 0}, {2000, 0, 0}, 2);
     tv::dxf::text(w, "Nodes", 1, {0, 3, 3}, 50, "10");
     tv::dxf::text(w, "Comments", 3, {0, -75, 5}, 50, "bad\r\nname");
     tv::dxf::pointEntity(w, {0, 0, 0});
-    tv::dxf::polylineBegin(w, "2D", "Branchs", 1);
-    tv::dxf::vertex(w, "2E", "Branchs", {0, 0, 0});
-    tv::dxf::vertex(w, "2E", "Branchs", {1, 1, 0});
-    tv::dxf::seqend(w, "32", "Branchs");
+    tv::dxf::polylineBegin(w, "Branchs", 1);
+    tv::dxf::vertex(w, "Branchs", {0, 0, 0});
+    tv::dxf::vertex(w, "Branchs", {1, 1, 0});
+    tv::dxf::seqend(w, "Branchs");
     tv::dxf::insert(w, "SUPPORTS", "Supports", {5, 0, 0}, 1.5, 1.5, 1);
     tv::dxf::insert(w, tv::dxf::anchorBlockName({1, 0, 0}), "Anchers", {0, 0, 0}, 2, 2, 2);
     tv::dxf::writeEnd(w);
@@ -97,9 +97,22 @@ TEST(DxfWriter, GroupLinesAndEnding)
     tv::dxf::writeHeader(w);
     tv::dxf::writeEnd(w);
     const std::string& s = w.buffer();
-    EXPECT_EQ(s.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n", 0), 0u);
+    EXPECT_EQ(s.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n"
+                      "  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_1251\r\n",
+                      0),
+              0u);
     EXPECT_NE(s.find("  9\r\n$PDMODE\r\n 70\r\n    32\r\n"), std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 21), "  0\r\nENDSEC\r\n  0\r\nEOF");
+}
+
+TEST(DxfWriter, CodePageNameOfTheTexts)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CP1251", "ANSI_1251"}, {"CP1252", "ANSI_1252"}, {"cp1250", "ANSI_1250"},
+        {"KOI8-R", "ANSI_1251"}, {"CP", "ANSI_1251"},     {"CP12x", "ANSI_1251"},
+    };
+    for (const auto& [iconv, dxf] : cases)
+        EXPECT_EQ(tv::dxf::dwgCodePage(iconv), dxf) << iconv;
 }
 
 TEST(DxfWriter, TextCannotBreakTheLineStructure)
@@ -136,18 +149,21 @@ TEST(DxfWriter, DxflibReadsEverythingBack)
     std::remove(path.c_str());
 }
 
-TEST(DxfWriter, UnwritableTargetLeavesNothingBehind)
+TEST(DxfWriter, UnwritableTargetIsRefusedWithItsReasonAndLeavesNothingBehind)
 {
-    DxfWriter w;
-    EXPECT_FALSE(w.open("/nonexistent-folder/x.dxf"));
-    EXPECT_FALSE(w.commit());
-
-    // A failed commit (the target is a folder) keeps no temporary file.
     std::string dir = tempPath("dxf-target-dir");
     std::filesystem::create_directories(dir + "/x.dxf");
-    ASSERT_TRUE(w.open(dir + "/x.dxf"));
-    writeSmallDrawing(w);
-    EXPECT_FALSE(w.commit());
+    const struct Case {
+        std::string target;
+        const char* reason;
+    } cases[] = {{dir + "/missing/x.dxf", "No such file or directory"}, {dir + "/x.dxf", "Is a directory"}};
+    for (const Case& c : cases) {
+        DxfWriter w;
+        EXPECT_FALSE(w.open(c.target)) << c.target;
+        EXPECT_NE(w.error().find(c.reason), std::string::npos) << w.error();
+        writeSmallDrawing(w);
+        EXPECT_FALSE(w.commit()) << c.target;
+    }
     int entries = 0;
     for (auto& e : std::filesystem::directory_iterator(dir)) {
         (void)e;

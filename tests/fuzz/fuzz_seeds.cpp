@@ -1,8 +1,13 @@
-// Writes the fuzzer's seed files: tarvexv-fuzzseeds DIR
+// Writes the fuzzers' seed files, one folder per target:
+// tarvexv-fuzzseeds DIR  gives DIR/load, DIR/settings and DIR/state.
+#include "app/settings/RegText.h"
+#include "app/settings/RegTree.h"
+#include "app/settings/TarvexVSetting.h"
 #include "tools/writer/ResultsFileWriter.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,45 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+// A settings file as the program writes it: every value and two saved items,
+// one of them a text that needs the hex form.
+std::string settingsText()
+{
+    TarvexVSetting setting;
+    setting.countEdgesForPipe = 8;
+    setting.zeltModulePath = "C:\\Utils\\\"Zelt\".exe";
+    setting.SaveItem(ModelSaveItem("/plants/a.bin", "line one\nline two", "01.02.2026 03:04:05"));
+    setting.SaveItem(ModelSaveItem("/plants/b.bin", "plain text", "02.02.2026 03:04:05"));
+    tv::RegTree tree;
+    setting.Store(tree, TarvexVFonts());
+    return tv::formatRegText(tree);
+}
+
+void put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes)
+{
+    for (int k = 0; k < bytes; ++k)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+}
+
+// A saved-state file of two records for categories of the sample plant.
+std::vector<std::uint8_t> stateBytes()
+{
+    std::vector<std::uint8_t> out;
+    put(out, 2, 4);
+    for (const auto& [key, category] : {std::pair<std::string, int>{"/plants/a.bin", 0}, {"/plants/b.bin", 1}}) {
+        put(out, static_cast<std::uint32_t>(key.size()), 4);
+        for (char c : key)
+            put(out, static_cast<std::uint8_t>(c), 2);
+        put(out, 8, 4);
+        put(out, static_cast<std::uint32_t>(category), 4);
+        put(out, 3, 2);
+        out.insert(out.end(), {1, 0, 1});
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -25,15 +69,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tarvexv-fuzzseeds DIR\n");
         return 2;
     }
-    std::string dir = argv[1];
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> seeds = {
-        {"sample-plant.bin", tvw::samplePlantBytes()},
-        {"header-only.bin", tvw::ResultsFileWriter().bytes()},
+    const std::string dir = argv[1];
+    struct Seed {
+        const char* target;
+        const char* name;
+        std::vector<std::uint8_t> bytes;
     };
-    for (const auto& [name, bytes] : seeds)
-        if (!writeFile(dir + "/" + name, bytes)) {
-            std::fprintf(stderr, "tarvexv-fuzzseeds: cannot write %s/%s\n", dir.c_str(), name.c_str());
+    const std::vector<Seed> seeds = {
+        {"load", "sample-plant.bin", tvw::samplePlantBytes()},
+        {"load", "header-only.bin", tvw::ResultsFileWriter().bytes()},
+        {"settings", "settings.reg", bytesOf(settingsText())},
+        {"state", "state.ssd", stateBytes()},
+    };
+    for (const Seed& seed : seeds) {
+        const std::string folder = dir + "/" + seed.target;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!writeFile(folder + "/" + seed.name, seed.bytes)) {
+            std::fprintf(stderr, "tarvexv-fuzzseeds: cannot write %s/%s\n", folder.c_str(), seed.name);
             return 1;
         }
+    }
     return 0;
 }

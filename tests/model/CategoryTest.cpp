@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 TEST(Category, ItemColours)
 {
     struct Case {
@@ -54,6 +57,37 @@ TEST(Category, SortingRenumbersElements)
     EXPECT_EQ(cat.itemNames, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(cat.itemColours[0], colourOfA);
     EXPECT_EQ(cat.elementValues, (std::vector<std::int16_t>{0, 2, 1, 3, 1}));
+}
+
+TEST(Category, SortingKeepsTheOrderOfEqualNamesAndComparesCodePoints)
+{
+    // Names equal in their first 32 characters keep their file order; Cyrillic
+    // sorts after Latin by code point.
+    const std::string longA = std::string(32, 'L') + "A", longB = std::string(32, 'L') + "B";
+    CATEGORY cat(CategoryTitle::Materials, {"Сталь", longB, "B", longA, "A", "Б"}, 6);
+    cat.elementValues = {1, 2, 3, 4, 5, 6};
+    cat.SortItems();
+    EXPECT_EQ(cat.itemNames, (std::vector<std::string>{"A", "B", std::string(32, 'L'), std::string(32, 'L'), "Б", "Сталь"}));
+    // Element values follow their items: the two long names were trimmed to the
+    // same key and kept their order (B's item, then A's).
+    EXPECT_EQ(cat.elementValues, (std::vector<std::int16_t>{6, 3, 2, 4, 1, 5}));
+}
+
+TEST(Category, ThirtyTwoThousandNamesInReverseOrderAreSorted)
+{
+    const int n = 32767;
+    std::vector<std::string> names;
+    for (int i = n; i > 0; --i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "N%05d", i);
+        names.push_back(name);
+    }
+    CATEGORY cat(CategoryTitle::Materials, names, 2);
+    cat.elementValues = {1, static_cast<std::int16_t>(n)};
+    cat.SortItems();
+    EXPECT_TRUE(std::is_sorted(cat.itemNames.begin(), cat.itemNames.end()));
+    EXPECT_EQ(cat.itemNames.front(), "N00001");
+    EXPECT_EQ(cat.elementValues, (std::vector<std::int16_t>{static_cast<std::int16_t>(n), 1}));
 }
 
 TEST(Category, TitlesFollowTheLanguage)

@@ -1,8 +1,10 @@
 // The show/hide choices remembered per results file: the file they are kept
-// in, damaged copies of it, the limit on records and the choice applied again.
+// in, damaged copies of it, the limit on records, the choice applied again,
+// files that are not real state, and two stores sharing one file.
 
 #include "model/SavedStateStore.h"
 #include "model/ItemFilter.h"
+#include "tests/support/ScopedEnv.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +12,38 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tv::SavedStateStore;
 
 namespace {
 
-std::string TempFile(const char* name)
-{
-    return (std::filesystem::temp_directory_path() / (std::string("tarvexv-test-") + name)).string();
-}
+// A private folder for the state files of one test.
+class StateFolder {
+public:
+    StateFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvexv-state-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~StateFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
 
 void Write(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
@@ -78,7 +101,8 @@ std::vector<std::string> Keys(const SavedStateStore& s)
 
 TEST(SavedState, ChoicesSurviveInTheFileAndLetterCaseCounts)
 {
-    const std::string file = TempFile("roundtrip.ssd");
+    StateFolder folder;
+    const std::string file = folder.file("roundtrip.ssd");
     {
         SavedStateStore store(file);
         store.Store("/plants/A.bin", Choice(8, 2, {1, 0, 1}));
@@ -94,7 +118,6 @@ TEST(SavedState, ChoicesSurviveInTheFileAndLetterCaseCounts)
     EXPECT_EQ(a.categoryIndex, 2);
     EXPECT_EQ(a.shownFlags, (std::vector<std::int32_t>{1, 0, 1}));
     EXPECT_TRUE(a.timeStamp.empty()) << "stamps are not kept in the file";
-    std::remove(file.c_str());
 }
 
 TEST(SavedState, DamagedFilesKeepWhatCouldBeRead)
@@ -121,7 +144,8 @@ TEST(SavedState, DamagedFilesKeepWhatCouldBeRead)
         {"a repeated key keeps the first record",
          Bytes().i32(2).key("k").i32(3).i32(1).flags({1}).key("k").i32(5).i32(2).flags({0}).b, {"k"}},
     };
-    const std::string file = TempFile("damaged.ssd");
+    StateFolder folder;
+    const std::string file = folder.file("damaged.ssd");
     for (const Case& c : cases) {
         Write(file, c.bytes);
         SavedStateStore store(file);
@@ -135,7 +159,6 @@ TEST(SavedState, DamagedFilesKeepWhatCouldBeRead)
     EXPECT_EQ(store.Records().begin()->second->shownFlags, (std::vector<std::int32_t>{1, 0, 0}))
         << "only a byte of 1 is a shown flag";
     EXPECT_EQ(store.Records().begin()->second->categoryCount, 3);
-    std::remove(file.c_str());
 }
 
 TEST(SavedState, ThirtySevenFilesKeepTheTwentyFiveNewestAndTheNewOne)
@@ -186,4 +209,136 @@ TEST(SavedState, ReapplyingHidesItemsTheRecordDoesNotName)
     for (int i = 0; i < model.ElementCount(); ++i)
         hidden += model.GetElement(i)->shown ? 0 : 1;
     EXPECT_GT(hidden, 0) << "the elements of the other items are hidden";
+}
+
+TEST(SavedState, TwoStoresSavingIntoOneFileKeepBothRecords)
+{
+    StateFolder folder;
+    const std::string file = folder.file("shared.ssd");
+    SavedStateStore first(file);
+    SavedStateStore second(file);
+    first.LoadStateFile();
+    second.LoadStateFile();
+    first.Store("/p/one.bin", Choice(4, 1, {1, 0}));
+    second.Store("/p/two.bin", Choice(4, 2, {0, 1}));
+    first.Store("/p/three.bin", Choice(4, 3, {1}));
+    EXPECT_EQ(Keys(first), (std::vector<std::string>{"/p/one.bin", "/p/three.bin", "/p/two.bin"}))
+        << "a save takes in what the other store saved";
+
+    // A removal by one store takes out only its own record.
+    second.Remove("/p/one.bin");
+    second.Store("/p/two.bin", Choice(4, 0, {1, 1}));
+    SavedStateStore reader(file);
+    reader.LoadStateFile();
+    EXPECT_EQ(Keys(reader), (std::vector<std::string>{"/p/three.bin", "/p/two.bin"}));
+    EXPECT_EQ(reader.Records().at(u"/p/two.bin")->categoryIndex, 0);
+    EXPECT_TRUE(reader.LoadNote().empty());
+}
+
+TEST(SavedState, FilesThatAreNotRealStateAreIgnoredWithANote)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string& path)> make;  // false: could not be set up
+        const char* note;
+        bool needsRoot = false;  // only the superuser can give a file away
+    };
+    const std::vector<std::uint8_t> good = Bytes().i32(1).key("/p/a.bin").i32(3).i32(1).flags({1}).b;
+    const Case cases[] = {
+        {"another user's file",
+         [&](const std::string& path) {
+             Write(path, good);
+             return ::chown(path.c_str(), 65534, 65534) == 0;
+         },
+         "another user", true},
+        {"larger than any real state",
+         [&](const std::string& path) {
+             Write(path, good);
+             std::filesystem::resize_file(path, tv::kMaxStateFileSize + 1);
+             return true;
+         },
+         "larger"},
+        {"a 300 MB file",
+         [&](const std::string& path) {
+             Write(path, good);
+             std::filesystem::resize_file(path, std::uintmax_t(300) << 20);
+             return true;
+         },
+         "larger"},
+        {"a folder", [](const std::string& path) { return std::filesystem::create_directory(path); },
+         "not a regular file"},
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        StateFolder folder;
+        const std::string file = folder.file("state.ssd");
+        if (!c.make(file)) {
+            ADD_FAILURE() << c.what << ": could not be set up";
+            continue;
+        }
+        SavedStateStore store(file);
+        store.LoadStateFile();
+        EXPECT_TRUE(store.Records().empty()) << c.what;
+        EXPECT_NE(store.LoadNote().find(c.note), std::string::npos) << c.what << ": " << store.LoadNote();
+    }
+    // At the cap the file is still read.
+    StateFolder folder;
+    const std::string file = folder.file("state.ssd");
+    Write(file, good);
+    std::filesystem::resize_file(file, tv::kMaxStateFileSize);
+    SavedStateStore store(file);
+    store.LoadStateFile();
+    EXPECT_EQ(Keys(store), std::vector<std::string>{"/p/a.bin"});
+    EXPECT_TRUE(store.LoadNote().empty());
+}
+
+TEST(SavedState, FailedSaveIsReportedAndTheChoiceKept)
+{
+    StateFolder folder;
+    Write(folder.file("plain"), {1});
+    SavedStateStore store(folder.file("plain/state.ssd"));  // a file where the folder should be
+    std::vector<std::string> reported;
+    store.saveFailed = [&](const std::string& error) { reported.push_back(error); };
+    store.Store("/p/a.bin", Choice(3, 1, {1}));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(reported[0].empty());
+    EXPECT_EQ(store.SaveError(), reported[0]);
+    EXPECT_EQ(Keys(store), std::vector<std::string>{"/p/a.bin"}) << "the choice stays for the run";
+    store.Remove("/p/a.bin");
+    EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST(SavedState, KeptInTheUsersPrivateStateFolder)
+{
+    StateFolder folder;
+    const std::string state = folder.file("xdg-state");
+    struct Case {
+        const char* variable;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {nullptr, state.c_str(), "/home/u", state + "/TarvexV/tarvexv.ssd"},
+        {nullptr, "relative", "/home/u", "/home/u/.local/state/TarvexV/tarvexv.ssd"},
+        {nullptr, nullptr, "/home/u", "/home/u/.local/state/TarvexV/tarvexv.ssd"},
+        {"/elsewhere/s.ssd", state.c_str(), "/home/u", "/elsewhere/s.ssd"},
+    };
+    for (const Case& c : cases) {
+        tvtest::ScopedEnv variable(tv::kStateFileVariable, c.variable);
+        tvtest::ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
+        tvtest::ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(SavedStateStore::DefaultFile(), c.expected);
+    }
+    // The folders are made on the first save, for the user only.
+    tvtest::ScopedEnv variable(tv::kStateFileVariable, nullptr);
+    tvtest::ScopedEnv xdg("XDG_STATE_HOME", state.c_str());
+    SavedStateStore store(SavedStateStore::DefaultFile());
+    store.Store("/p/a.bin", Choice(3, 1, {1}));
+    struct stat st {};
+    ASSERT_EQ(::stat((state + "/TarvexV").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((state + "/TarvexV/tarvexv.ssd").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }

@@ -2,6 +2,7 @@
 
 #include "app/settings/RegFileStore.h"
 #include "tests/settings/SettingsTestSupport.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -10,37 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Sets or clears environment variables for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
-
-} // namespace
+using tvtest::ScopedEnv;
 
 TEST(RegFileStore, Location)
 {

@@ -2,6 +2,7 @@
 // what a damaged store still gives.
 
 #include "app/settings/RegFileStore.h"
+#include "app/settings/SettingsSession.h"
 #include "app/settings/TarvexVSetting.h"
 #include "tests/settings/SettingsTestSupport.h"
 
@@ -155,12 +156,14 @@ TEST_F(SettingsFile, LoadRules)
         {"RotateAngle", RegValue::Dword(11), rotate, 5},
         {"RotateAngle", RegValue::Dword(0x10003), rotate, 5},
         {"RotateAngle", RegValue::String("3"), rotate, 5},
-        {"Count edges for pipe", RegValue::Dword(9), edges, 36},
-        {"Count edges for pipe", RegValue::Dword(10), edges, 10},
+        {"Count edges for pipe", RegValue::Dword(3), edges, 36},
+        {"Count edges for pipe", RegValue::Dword(4), edges, 4},
+        {"Count edges for pipe", RegValue::Dword(8), edges, 8},
         {"Count edges for pipe", RegValue::Dword(360), edges, 360},
         {"Count edges for pipe", RegValue::Dword(361), edges, 36},
-        {"Count bend segments", RegValue::Dword(5), bends, 18},
-        {"Count bend segments", RegValue::Dword(6), bends, 6},
+        {"Count bend segments", RegValue::Dword(1), bends, 18},
+        {"Count bend segments", RegValue::Dword(2), bends, 2},
+        {"Count bend segments", RegValue::Dword(4), bends, 4},
         {"Count bend segments", RegValue::Dword(50), bends, 50},
         {"Count bend segments", RegValue::Dword(51), bends, 18},
         {"Maximum ExtraData Size", RegValue::Dword(0), dmax, 400},
@@ -170,6 +173,8 @@ TEST_F(SettingsFile, LoadRules)
         {"LineWidth", RegValue::Dword(500), width, 1.0},
         {"LineWidth", RegValue::Dword(2500), width, 2.5},
         {"LineWidth", RegValue::Dword(1000), width, 1.0},
+        {"LineWidth", RegValue::Dword(10000), width, 10.0},
+        {"LineWidth", RegValue::Dword(50000), width, 10.0},
         {"LineWidth", RegValue::String("2500"), width, 1.0},
         {"DrawType", RegValue::String("GDI"), draw, 1},
         {"DrawType", RegValue::String("OpenGL"), draw, 0},

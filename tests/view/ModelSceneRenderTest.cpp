@@ -3,6 +3,7 @@
 // cursor, and the document and main frame around a load.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/support/DamagedFiles.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
@@ -440,12 +441,13 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
         << corner.name().toStdString();
 }
 
-TEST(MainFrameModel, AFailedOpenEmptiesTheViewWithoutRefittingIt)
+TEST(MainFrameModel, AFailedBuildEmptiesTheViewWithoutRefittingIt)
 {
     QTemporaryDir dir;
     const QString good = WriteFile(dir, "good.bin", LPlantBytes());
-    std::vector<std::uint8_t> noElements = {'k', 'T', 'r', 'a', 'x', 'B', 'i', 'n', 0, 0, 0, 0, 0, 0, 0, 0};
-    const QString bad = WriteFile(dir, "bad.bin", noElements);
+    auto unbuildable = LPlantBytes();
+    ASSERT_TRUE(tvtest::giveFirstElementAnUnknownType(unbuildable));
+    const QString bad = WriteFile(dir, "bad.bin", unbuildable);
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
@@ -454,6 +456,7 @@ TEST(MainFrameModel, AFailedOpenEmptiesTheViewWithoutRefittingIt)
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(good));
     const double scale = frame.View()->Camera().pixelsPerUnit;
+    sink.messages.clear();
 
     bool loadedSent = false;
     QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { loadedSent = true; });

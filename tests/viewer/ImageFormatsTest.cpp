@@ -6,6 +6,7 @@
 #include "export/print/ViewPrint.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <iterator>
+#include <sys/resource.h>
 
 namespace {
 
@@ -146,6 +151,58 @@ TEST(ImageFiles, SavingFailsForAnUnknownExtensionAMissingFolderOrNoPicture)
     EXPECT_FALSE(tv::SaveImageFile(picture, dir.filePath("missing/p.gif")));
     EXPECT_FALSE(tv::SaveImageFile(QImage(), dir.filePath("p.png")));
     EXPECT_FALSE(QFile::exists(dir.filePath("p.png")));
+}
+
+TEST(ImageFiles, AFailedSaveLeavesTheOldFileAndNoTemporaryFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Big enough to pass a 4 KB file-size limit in every format.
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7 + y) & 255, (x * y) & 255, (y * 13) & 255));
+    struct Case {
+        const char* name;
+        bool readOnly;        // else the write runs into a 4 KB file-size limit
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"old.bmp", false, "File too large"}, {"old.png", false, "File too large"},
+        {"old.gif", false, "File too large"}, {"ro.bmp", true, "Permission denied"},
+        {"ro.gif", true, "Permission denied"},
+    };
+    const QByteArray old = "a valid old picture";
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        if (c.readOnly)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        struct rlimit saved {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (!c.readOnly) {
+            struct rlimit small = saved;
+            small.rlim_cur = 4096;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        QString why;
+        const bool stored = tv::SaveImageFile(picture, path, &why);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(stored) << c.name;
+        EXPECT_TRUE(why.contains(c.reason)) << c.name << ": " << why.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << c.name;
+    }
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.size(), static_cast<int>(std::size(cases))) << left.join(' ').toStdString();
 }
 
 TEST(PrintPlacement, ThePictureKeepsItsShapeInsideFivePercentMargins)

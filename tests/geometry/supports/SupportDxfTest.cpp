@@ -19,7 +19,7 @@ struct Recorded : tv::SupportDxfSink {
         bool extruded;
     };
     struct Line {
-        std::string handle, layer;
+        std::string layer;
         SVec3 a, b;
         int decimals;
         float thickness;
@@ -29,10 +29,9 @@ struct Recorded : tv::SupportDxfSink {
     {
         inserts.push_back({block, layer, at, scale, extruded});
     }
-    void Line(const char* handle, const char* layer, const SVec3& a, const SVec3& b, int decimals,
-              float thickness) override
+    void Line(const char* layer, const SVec3& a, const SVec3& b, int decimals, float thickness) override
     {
-        lines.push_back({handle, layer, a, b, decimals, thickness});
+        lines.push_back({layer, a, b, decimals, thickness});
     }
     std::vector<Insertion> inserts;
     std::vector<struct Line> lines;
@@ -124,10 +123,8 @@ TEST(SupportDxf, AnchorBlockHasDiagonalsAndEdgesAtCornersFifteenFromTheAxis)
         expectNear(lines[2].a, lines[0].a - d * 0.25f);
         expectNear(lines[4].a, lines[0].a + d * 0.25f);
         // The joining edges run along the direction, 0.5 long.
-        for (int i = 6; i < 10; ++i) {
-            EXPECT_STREQ(lines[i].handle, "3E");
+        for (int i = 6; i < 10; ++i)
             expectNear(lines[i].b - lines[i].a, d * 0.5f);
-        }
     }
 }
 
@@ -195,7 +192,6 @@ TEST(SupportDxf, MeshEdgeLinesWalkTheSymbolRings)
         ASSERT_EQ(out.lines.size(), c.lines);
         for (const auto& l : out.lines) {
             EXPECT_EQ(l.layer, c.layer);
-            EXPECT_EQ(l.handle, "2B");
             EXPECT_EQ(l.decimals, 2);
         }
         expectNear(out.lines[0].a, s->Mesh().vertex(c.firstVertex));

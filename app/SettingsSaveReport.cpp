@@ -1,0 +1,57 @@
+#include "app/SettingsSaveReport.h"
+
+#include "app/settings/RegFileStore.h"
+#include "model/TextLanguage.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QString T(const char* en, const char* ru) { return QString::fromUtf8(tv::russianTexts() ? ru : en); }
+
+void Report(QWidget* parent, const tv::SettingsSaveResult& result)
+{
+    if (result.status == tv::SettingsSaveResult::Saved || !result.firstOfItsKind)
+        return;
+    ShowSavedFileWarning(parent, SettingsSaveMessage(result));
+}
+
+} // namespace
+
+QString SettingsSaveMessage(const tv::SettingsSaveResult& result)
+{
+    const QString file = QString::fromStdString(tv::settingsFilePath());
+    switch (result.status) {
+    case tv::SettingsSaveResult::Saved:
+        return QString();
+    case tv::SettingsSaveResult::ReadOnlyFile:
+        return T("The settings file %1 is read-only, so it was not replaced. Your changes stay in effect until "
+                 "TarvexV is closed.",
+                 "Файл настроек %1 доступен только для чтения, поэтому он не перезаписан. Изменения действуют до "
+                 "закрытия TarvexV.")
+            .arg(file);
+    case tv::SettingsSaveResult::Failed:
+        return T("The settings could not be saved (%1). Your changes stay in effect until TarvexV is closed.",
+                 "Не удалось сохранить настройки (%1). Изменения действуют до закрытия TarvexV.")
+            .arg(QString::fromStdString(result.error));
+    }
+    return QString();
+}
+
+void StoreSettingsAndReport(QWidget* parent) { Report(parent, tv::storeSettings()); }
+
+void RemoveSettingsBranchAndReport(QWidget* parent) { Report(parent, tv::removeSettingsBranch()); }
+
+void ShowSavedFileWarning(QWidget* parent, const QString& text)
+{
+    if (!text.isEmpty() && SavedFileWarningHook())
+        SavedFileWarningHook()(parent, text);
+}
+
+std::function<void(QWidget*, const QString&)>& SavedFileWarningHook()
+{
+    static std::function<void(QWidget*, const QString&)> hook = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, "TarvexV", text);
+    };
+    return hook;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Saving the settings from the viewer: the process-wide record is stored, and
+// when the file could not be written the user is told, once per kind of
+// failure in a run (the change stays in effect for the run either way). The
+// saved show/hide state's warnings are shown the same way.
+
+#include "app/settings/SettingsSession.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The text for a failed save in the current text language; empty when saved.
+QString SettingsSaveMessage(const tv::SettingsSaveResult& result);
+
+// Stores the settings and shows SettingsSaveMessage for the first failure of its kind.
+void StoreSettingsAndReport(QWidget* parent);
+// The same for "Remove all registry branch".
+void RemoveSettingsBranchAndReport(QWidget* parent);
+
+// Shows `text` through SavedFileWarningHook (nothing for an empty text).
+void ShowSavedFileWarning(QWidget* parent, const QString& text);
+// How a warning about the settings or the saved show/hide state is shown (a
+// warning box); tests replace it.
+std::function<void(QWidget*, const QString&)>& SavedFileWarningHook();

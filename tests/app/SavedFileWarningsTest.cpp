@@ -1,0 +1,132 @@
+// What the user is told when the settings or the saved show/hide state cannot
+// be written or read: once per run, in the chosen language.
+
+#include "app/CTarvexVDoc.h"
+#include "app/SettingsSaveReport.h"
+#include "app/settings/RegFileStore.h"
+#include "app/settings/TarvexVSetting.h"
+#include "model/TextLanguage.h"
+#include "tests/support/ScopedEnv.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Captures the warnings instead of showing boxes, and puts the language back.
+class SavedFileWarnings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = SavedFileWarningHook();
+        SavedFileWarningHook() = [this](QWidget*, const QString& text) { shown << text; };
+        savedSetting = TarvexVSetting::Get();
+    }
+    void TearDown() override
+    {
+        SavedFileWarningHook() = saved;
+        TarvexVSetting::Get() = savedSetting;
+        tv::setRussianTexts(false);
+    }
+    std::function<void(QWidget*, const QString&)> saved;
+    TarvexVSetting savedSetting;
+    QStringList shown;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SavedFileWarnings, SettingsThatCannotBeSavedAreToldOnce)
+{
+    struct Case {
+        const char* what;
+        bool russian;
+        std::function<std::string(const std::string& folder)> make;  // the settings file
+        const char* expected;
+        bool contentKept;
+    };
+    const auto readOnly = [](const std::string& folder) {
+        const std::string path = folder + "/settings.reg";
+        std::ofstream(path) << "Windows Registry Editor Version 5.00\n";
+        ::chmod(path.c_str(), 0444);
+        return path;
+    };
+    const auto underAFile = [](const std::string& folder) {
+        std::ofstream(folder + "/plain") << "x";
+        return folder + "/plain/settings.reg";
+    };
+    const Case cases[] = {
+        {"read-only file", false, readOnly, "is read-only, so it was not replaced", true},
+        {"read-only file", true, readOnly, "доступен только для чтения", true},
+        {"no folder", false, underAFile, "The settings could not be saved (", false},
+        {"no folder", true, underAFile, "Не удалось сохранить настройки (", false},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        tv::setRussianTexts(c.russian);
+        QTemporaryDir folder;
+        const std::string path = c.make(folder.path().toStdString());
+        const std::string before = readAll(path);
+        tvtest::ScopedEnv file(tv::kSettingsFileVariable, path.c_str());
+        TarvexVSetting::Get().rotateAngle = 3;
+        StoreSettingsAndReport(nullptr);
+        TarvexVSetting::Get().rotateAngle = 4;
+        StoreSettingsAndReport(nullptr);
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.expected))) << shown[0].toStdString();
+        if (c.contentKept)
+            EXPECT_EQ(readAll(path), before) << c.what;
+        EXPECT_EQ(TarvexVSetting::Get().rotateAngle, 4) << "the change stays for the run";
+    }
+}
+
+TEST_F(SavedFileWarnings, StateThatCannotBeSavedIsToldOnce)
+{
+    for (const bool russian : {false, true}) {
+        tv::setRussianTexts(russian);
+        QTemporaryDir folder;
+        std::ofstream(folder.filePath("plain").toStdString()) << "x";
+        const std::string state = folder.filePath("plain/state.ssd").toStdString();
+        tvtest::ScopedEnv file(tv::kStateFileVariable, state.c_str());
+        CTarvexVDoc doc;
+        QStringList told;
+        QObject::connect(&doc, &CTarvexVDoc::stateSaveFailed, [&](const QString& text) { told << text; });
+        tv::ShowHideRecord choice;
+        choice.categoryCount = 2;
+        choice.category = 1;
+        choice.shownFlags = {1};
+        doc.StateStore().Store("/p/a.bin", choice);
+        doc.StateStore().Store("/p/b.bin", choice);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(russian ? QString::fromUtf8("Не удалось сохранить выбор видимости")
+                                             : QString("The show/hide choice could not be saved")))
+            << told[0].toStdString();
+    }
+}
+
+TEST_F(SavedFileWarnings, StateFileNotReadAtStartHasANote)
+{
+    QTemporaryDir folder;
+    const std::string state = folder.filePath("state.ssd").toStdString();
+    std::ofstream(state) << "x";
+    std::filesystem::resize_file(state, tv::kMaxStateFileSize + 1);
+    tvtest::ScopedEnv file(tv::kStateFileVariable, state.c_str());
+    CTarvexVDoc doc;
+    EXPECT_TRUE(doc.StateLoadNote().contains("larger than any real state")) << doc.StateLoadNote().toStdString();
+    tv::setRussianTexts(true);
+    EXPECT_TRUE(doc.StateLoadNote().contains(QString::fromUtf8("больше любого настоящего")));
+}

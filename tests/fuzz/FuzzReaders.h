@@ -1,0 +1,68 @@
+#pragma once
+// What the settings and saved-state fuzzers and their regression test do with
+// one input.
+
+#include "app/settings/RegText.h"
+#include "app/settings/RegTree.h"
+#include "app/settings/TarvexVSetting.h"
+#include "model/CModel.h"
+#include "model/SavedStateStore.h"
+#include "tools/writer/LargePlant.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvtest {
+
+// The settings text read into a tree and loaded into a record; the record is
+// then stored and the text made again and read back, as a save would.
+inline void readArbitrarySettings(const std::uint8_t* data, std::size_t size)
+{
+    tv::RegTree tree;
+    tv::parseRegText(std::string_view(reinterpret_cast<const char*>(data), size), tree);
+    TarvexVSetting setting;
+    TarvexVFonts fonts;
+    setting.Load(tree, fonts, nullptr);
+    tv::RegTree stored;
+    setting.Store(stored, fonts);
+    tv::RegTree again;
+    tv::parseRegText(tv::formatRegText(tree), again);
+    tv::parseRegText(tv::formatRegText(stored), again);
+}
+
+// A plant of a dozen elements in five categories: small enough to be loaded
+// again for every input.
+inline const std::vector<std::uint8_t>& smallPlantBytes()
+{
+    static const std::vector<std::uint8_t> bytes = [] {
+        tvw::LargePlantOptions options;
+        options.elements = 12;
+        options.branches = 2;
+        options.loadCases = 1;
+        options.results = tvw::LargePlantDisplacements;
+        options.formsPerKind = 1;
+        options.stressTables = 1;
+        return tvw::largePlant(options).bytes();
+    }();
+    return bytes;
+}
+
+// The saved-state file read, and each record applied to a fresh small plant.
+inline void readArbitraryState(const std::uint8_t* data, std::size_t size)
+{
+    const auto records = tv::SavedStateStore::ParseStateFile(std::string(reinterpret_cast<const char*>(data), size));
+    if (records.empty())
+        return;
+    const std::vector<std::uint8_t>& plant = smallPlantBytes();
+    CModel model;
+    tv::BinFile file(plant);
+    if (!model.Load(file))
+        return;
+    for (const auto& [key, record] : records)
+        tv::SavedStateStore::Reapply(model, *record, nullptr);
+}
+
+} // namespace tvtest

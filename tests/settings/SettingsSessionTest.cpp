@@ -1,0 +1,193 @@
+// Saving the settings over a run: two running copies that change different
+// values keep each other's, a read-only file is left alone, failures come
+// back as a status told once, and an oversized file costs only its first part.
+
+#include "app/settings/RegFileStore.h"
+#include "app/settings/SettingsSession.h"
+#include "tests/settings/SettingsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using tv::SettingsSaveResult;
+using tv::SettingsSession;
+
+namespace {
+
+struct NoSink : tv::MessageSink {
+    void showMessage(const std::string& text, const std::string&) override { notes.push_back(text); }
+    std::vector<std::string> notes;
+};
+
+// One running copy of the program: its record, fonts and session.
+struct Viewer {
+    explicit Viewer(const std::string& path) : session(path) { session.Load(setting, fonts, &sink); }
+    SettingsSaveResult store() { return session.Store(setting, fonts); }
+    TarvexVSetting setting;
+    TarvexVFonts fonts;
+    SettingsSession session;
+    NoSink sink;
+};
+
+unsigned modeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+}
+
+} // namespace
+
+TEST(SettingsSession, TwoViewersChangingDifferentValuesKeepBoth)
+{
+    tvtest::ScopedSettingsFile file;
+    Viewer first(file.path());
+    Viewer second(file.path());
+    first.setting.countEdgesForPipe = 8;
+    first.setting.SaveItem(ModelSaveItem("/m/one.bin", "first's text", "01.01.2026 10:00:00"));
+    ASSERT_EQ(first.store().status, SettingsSaveResult::Saved);
+    second.setting.rotateAngle = 9;
+    second.fonts.information.faceName = "Mono";
+    second.setting.SaveItem(ModelSaveItem("/m/two.bin", "second's text", "01.01.2026 10:01:00"));
+    ASSERT_EQ(second.store().status, SettingsSaveResult::Saved);
+    // The first saves again without touching what the second changed.
+    first.setting.boldFont = 1;
+    ASSERT_EQ(first.store().status, SettingsSaveResult::Saved);
+
+    Viewer next(file.path());
+    EXPECT_EQ(next.setting.countEdgesForPipe, 8);
+    EXPECT_EQ(next.setting.rotateAngle, 9);
+    EXPECT_EQ(next.fonts.information.faceName, "Mono");
+    EXPECT_EQ(next.setting.boldFont, 1);
+    EXPECT_EQ(next.setting.Items()[0].Name, "/m/two.bin");
+    EXPECT_EQ(next.setting.Items()[1].Name, "/m/one.bin");
+    EXPECT_TRUE(next.setting.Items()[2].Empty());
+
+    // A value both changed ends as the later save left it.
+    first.setting.rotateAngle = 3;
+    ASSERT_EQ(first.store().status, SettingsSaveResult::Saved);
+    EXPECT_EQ(Viewer(file.path()).setting.rotateAngle, 3);
+}
+
+TEST(SettingsSession, FirstSaveWritesEveryValue)
+{
+    tvtest::ScopedSettingsFile file;
+    Viewer viewer(file.path());  // no file yet: the defaults
+    ASSERT_EQ(viewer.store().status, SettingsSaveResult::Saved);
+    tv::RegFileStore raw(file.path());
+    EXPECT_EQ(tv::readDword(raw, TarvexVSetting::kKey, "Count edges for pipe"), 36u);
+    EXPECT_EQ(tv::readString(raw, TarvexVSetting::kKey, "Font name information form"), "Courier New");
+}
+
+TEST(SettingsSession, ReadOnlyFileIsLeftAloneAndToldOnce)
+{
+    tvtest::ScopedSettingsFile file;
+    Viewer viewer(file.path());
+    viewer.setting.rotateAngle = 7;
+    ASSERT_EQ(viewer.store().status, SettingsSaveResult::Saved);
+    const std::string before = file.read();
+    ASSERT_EQ(::chmod(file.path().c_str(), 0444), 0);
+
+    viewer.setting.rotateAngle = 2;
+    const SettingsSaveResult result = viewer.store();
+    EXPECT_EQ(result.status, SettingsSaveResult::ReadOnlyFile);
+    EXPECT_TRUE(result.firstOfItsKind);
+    EXPECT_EQ(file.read(), before);
+    EXPECT_EQ(modeOf(file.path()), 0444u);
+    EXPECT_EQ(viewer.setting.rotateAngle, 2) << "the change stays for the session";
+    const SettingsSaveResult again = viewer.store();
+    EXPECT_EQ(again.status, SettingsSaveResult::ReadOnlyFile);
+    EXPECT_FALSE(again.firstOfItsKind) << "the user is told once";
+    EXPECT_EQ(file.read(), before);
+
+    // Made writable again, the change the user kept goes in; the file keeps its own bits.
+    ASSERT_EQ(::chmod(file.path().c_str(), 0640), 0);
+    EXPECT_EQ(viewer.store().status, SettingsSaveResult::Saved);
+    EXPECT_EQ(Viewer(file.path()).setting.rotateAngle, 2);
+    EXPECT_EQ(modeOf(file.path()), 0640u);
+}
+
+TEST(SettingsSession, FailedSavesAreReported)
+{
+    struct Case {
+        const char* what;
+        std::function<std::string(const tvtest::ScopedSettingsFile&)> path;  // the settings file to use
+        bool needsNonRoot;
+    };
+    const Case cases[] = {
+        {"the folder is a file",
+         [](const tvtest::ScopedSettingsFile& f) {
+             std::ofstream(f.folder() + "/plain") << "x";
+             return f.folder() + "/plain/settings.reg";
+         },
+         false},
+        {"a read-only folder",
+         [](const tvtest::ScopedSettingsFile& f) {
+             fs::create_directories(f.folder() + "/ro");
+             ::chmod((f.folder() + "/ro").c_str(), 0555);
+             return f.folder() + "/ro/settings.reg";
+         },
+         true},
+        {"a folder in place of the file",
+         [](const tvtest::ScopedSettingsFile& f) {
+             fs::create_directories(f.folder() + "/dir/settings.reg");
+             return f.folder() + "/dir/settings.reg";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && ::geteuid() == 0)
+            continue;  // permissions do not stop the superuser
+        tvtest::ScopedSettingsFile file;
+        Viewer viewer(c.path(file));
+        viewer.setting.rotateAngle = 4;
+        const SettingsSaveResult result = viewer.store();
+        EXPECT_EQ(result.status, SettingsSaveResult::Failed) << c.what;
+        EXPECT_FALSE(result.error.empty()) << c.what;
+        EXPECT_TRUE(result.firstOfItsKind) << c.what;
+        EXPECT_FALSE(viewer.store().firstOfItsKind) << c.what;
+        EXPECT_EQ(viewer.session.RemoveBranch().status, SettingsSaveResult::Failed) << c.what;
+        ::chmod((file.folder() + "/ro").c_str(), 0755);
+    }
+}
+
+TEST(SettingsSession, OversizedFileLoadsItsFirstPart)
+{
+    tvtest::ScopedSettingsFile file;
+    {
+        fs::create_directories(fs::path(file.path()).parent_path());
+        std::ofstream out(file.path(), std::ios::binary);
+        out << "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\BRL\\TarvexV]\n"
+               "\"RotateAngle\"=dword:00000007\n";
+        // A long run of comment lines, then a value the cap cuts off.
+        const std::string filler = "; " + std::string(1000, 'x') + "\n";
+        for (std::size_t n = 0; n < tv::kSettingsReadCap / filler.size() + 16; ++n)
+            out << filler;
+        out << "\"Count edges for pipe\"=dword:00000008\n";
+    }
+    // Grown far past the cap without writing it: only the first part is read.
+    fs::resize_file(file.path(), 300u << 20);
+    Viewer viewer(file.path());
+    EXPECT_EQ(viewer.setting.rotateAngle, 7);
+    EXPECT_EQ(viewer.setting.countEdgesForPipe, 36) << "beyond the cap";
+    ASSERT_EQ(viewer.sink.notes.size(), 1u);
+    EXPECT_NE(viewer.sink.notes[0].find("only its beginning"), std::string::npos) << viewer.sink.notes[0];
+}
+
+TEST(SettingsSession, LineCutAtTheCapIsNotReadAsAnotherValue)
+{
+    tvtest::ScopedSettingsFile file;
+    const std::string head = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\BRL\\TarvexV]\n";
+    const std::string line = "\"Count edges for pipe\"=dword:00000020\n";
+    file.write(head + line);
+    // The cap ends after "dword:0000" of the value line.
+    tv::RegFileStore store(file.path(), head.size() + line.find("0020"));
+    EXPECT_FALSE(tv::readDword(store, TarvexVSetting::kKey, "Count edges for pipe"));
+    EXPECT_FALSE(store.readNote().empty());
+}
