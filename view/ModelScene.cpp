@@ -307,6 +307,10 @@ std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) co
         mix(h, e->Type());
         const Rgb c = e->FirstColour();
         mix(h, c);
+        for (const Element::MeshPaint& p : e->Paints()) {
+            mix(h, p.count);
+            mix(h, Rgb{p.rgb[0], p.rgb[1], p.rgb[2]});
+        }
     }
     return h;
 }
@@ -425,50 +429,52 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         afterElement(model.GetElement(i));
     };
 
-    // Outside the stress colours (which change along an element) the picture
-    // comes from display lists rebuilt when the key changes: the solid style's
-    // plain tubes as one triangle batch plus every other element drawn one by
-    // one into the same list, and the valves, which blink, in a list of their
-    // own. Elements showing their local axes are drawn each frame.
-    if (!scene.stressMode) {
-        std::uint64_t key = DisplayDigest(scene, detail);
-        mix(key, scene.caps);
-        mix(key, solid);
-        mix(key, model.SideCount());
-        if (key != solidKey || !solidValid) {
-            RebuildSolidBatch(scene, detail, solid);
-            solidKey = key;
-            solidValid = true;
-            solidCompiled = false;
-            valveCompiled = false;
-        }
-        auto drawDirect = [&](bool valves) {
-            for (const int i : solidDirect) {
-                const Element* e = model.GetElement(i);
-                if (e->shown && !e->axesShown && (e->Type() == kValve) == valves)
-                    draw(i);
-            }
-        };
-        CallCachedList(solidList, solidListContext, solidCompiled, [&] {
-            solidBatch.Draw();
-            drawDirect(false);
-        });
-        if (valvePhase)
-            CallCachedList(valveList, valveListContext, valveCompiled, [&] { drawDirect(true); });
-        for (const int i : solidDirect)
-            if (Drawn(model.GetElement(i)) && model.GetElement(i)->axesShown)
+    // The picture comes from display lists rebuilt when the key changes: the
+    // solid style's plain tubes as one triangle batch plus every other element
+    // drawn one by one into the same list, the valves, which blink, in a list of
+    // their own, and the translucent jackets in a third. The stress colours,
+    // which change along an element, leave every element to be drawn by itself
+    // (the key follows their paintings). Elements showing their local axes are
+    // drawn each frame.
+    std::uint64_t key = DisplayDigest(scene, detail);
+    mix(key, scene.caps);
+    mix(key, solid);
+    mix(key, model.SideCount());
+    if (key != solidKey || !solidValid) {
+        RebuildSolidBatch(scene, detail, solid && !scene.stressMode);
+        solidKey = key;
+        solidValid = true;
+        solidCompiled = false;
+        valveCompiled = false;
+        jacketCompiled = false;
+    }
+    auto drawDirect = [&](bool valves) {
+        for (const int i : solidDirect) {
+            const Element* e = model.GetElement(i);
+            if (e->shown && !e->axesShown && (e->Type() == kValve) == valves)
                 draw(i);
-    } else {
+        }
+    };
+    CallCachedList(solidList, solidListContext, solidCompiled, [&] {
+        solidBatch.Draw();
+        drawDirect(false);
+    });
+    if (valvePhase)
+        CallCachedList(valveList, valveListContext, valveCompiled, [&] { drawDirect(true); });
+    for (const int i : solidDirect)
+        if (Drawn(model.GetElement(i)) && model.GetElement(i)->axesShown)
+            draw(i);
+    // The translucent jackets go last so that what lies inside shows through.
+    CallCachedList(jacketList, jacketListContext, jacketCompiled, [&] {
         for (int i = 0; i < n; ++i) {
             const Element* e = model.GetElement(i);
-            if (Drawn(e) && e->Type() < kJacketPipe)
+            if (Drawn(e) && !e->axesShown && e->Type() >= kJacketPipe)
                 draw(i);
         }
-    }
-    // The translucent jackets go last so that what lies inside shows through.
+    });
     for (int i = 0; i < n; ++i) {
         const Element* e = model.GetElement(i);
-        if (Drawn(e) && e->Type() >= kJacketPipe)
+        if (Drawn(e) && e->axesShown && e->Type() >= kJacketPipe)
             draw(i);
     }
     DrawSupports(false, scene.symbolPixelScale);

@@ -139,6 +139,9 @@ private:
     unsigned valveList = 0;
     const void* valveListContext = nullptr;
     bool valveCompiled = false;
+    unsigned jacketList = 0;
+    const void* jacketListContext = nullptr;
+    bool jacketCompiled = false;
     std::uint64_t geometryVersion = 0;
 
     DeformedShapeLayer deformedShape;

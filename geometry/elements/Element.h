@@ -187,6 +187,14 @@ public:
     // The colour of the mesh's first vertex without making the mesh (black
     // when there is none).
     tv::Rgb FirstColour() const;
+    // One painting of the mesh's first `count` vertices (count from rings x
+    // vertices per ring, capped by the mesh when it is made).
+    struct MeshPaint {
+        long long count = 0;
+        float rgb[3] = {0.0f, 0.0f, 0.0f};
+    };
+    // The paintings applied, in order, whenever the mesh is made.
+    const std::vector<MeshPaint>& Paints() const { return paints; }
     std::int32_t MeshSides() const { return meshSides; }
     // Gives every colour entry of the mesh one colour (the category painting);
     // a translucent mesh keeps its alpha.
@@ -235,12 +243,6 @@ protected:
     // the mesh; it is applied whenever the mesh is made.
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);
 
-    // One painting of the mesh's first `count` vertices (count from rings x
-    // vertices per ring, capped by the mesh when it is made).
-    struct MeshPaint {
-        long long count = 0;
-        float rgb[3] = {0.0f, 0.0f, 0.0f};
-    };
 
     std::unique_ptr<float[]> extra[3];
     std::int32_t teeCode = 0;
