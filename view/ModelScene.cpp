@@ -307,10 +307,14 @@ std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) co
         mix(h, e->Type());
         const Rgb c = e->FirstColour();
         mix(h, c);
-        for (const Element::MeshPaint& p : e->Paints()) {
-            mix(h, p.count);
-            mix(h, Rgb{p.rgb[0], p.rgb[1], p.rgb[2]});
-        }
+        // Both copies' paintings: the solid style draws the fine copy and, where
+        // thinner than a pixel, the coarse one.
+        for (const Element* copy : {e, static_cast<const Element*>(model.GetElement(i))})
+            if (copy)
+                for (const Element::MeshPaint& p : copy->Paints()) {
+                    mix(h, p.count);
+                    mix(h, Rgb{p.rgb[0], p.rgb[1], p.rgb[2]});
+                }
     }
     return h;
 }
