@@ -1,5 +1,5 @@
 // Turns the raw tables of a load into the model: the elements placed by walking
-// the branches, tees, categories and meshes.
+// the branches, tees, categories and the mesh detail of every element.
 
 #include "model/CModel.h"
 
@@ -767,11 +767,11 @@ void ModelAssembler::MeshPass()
         if (fine->Type() == tv::kBranchEnd)
             model.branchStarts.push_back(i + 1);
         if (fine->IsBend()) {
-            fine->BuildBendMesh(model.bendSegmentCount, model.sideCount);
-            coarse->BuildBendMesh(15, 4);
+            fine->SetBendMeshDetail(model.bendSegmentCount, model.sideCount);
+            coarse->SetBendMeshDetail(15, 4);
         } else {
-            fine->BuildMesh(model.sideCount);
-            coarse->BuildMesh(4);
+            fine->SetMeshDetail(model.sideCount);
+            coarse->SetMeshDetail(4);
         }
         const int type = fine->Type();
         if (type != tv::kBranchEnd && type != tv::kBeam && type != tv::kFlexible)

@@ -13,9 +13,8 @@ namespace {
 
 // Rings and vertices per ring of a coloured element's mesh; false when the mesh
 // has no such layout.
-bool ringLayout(const Element& e, int& rings, int& perRing)
+bool ringLayout(const Element& e, int vertices, int& rings, int& perRing)
 {
-    const int vertices = e.Mesh().VertexCount();
     if (e.IsBend()) {
         const auto* bend = dynamic_cast<const BendE*>(&e);
         rings = bend ? bend->RingCount() : 0;
@@ -30,13 +29,13 @@ bool ringLayout(const Element& e, int& rings, int& perRing)
     return perRing > 0;
 }
 
-// The element's mesh as it was built, without result colours.
+// The element's mesh as it is made without result colours.
 void rebuildMesh(const CModel& model, Element& e, bool fine)
 {
     if (e.IsBend())
-        e.BuildBendMesh(fine ? model.BendSegmentCount() : 15, fine ? model.SideCount() : 4);
+        e.SetBendMeshDetail(fine ? model.BendSegmentCount() : 15, fine ? model.SideCount() : 4);
     else
-        e.BuildMesh(fine ? model.SideCount() : 4);
+        e.SetMeshDetail(fine ? model.SideCount() : 4);
 }
 
 // Paints one freshly built copy: the end value over the whole element, then the
@@ -47,9 +46,10 @@ void paintElement(Element& e, const bool paint[3], const float v[3])
 {
     int rings = 0;
     int perRing = 0;
-    if (e.Mesh().Empty() || !ringLayout(e, rings, perRing))
+    const int vertices = e.MakeMesh().VertexCount();
+    if (vertices == 0 || !ringLayout(e, vertices, rings, perRing))
         return;
-    const tv::Rgb own = e.Mesh().Colour(0);
+    const tv::Rgb own = e.FirstColour();
     const StressRgb base{own.r, own.g, own.b};
     auto band = [&](int k, int lastRing) {
         if (!paint[k])

@@ -24,7 +24,7 @@ void Vertex(const tv::Vec3& p) { glVertex3f(p.x, p.y, p.z); }
 // The thick outline of a marked pipe, bend or reducer.
 void DrawMarkedOutline(const Element& e, const tv::ScreenProjection& view)
 {
-    const tv::ElementMesh& mesh = e.Mesh();
+    const tv::ElementMesh mesh = e.MakeMesh();
     glLineWidth(3.0f);
     glDisable(GL_LIGHTING);
     switch (e.Type()) {
@@ -38,7 +38,7 @@ void DrawMarkedOutline(const Element& e, const tv::ScreenProjection& view)
         const auto& bend = static_cast<const BendE&>(e);
         glColor3f(0.0f, 1.0f, 0.0f);
         glBegin(GL_LINE_STRIP);
-        for (const tv::Vec3& c : bend.RingCentres())
+        for (const tv::Vec3& c : bend.RingCentres(mesh))
             Vertex(c);
         glEnd();
         bend.DrawIntersection();
@@ -48,7 +48,7 @@ void DrawMarkedOutline(const Element& e, const tv::ScreenProjection& view)
     default: {   // reducer: the outline whose first pair lies farther apart on screen
         const int ring[2][4] = {{0, 2, 12, 10}, {1, 3, 13, 11}};
         glBegin(GL_LINE_LOOP);
-        for (const int v : ring[e.SilhouettePair02(view) ? 0 : 1])
+        for (const int v : ring[e.SilhouettePair02(mesh, view) ? 0 : 1])
             Vertex(mesh.Vertex(v));
         glEnd();
         break;

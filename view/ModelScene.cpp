@@ -161,11 +161,11 @@ void ModelScene::ApplyMeshSettings(int sides, int bendSegments, float defaultRad
         if (!fine || !coarse)
             continue;
         if (fine->IsBend()) {
-            fine->BuildBendMesh(model.BendSegmentCount(), model.SideCount());
-            coarse->BuildBendMesh(15, 4);
+            fine->SetBendMeshDetail(model.BendSegmentCount(), model.SideCount());
+            coarse->SetBendMeshDetail(15, 4);
         } else {
-            fine->BuildMesh(model.SideCount());
-            coarse->BuildMesh(4);
+            fine->SetMeshDetail(model.SideCount());
+            coarse->SetMeshDetail(4);
         }
     }
     Refresh();
@@ -305,8 +305,16 @@ std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) co
         mix(h, e->teeSize);
         mix(h, e->IsIntersectionShown());
         mix(h, e->Type());
-        const Rgb c = e->Mesh().Colour(0);
+        const Rgb c = e->FirstColour();
         mix(h, c);
+        // Both copies' paintings: the solid style draws the fine copy and, where
+        // thinner than a pixel, the coarse one.
+        for (const Element* copy : {e, static_cast<const Element*>(model.GetElement(i))})
+            if (copy)
+                for (const Element::MeshPaint& p : copy->Paints()) {
+                    mix(h, p.count);
+                    mix(h, Rgb{p.rgb[0], p.rgb[1], p.rgb[2]});
+                }
     }
     return h;
 }
@@ -340,12 +348,13 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
     viewBatch.Clear();
     const ScreenProjection view = ScreenProjection::Current();
     const float tolerance = DetailTolerance(DetailLevel(scene));
-    for (const int i : directElements) {
-        const Element* e = model.GetCoarseElement(i);
+    for (std::size_t k = 0; k < directElements.size(); ++k) {
+        const Element* e = model.GetCoarseElement(directElements[k]);
         if (!Drawn(e))
             continue;
         const auto c = LineModelColour(e->Type(), scene.baseLineColour);
-        if (e->axesShown || !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance, &view))
+        if (e->axesShown ||
+            !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance, &view, &directMeshes[k]))
             DrawLineElement(*e, scene);
     }
     viewBatch.Draw();
@@ -356,6 +365,7 @@ void ModelScene::RebuildLineBatch(const SceneParams& scene)
 {
     lineBatch.Clear();
     directElements.clear();
+    directMeshes.clear();
     const float tolerance = DetailTolerance(DetailLevel(scene));
     const int n = model.ElementCount();
     for (int i = 0; i < n; ++i) {
@@ -366,6 +376,11 @@ void ModelScene::RebuildLineBatch(const SceneParams& scene)
         if (e->axesShown || !e->AppendLine(lineBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance))
             directElements.push_back(i);
     }
+    // The outlines drawn anew each frame keep the meshes they are picked from
+    // (the coarse copies: a few vertices each) until the next rebuild.
+    directMeshes.resize(directElements.size());
+    for (std::size_t k = 0; k < directElements.size(); ++k)
+        model.GetCoarseElement(directElements[k])->MakeMesh(directMeshes[k]);
 }
 
 void ModelScene::DrawLineElement(const Element& e, const SceneParams& scene) const
@@ -418,35 +433,52 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         afterElement(model.GetElement(i));
     };
 
-    // The plain tubes of the solid style come from a display list of one
-    // triangle batch, rebuilt when the key changes; the other elements (valves,
-    // which blink, and every kind with more than its mesh) are drawn one by one.
-    // Result colours, which change along an element, are drawn directly.
-    if (solid && !scene.stressMode) {
-        std::uint64_t key = DisplayDigest(scene, detail);
-        mix(key, scene.caps);
-        mix(key, model.SideCount());
-        if (key != solidKey || !solidValid) {
-            RebuildSolidBatch(scene, detail);
-            solidKey = key;
-            solidValid = true;
-            solidCompiled = false;
-        }
-        CallCachedList(solidList, solidListContext, solidCompiled, [this] { solidBatch.Draw(); });
-        for (const int i : solidDirect)
-            if (Drawn(model.GetElement(i)))
+    // The picture comes from display lists rebuilt when the key changes: the
+    // solid style's plain tubes as one triangle batch plus every other element
+    // drawn one by one into the same list, the valves, which blink, in a list of
+    // their own, and the translucent jackets in a third. The stress colours,
+    // which change along an element, leave every element to be drawn by itself
+    // (the key follows their paintings). Elements showing their local axes are
+    // drawn each frame.
+    std::uint64_t key = DisplayDigest(scene, detail);
+    mix(key, scene.caps);
+    mix(key, solid);
+    mix(key, model.SideCount());
+    if (key != solidKey || !solidValid) {
+        RebuildSolidBatch(scene, detail, solid && !scene.stressMode);
+        solidKey = key;
+        solidValid = true;
+        solidCompiled = false;
+        valveCompiled = false;
+        jacketCompiled = false;
+    }
+    auto drawDirect = [&](bool valves) {
+        for (const int i : solidDirect) {
+            const Element* e = model.GetElement(i);
+            if (e->shown && !e->axesShown && (e->Type() == kValve) == valves)
                 draw(i);
-    } else {
+        }
+    };
+    CallCachedList(solidList, solidListContext, solidCompiled, [&] {
+        solidBatch.Draw();
+        drawDirect(false);
+    });
+    if (valvePhase)
+        CallCachedList(valveList, valveListContext, valveCompiled, [&] { drawDirect(true); });
+    for (const int i : solidDirect)
+        if (Drawn(model.GetElement(i)) && model.GetElement(i)->axesShown)
+            draw(i);
+    // The translucent jackets go last so that what lies inside shows through.
+    CallCachedList(jacketList, jacketListContext, jacketCompiled, [&] {
         for (int i = 0; i < n; ++i) {
             const Element* e = model.GetElement(i);
-            if (Drawn(e) && e->Type() < kJacketPipe)
+            if (Drawn(e) && !e->axesShown && e->Type() >= kJacketPipe)
                 draw(i);
         }
-    }
-    // The translucent jackets go last so that what lies inside shows through.
+    });
     for (int i = 0; i < n; ++i) {
         const Element* e = model.GetElement(i);
-        if (Drawn(e) && e->Type() >= kJacketPipe)
+        if (Drawn(e) && e->axesShown && e->Type() >= kJacketPipe)
             draw(i);
     }
     DrawSupports(false, scene.symbolPixelScale);
@@ -474,7 +506,7 @@ const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
     const Element* coarse = model.GetCoarseElement(i);
     sides = model.SideCount();
     const float tolerance = DetailTolerance(detail);   // a quarter of a pixel
-    if (tolerance > 0.0f && coarse && !coarse->Mesh().Empty() && coarse->highlight == e->highlight &&
+    if (tolerance > 0.0f && coarse && coarse->MeshSides() > 0 && coarse->highlight == e->highlight &&
         coarse->marked == e->marked && TubeRadius(*e) < 3.0f * tolerance) {
         sides = 4;
         return coarse;
@@ -482,7 +514,7 @@ const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
     return e;
 }
 
-void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail)
+void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool solid)
 {
     solidBatch.Clear();
     solidDirect.clear();
@@ -491,9 +523,10 @@ void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail)
         const Element* e = model.GetElement(i);
         if (!e || e->Type() >= kJacketPipe)
             continue;
+        // The wire styles draw every element itself: the batch's triangles would show their diagonals.
         int sides = 0;
         const Element* copy = VolumeCopy(i, detail, sides);
-        if (e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides))
+        if (!solid || e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides, &scratchMesh))
             solidDirect.push_back(i);
     }
 }
@@ -692,7 +725,7 @@ void ModelScene::DrawForPicking(bool elements)
         glVertex3fv(e->Start().data());
         glVertex3fv(e->EndPoint().data());
         glEnd();
-        const ElementMesh& mesh = e->Mesh();
+        const ElementMesh mesh = e->MakeMesh();
         if (!mesh.Empty() && mesh.IndexCount() > 0) {
             glVertexPointer(3, GL_FLOAT, 0, mesh.Vertices());
             glDrawElements(GL_QUADS, mesh.IndexCount(), GL_UNSIGNED_INT, mesh.Indices());

@@ -3,7 +3,8 @@
 // every drawing style, node points and labels, support labels, the picking
 // names, and the queries the view asks about the model. Everything derived from
 // the model (bounds, depth offset, blink candidates) is worked out once per load
-// in Refresh(); a frame only draws the meshes the model already holds.
+// in Refresh(); the pictures are made from the elements' parameters into batches
+// and display lists, remade only when what is shown changes.
 
 #include "view/DeformedShapeLayer.h"
 #include "view/DisplayState.h"
@@ -86,7 +87,9 @@ private:
     std::uint64_t DisplayDigest(const SceneParams& scene, int detail) const;
     // The copy of element i the volume model draws at this detail level, and its side count.
     const Element* VolumeCopy(int i, int detail, int& sides) const;
-    void RebuildSolidBatch(const SceneParams& scene, int detail);
+    // The solid style's batch and the elements drawn one by one (all of them
+    // in the wire styles).
+    void RebuildSolidBatch(const SceneParams& scene, int detail, bool solid);
     // Calls the display list, compiling it from `draw` first when needed.
     template <class Draw>
     static void CallCachedList(unsigned& list, const void*& listContext, bool& compiled, Draw draw);
@@ -118,6 +121,7 @@ private:
     LineBatch lineBatch;
     LineBatch viewBatch;
     std::vector<int> directElements;
+    std::vector<ElementMesh> directMeshes;   // the coarse mesh of each of directElements
     unsigned lineList = 0;
     const void* lineListContext = nullptr;
     std::uint64_t lineListKey = 0;
@@ -125,12 +129,19 @@ private:
     bool lineListCompiled = false;
     // The solid style's plain tubes, batched and compiled the same way.
     MeshBatch solidBatch;
+    ElementMesh scratchMesh;   // holds one element's mesh while the batch takes it
     std::vector<int> solidDirect;
     unsigned solidList = 0;
     const void* solidListContext = nullptr;
     std::uint64_t solidKey = 0;
     bool solidValid = false;
     bool solidCompiled = false;
+    unsigned valveList = 0;
+    const void* valveListContext = nullptr;
+    bool valveCompiled = false;
+    unsigned jacketList = 0;
+    const void* jacketListContext = nullptr;
+    bool jacketCompiled = false;
     std::uint64_t geometryVersion = 0;
 
     DeformedShapeLayer deformedShape;

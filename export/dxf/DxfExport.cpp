@@ -66,9 +66,9 @@ void writeElements(DxfWriter& w, const DxfExportScene& scene, double textSize)
         if (type == kReducer || type == kJacketReducer) {
             Element* fine = i < scene.fine.size() ? scene.fine[i] : nullptr;
             if (fine) {
-                fine->BuildMesh(8);
+                fine->SetMeshDetail(8);
                 fine->WriteDxf(out);
-                fine->BuildMesh(scene.sideCount);
+                fine->SetMeshDetail(scene.sideCount);
             }
         } else if (type != kBranchEnd) {
             e->WriteDxf(out);

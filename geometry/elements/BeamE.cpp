@@ -34,16 +34,26 @@ int BeamE::SetBeamSection(float w, float h, float len, float hand)
     return 3;
 }
 
-void BeamE::BuildMesh(int sides)
+void BeamE::SetMeshDetail(int sides)
 {
     type = tv::kBeam;
-    const tv::MeshColour colour = tv::MeshColour::rgb(bodyColour.r, bodyColour.g, bodyColour.b);
-    if (HasTubeBody()) {
-        stationVertices = 0;
-        BuildTubeMesh(mesh, colour, halfSize, halfSize, length, sides, start, direction, false);
-        return;
+    stationVertices = 0;
+    if (!HasTubeBody()) {
+        tv::ElementMesh profile;
+        stationVertices = BuildBeamProfile(profile, MeshBaseColour(), sectionShape, width, height, length, handed,
+                                           start, direction);
     }
-    stationVertices = BuildBeamProfile(mesh, colour, sectionShape, width, height, length, handed, start, direction);
+    Element::SetMeshDetail(sides);
+}
+
+tv::MeshColour BeamE::MeshBaseColour() const { return tv::MeshColour::rgb(bodyColour.r, bodyColour.g, bodyColour.b); }
+
+void BeamE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    if (HasTubeBody())
+        BuildTubeMesh(mesh, MeshBaseColour(), halfSize, halfSize, length, sides, start, direction, false);
+    else
+        BuildBeamProfile(mesh, MeshBaseColour(), sectionShape, width, height, length, handed, start, direction);
 }
 
 void BeamE::GrowRadius()
@@ -60,14 +70,17 @@ void BeamE::ShrinkRadius()
 
 void BeamE::Draw(bool caps, int sides, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
+        return;
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
         return;
     if (HasTubeBody()) {
-        DrawMeshQuads(false);
+        DrawMeshQuads(mesh, false);
         if (caps) {
             if (GetLength() >= 0.1f)
-                DrawCap(2 * sides + 2, sides, direction);
-            DrawCap(0, sides, -direction);
+                DrawCap(mesh, 2 * sides + 2, sides, direction);
+            DrawCap(mesh, 0, sides, -direction);
         }
         return;
     }

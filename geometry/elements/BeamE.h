@@ -22,7 +22,7 @@ public:
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     int SetBeamRound(float radius, float length) override;
     int SetBeamSection(float width, float height, float length, float handed) override;
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 
@@ -33,6 +33,12 @@ public:
     bool ResultColoured() const { return resultColoured != 0; }
     float HalfSize() const { return halfSize; }
     float Handed() const { return handed; }
+
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
 
 private:
     float width = 0.0f;

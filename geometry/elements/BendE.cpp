@@ -56,7 +56,9 @@ int BendE::RingCount() const
     return segmentCount;
 }
 
-std::vector<tv::Vec3> BendE::RingCentres() const
+std::vector<tv::Vec3> BendE::RingCentres() const { return RingCentres(MakeMesh()); }
+
+std::vector<tv::Vec3> BendE::RingCentres(const tv::ElementMesh& mesh) const
 {
     const int rings = std::max(0, std::min(RingCount(), mesh.VertexCount() / 4));
     std::vector<tv::Vec3> centres(static_cast<std::size_t>(rings));
@@ -85,21 +87,23 @@ tv::Vec3 BendE::CentreLinePoint(int k, int count) const
     return at(theta * frac, bendRadius);
 }
 
-void BendE::BuildBendArrays(int segments, int sides, const tv::MeshColour& colour)
-{
-    UpdateGeometry();
-    if (mitred) {
-        BuildMitredBend(mesh, colour, bendRadius, radius, sides, start, direction, endDirection, mitreCount);
-    } else {
-        segmentCount = segments;
-        BuildBendTorus(mesh, colour, bendRadius, radius, segments, sides, start, direction, endDirection);
-    }
-}
-
-void BendE::BuildBendMesh(int segments, int sides)
+void BendE::SetBendMeshDetail(int segments, int sides)
 {
     type = tv::kBend;
-    BuildBendArrays(segments, sides, tv::kGreyMesh);
+    UpdateGeometry();
+    if (!mitred)
+        segmentCount = segments;
+    Element::SetMeshDetail(sides);
+}
+
+tv::MeshColour BendE::MeshBaseColour() const { return tv::kGreyMesh; }
+
+void BendE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    if (mitred)
+        BuildMitredBend(mesh, MeshBaseColour(), bendRadius, radius, sides, start, direction, endDirection, mitreCount);
+    else
+        BuildBendTorus(mesh, MeshBaseColour(), bendRadius, radius, segmentCount, sides, start, direction, endDirection);
 }
 
 int BendE::EndCapVertex(int sides) const
@@ -109,24 +113,29 @@ int BendE::EndCapVertex(int sides) const
 
 void BendE::Draw(bool caps, int sides, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
         return;
-    DrawMeshQuads(true);
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
+        return;
+    DrawMeshQuads(mesh, true);
     if (caps) {
         if (GetLength() >= 0.1f)
-            DrawCap(EndCapVertex(sides), sides, endDirection);
-        DrawCap(0, sides, -direction);
+            DrawCap(mesh, EndCapVertex(sides), sides, endDirection);
+        DrawCap(mesh, 0, sides, -direction);
     }
     DrawIntersection();
 }
 
 JBendE::JBendE(const Vec3& s, const Vec3& d) : BendE(s, d) { type = tv::kJacketBend; }
 
-void JBendE::BuildBendMesh(int segments, int sides)
+void JBendE::SetBendMeshDetail(int segments, int sides)
 {
+    BendE::SetBendMeshDetail(segments, sides);
     type = tv::kJacketBend;
-    BuildBendArrays(segments, sides, tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f));
 }
+
+tv::MeshColour JBendE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
 
 void JBendE::Draw(bool, int sides, const Element* previous, const Element* next) const
 {

@@ -24,7 +24,7 @@ public:
     float GetAxialLength() const override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetBendGeometry(const tv::Vec3& endDirection, float radius, float bendRadius) override;
-    void BuildBendMesh(int segments, int sides) override;
+    void SetBendMeshDetail(int segments, int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
@@ -50,13 +50,19 @@ public:
     // The line model's points of the bend: the centre of each mesh ring, taken
     // as the midpoint of the first and third vertex of each group of four.
     std::vector<tv::Vec3> RingCentres() const;
+    // The same from the bend's mesh made before.
+    std::vector<tv::Vec3> RingCentres(const tv::ElementMesh& mesh) const;
     // First vertex of the end cap's ring for a mesh of `sides` sides.
     int EndCapVertex(int sides) const;
 
+
 protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
+
     // Tangent length and intersection point from the two directions.
     void UpdateGeometry();
-    void BuildBendArrays(int segments, int sides, const tv::MeshColour& colour);
 
     std::int32_t words[2] = {0, 0};
     float tangentLength = 0.0f;
@@ -77,10 +83,14 @@ public:
 
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }
-    void BuildBendMesh(int segments, int sides) override;
+    void SetBendMeshDetail(int segments, int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
+
+
+protected:
+    tv::MeshColour MeshBaseColour() const override;
 
 private:
     float shellRadius = 0.0f;

@@ -16,24 +16,33 @@ void CsprE::SetColdSpringSize(float r, float len)
 
 float CsprE::CollarLength() const { return std::min(1.5f * radius / 3.0f, length / 7.0f); }
 
-void CsprE::BuildMesh(int sides)
+void CsprE::SetMeshDetail(int sides)
 {
     type = tv::kColdSpring;
-    BuildColdSpringCollars(mesh, tv::MeshColour::rgb(0.0f, 0.0f, 0.8f), 1.5f * radius, length, sides, start,
-                           direction);
+    Element::SetMeshDetail(sides);
+}
+
+tv::MeshColour CsprE::MeshBaseColour() const { return tv::MeshColour::rgb(0.0f, 0.0f, 0.8f); }
+
+void CsprE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    BuildColdSpringCollars(mesh, MeshBaseColour(), 1.5f * radius, length, sides, start, direction);
 }
 
 void CsprE::Draw(bool, int sides, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
         return;
-    DrawMeshQuads(true);
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
+        return;
+    DrawMeshQuads(mesh, true);
     // Both collars are closed at both ends whatever the caps flag says.
     const int ring = sides + 1;
     if (length >= 0.1f) {
-        DrawCap(ring, sides, direction);
-        DrawCap(3 * ring, sides, direction);
+        DrawCap(mesh, ring, sides, direction);
+        DrawCap(mesh, 3 * ring, sides, direction);
     }
-    DrawCap(0, sides, -direction);
-    DrawCap(2 * ring, sides, -direction);
+    DrawCap(mesh, 0, sides, -direction);
+    DrawCap(mesh, 2 * ring, sides, -direction);
 }

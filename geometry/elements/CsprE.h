@@ -14,12 +14,18 @@ public:
     float GetAxialLength() const override { return length; }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetColdSpringSize(float radius, float length) override;
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
     // Length of each collar along the axis.
     float CollarLength() const;
+
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
 
 private:
     float radius = 0.0f;

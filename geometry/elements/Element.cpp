@@ -36,16 +36,58 @@ bool Element::HasTubeBody() const { return false; }
 
 void Element::PaintColours(const float rgb[3], int rings, int verticesPerRing)
 {
-    if (mesh.Empty() || rings < 0 || verticesPerRing <= 0)
+    if (rings < 0 || verticesPerRing <= 0)
         return;
-    // Never past the colour array, whatever ring layout the caller assumes.
-    const long long wanted = static_cast<long long>(rings + 1) * verticesPerRing;
-    const int n = static_cast<int>(std::min<long long>(wanted, mesh.VertexCount()));
-    float colour[4] = {rgb[0], rgb[1], rgb[2], 1.0f};
-    if (mesh.ColourComponents() == 4)
-        colour[3] = mesh.Colours()[3];
-    for (int i = 0; i < n; ++i)
-        mesh.SetColour(i, colour);
+    MeshPaint paint;
+    paint.count = static_cast<long long>(rings + 1) * verticesPerRing;
+    std::copy(rgb, rgb + 3, paint.rgb);
+    // A painting that reaches at least as far hides the earlier ones.
+    paints.erase(std::remove_if(paints.begin(), paints.end(),
+                                [&](const MeshPaint& p) { return p.count <= paint.count; }),
+                 paints.end());
+    paints.push_back(paint);
+}
+
+void Element::FillMesh(tv::ElementMesh& mesh, int) const { mesh.Clear(); }
+tv::MeshColour Element::MeshBaseColour() const { return tv::TypeColour(type); }
+bool Element::HasMeshGeometry() const { return false; }
+
+void Element::MakeMesh(tv::ElementMesh& out) const
+{
+    if (meshSides == 0 || !HasMeshGeometry()) {
+        out.Clear();
+        return;
+    }
+    FillMesh(out, meshSides);
+    for (const MeshPaint& p : paints) {
+        // Never past the colour array, whatever ring layout the painter assumed.
+        const int n = static_cast<int>(std::min<long long>(p.count, out.VertexCount()));
+        float colour[4] = {p.rgb[0], p.rgb[1], p.rgb[2], 1.0f};
+        if (out.ColourComponents() == 4 && out.VertexCount() > 0)
+            colour[3] = out.Colours()[3];
+        for (int i = 0; i < n; ++i)
+            out.SetColour(i, colour);
+    }
+}
+
+tv::ElementMesh Element::MakeMesh() const
+{
+    tv::ElementMesh mesh;
+    MakeMesh(mesh);
+    return mesh;
+}
+
+tv::Rgb Element::FirstColour() const
+{
+    if (meshSides == 0 || !HasMeshGeometry())
+        return {};
+    // The last painting wins; every painting covers vertex 0.
+    if (!paints.empty()) {
+        const float* c = paints.back().rgb;
+        return {c[0], c[1], c[2]};
+    }
+    const tv::MeshColour c = MeshBaseColour();
+    return {c.c[0], c.c[1], c.c[2]};
 }
 
 void Element::PaintByValue(float value, float fallback, int rings, int verticesPerRing)
@@ -88,8 +130,12 @@ int Element::SetBeamRound(float, float) { return 0; }
 int Element::SetBeamSection(float, float, float, float) { return 0; }
 void Element::SetFlexSize(float, float) {}
 void Element::SetColdSpringSize(float, float) {}
-void Element::BuildMesh(int) {}
-void Element::BuildBendMesh(int, int) {}
+void Element::SetMeshDetail(int sides)
+{
+    meshSides = sides;
+    paints.clear();
+}
+void Element::SetBendMeshDetail(int, int sides) { Element::SetMeshDetail(sides); }
 void Element::GrowRadius() {}
 void Element::ShrinkRadius() {}
 

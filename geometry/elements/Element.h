@@ -1,8 +1,10 @@
 #pragma once
 // The element family: every piece of the piping model between two nodes. The
 // model builder creates each element in two copies (fine and coarse), sizes it
-// through one setter, gives it its label and index and asks it for its mesh; the
-// rest of the program talks to elements only through the virtual operations here.
+// through one setter, gives it its label and index and tells it the detail of its
+// mesh. An element holds parameters only: its mesh is made from them on demand
+// (MakeMesh) and not kept; the rest of the program talks to elements only through
+// the virtual operations here.
 
 #include "geometry/ICapSupportInterface.h"
 #include "geometry/Vec3.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CGlePolyConeWrapper;
 
@@ -101,8 +104,10 @@ public:
     virtual int SetBeamSection(float width, float height, float length, float handed);
     virtual void SetFlexSize(float radius, float length);
     virtual void SetColdSpringSize(float radius, float length);
-    virtual void BuildMesh(int sides);
-    virtual void BuildBendMesh(int segments, int sides);
+    // The detail the mesh is made with: the side count (and a bend's segment
+    // count). Result colours painted before are dropped, as a new mesh has none.
+    virtual void SetMeshDetail(int sides);
+    virtual void SetBendMeshDetail(int segments, int sides);
     virtual void GrowRadius();
     virtual void ShrinkRadius();
     virtual void WriteDxf(tv::ElementDxfWriter& out) const;
@@ -114,17 +119,18 @@ public:
     // kinds that need more than plain lines and points (stipples, spheres,
     // bitmaps), and, without `view`, for those whose outline follows the view
     // direction: DrawLine draws those. A bend leaves out ring centres within
-    // `tolerance` (model units) of its chords.
+    // `tolerance` (model units) of its chords. `mesh`, when given, is the
+    // element's mesh made before (it is made here otherwise).
     bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
-                    const tv::ScreenProjection* view = nullptr) const;
+                    const tv::ScreenProjection* view = nullptr, const tv::ElementMesh* mesh = nullptr) const;
     // The triangles of Draw(caps, sides, ...) in `batch` for the kinds whose solid
     // picture is their mesh and caps alone (pipes, and bends without their
     // intersection lines), when not highlighted; false, with nothing added,
-    // for the others, which Draw draws.
-    bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides) const;
-    // Which pair of ring 0 spans the outline on screen: true for vertices 0-2
-    // (they lie farther apart than 1-3), false for 1-3.
-    bool SilhouettePair02(const tv::ScreenProjection& view) const;
+    // for the others, which Draw draws. `scratch` holds the mesh meanwhile.
+    bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::ElementMesh* scratch = nullptr) const;
+    // Which pair of ring 0 of `mesh` (the element's mesh) spans the outline on
+    // screen: true for vertices 0-2 (they lie farther apart than 1-3), false for 1-3.
+    bool SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const;
     // `forms`: eigen and complex forms (red) instead of displacements (green).
     void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
     void DrawLocalAxes(unsigned fontListBase) const;
@@ -172,10 +178,27 @@ public:
     float SecondSectionValue() const { return secondSectionValue; }
     void SetSecondSectionValue(float v) { secondSectionValue = v; }
 
-    const tv::ElementMesh& Mesh() const { return mesh; }
+    // The element's mesh at its mesh detail with the colours painted on it; empty
+    // before the detail is set and for kinds drawn without one. Made anew on
+    // every call: callers that need it more than once keep their copy.
+    tv::ElementMesh MakeMesh() const;
+    // The same into `out`, reusing its arrays.
+    void MakeMesh(tv::ElementMesh& out) const;
+    // The colour of the mesh's first vertex without making the mesh (black
+    // when there is none).
+    tv::Rgb FirstColour() const;
+    // One painting of the mesh's first `count` vertices (count from rings x
+    // vertices per ring, capped by the mesh when it is made).
+    struct MeshPaint {
+        long long count = 0;
+        float rgb[3] = {0.0f, 0.0f, 0.0f};
+    };
+    // The paintings applied, in order, whenever the mesh is made.
+    const std::vector<MeshPaint>& Paints() const { return paints; }
+    std::int32_t MeshSides() const { return meshSides; }
     // Gives every colour entry of the mesh one colour (the category painting);
     // a translucent mesh keeps its alpha.
-    void PaintWholeMesh(const float rgb[3]) { PaintColours(rgb, 0, mesh.VertexCount()); }
+    void PaintWholeMesh(const float rgb[3]) { PaintColours(rgb, 0, kWholeMesh); }
     // Per-element data attached by other parts of the program (owned).
     void SetExtraArray(int slot, std::unique_ptr<float[]> data);
     const float* ExtraArray(int slot) const;
@@ -194,9 +217,19 @@ public:
     std::int32_t oneWord = 0;
 
 protected:
+    static constexpr int kWholeMesh = 1 << 30;
+
+    // The kind's mesh geometry at `sides` in its own colours, without painting;
+    // the base kind (branch-end point) has none.
+    virtual void FillMesh(tv::ElementMesh& mesh, int sides) const;
+    // The colour every vertex of the kind's mesh starts with.
+    virtual tv::MeshColour MeshBaseColour() const;
+    // Whether the kind, as it is now, has a mesh at all.
+    virtual bool HasMeshGeometry() const;
+
     // Colour selection and mesh drawing shared by the kinds' Draw.
-    void DrawMeshQuads(bool allowHighlight) const;
-    void DrawCap(int firstVertex, int count, const tv::Vec3& normal) const;
+    void DrawMeshQuads(const tv::ElementMesh& mesh, bool allowHighlight) const;
+    void DrawCap(const tv::ElementMesh& mesh, int firstVertex, int count, const tv::Vec3& normal) const;
     // Translucent shell of the jacket kinds: its quads, then the caps where no
     // neighbouring element continues the jacket.
     void DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const tv::Vec3& startNormal,
@@ -206,7 +239,10 @@ protected:
     int TeeMarks(tv::Vec3 (&ends)[4]) const;
     // The per-kind line-model outline, its first ring moved by ds and its last by de.
     void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
+    // Records a colour for the first (rings + 1) x verticesPerRing vertices of
+    // the mesh; it is applied whenever the mesh is made.
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);
+
 
     std::unique_ptr<float[]> extra[3];
     std::int32_t teeCode = 0;
@@ -216,6 +252,7 @@ protected:
     char narrowLabel[9] = {};
     tv::Vec3 direction;
     tv::Vec3 start;
-    tv::ElementMesh mesh;
+    std::int32_t meshSides = 0;   // 0: no mesh detail set yet
+    std::vector<MeshPaint> paints;
     float secondSectionValue = 0.0f;
 };

@@ -23,7 +23,7 @@ bool IsGrey(const tv::Rgb& c) { return c.r == 0.6f && c.g == 0.6f && c.b == 0.6f
 } // namespace
 
 bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance,
-                         const tv::ScreenProjection* view) const
+                         const tv::ScreenProjection* view, const tv::ElementMesh* madeMesh) const
 {
     if (!shown || type == tv::kBranchEnd)
         return true;
@@ -52,6 +52,11 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
     if (marked || highlight == 1)
         width *= 2.0f;
     tv::Rgb c = highlight == 1 ? tv::Rgb{0.7f, 0.1f, 0.0f} : colour;
+    // Only the outlines that follow the view and the bends need the mesh.
+    tv::ElementMesh ownMesh;
+    if (!madeMesh && (bend || (silhouette && view)))
+        MakeMesh(ownMesh);
+    const tv::ElementMesh& mesh = madeMesh ? *madeMesh : ownMesh;
     auto V = [&](int i) { return mesh.Vertex(i); };
     auto loop = [&](int p, int q, int r, int t) {
         batch.Segment(width, V(p), V(q), c);
@@ -67,17 +72,17 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
             batch.Segment(width * 2.0f, start, end, beam->bodyColour);
         } else {
             if (highlight != 1)
-                c = IsGrey(mesh.Colour(0)) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
+                c = IsGrey(FirstColour()) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
                                            : tv::Rgb{0.0f, 0.7f, 0.5f};
             batch.Segment(width * 3.0f, start, end, c);
         }
     } else if (plainTube) {
         batch.Segment(width, start, start + direction * GetLength(), c);
     } else if (bend) {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
+        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres(mesh);
         batch.Strip(width, centres.data(), centres.size(), c, tolerance);
     } else {
-        const bool pair02 = SilhouettePair02(*view);
+        const bool pair02 = SilhouettePair02(mesh, *view);
         switch (type) {
         case tv::kReducer:
         case tv::kJacketReducer:
@@ -131,14 +136,19 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
     return true;
 }
 
-bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides) const
+bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::ElementMesh* scratch) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown || meshSides == 0 || !HasMeshGeometry())
         return true;
     const bool pipe = type == tv::kPipe;
     const bool bend = type == tv::kBend && !IsIntersectionShown();
     if ((!pipe && !bend) || highlight == 1)
         return false;
+    tv::ElementMesh ownMesh;
+    tv::ElementMesh& mesh = scratch ? *scratch : ownMesh;
+    MakeMesh(mesh);
+    if (mesh.Empty())
+        return true;
     // The mesh quads, then the end cap and the start cap, as PipeE and BendE draw them.
     batch.Quads(mesh);
     if (caps) {

@@ -68,7 +68,7 @@ Element::CapChoice Element::CapsFor(bool caps, const Element* previous, const El
     return c;
 }
 
-void Element::DrawMeshQuads(bool allowHighlight) const
+void Element::DrawMeshQuads(const tv::ElementMesh& mesh, bool allowHighlight) const
 {
     if (allowHighlight && highlight == 1) {
         glColor3f(0.68f, 0.33f, 0.33f);
@@ -78,7 +78,7 @@ void Element::DrawMeshQuads(bool allowHighlight) const
     }
 }
 
-void Element::DrawCap(int firstVertex, int count, const Vec3& normal) const
+void Element::DrawCap(const tv::ElementMesh& mesh, int firstVertex, int count, const Vec3& normal) const
 {
     glDisableClientState(GL_NORMAL_ARRAY);
     glNormal3f(normal.x, normal.y, normal.z);
@@ -89,7 +89,10 @@ void Element::DrawCap(int firstVertex, int count, const Vec3& normal) const
 void Element::DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const Vec3& startNormal,
                               const Vec3& endNormal, const Element* previous, const Element* next) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
+        return;
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
         return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -101,14 +104,14 @@ void Element::DrawJacketShell(int sides, int startCapVertex, int endCapVertex, c
     tv::gl::DrawIndexed(mesh, GL_QUADS, lit);
     const CapChoice c = CapsFor(true, previous, next);
     if (c.end)
-        DrawCap(endCapVertex, sides, endNormal);
+        DrawCap(mesh, endCapVertex, sides, endNormal);
     if (c.start)
-        DrawCap(startCapVertex, sides, startNormal);
+        DrawCap(mesh, startCapVertex, sides, startNormal);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 }
 
-bool Element::SilhouettePair02(const tv::ScreenProjection& view) const
+bool Element::SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const
 {
     double w[4][3] = {};
     for (int i = 0; i < 4; ++i)
@@ -120,6 +123,7 @@ bool Element::SilhouettePair02(const tv::ScreenProjection& view) const
 
 void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool colourMode) const
 {
+    const tv::ElementMesh mesh = MakeMesh();
     // Vertex i of the mesh moved by the interpolated translation at fraction f.
     auto at = [&](int i, float f) { return mesh.Vertex(i) + ds + (de - ds) * f; };
     auto loop = [&](int a, int b, int c, int d) {
@@ -138,12 +142,12 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
             view = tv::ScreenProjection::Current();
         return *view;
     };
-    auto SilhouettePair02 = [&] { return Element::SilhouettePair02(View()); };
+    auto SilhouettePair02 = [&] { return Element::SilhouettePair02(mesh, View()); };
 
     switch (type) {
     case tv::kBend:
     case tv::kJacketBend: {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
+        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres(mesh);
         const int rings = static_cast<int>(centres.size());
         const bool ringColours = !deformed && colourMode && (marked || highlight == 1);
         glBegin(GL_LINE_STRIP);
@@ -309,11 +313,12 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
     float width = base;
     if (marked || highlight == 1)
         width *= 2.0f;
-    const bool grey = IsGrey(mesh.Colour(0));
+    const tv::Rgb first = FirstColour();
+    const bool grey = IsGrey(first);
     if (colourMode) {
         if (!grey) {
             width *= 2.0f;
-            const tv::Rgb c = mesh.Colour(0);
+            const tv::Rgb c = first;
             glColor3f(c.r, c.g, c.b);
         } else {
             glColor3f(0.0f, 0.0f, 0.0f);

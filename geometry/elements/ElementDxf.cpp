@@ -80,6 +80,9 @@ const char* elementName(const Element& e)
 
 void Element::WriteDxf(tv::ElementDxfWriter& out) const
 {
+    // Reducers, bends and cold springs are written from their mesh.
+    const bool fromMesh = type == tv::kReducer || type == tv::kJacketReducer || IsBend() || type == tv::kColdSpring;
+    const tv::ElementMesh mesh = fromMesh ? MakeMesh() : tv::ElementMesh();
     switch (type) {
     case tv::kBranchEnd:
         break;

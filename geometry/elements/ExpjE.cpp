@@ -20,25 +20,42 @@ void ExpjE::SetName(std::string_view text)
         name[i] = text[i];
 }
 
-void ExpjE::BuildMesh(int sides)
+void ExpjE::SetMeshDetail(int sides)
 {
     type = tv::kExpansionJoint;
-    BuildBellows(mesh, tv::MeshColour::rgb(0.7f, 0.7f, 0.0f), radius, length, sides, start, direction);
+    Element::SetMeshDetail(sides);
+}
+
+tv::MeshColour ExpjE::MeshBaseColour() const { return tv::MeshColour::rgb(0.7f, 0.7f, 0.0f); }
+
+void ExpjE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    BuildBellows(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
 void ExpjE::Draw(bool, int, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
         return;
-    DrawMeshQuads(true);
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
+        return;
+    DrawMeshQuads(mesh, true);
 }
 
 JExpjE::JExpjE(const Vec3& s, const Vec3& d) : ExpjE(s, d) { type = tv::kJacketExpansionJoint; }
 
-void JExpjE::BuildMesh(int sides)
+void JExpjE::SetMeshDetail(int sides)
 {
     type = tv::kJacketExpansionJoint;
-    BuildBellows(mesh, tv::MeshColour::rgba(0.85f, 0.75f, 0.1f, 0.5f), radius, length, sides, start, direction);
+    Element::SetMeshDetail(sides);
+}
+
+tv::MeshColour JExpjE::MeshBaseColour() const { return tv::MeshColour::rgba(0.85f, 0.75f, 0.1f, 0.5f); }
+
+void JExpjE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    BuildBellows(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
 void JExpjE::Draw(bool, int sides, const Element* previous, const Element* next) const

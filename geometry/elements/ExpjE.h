@@ -16,7 +16,7 @@ public:
     float GetAxialLength() const override { return length; }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetExpansionJointSize(float radius, float length) override;
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
@@ -24,7 +24,12 @@ public:
     void SetName(std::string_view name);
     const char* Name() const { return name; }
 
+
 protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
+
     char name[80] = {};
     float radius = 0.0f;
     float length = 0.0f;
@@ -34,6 +39,10 @@ class JExpjE : public ExpjE {
 public:
     JExpjE(const tv::Vec3& start, const tv::Vec3& direction);
 
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
 };

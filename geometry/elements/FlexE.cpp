@@ -21,9 +21,11 @@ void FlexE::SetName(std::string_view text)
         name[i] = text[i];
 }
 
-void FlexE::BuildMesh(int sides)
+tv::MeshColour FlexE::MeshBaseColour() const { return tv::TypeColour(tv::kFlexible); }
+
+void FlexE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    BuildTwoRingTube(mesh, tv::TypeColour(tv::kFlexible), radius, length, sides, start, direction);
+    BuildTwoRingTube(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
 void FlexE::Draw(bool, int, const Element*, const Element*) const
@@ -32,7 +34,7 @@ void FlexE::Draw(bool, int, const Element*, const Element*) const
         return;
     if (DrawnAsTube()) {
         glDisable(GL_LIGHTING);
-        tv::gl::DrawIndexed(mesh, GL_QUADS, true);
+        tv::gl::DrawIndexed(MakeMesh(), GL_QUADS, true);
         glEnable(GL_LIGHTING);
         return;
     }

@@ -16,7 +16,6 @@ public:
     float GetAxialLength() const override { return length; }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetFlexSize(float radius, float length) override;
-    void BuildMesh(int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
@@ -25,6 +24,12 @@ public:
     const char* Name() const { return name; }
     // Longer than 1 it is drawn as its tube, otherwise as a sphere at its start.
     bool DrawnAsTube() const { return length > 1.0f; }
+
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
 
 private:
     char name[80] = {};

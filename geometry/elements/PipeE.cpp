@@ -10,29 +10,35 @@ void PipeE::SetPipeSize(float r, float len)
     length = len;
 }
 
-void PipeE::BuildMesh(int sides)
+tv::MeshColour PipeE::MeshBaseColour() const { return tv::TypeColour(type); }
+
+void PipeE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    BuildTubeMesh(mesh, tv::TypeColour(type), radius, radius, length, sides, start, direction, false);
+    BuildTubeMesh(mesh, MeshBaseColour(), radius, radius, length, sides, start, direction, false);
 }
 
 void PipeE::Draw(bool caps, int sides, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
         return;
-    DrawMeshQuads(true);
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
+        return;
+    DrawMeshQuads(mesh, true);
     if (caps) {
         if (GetLength() >= 0.1f)
-            DrawCap(2 * sides + 2, sides, direction);
-        DrawCap(0, sides, -direction);
+            DrawCap(mesh, 2 * sides + 2, sides, direction);
+        DrawCap(mesh, 0, sides, -direction);
     }
 }
 
 JPipeE::JPipeE(const Vec3& s, const Vec3& d) : PipeE(s, d) { type = tv::kJacketPipe; }
 
-void JPipeE::BuildMesh(int sides)
+tv::MeshColour JPipeE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
+
+void JPipeE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    BuildTubeMesh(mesh, tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f), radius, radius, length, sides,
-                  start, direction, false);
+    BuildTubeMesh(mesh, MeshBaseColour(), radius, radius, length, sides, start, direction, false);
 }
 
 void JPipeE::Draw(bool, int sides, const Element* previous, const Element* next) const

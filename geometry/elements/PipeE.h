@@ -13,12 +13,15 @@ public:
     float GetAxialLength() const override { return length; }
     void SetRadius(float r) override { radius = r; }
     void SetPipeSize(float r, float len) override;
-    void BuildMesh(int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
 protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
+
     float radius = 0.0f;
     float length = 0.0f;
 };
@@ -30,10 +33,13 @@ public:
 
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }
-    void BuildMesh(int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
 
 private:
     float shellRadius = 0.0f;

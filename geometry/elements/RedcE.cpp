@@ -43,12 +43,26 @@ void RedcE::SetSectionValues(float first, float second)
     outletSectionValue = second;
 }
 
-void RedcE::BuildReducerArrays(float r1, float r2, int sides, const tv::MeshColour* colour)
+tv::MeshColour RedcE::MeshBaseColour() const
 {
-    // A tube of two radii is a reducer, drawn grey; a shell keeps its own colour and type.
-    const tv::MeshColour c = colour ? *colour : (r1 != r2 ? tv::kGreyMesh : tv::TypeColour(type));
-    if (!colour && r1 != r2)
+    // A tube of two radii is a reducer, drawn grey.
+    return inletRadius != outletRadius ? tv::kGreyMesh : tv::TypeColour(type);
+}
+
+void RedcE::SetMeshDetail(int sides)
+{
+    if (inletRadius != outletRadius)
         type = tv::kReducer;
+    Element::SetMeshDetail(sides);
+}
+
+void RedcE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    FillReducerMesh(mesh, inletRadius, outletRadius, sides, MeshBaseColour());
+}
+
+void RedcE::FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides, const tv::MeshColour& c) const
+{
     if (!eccentric) {
         BuildTubeMesh(mesh, c, r1, r2, length, sides, start, direction, false);
         return;
@@ -62,17 +76,18 @@ void RedcE::BuildReducerArrays(float r1, float r2, int sides, const tv::MeshColo
     ShiftTubeEnd(mesh, sides, span - e * F);
 }
 
-void RedcE::BuildMesh(int sides) { BuildReducerArrays(inletRadius, outletRadius, sides, nullptr); }
-
 void RedcE::Draw(bool caps, int sides, const Element*, const Element*) const
 {
-    if (!shown || mesh.Empty())
+    if (!shown)
         return;
-    DrawMeshQuads(false);
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
+        return;
+    DrawMeshQuads(mesh, false);
     if (caps) {
         if (GetLength() >= 0.1f)
-            DrawCap(2 * sides + 2, sides, direction);
-        DrawCap(0, sides, -direction);
+            DrawCap(mesh, 2 * sides + 2, sides, direction);
+        DrawCap(mesh, 0, sides, -direction);
     }
 }
 
@@ -96,10 +111,11 @@ void JRedcE::SetShellRadii(float r1, float r2)
     outletShellRadius = r2;
 }
 
-void JRedcE::BuildMesh(int sides)
+tv::MeshColour JRedcE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
+
+void JRedcE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    const tv::MeshColour shell = tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f);
-    BuildReducerArrays(inletShellRadius, outletShellRadius, sides, &shell);
+    FillReducerMesh(mesh, inletShellRadius, outletShellRadius, sides, MeshBaseColour());
 }
 
 void JRedcE::Draw(bool, int sides, const Element* previous, const Element* next) const

@@ -14,7 +14,7 @@ public:
     float GetSizeMeasure() const override;
     float GetAxialLength() const override { return length; }
     void SetReducerSize(float r1, float r2, float length) override;
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
@@ -29,7 +29,10 @@ public:
     float OutletSectionValue() const { return outletSectionValue; }
 
 protected:
-    void BuildReducerArrays(float r1, float r2, int sides, const tv::MeshColour* colour);
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return true; }
+    void FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides, const tv::MeshColour& colour) const;
 
     float inletRadius = 0.0f;
     float outletRadius = 0.0f;
@@ -45,10 +48,15 @@ public:
     JRedcE(const tv::Vec3& start, const tv::Vec3& direction);
 
     void SetShellRadii(float r1, float r2);
-    void BuildMesh(int sides) override;
+    // A shell keeps its type whatever its radii.
+    void SetMeshDetail(int sides) override { Element::SetMeshDetail(sides); }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
 
 private:
     float inletShellRadius = 0.0f;

@@ -13,13 +13,11 @@ void RigdE::SetRigidSize(float r, float len, int kind)
     rigidKind = kind;
 }
 
-void RigdE::BuildMesh(int sides)
+tv::MeshColour RigdE::MeshBaseColour() const { return tv::TypeColour(tv::kRigid); }
+
+void RigdE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    if (!HasTubeBody()) {
-        mesh.Clear();
-        return;
-    }
-    BuildTubeMesh(mesh, tv::TypeColour(tv::kRigid), radius, radius, length, sides, start, direction, false);
+    BuildTubeMesh(mesh, MeshBaseColour(), radius, radius, length, sides, start, direction, false);
 }
 
 void RigdE::DrawRigidLine() const
@@ -43,15 +41,16 @@ void RigdE::Draw(bool, int sides, const Element*, const Element*) const
 {
     if (!shown)
         return;
+    const tv::ElementMesh mesh = MakeMesh();
     if (!HasTubeBody() || mesh.Empty()) {
         DrawRigidLine();
         return;
     }
-    DrawMeshQuads(false);
+    DrawMeshQuads(mesh, false);
     // A rigid element always closes its ends.
     if (GetLength() >= 0.1f)
-        DrawCap(2 * sides + 2, sides, direction);
-    DrawCap(0, sides, -direction);
+        DrawCap(mesh, 2 * sides + 2, sides, direction);
+    DrawCap(mesh, 0, sides, -direction);
 }
 
 JRigdE::JRigdE(const Vec3& s, const Vec3& d) : RigdE(s, d) { type = tv::kJacketRigid; }
@@ -64,21 +63,18 @@ void JRigdE::SetRigidSize(float r, float len, int kind)
     type = tv::kJacketRigid;
 }
 
-void JRigdE::BuildMesh(int sides)
+tv::MeshColour JRigdE::MeshBaseColour() const { return tv::MeshColour::rgba(0.95f, 0.0f, 0.0f, 0.5f); }
+
+void JRigdE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
-    if (!HasTubeBody()) {
-        mesh.Clear();
-        return;
-    }
-    BuildTubeMesh(mesh, tv::MeshColour::rgba(0.95f, 0.0f, 0.0f, 0.5f), shellRadius, shellRadius, length, sides,
-                  start, direction, false);
+    BuildTubeMesh(mesh, MeshBaseColour(), shellRadius, shellRadius, length, sides, start, direction, false);
 }
 
 void JRigdE::Draw(bool, int sides, const Element* previous, const Element* next) const
 {
     if (!shown)
         return;
-    if (!HasTubeBody() || mesh.Empty()) {
+    if (!HasTubeBody() || meshSides == 0) {
         DrawRigidLine();
         return;
     }

@@ -15,13 +15,17 @@ public:
     float GetAxialLength() const override { return length; }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetRigidSize(float radius, float length, int kind) override;
-    void BuildMesh(int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
     int RigidKind() const { return rigidKind; }
 
+
 protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
+    bool HasMeshGeometry() const override { return HasTubeBody(); }
+
     // The dashed orange line of a rigid element without a tube body.
     void DrawRigidLine() const;
 
@@ -36,12 +40,16 @@ public:
 
     bool HasTubeBody() const override { return drawnAsTube == 1; }
     void SetRigidSize(float radius, float length, int kind) override;
-    void BuildMesh(int sides) override;
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }
+
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override;
 
 private:
     float shellRadius = 0.0f;

@@ -54,16 +54,21 @@ void ValvE::SetResultText(std::string_view text)
     ownedBuffer[text.size()] = 0;
 }
 
-void ValvE::BuildMesh(int sides)
+void ValvE::SetMeshDetail(int sides)
 {
-    if (firstFlangeRadius == secondFlangeRadius) {
+    if (firstFlangeRadius == secondFlangeRadius)
         bow = tv::elementDrawSettings().valvesAsBow ? 1 : 0;
-        BuildTubeMesh(mesh, tv::TypeColour(tv::kValve), firstFlangeRadius, secondFlangeRadius, length, sides,
-                      start, direction, bow != 0);
-    } else {
-        BuildValveCone(mesh, tv::TypeColour(tv::kValve), firstFlangeRadius, secondFlangeRadius, length, sides,
-                       start, direction);
-    }
+    Element::SetMeshDetail(sides);
+}
+
+void ValvE::FillMesh(tv::ElementMesh& mesh, int sides) const
+{
+    if (firstFlangeRadius == secondFlangeRadius)
+        BuildTubeMesh(mesh, MeshBaseColour(), firstFlangeRadius, secondFlangeRadius, length, sides, start, direction,
+                      bow != 0);
+    else
+        BuildValveCone(mesh, MeshBaseColour(), firstFlangeRadius, secondFlangeRadius, length, sides, start,
+                       direction);
 }
 
 void ValvE::GrowRadius()
@@ -80,7 +85,10 @@ void ValvE::ShrinkRadius()
 
 void ValvE::Draw(bool, int sides, const Element*, const Element*) const
 {
-    if (!shown || !IsDrawn() || mesh.Empty())
+    if (!shown || !IsDrawn())
+        return;
+    const tv::ElementMesh mesh = MakeMesh();
+    if (mesh.Empty())
         return;
     if (firstFlangeRadius != secondFlangeRadius) {
         if (tv::ValveConeIsFan(firstFlangeRadius, secondFlangeRadius)) {
@@ -89,10 +97,10 @@ void ValvE::Draw(bool, int sides, const Element*, const Element*) const
             tv::gl::DrawIndexed(mesh, GL_QUADS, true);
         }
         if (length >= 0.1f)
-            DrawCap(1, sides, secondFlangeRadius == 0.0f || firstFlangeRadius != 0.0f ? -direction : direction);
+            DrawCap(mesh, 1, sides, secondFlangeRadius == 0.0f || firstFlangeRadius != 0.0f ? -direction : direction);
         return;
     }
-    DrawMeshQuads(true);
+    DrawMeshQuads(mesh, true);
     const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
     if (bow && actuatorZero && !actuatorMissing)
         return;

@@ -19,7 +19,7 @@ public:
     float GetAxialLength() const override { return length; }
     void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetValveSize(float r1, float r2, float length) override;
-    void BuildMesh(int sides) override;
+    void SetMeshDetail(int sides) override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 
@@ -41,6 +41,11 @@ public:
     // The valve's result text, kept in the owned buffer; empty when there is none.
     void SetResultText(std::string_view text);
     const char* ResultText() const { return ownedBuffer ? reinterpret_cast<const char*>(ownedBuffer.get()) : ""; }
+
+protected:
+    void FillMesh(tv::ElementMesh& mesh, int sides) const override;
+    tv::MeshColour MeshBaseColour() const override { return tv::TypeColour(tv::kValve); }
+    bool HasMeshGeometry() const override { return true; }
 
 private:
     void DrawBodyAndActuator() const;

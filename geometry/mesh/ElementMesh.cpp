@@ -1,21 +1,34 @@
 #include "geometry/mesh/ElementMesh.h"
 
+#include <algorithm>
+
 namespace tv {
 
 void ElementMesh::Allocate(int vertexCount, int indexCapacity, const float* colour, int components)
 {
-    Clear();
     if (vertexCount < 0)
         vertexCount = 0;
     if (indexCapacity < 0)
         indexCapacity = 0;
-    components_ = static_cast<std::uint8_t>(components == 4 ? 4 : 3);
+    const std::uint8_t newComponents = static_cast<std::uint8_t>(components == 4 ? 4 : 3);
+    // A mesh made again into the same object keeps its arrays when they are large enough.
+    if (vertexCount > vertexRoom_ || !colours_) {
+        vertices_.reset(new float[3 * static_cast<std::size_t>(vertexCount)]);
+        normals_.reset(new float[3 * static_cast<std::size_t>(vertexCount)]);
+        colours_.reset(new float[4 * static_cast<std::size_t>(vertexCount)]);
+        vertexRoom_ = vertexCount;
+    }
+    if (indexCapacity > indexRoom_ || !indices_) {
+        indices_.reset(new std::uint32_t[static_cast<std::size_t>(indexCapacity)]);
+        indexRoom_ = indexCapacity;
+    }
+    components_ = newComponents;
     vertexCount_ = vertexCount;
     indexCapacity_ = indexCapacity;
-    vertices_.reset(new float[3 * static_cast<std::size_t>(vertexCount)]());
-    normals_.reset(new float[3 * static_cast<std::size_t>(vertexCount)]());
-    colours_.reset(new float[components_ * static_cast<std::size_t>(vertexCount)]);
-    indices_.reset(new std::uint32_t[static_cast<std::size_t>(indexCapacity)]());
+    indexCount_ = 0;
+    std::fill(vertices_.get(), vertices_.get() + 3 * static_cast<std::size_t>(vertexCount), 0.0f);
+    std::fill(normals_.get(), normals_.get() + 3 * static_cast<std::size_t>(vertexCount), 0.0f);
+    std::fill(indices_.get(), indices_.get() + indexCapacity, 0u);
     for (int i = 0; i < vertexCount; ++i)
         SetColour(i, colour);
 }
@@ -27,6 +40,7 @@ void ElementMesh::Clear()
     normals_.reset();
     colours_.reset();
     indexCount_ = indexCapacity_ = vertexCount_ = 0;
+    vertexRoom_ = indexRoom_ = 0;
 }
 
 Vec3 ElementMesh::Vertex(int i) const

@@ -1,6 +1,6 @@
 #pragma once
 // The drawable mesh of one element copy: quad indices (four per quad), vertices,
-// normals and colours, built once and drawn with client vertex arrays.
+// normals and colours, made from the element's parameters when it is needed.
 
 #include "geometry/Vec3.h"
 
@@ -18,8 +18,9 @@ struct Rgba {
 
 class ElementMesh {
 public:
-    // Frees the old arrays, then allocates `vertexCount` vertices, normals and colours
-    // and `indexCapacity` indices. Every colour entry gets `colour` (3 or 4 components).
+    // Makes room for `vertexCount` vertices, normals and colours and
+    // `indexCapacity` indices (keeping the old arrays when they are large enough),
+    // all zero. Every colour entry gets `colour` (3 or 4 components).
     void Allocate(int vertexCount, int indexCapacity, const float* colour, int components);
     void Allocate(int vertexCount, int indexCapacity, const Rgb& c) { Allocate(vertexCount, indexCapacity, &c.r, 3); }
     void Allocate(int vertexCount, int indexCapacity, const Rgba& c) { Allocate(vertexCount, indexCapacity, &c.r, 4); }
@@ -67,6 +68,8 @@ private:
     std::int32_t indexCount_ = 0;
     std::int32_t indexCapacity_ = 0;
     std::int32_t vertexCount_ = 0;
+    std::int32_t vertexRoom_ = 0;   // vertices the arrays can hold
+    std::int32_t indexRoom_ = 0;
     std::uint8_t components_ = 3;
 };
 

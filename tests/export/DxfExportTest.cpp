@@ -321,7 +321,7 @@ TEST_F(DxfExport, ReducerIsWrittenFromItsFineCopyWithEightSides)
     ASSERT_EQ(model->ElementCount(), 2);
     Element* fine = model->GetElement(0);
     ASSERT_EQ(fine->Type(), tv::kReducer);
-    const int vertices = fine->Mesh().VertexCount();
+    const int vertices = fine->MakeMesh().VertexCount();
     const auto entities = entitiesOf(slurp(write(tv::DxfSceneOf(*model))));
     int lines = 0;
     for (const auto& e : entities)
@@ -333,7 +333,7 @@ TEST_F(DxfExport, ReducerIsWrittenFromItsFineCopyWithEightSides)
     // The generator from first-ring vertex 0 runs the reducer's length.
     const Entity& generator = entities[8];
     EXPECT_EQ(std::atof(generator.value(" 11").c_str()) - std::atof(generator.value(" 10").c_str()), 300.0);
-    EXPECT_EQ(fine->Mesh().VertexCount(), vertices);
+    EXPECT_EQ(fine->MakeMesh().VertexCount(), vertices);
     EXPECT_EQ(vertices, 3 * model->SideCount() + 4);
 }
 

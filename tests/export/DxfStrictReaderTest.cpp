@@ -112,7 +112,7 @@ Expected expectedOf(const CModel& model)
         case tv::kColdSpring: {
             // Every edge of its mesh's quads once.
             std::set<std::pair<std::uint32_t, std::uint32_t>> edges;
-            const tv::ElementMesh& mesh = el->Mesh();
+            const tv::ElementMesh mesh = el->MakeMesh();
             for (int q = 0; q + 3 < mesh.IndexCount(); q += 4)
                 for (int k = 0; k < 4; ++k) {
                     const std::uint32_t a = mesh.Indices()[q + k], b = mesh.Indices()[q + (k + 1) % 4];

@@ -84,11 +84,11 @@ TEST(DegenerateGeometryTest, EveryKindBuildsASoundMesh)
             SCOPED_TRACE(testing::Message() << kind.name << " / " << in.name);
             std::unique_ptr<Element> e = kind.make(in);
             if (e->IsBend())
-                e->BuildBendMesh(in.segments, in.sides);
+                e->SetBendMeshDetail(in.segments, in.sides);
             else
-                e->BuildMesh(in.sides);
+                e->SetMeshDetail(in.sides);
             // Normals of collapsed geometry may stay zero; they must still be finite.
-            EXPECT_TRUE(MeshIsSound(e->Mesh(), false));
+            EXPECT_TRUE(MeshIsSound(e->MakeMesh(), false));
             const Vec3 end = e->EndPoint();
             EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y) && std::isfinite(end.z));
             EXPECT_TRUE(std::isfinite(e->GetAxialLength()));

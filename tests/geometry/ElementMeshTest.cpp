@@ -51,10 +51,10 @@ TEST_P(ElementMeshTest, LayoutCountsColourAndType)
     const MeshCase& c = GetParam();
     std::unique_ptr<Element> e = c.make();
     if (e->IsBend())
-        e->BuildBendMesh(18, c.sides);
+        e->SetBendMeshDetail(18, c.sides);
     else
-        e->BuildMesh(c.sides);
-    const tv::ElementMesh& m = e->Mesh();
+        e->SetMeshDetail(c.sides);
+    const tv::ElementMesh& m = e->MakeMesh();
     EXPECT_EQ(m.VertexCount(), c.vertices);
     EXPECT_EQ(m.IndexCount(), c.indices);
     EXPECT_EQ(e->Type(), c.typeAfter);
@@ -133,11 +133,11 @@ TEST(BeamProfileTest, OutlineVerticesPerStationByShape)
         BeamE beam(Vec3(), kAlongX);
         beam.SetBeamSection(1.0f, 2.0f, 10.0f, 30.0f);
         beam.SetSectionShape(c.shape);
-        beam.BuildMesh(36);
+        beam.SetMeshDetail(36);
         SCOPED_TRACE(c.shape);
-        EXPECT_EQ(beam.Mesh().VertexCount(), 3 * c.perStation);
-        EXPECT_EQ(beam.Mesh().IndexCount(), 2 * 2 * c.perStation);
-        EXPECT_TRUE(MeshIsSound(beam.Mesh()));
+        EXPECT_EQ(beam.MakeMesh().VertexCount(), 3 * c.perStation);
+        EXPECT_EQ(beam.MakeMesh().IndexCount(), 2 * 2 * c.perStation);
+        EXPECT_TRUE(MeshIsSound(beam.MakeMesh()));
     }
 }
 
@@ -149,11 +149,11 @@ TEST(BeamProfileTest, ProfileStaysInsideWidthAndHeightAndTurnsByHandedValue)
         BeamE beam(Vec3(), kAlongX);
         beam.SetBeamSection(1.0f, 2.0f, 10.0f, handed);
         beam.SetSectionShape(5);
-        beam.BuildMesh(36);
+        beam.SetMeshDetail(36);
         float maxY = 0, maxZ = 0;
         for (int i = 0; i < 8; ++i) {
-            maxY = std::max(maxY, std::fabs(beam.Mesh().Vertex(i).y));
-            maxZ = std::max(maxZ, std::fabs(beam.Mesh().Vertex(i).z));
+            maxY = std::max(maxY, std::fabs(beam.MakeMesh().Vertex(i).y));
+            maxZ = std::max(maxZ, std::fabs(beam.MakeMesh().Vertex(i).z));
         }
         SCOPED_TRACE(handed);
         const float a = std::min(maxY, maxZ), b = std::max(maxY, maxZ);
@@ -171,17 +171,17 @@ TEST(BeamProfileTest, HollowRectangleInnerWallIsGrey)
     BeamE beam(Vec3(), kAlongX);
     beam.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f);
     beam.SetSectionShape(4);
-    beam.BuildMesh(36);
-    EXPECT_FLOAT_EQ(beam.Mesh().Colour(7).g, 0.7f);  // last outer corner
-    EXPECT_FLOAT_EQ(beam.Mesh().Colour(8).g, 0.5f);  // first inner corner
+    beam.SetMeshDetail(36);
+    EXPECT_FLOAT_EQ(beam.MakeMesh().Colour(7).g, 0.7f);  // last outer corner
+    EXPECT_FLOAT_EQ(beam.MakeMesh().Colour(8).g, 0.5f);  // first inner corner
 }
 
 TEST(TubeMeshTest, RingsSitAtStartMiddleAndEndWithTheSeamRepeated)
 {
     PipeE pipe(kStart, Vec3(0.0f, 3.0f, 4.0f));  // direction is normalised to (0, .6, .8)
     pipe.SetPipeSize(2.0f, 10.0f);
-    pipe.BuildMesh(8);
-    const tv::ElementMesh& m = pipe.Mesh();
+    pipe.SetMeshDetail(8);
+    const tv::ElementMesh& m = pipe.MakeMesh();
     const Vec3 d(0.0f, 0.6f, 0.8f);
     for (int ring = 0; ring < 3; ++ring) {
         SCOPED_TRACE(ring);
@@ -207,11 +207,11 @@ TEST(TubeMeshTest, VerticalTubeKeepsItsRadius)
     for (float dz : {1.0f, -1.0f}) {
         PipeE pipe(Vec3(), Vec3(0.0f, 0.0f, dz));
         pipe.SetPipeSize(1.5f, 4.0f);
-        pipe.BuildMesh(16);
+        pipe.SetMeshDetail(16);
         SCOPED_TRACE(dz);
         for (int k = 0; k < 17; ++k)
-            EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(k).x, pipe.Mesh().Vertex(k).y), 1.5f, 1e-5f);
-        EXPECT_TRUE(MeshIsSound(pipe.Mesh()));
+            EXPECT_NEAR(std::hypot(pipe.MakeMesh().Vertex(k).x, pipe.MakeMesh().Vertex(k).y), 1.5f, 1e-5f);
+        EXPECT_TRUE(MeshIsSound(pipe.MakeMesh()));
     }
 }
 
@@ -219,14 +219,14 @@ TEST(TubeMeshTest, ConeNormalsLeanTowardTheNarrowEnd)
 {
     RedcE narrowing(Vec3(), kAlongX);
     narrowing.SetReducerSize(2.0f, 1.0f, 5.0f);
-    narrowing.BuildMesh(8);
+    narrowing.SetMeshDetail(8);
     RedcE widening(Vec3(), kAlongX);
     widening.SetReducerSize(1.0f, 2.0f, 5.0f);
-    widening.BuildMesh(8);
+    widening.SetMeshDetail(8);
     const float t = 1.0f / std::sqrt(1.0f + 25.0f);
     for (int v = 0; v < 27; ++v) {
-        EXPECT_NEAR(narrowing.Mesh().Normal(v).x, t / std::sqrt(1 + t * t), 1e-5f);
-        EXPECT_NEAR(widening.Mesh().Normal(v).x, -t / std::sqrt(1 + t * t), 1e-5f);
+        EXPECT_NEAR(narrowing.MakeMesh().Normal(v).x, t / std::sqrt(1 + t * t), 1e-5f);
+        EXPECT_NEAR(widening.MakeMesh().Normal(v).x, -t / std::sqrt(1 + t * t), 1e-5f);
     }
 }
 
@@ -234,10 +234,10 @@ TEST(TubeMeshTest, ReducerWithEqualRadiiIsACylinder)
 {
     RedcE r(Vec3(), kAlongX);
     r.SetReducerSize(1.0f, 1.0f, 5.0f);
-    r.BuildMesh(8);
+    r.SetMeshDetail(8);
     EXPECT_EQ(r.Type(), tv::kReducer);
     for (int v = 0; v < 27; ++v)
-        EXPECT_FLOAT_EQ(r.Mesh().Normal(v).x, 0.0f);
+        EXPECT_FLOAT_EQ(r.MakeMesh().Normal(v).x, 0.0f);
 }
 
 TEST(TubeMeshTest, EccentricReducerEndsOnTheTrueEndPoint)
@@ -248,11 +248,11 @@ TEST(TubeMeshTest, EccentricReducerEndsOnTheTrueEndPoint)
     RedcE r(kStart, kAlongX);
     r.SetReducerSize(2.0f, 1.0f, 10.0f);
     r.SetEccentric(1.0f, ex, ey, 0.0);
-    r.BuildMesh(8);
+    r.SetMeshDetail(8);
     const float F = std::sqrt(99.0f);
     const Vec3 e = tv::normalised(Vec3(10.0f, -1.0f, 0.0f));
     const Vec3 D = Vec3(10.0f, 0.0f, 0.0f) - e * F;
-    const tv::ElementMesh& m = r.Mesh();
+    const tv::ElementMesh& m = r.MakeMesh();
     ExpectNear(Centroid(m, 0, 8), kStart);
     ExpectNear(Centroid(m, 9, 8), kStart + e * (0.5f * F) + D * 0.5f);
     ExpectNear(Centroid(m, 18, 8), kStart + Vec3(10.0f, 0.0f, 0.0f));
@@ -265,9 +265,9 @@ TEST(TubeMeshTest, EccentricReducerShorterThanItsStepBuildsFlat)
     RedcE r(Vec3(), kAlongX);
     r.SetReducerSize(3.0f, 1.0f, 1.0f);
     r.SetEccentric(1.0f, 1.0, 0.0, 0.0);
-    r.BuildMesh(8);
-    ExpectNear(Centroid(r.Mesh(), 18, 8), Vec3(1.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(MeshIsSound(r.Mesh(), false));
+    r.SetMeshDetail(8);
+    ExpectNear(Centroid(r.MakeMesh(), 18, 8), Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(MeshIsSound(r.MakeMesh(), false));
 }
 
 TEST(ValveMeshTest, BowTieWaistAndSettingCapturedAtBuild)
@@ -277,38 +277,38 @@ TEST(ValveMeshTest, BowTieWaistAndSettingCapturedAtBuild)
     set.valvesAsBow = true;
     ValvE v(Vec3(), kAlongX);
     v.SetValveSize(1.0f, 1.0f, 3.0f);
-    v.BuildMesh(8);
+    v.SetMeshDetail(8);
     set.valvesAsBow = saved;
     EXPECT_TRUE(v.IsBow());
     for (int k = 9; k < 18; ++k)
-        EXPECT_NEAR(std::hypot(v.Mesh().Vertex(k).y, v.Mesh().Vertex(k).z), 0.01f, 1e-6f);
-    EXPECT_NEAR(v.Mesh().Vertex(9).x, 1.5f, 1e-6f);
+        EXPECT_NEAR(std::hypot(v.MakeMesh().Vertex(k).y, v.MakeMesh().Vertex(k).z), 0.01f, 1e-6f);
+    EXPECT_NEAR(v.MakeMesh().Vertex(9).x, 1.5f, 1e-6f);
 }
 
 TEST(ValveMeshTest, ConeWithOneZeroFlangeHasItsApexAtThatEnd)
 {
     ValvE outletOnly(Vec3(), kAlongX);
     outletOnly.SetValveSize(0.0f, 1.0f, 3.0f);
-    outletOnly.BuildMesh(8);
-    ExpectNear(outletOnly.Mesh().Vertex(0), Vec3());
-    ExpectNear(Centroid(outletOnly.Mesh(), 1, 8), Vec3(3.0f, 0.0f, 0.0f));
+    outletOnly.SetMeshDetail(8);
+    ExpectNear(outletOnly.MakeMesh().Vertex(0), Vec3());
+    ExpectNear(Centroid(outletOnly.MakeMesh(), 1, 8), Vec3(3.0f, 0.0f, 0.0f));
 
     ValvE inletOnly(Vec3(), kAlongX);
     inletOnly.SetValveSize(1.0f, 0.0f, 3.0f);
-    inletOnly.BuildMesh(8);
-    ExpectNear(inletOnly.Mesh().Vertex(0), Vec3(3.0f, 0.0f, 0.0f));
-    ExpectNear(Centroid(inletOnly.Mesh(), 1, 8), Vec3());
-    EXPECT_TRUE(MeshIsSound(inletOnly.Mesh()));
+    inletOnly.SetMeshDetail(8);
+    ExpectNear(inletOnly.MakeMesh().Vertex(0), Vec3(3.0f, 0.0f, 0.0f));
+    ExpectNear(Centroid(inletOnly.MakeMesh(), 1, 8), Vec3());
+    EXPECT_TRUE(MeshIsSound(inletOnly.MakeMesh()));
 }
 
 TEST(BellowsMeshTest, FifteenRingsAlternateRadius)
 {
     ExpjE e(Vec3(), kAlongX);
     e.SetExpansionJointSize(1.0f, 14.0f);
-    e.BuildMesh(8);
+    e.SetMeshDetail(8);
     for (int u = 0; u < 15; ++u) {
         SCOPED_TRACE(u);
-        const Vec3 v = e.Mesh().Vertex(u * 9);
+        const Vec3 v = e.MakeMesh().Vertex(u * 9);
         EXPECT_NEAR(v.x, static_cast<float>(u), 1e-4f);
         EXPECT_NEAR(std::hypot(v.y, v.z), u % 2 == 0 ? 1.0f : 1.5f, 1e-5f);
     }
@@ -328,15 +328,15 @@ TEST(ColdSpringMeshTest, CollarLengthIsHalfTheRadiusOrASeventhOfTheLength)
     for (const auto& c : cases) {
         CsprE e(Vec3(), kAlongX);
         e.SetColdSpringSize(c.radius, c.length);
-        e.BuildMesh(8);
+        e.SetMeshDetail(8);
         SCOPED_TRACE(c.length);
         EXPECT_NEAR(e.CollarLength(), c.collar, 1e-6f);
-        EXPECT_NEAR(e.Mesh().Vertex(9).x, c.collar, 1e-6f);
-        EXPECT_NEAR(e.Mesh().Vertex(18).x, c.length - c.collar, 1e-6f);
+        EXPECT_NEAR(e.MakeMesh().Vertex(9).x, c.collar, 1e-6f);
+        EXPECT_NEAR(e.MakeMesh().Vertex(18).x, c.length - c.collar, 1e-6f);
         // The collars are 1.5 times the element radius.
-        EXPECT_NEAR(std::hypot(e.Mesh().Vertex(0).y, e.Mesh().Vertex(0).z), 1.5f * c.radius, 1e-5f);
+        EXPECT_NEAR(std::hypot(e.MakeMesh().Vertex(0).y, e.MakeMesh().Vertex(0).z), 1.5f * c.radius, 1e-5f);
         // Quads only on the two collars: rings 0-1 and 2-3.
-        EXPECT_EQ(e.Mesh().Indices()[4 * 8], 18u);
+        EXPECT_EQ(e.MakeMesh().Indices()[4 * 8], 18u);
     }
 }
 
@@ -344,26 +344,26 @@ TEST(RigidMeshTest, OnlyKindOneHasATube)
 {
     RigdE line(Vec3(), kAlongX);
     line.SetRigidSize(1.0f, 4.0f, 0);
-    line.BuildMesh(8);
+    line.SetMeshDetail(8);
     EXPECT_FALSE(line.HasTubeBody());
-    EXPECT_TRUE(line.Mesh().Empty());
+    EXPECT_TRUE(line.MakeMesh().Empty());
 
     JRigdE jacket(Vec3(), kAlongX);
     jacket.SetRigidSize(1.0f, 4.0f, 1);
     jacket.SetShellRadius(2.0f);
-    jacket.BuildMesh(8);
+    jacket.SetMeshDetail(8);
     EXPECT_TRUE(jacket.HasTubeBody());
-    EXPECT_NEAR(std::hypot(jacket.Mesh().Vertex(0).y, jacket.Mesh().Vertex(0).z), 2.0f, 1e-5f);
+    EXPECT_NEAR(std::hypot(jacket.MakeMesh().Vertex(0).y, jacket.MakeMesh().Vertex(0).z), 2.0f, 1e-5f);
 }
 
 TEST(FlexMeshTest, QuarterPointsAreExact)
 {
     FlexE f(Vec3(), kAlongX);
     f.SetFlexSize(1.0f, 2.0f);
-    f.BuildMesh(4);
+    f.SetMeshDetail(4);
     // Side k at angle k x 90 degrees: the small sine/cosine residues are zeroed.
     for (int k = 0; k < 5; ++k) {
-        const Vec3 v = f.Mesh().Vertex(k);
+        const Vec3 v = f.MakeMesh().Vertex(k);
         EXPECT_TRUE(v.y == 0.0f || v.z == 0.0f) << k;
     }
 }
@@ -381,14 +381,14 @@ TEST(MeshRebuildTest, RebuildAfterGrowRadiusResetsPaintAndDoublesRadius)
 {
     PipeE pipe(Vec3(), kAlongX);
     pipe.SetPipeSize(1.0f, 4.0f);
-    pipe.BuildMesh(8);
+    pipe.SetMeshDetail(8);
     pipe.GrowRadius();
-    pipe.BuildMesh(8);
-    EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(0).y, pipe.Mesh().Vertex(0).z), 2.0f, 1e-5f);
+    pipe.SetMeshDetail(8);
+    EXPECT_NEAR(std::hypot(pipe.MakeMesh().Vertex(0).y, pipe.MakeMesh().Vertex(0).z), 2.0f, 1e-5f);
     pipe.ShrinkRadius();
     pipe.ShrinkRadius();
-    pipe.BuildMesh(8);
-    EXPECT_NEAR(std::hypot(pipe.Mesh().Vertex(0).y, pipe.Mesh().Vertex(0).z), 0.5f, 1e-5f);
+    pipe.SetMeshDetail(8);
+    EXPECT_NEAR(std::hypot(pipe.MakeMesh().Vertex(0).y, pipe.MakeMesh().Vertex(0).z), 0.5f, 1e-5f);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 using tv::Vec3;
@@ -23,7 +22,7 @@ TEST(BendGeometryTest, NinetyDegreeBend)
 {
     BendE bend(Vec3(1.0f, 1.0f, 1.0f), Vec3(1.0f, 0.0f, 0.0f));
     bend.SetBendGeometry(Vec3(0.0f, 1.0f, 0.0f), 0.25f, 1.5f);
-    bend.BuildBendMesh(15, 4);
+    bend.SetBendMeshDetail(15, 4);
     EXPECT_NEAR(bend.GetLength(), 1.5f, 1e-5f);
     ExpectNear(*bend.GetIntersectionPoint(), Vec3(2.5f, 1.0f, 1.0f));
     EXPECT_NEAR(bend.GetAxialLength(), 1.5f * kPi / 2.0f, 1e-5f);
@@ -36,12 +35,12 @@ TEST(BendGeometryTest, NinetyDegreeBend)
     // radius 1.5 around the bend centre, from the start to the end point.
     const Vec3 centre(1.0f, 2.5f, 1.0f);
     for (int t = 0; t < 15; ++t) {
-        const Vec3 c = (bend.Mesh().Vertex(4 * t) + bend.Mesh().Vertex(4 * t + 2)) * 0.5f;
+        const Vec3 c = (bend.MakeMesh().Vertex(4 * t) + bend.MakeMesh().Vertex(4 * t + 2)) * 0.5f;
         EXPECT_NEAR(tv::length(c - centre), 1.5f, 1e-5f) << t;
     }
-    ExpectNear(Centroid(bend.Mesh(), 0, 4), bend.Start());
-    ExpectNear(Centroid(bend.Mesh(), 14 * 4, 4), bend.EndPoint());
-    EXPECT_TRUE(MeshIsSound(bend.Mesh()));
+    ExpectNear(Centroid(bend.MakeMesh(), 0, 4), bend.Start());
+    ExpectNear(Centroid(bend.MakeMesh(), 14 * 4, 4), bend.EndPoint());
+    EXPECT_TRUE(MeshIsSound(bend.MakeMesh()));
 }
 
 TEST(BendGeometryTest, GeometryIsKnownRightAfterTheSetter)
@@ -62,11 +61,11 @@ TEST(BendGeometryTest, AngleAndTangentByBendAngle)
         const float a = c.degrees * kPi / 180.0f;
         BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
         bend.SetBendGeometry(Vec3(std::cos(a), std::sin(a), 0.0f), 0.1f, 1.0f);
-        bend.BuildBendMesh(18, 8);
+        bend.SetBendMeshDetail(18, 8);
         SCOPED_TRACE(c.degrees);
         EXPECT_NEAR(bend.GetLength(), c.tangent, 1e-5f);
         EXPECT_NEAR(bend.GetAxialLength(), a, 1e-5f);
-        EXPECT_TRUE(MeshIsSound(bend.Mesh()));
+        EXPECT_TRUE(MeshIsSound(bend.MakeMesh()));
     }
 }
 
@@ -77,10 +76,10 @@ TEST(BendGeometryTest, MitredBendRingsAndJointPlanes)
     BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
     bend.SetBendGeometry(Vec3(0.0f, 1.0f, 0.0f), 0.5f, 2.0f);
     bend.SetMitreCount(1);
-    bend.BuildBendMesh(18, 8);
+    bend.SetBendMeshDetail(18, 8);
     EXPECT_TRUE(bend.IsMitred());
     EXPECT_EQ(bend.RingCount(), 4);
-    const tv::ElementMesh& m = bend.Mesh();
+    const tv::ElementMesh& m = bend.MakeMesh();
     EXPECT_EQ(m.IndexCount(), 4 * 8 * 2);
     const Vec3 joint(2.0f, 0.0f, 0.0f);
     const Vec3 cut = tv::normalised(Vec3(1.0f, 1.0f, 0.0f));
@@ -101,16 +100,16 @@ TEST(BendGeometryTest, MitredRingCountByJoints)
         BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
         bend.SetBendGeometry(Vec3(0.0f, 0.0f, -1.0f), 0.5f, 2.0f);
         bend.SetMitreCount(mitres);
-        bend.BuildBendMesh(18, 6);
+        bend.SetBendMeshDetail(18, 6);
         SCOPED_TRACE(mitres);
-        EXPECT_EQ(bend.Mesh().VertexCount(), 7 * (2 * mitres + 2));
-        EXPECT_EQ(bend.Mesh().IndexCount(), 4 * 6 * (mitres + 1));
+        EXPECT_EQ(bend.MakeMesh().VertexCount(), 7 * (2 * mitres + 2));
+        EXPECT_EQ(bend.MakeMesh().IndexCount(), 4 * 6 * (mitres + 1));
         // Every joint lies at distance R / cos(B / 2) from the bend centre.
         const float B = 0.5f * kPi / static_cast<float>(mitres);
         const Vec3 centre(0.0f, 0.0f, -2.0f);
         for (int j = 1; j <= mitres; ++j)
             EXPECT_NEAR(tv::length(bend.CentreLinePoint(j, 0) - centre), 2.0f / std::cos(0.5f * B), 1e-5f);
-        EXPECT_TRUE(MeshIsSound(bend.Mesh()));
+        EXPECT_TRUE(MeshIsSound(bend.MakeMesh()));
     }
 }
 
@@ -144,18 +143,18 @@ TEST(ElementTypeTest, JacketTypesAroundTheirMeshBuild)
     JExpjE joint(Vec3(), Vec3(1, 0, 0));
     joint.SetExpansionJointSize(1.0f, 4.0f);
     EXPECT_EQ(joint.Type(), tv::kExpansionJoint);
-    joint.BuildMesh(8);
+    joint.SetMeshDetail(8);
     EXPECT_EQ(joint.Type(), tv::kJacketExpansionJoint);
 
     JBendE bend(Vec3(), Vec3(1, 0, 0));
     bend.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 2.0f);
-    bend.BuildBendMesh(18, 8);
+    bend.SetBendMeshDetail(18, 8);
     EXPECT_EQ(bend.Type(), tv::kJacketBend);
 
     JRedcE reducer(Vec3(), Vec3(1, 0, 0));
     reducer.SetReducerSize(2.0f, 1.0f, 3.0f);
     reducer.SetShellRadii(2.5f, 1.5f);
-    reducer.BuildMesh(8);
+    reducer.SetMeshDetail(8);
     EXPECT_EQ(reducer.Type(), tv::kJacketReducer);
 
     JRigdE rigid(Vec3(), Vec3(1, 0, 0));
@@ -179,8 +178,8 @@ TEST(ElementBaseTest, BranchEndPointAnswersTheBaseValues)
     EXPECT_EQ(end.GetElement(), &end);
     EXPECT_TRUE(end.IsEnabled());
     EXPECT_FALSE(end.HasTubeBody());
-    end.BuildMesh(36);
-    EXPECT_TRUE(end.Mesh().Empty());
+    end.SetMeshDetail(36);
+    EXPECT_TRUE(end.MakeMesh().Empty());
     end.enabled = 2;
     EXPECT_FALSE(end.IsEnabled());
 }
@@ -378,40 +377,40 @@ TEST_F(PaintTest, PaintsRingsPlusOneAndStopsAtTheArray)
 {
     PipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
-    pipe.BuildMesh(4);  // rings of 5 vertices, 16 allocated
+    pipe.SetMeshDetail(4);  // rings of 5 vertices, 16 allocated
     pipe.PaintByValue(0.25f, 0.9f, 1, 5);
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(9).r, 0.25f);
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(10).r, 0.6f);  // untouched
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(9).r, 0.25f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(10).r, 0.6f);  // untouched
     pipe.PaintByStress(0.0f, 0.75f, 1, 5);             // value 0 takes the fallback
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(0).r, 0.75f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.75f);
     pipe.PaintByValue(0.5f, 0.0f, 1000, 1000);         // far more than the mesh holds
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(15).r, 0.5f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(15).r, 0.5f);
 }
 
 TEST_F(PaintTest, ColdSpringIsLeftAloneAndBeamOnlyDropsItsResultColour)
 {
     CsprE spring(Vec3(), Vec3(1, 0, 0));
     spring.SetColdSpringSize(1.0f, 5.0f);
-    spring.BuildMesh(4);
+    spring.SetMeshDetail(4);
     spring.PaintByValue(0.3f, 0.0f, 3, 5);
-    EXPECT_FLOAT_EQ(spring.Mesh().Colour(0).b, 0.8f);
+    EXPECT_FLOAT_EQ(spring.MakeMesh().Colour(0).b, 0.8f);
 
     BeamE beam(Vec3(), Vec3(1, 0, 0));
     beam.SetBeamRound(1.0f, 5.0f);
-    beam.BuildMesh(4);
+    beam.SetMeshDetail(4);
     beam.PaintByStress(0.3f, 0.0f, 2, 5);
     EXPECT_FALSE(beam.ResultColoured());
-    EXPECT_FLOAT_EQ(beam.Mesh().Colour(0).g, 0.7f);
+    EXPECT_FLOAT_EQ(beam.MakeMesh().Colour(0).g, 0.7f);
 }
 
 TEST_F(PaintTest, JacketShellKeepsItsAlpha)
 {
     JPipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
-    pipe.BuildMesh(4);
+    pipe.SetMeshDetail(4);
     pipe.PaintByValue(0.2f, 0.0f, 2, 5);
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(0).r, 0.2f);
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colours()[3], 0.5f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.2f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colours()[3], 0.5f);
 }
 
 TEST(PaintWithoutScaleTest, NothingIsPaintedWithoutAScale)
@@ -420,9 +419,9 @@ TEST(PaintWithoutScaleTest, NothingIsPaintedWithoutAScale)
     tv::elementColourScales() = {};
     PipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
-    pipe.BuildMesh(4);
+    pipe.SetMeshDetail(4);
     pipe.PaintByValue(0.2f, 0.0f, 2, 5);
-    EXPECT_FLOAT_EQ(pipe.Mesh().Colour(0).r, 0.6f);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.6f);
     tv::elementColourScales() = saved;
 }
 
@@ -441,22 +440,22 @@ TEST(ValveTest, ResultMarkAndText)
     EXPECT_STREQ(v.ResultText(), "\r\nOverload\r\n");
 }
 
-// Not a check: reports what one fine element copy holds at the default counts.
-TEST(ElementMemoryTest, ReportBytesPerElement)
+// The mesh follows the detail set last and loses the painting done before it.
+TEST(ElementMeshDetailTest, MeshIsMadeAtTheDetailSetLast)
 {
     PipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 10.0f);
-    pipe.BuildMesh(36);
-    BendE bend(Vec3(), Vec3(1, 0, 0));
-    bend.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f);
-    bend.BuildBendMesh(18, 36);
-    const std::size_t pipeBytes = sizeof(PipeE) + pipe.Mesh().ArrayBytes();
-    const std::size_t bendBytes = sizeof(BendE) + bend.Mesh().ArrayBytes();
-    std::cout << "pipe at 36 sides: " << pipeBytes << " bytes (object " << sizeof(PipeE) << ")\n"
-              << "bend at 18 segments, 36 sides: " << bendBytes << " bytes (object " << sizeof(BendE) << ")\n";
-    RecordProperty("pipeBytes", static_cast<int>(pipeBytes));
-    RecordProperty("bendBytes", static_cast<int>(bendBytes));
-    EXPECT_GT(bendBytes, pipeBytes);
+    EXPECT_TRUE(pipe.MakeMesh().Empty()) << "no detail set yet";
+    pipe.SetMeshDetail(36);
+    const int fine = pipe.MakeMesh().VertexCount();
+    const float red[3] = {1.0f, 0.0f, 0.0f};
+    pipe.PaintWholeMesh(red);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(fine - 1).r, 1.0f);
+    EXPECT_FLOAT_EQ(pipe.FirstColour().r, 1.0f);
+    pipe.SetMeshDetail(4);
+    EXPECT_LT(pipe.MakeMesh().VertexCount(), fine);
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.6f) << "a new detail starts unpainted";
+    EXPECT_FLOAT_EQ(pipe.FirstColour().r, 0.6f);
 }
 
 } // namespace

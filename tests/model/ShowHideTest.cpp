@@ -61,7 +61,7 @@ std::int32_t position(const CModel& m, const char* label, bool branchEnd = false
 
 std::int32_t meshColour(const Element* e)
 {
-    const tv::Rgb c = e->Mesh().Colour(0);
+    const tv::Rgb c = e->MakeMesh().Colour(0);
     auto byte = [](float v) { return static_cast<std::int32_t>(v * 255.0f + 0.5f); };
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16);
 }

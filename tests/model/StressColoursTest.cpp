@@ -61,13 +61,13 @@ protected:
     StressRgb colour(int i, int v, bool fine = true) const
     {
         const Element* e = fine ? model.GetElement(i) : model.GetCoarseElement(i);
-        const tv::Rgb c = e->Mesh().Colour(v);
+        const tv::Rgb c = e->MakeMesh().Colour(v);
         return {c.r, c.g, c.b};
     }
     int lastVertex(int i, bool fine = true) const
     {
         const Element* e = fine ? model.GetElement(i) : model.GetCoarseElement(i);
-        return e->Mesh().VertexCount() - 2;
+        return e->MakeMesh().VertexCount() - 2;
     }
     bool apply(tv::StressOptions options = {}, std::optional<tv::StressRange> range = std::nullopt)
     {
@@ -103,10 +103,10 @@ TEST_F(StressColours, EndsAndBendRingsTakeTheirClassColoursInBothCopies)
         // The bend: begin on its first ring, middle along it, end on its last ring.
         const auto* bend = dynamic_cast<const BendE*>(fine ? model.GetElement(1) : model.GetCoarseElement(1));
         ASSERT_NE(bend, nullptr);
-        const int perRing = bend->Mesh().VertexCount() / bend->RingCount();
+        const int perRing = bend->MakeMesh().VertexCount() / bend->RingCount();
         EXPECT_EQ(colour(1, 0, fine), kMid);
         EXPECT_EQ(colour(1, perRing, fine), kHigh);
-        EXPECT_EQ(colour(1, bend->Mesh().VertexCount() - 1, fine), kHigh);
+        EXPECT_EQ(colour(1, bend->MakeMesh().VertexCount() - 1, fine), kHigh);
         // Without the jacket option the jacket pipe keeps its own colour.
         EXPECT_NE(colour(4, 0, fine), kOver);
     }

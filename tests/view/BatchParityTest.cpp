@@ -271,4 +271,29 @@ TEST_F(SolidBatchParity, BatchedTubesLookLikeTheElementByElementPicture)
     }
 }
 
+// The element-by-element picture is replayed from a display list while nothing
+// changes; painting the elements anew must show in the next frame.
+TEST_F(SolidBatchParity, RepaintedElementsShowInTheNextFrame)
+{
+    scene.Refresh();
+    double size = 0.0;
+    std::array<double, 3> centre{};
+    ASSERT_TRUE(scene.Bounds(size, centre));
+    const QImage before = Render(true, 0.6 * size);
+    const float red[3] = {1.0f, 0.0f, 0.0f};
+    for (int i = 0; i < model.ElementCount(); ++i)
+        if (Element* e = model.GetElement(i))
+            e->PaintWholeMesh(red);
+    const QImage after = Render(true, 0.6 * size);
+    int reddish = 0, reddishBefore = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor a = after.pixelColor(x, y), b = before.pixelColor(x, y);
+            reddish += a.red() > 2 * a.green() + 40 && a.red() > 2 * a.blue() + 40 ? 1 : 0;
+            reddishBefore += b.red() > 2 * b.green() + 40 && b.red() > 2 * b.blue() + 40 ? 1 : 0;
+        }
+    EXPECT_GT(reddish, 5000);
+    EXPECT_LT(reddishBefore, reddish / 2);
+}
+
 } // namespace

@@ -93,9 +93,9 @@ std::vector<std::unique_ptr<Element>> Row(int sides, int segments)
     int k = 0;
     auto add = [&](std::unique_ptr<Element> e) {
         if (e->IsBend())
-            e->BuildBendMesh(segments, sides);
+            e->SetBendMeshDetail(segments, sides);
         else
-            e->BuildMesh(sides);
+            e->SetMeshDetail(sides);
         list.push_back(std::move(e));
         ++k;
     };

@@ -1,6 +1,7 @@
-// Frame times of the line model and the solid volume model for the sample plant
-// and for a generated plant of 20,000 elements. The times are printed for the
-// reader, never compared: what is checked is only that the frames show the plant.
+// Frame times of the line model, the solid volume model and its stress-colour
+// drawing for the sample plant and for a generated plant of 20,000 elements.
+// The times are printed for the reader, never compared: what is checked is
+// only that the frames show the plant.
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "model/CModel.h"
@@ -106,6 +107,13 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     const double firstSolidMs = FrameMs(view, 1, image);
     const double solidMs = FrameMs(view, frames, image);
     EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
+    // The stress colours draw every element by itself (into a display list
+    // while nothing changes); the unpainted plant takes the same path.
+    view.Display().resultDisplayMode = 5;
+    const double firstStressMs = FrameMs(view, 1, image);
+    const double stressMs = FrameMs(view, frames, image);
+    EXPECT_GT(DrawnPixels(image), 1000) << name << ": the stress-colour model is drawn";
+    view.Display().resultDisplayMode = 0;
     view.OnCommand(tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
     // The first line-model frame batches the segments and compiles them into a
@@ -118,9 +126,9 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
 
     std::printf("[ frames   ] %s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
                 "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms (first "
-                "frame %.1f ms)\n",
+                "frame %.1f ms), stress colours %.1f ms (first frame %.1f ms)\n",
                 name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, firstLineMs - emptyMs,
-                solidMs - emptyMs, firstSolidMs - emptyMs);
+                solidMs - emptyMs, firstSolidMs - emptyMs, stressMs - emptyMs, firstStressMs - emptyMs);
 }
 
 } // namespace

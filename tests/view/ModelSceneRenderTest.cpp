@@ -243,11 +243,11 @@ TEST_F(PlantViewTest, QueriesDescribeTheLoadedPlant)
 
 TEST_F(PlantViewTest, FewerSidesAfterTheSettingsRebuildTheMeshes)
 {
-    const int before = model.GetElement(0)->Mesh().VertexCount();
+    const int before = model.GetElement(0)->MakeMesh().VertexCount();
     scene.ApplyMeshSettings(12, 10, 100.0f);
     EXPECT_EQ(model.SideCount(), 12);
     EXPECT_EQ(model.BendSegmentCount(), 10);
-    EXPECT_LT(model.GetElement(0)->Mesh().VertexCount(), before);
+    EXPECT_LT(model.GetElement(0)->MakeMesh().VertexCount(), before);
     const QImage image = Frame();
     EXPECT_GE(CountColumn(image, 300, 300, 399, Grey), 28) << "the rebuilt tube is drawn";
 }
@@ -422,7 +422,7 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
-    const int vertices = doc.Model().GetElement(0)->Mesh().VertexCount();
+    const int vertices = doc.Model().GetElement(0)->MakeMesh().VertexCount();
 
     TarvexVSetting& record = TarvexVSetting::Get();
     const TarvexVSetting saved = record;
@@ -434,7 +434,7 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     record = saved;
 
     EXPECT_EQ(doc.Model().SideCount(), 12);
-    EXPECT_LT(doc.Model().GetElement(0)->Mesh().VertexCount(), vertices) << "the meshes were rebuilt";
+    EXPECT_LT(doc.Model().GetElement(0)->MakeMesh().VertexCount(), vertices) << "the meshes were rebuilt";
     const QImage image = frame.View()->RenderImage(QSize(200, 150), false);
     const QColor corner = image.pixelColor(190, 5);
     EXPECT_TRUE(corner.red() < 10 && corner.green() < 10 && std::abs(corner.blue() - 80) < 5)
