@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the load fuzzer for two
+# Sets up what is missing, builds, and runs every test: the fuzzers for two
 # minutes, the core under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the normal build (core and viewer, the viewer tests in a virtual X server).
+# the normal build (core and viewer, the viewer tests in a virtual X server),
+# then both test binaries again in shuffled order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -20,3 +21,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure
+
+# Tests must not depend on their order: both binaries again, shuffled under fixed seeds.
+for seed in 1 2 3; do
+  echo "shuffled, seed $seed"
+  build/tests/tarvexv_core_tests --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1
+  xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/tarvexv_viewer_tests --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1
+done
