@@ -6,7 +6,7 @@
 #include "fileio/BoundedRead.h"
 #include "fileio/FileLock.h"
 #include "model/ItemFilter.h"
-#include "model/TextLanguage.h"
+#include "model/TextFill.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +14,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,15 +130,6 @@ void MakePrivateFolders(const std::filesystem::path& folder)
     }
 }
 
-std::string Filled(const BiText& text, const std::string& path)
-{
-    std::string out = text.str();
-    const std::size_t at = out.find("%1");
-    if (at != std::string::npos)
-        out.replace(at, 2, path);
-    return out;
-}
-
 } // namespace
 
 SavedStateStore::SavedStateStore(std::string f) : file(std::move(f)) {}
@@ -239,20 +229,20 @@ std::string SavedStateStore::LoadNote() const
     case Problem::None:
         return std::string();
     case Problem::NotRegular:
-        return Filled({"The saved show/hide state %1 is not a regular file; it was ignored.",
+        return fillText({"The saved show/hide state %1 is not a regular file; it was ignored.",
                        "Сохранённое состояние видимости %1 не является обычным файлом; оно не учтено."},
                       file);
     case Problem::NotOwn:
-        return Filled({"The saved show/hide state %1 belongs to another user; it was ignored.",
+        return fillText({"The saved show/hide state %1 belongs to another user; it was ignored.",
                        "Сохранённое состояние видимости %1 принадлежит другому пользователю; оно не учтено."},
                       file);
     case Problem::Unreadable:
-        return Filled({"The saved show/hide state %1 could not be read: ",
+        return fillText({"The saved show/hide state %1 could not be read: ",
                        "Не удалось прочитать сохранённое состояние видимости %1: "},
                       file) +
                loadError;
     case Problem::TooLarge:
-        return Filled({"The saved show/hide state %1 is larger than any real state; it was ignored.",
+        return fillText({"The saved show/hide state %1 is larger than any real state; it was ignored.",
                        "Сохранённое состояние видимости %1 больше любого настоящего; оно не учтено."},
                       file);
     }

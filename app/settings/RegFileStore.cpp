@@ -1,5 +1,6 @@
 #include "app/settings/RegFileStore.h"
 #include "fileio/UserFolders.h"
+#include "model/TextFill.h"
 
 #include "app/settings/RegText.h"
 #include "fileio/AtomicFile.h"
@@ -14,30 +15,12 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tv {
 
 const char* const kSettingsFileVariable = "TARVEXV_SETTINGS_FILE";
-
-namespace {
-
-// The text in the current language with %1 (and %2) put in.
-std::string filled(const BiText& text, const std::string& first, const std::string& second = std::string())
-{
-    std::string out = text.str();
-    const std::size_t at2 = out.find("%2");
-    if (at2 != std::string::npos)
-        out.replace(at2, 2, second);
-    const std::size_t at1 = out.find("%1");
-    if (at1 != std::string::npos)
-        out.replace(at1, 2, first);
-    return out;
-}
-
-} // namespace
 
 std::string settingsFilePath()
 {
@@ -67,13 +50,13 @@ RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::m
     if (file.outcome == BoundedRead::Missing)
         return;
     if (file.outcome == BoundedRead::NotRegular) {
-        readNote_ = filled(BiText{"The settings file %1 is not a regular file; it was not read.",
+        readNote_ = fillText(BiText{"The settings file %1 is not a regular file; it was not read.",
                                   "Файл настроек %1 не является обычным файлом; он не прочитан."},
                            path_);
         return;
     }
     if (file.outcome != BoundedRead::Read) {
-        readNote_ = filled(BiText{"The settings file %1 could not be read: ", "Не удалось прочитать файл настроек %1: "},
+        readNote_ = fillText(BiText{"The settings file %1 could not be read: ", "Не удалось прочитать файл настроек %1: "},
                            path_) +
                     file.error;
         return;
@@ -83,7 +66,7 @@ RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::m
         // of "dword:00000020"): the reading ends with the last whole line.
         const std::size_t lastLine = file.bytes.rfind('\n');
         file.bytes.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
-        readNote_ = filled(BiText{"The settings file %1 is larger than %2 KiB; only its beginning was read.",
+        readNote_ = fillText(BiText{"The settings file %1 is larger than %2 KiB; only its beginning was read.",
                                   "Файл настроек %1 больше %2 КБ; прочитано только его начало."},
                            path_, std::to_string(readCap / 1024));
     }
