@@ -8,7 +8,7 @@
 #include "app/SymbolCommands.h"
 #include "app/settings/TarvexVSetting.h"
 #include "tables/ResultViewer.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
 #include "view/GleSupportTube.h"

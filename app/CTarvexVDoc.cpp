@@ -1,8 +1,9 @@
 #include "app/CTarvexVDoc.h"
 
 #include "model/LoadFailureText.h"
+#include "app/settings/TarvexVSetting.h"
 #include "model/SelectElementsContainer.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/BinFile.h"
 
 #include <QFile>
@@ -105,7 +106,9 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     // The selection refers to element positions of the model it was made on.
     CSelectElementsContainer::Instance().SetModel(nullptr);
     const QFileInfo info(path);
-    if (!model.Load(file)) {
+    ModelLoadOptions options;
+    options.symbolLimit = TarvexVSetting::Get().maxExtraDataSize;
+    if (!model.Load(file, options)) {
         // A failure with its own message box has shown it; the others are told here.
         if (model.LastMessage().empty())
             ReportFailure(QString::fromUtf8(tv::BiText{"Cannot load ", "Не удалось загрузить "}.get()) + name + ":\n" +

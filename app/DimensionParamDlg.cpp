@@ -1,6 +1,6 @@
 #include "app/DimensionParamDlg.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "app/DisplacementDlg.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

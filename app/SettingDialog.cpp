@@ -3,7 +3,7 @@
 #include "app/ColorMenuButton.h"
 #include "app/SettingsSaveReport.h"
 #include "app/settings/SettingRanges.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #include "app/SettingsSaveReport.h"
 
 #include "app/settings/RegFileStore.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #include "app/SymbolCommands.h"
 
 #include "app/CTarvexVDoc.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "view/ViewCommands.h"
 
 #include <QCheckBox>

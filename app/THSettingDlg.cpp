@@ -1,6 +1,6 @@
 #include "app/THSettingDlg.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -19,6 +19,11 @@ target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
 
+# Qt's widget headers dominate the viewer's compile time.
+target_precompile_headers(tarvexv_viewer_lib PRIVATE <QWidget> <QDialog> <QString> <QPushButton>
+  <QVBoxLayout> <QHBoxLayout> <QLabel> <QCheckBox> <QLineEdit> <QMessageBox>
+  <functional> <memory> <string> <vector>)
+
 add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)
 

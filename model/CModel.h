@@ -2,7 +2,7 @@
 // The loaded piping model: a member object of the document, reused for every file.
 
 #include "model/CategoriesModelBase.h"
-#include "model/MessageSink.h"
+#include "text/MessageSink.h"
 #include "model/ModelElementAccess.h"
 #include "model/SearchMarkersBase.h"
 #include "model/ShiftingObject.h"
@@ -23,6 +23,13 @@ enum class LoadFailure {
     BuildFailed,      // the model could not be built from the tables
 };
 
+// What a load takes from the user's settings.
+struct ModelLoadOptions {
+    // The largest size of support and load symbols ("DMAX"). A model takes it
+    // on its first load only; later loads keep the limit it has.
+    std::int32_t symbolLimit = 400;
+};
+
 class CModel : public CCategoriesModelBase, public SearchMarkersBase, public ShiftingObject {
 public:
     CModel() = default;
@@ -31,7 +38,7 @@ public:
 
     // Reads a results file and builds the model from it. The file must be at its
     // start. True when the model was built (results may still be missing).
-    bool Load(tv::BinFile& file);
+    bool Load(tv::BinFile& file, const ModelLoadOptions& options = {});
     // Destroys elements, supports and categories.
     void Clear();
     // Builds everything from filled tables; false when the model cannot be built.

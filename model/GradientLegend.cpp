@@ -2,7 +2,7 @@
 
 #include "model/GradientLegend.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <algorithm>
 #include <cmath>

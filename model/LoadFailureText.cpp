@@ -1,6 +1,6 @@
 #include "model/LoadFailureText.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 namespace tv {
 

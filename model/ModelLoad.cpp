@@ -1,8 +1,7 @@
 // The load driver: from an open results file to a built model.
 
 #include "model/CModel.h"
-#include "app/settings/TarvexVSetting.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/ModelSections.h"
 
 #include <cstring>
@@ -66,7 +65,7 @@ std::string cutWarning(const tv::SectionCut& cut, std::int64_t fileLength)
 
 } // namespace
 
-bool CModel::Load(tv::BinFile& file)
+bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
 {
     lastFailure = LoadFailure::None;
     lastMessage.clear();
@@ -102,9 +101,8 @@ bool CModel::Load(tv::BinFile& file)
     Clear();
     ResetShift();
     supportResultsRead = false;
-    // The symbol limit is copied from the settings once, on the first load.
     if (SymbolLimit() <= 0.0f)
-        SetSymbolLimit(static_cast<float>(TarvexVSetting::Get().maxExtraDataSize));
+        SetSymbolLimit(static_cast<float>(options.symbolLimit));
     SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
 
     if (!BuildModel(*tables)) {

@@ -2,7 +2,7 @@
 
 #include "model/CModel.h"
 #include "model/ResultBaseModel.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <cstring>
 

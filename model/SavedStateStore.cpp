@@ -1,12 +1,12 @@
 #include "model/SavedStateStore.h"
 #include "fileio/UserFolders.h"
 
-#include "app/settings/Utf8.h"
+#include "text/Utf8.h"
 #include "fileio/AtomicFile.h"
 #include "fileio/BoundedRead.h"
 #include "fileio/FileLock.h"
 #include "model/ItemFilter.h"
-#include "model/TextFill.h"
+#include "text/TextFill.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "model/SelectElementsContainer.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <algorithm>
 #include <cstdio>

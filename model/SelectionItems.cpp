@@ -1,6 +1,6 @@
 #include "model/SelectionItems.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <algorithm>
 #include <cstdarg>

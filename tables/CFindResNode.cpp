@@ -1,6 +1,6 @@
 #include "tables/CFindResNode.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

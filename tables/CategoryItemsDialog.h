@@ -5,7 +5,7 @@
 
 #include "model/CModel.h"
 #include "model/ItemFilter.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 #include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tables/CFindResNode.h"
 #include "tables/TableFormats.h"
 #include "view/CTarvexView.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each from seeds made by the programs' own writers, sharing SECONDS
-# (default 120) between them by the weights below. A finding fails the run;
-# its input is left in build-fuzz/findings/<target>/ to be kept under the
+# Builds the fuzzers in the sanitizer tree (tools/build-san.sh) and runs each
+# from seeds made by the programs' own writers, sharing SECONDS (default 120)
+# between them by the weights below. A finding fails the run;
+# its input is left in build-san/findings/<target>/ to be kept under the
 # target's regressions folder once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +15,10 @@ targets=(
   "fuzz_state     1 tests/fuzz/regressions/state     16384"
 )
 
-CC=clang CXX=clang++ bash tools/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTARVEXV_VIEWER=OFF -DTARVEXV_BENCH=OFF -DTARVEXV_FUZZ=ON
-seeds=build-fuzz/seeds
+bash tools/build-san.sh fuzz_load fuzz_settings fuzz_state tarvexv-fuzzseeds
+seeds=build-san/seeds
 mkdir -p "$seeds"
-build-fuzz/tests/fuzz/tarvexv-fuzzseeds "$seeds"
+build-san/tests/fuzz/tarvexv-fuzzseeds "$seeds"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 total=0
@@ -32,10 +31,10 @@ for t in "${targets[@]}"; do
   share=$((seconds * weight / total))
   [ "$share" -ge 1 ] || share=1
   name=${target#fuzz_}
-  corpus=build-fuzz/corpus/$name findings=build-fuzz/findings/$name
+  corpus=build-san/corpus/$name findings=build-san/findings/$name
   mkdir -p "$corpus" "$findings"
   echo "== $target: $share s"
-  "build-fuzz/tests/fuzz/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=4096 \
+  "build-san/tests/fuzz/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=4096 \
     -max_len="$maxlen" -print_final_stats=1 -artifact_prefix="$findings/" \
     "$corpus" "$seeds/$name" "$regressions"
 done

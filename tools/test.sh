@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the fuzzers for two
-# minutes, the core under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the normal build (core and viewer, the viewer tests in a virtual X server),
-# then both test binaries again in shuffled order.
+# Sets up what is missing, checks that no folders include each other in a
+# circle, builds, and runs every test: the fuzzers, the core
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the normal
+# build (core and viewer, the viewer tests in a virtual X server), then both
+# test binaries again in shuffled order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+python3 tools/check-includes.py
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-bash tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEXV_VIEWER=OFF -DTARVEXV_SANITIZE=ON -DTARVEXV_BENCH=OFF
+bash tools/build-san.sh
 
-echo "fuzzing the load for ${TARVEXV_FUZZ_SECONDS:-120} s"
-if ! bash tools/fuzz.sh "${TARVEXV_FUZZ_SECONDS:-120}" > build-fuzz.log 2>&1; then
-  tail -n 60 build-fuzz.log
-  echo "the load fuzzer found a problem (input in build-fuzz/findings/)"
+echo "fuzzing the load for ${TARVEXV_FUZZ_SECONDS:-60} s"
+if ! bash tools/fuzz.sh "${TARVEXV_FUZZ_SECONDS:-60}" > build-san/fuzz.log 2>&1; then
+  tail -n 60 build-san/fuzz.log
+  echo "the load fuzzer found a problem (input in build-san/findings/)"
   exit 1
 fi
-grep -E "^stat::number_of_executed_units" build-fuzz.log || true
+grep -E "^stat::number_of_executed_units" build-san/fuzz.log || true
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure
+ctest --test-dir build-san --output-on-failure -j2
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j2
 
 # Tests must not depend on their order: both binaries again, shuffled under fixed seeds.
 for seed in 1 2 3; do

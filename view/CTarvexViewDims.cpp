@@ -7,7 +7,7 @@
 #include "app/CTarvexVDoc.h"
 #include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "model/dims/DimensionObject.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "model/CModel.h"
 #include "model/StressColours.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 #include "view/WindowCoordinates.h"
 

@@ -1,6 +1,6 @@
 #include "view/LegendShiftDlg.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

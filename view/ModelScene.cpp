@@ -9,7 +9,7 @@
 #include "model/CModel.h"
 #include "model/StressColours.h"
 #include "view/HelbMarks.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 
 #include <QOpenGLContext>

@@ -1,7 +1,7 @@
 #include "view/StressDlg.h"
 
 #include "model/StressRangeInput.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include "export/dxf/DxfExport.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,11 +1,11 @@
 #include "app/settings/RegFileStore.h"
 #include "fileio/UserFolders.h"
-#include "model/TextFill.h"
+#include "text/TextFill.h"
 
 #include "app/settings/RegText.h"
 #include "fileio/AtomicFile.h"
 #include "fileio/BoundedRead.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <cerrno>
 #include <cstdio>

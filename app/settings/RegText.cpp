@@ -1,6 +1,6 @@
 #include "app/settings/RegText.h"
 
-#include "app/settings/Utf8.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
 #include <vector>

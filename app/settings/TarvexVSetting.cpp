@@ -1,7 +1,7 @@
 #include "app/settings/TarvexVSetting.h"
 
 #include "app/settings/SettingRanges.h"
-#include "app/settings/Utf8.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the per-model saved items. Plain C++: the core reads these too.
 
 #include "app/settings/SettingsStore.h"
-#include "model/MessageSink.h"
+#include "text/MessageSink.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "export/dxf/DxfExport.h"
 
 #include "export/dxf/DxfEntities.h"
+#include "export/dxf/ElementDxf.h"
 #include "export/dxf/ElementDxfWriter.h"
 #include "export/dxf/SupportDxfWriter.h"
 #include "geometry/supports/AnchorSupports.h"
@@ -67,21 +68,21 @@ void writeElements(DxfWriter& w, const DxfExportScene& scene, double textSize)
             Element* fine = i < scene.fine.size() ? scene.fine[i] : nullptr;
             if (fine) {
                 fine->SetMeshDetail(8);
-                fine->WriteDxf(out);
+                WriteElementDxf(*fine, out);
                 fine->SetMeshDetail(scene.sideCount);
             }
         } else if (type != kBranchEnd) {
-            e->WriteDxf(out);
+            WriteElementDxf(*e, out);
         }
         e->SetIntersectionShown(true);
-        e->WriteDxfComment(out);
+        WriteElementDxfComment(*e, out);
     }
     // Tangent lines of the bends; the flag set above is cleared again, so no
     // bend shows its tangent lines after an export.
     for (Element* e : scene.coarse) {
         if (!e || !e->shown || !e->IsIntersectionShown())
             continue;
-        e->WriteDxfCrossPoint(out);
+        WriteElementDxfCrossPoint(*e, out);
         e->SetIntersectionShown(false);
     }
     for (const Element* e : scene.coarse) {

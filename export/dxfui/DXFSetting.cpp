@@ -1,6 +1,6 @@
 #include "export/dxfui/DXFSetting.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

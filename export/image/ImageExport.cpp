@@ -3,7 +3,7 @@
 #include "app/CTarvexVDoc.h"
 #include "export/image/ImageFormats.h"
 #include "export/savename/SaveName.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 
 #include <QApplication>

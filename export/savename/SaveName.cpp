@@ -1,6 +1,6 @@
 #include "export/savename/SaveName.h"
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>

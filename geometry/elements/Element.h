@@ -21,7 +21,6 @@ class CGlePolyConeWrapper;
 namespace tv {
 
 // Per-element output of the DXF export; the exporter implements it.
-class ElementDxfWriter;
 class LineBatch;
 class MeshBatch;
 struct ScreenProjection;
@@ -110,7 +109,6 @@ public:
     virtual void SetBendMeshDetail(int segments, int sides);
     virtual void GrowRadius();
     virtual void ShrinkRadius();
-    virtual void WriteDxf(tv::ElementDxfWriter& out) const;
 
     // --- drawing used by the drawing pass and the result displays ---
     void DrawLine(bool colourMode, bool teeMarks) const;
@@ -136,14 +134,6 @@ public:
     void DrawLocalAxes(unsigned fontListBase) const;
     void AddDeformedTube(CGlePolyConeWrapper& buffer, const tv::DeformedTubeInput& in) const;
 
-    // --- DXF output besides WriteDxf ---
-    // The comment text of a valve, expansion joint or flexible element: its
-    // name, or the kind's word when the name has at most one character. Other
-    // kinds write nothing.
-    void WriteDxfComment(tv::ElementDxfWriter& out) const;
-    // A bend's tangent polyline (start, intersection point, end of the
-    // outgoing tangent) on Cross_Points. Other kinds write nothing.
-    void WriteDxfCrossPoint(tv::ElementDxfWriter& out) const;
 
     // Which caps the solid drawing closes: the caps flag and a length of at least
     // 0.1 for the end of tubes; the jacket kinds only where no neighbour continues

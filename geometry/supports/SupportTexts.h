@@ -1,7 +1,7 @@
 #pragma once
 // Information texts and short names of the support kinds, in English and Russian.
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 namespace tv {
 

@@ -3,7 +3,7 @@
 
 #include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QCheckBox>
 #include <QLabel>

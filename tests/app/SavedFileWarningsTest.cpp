@@ -5,7 +5,7 @@
 #include "app/SettingsSaveReport.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/TarvexVSetting.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "app/SettingDialog.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/SettingRanges.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>

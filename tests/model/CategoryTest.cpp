@@ -1,7 +1,7 @@
 // Category items: colours, names, sorting and titles.
 
 #include "model/Category.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <gtest/gtest.h>
 

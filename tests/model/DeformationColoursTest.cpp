@@ -2,7 +2,7 @@
 
 #include "model/DeformationColours.h"
 #include "model/GradientLegend.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <gtest/gtest.h>
 

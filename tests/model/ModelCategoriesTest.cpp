@@ -2,7 +2,7 @@
 // categories and the language switch.
 
 #include "model/CModel.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
 

@@ -1,7 +1,7 @@
 // Selection items and the selection container.
 
 #include "model/SelectElementsContainer.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <gtest/gtest.h>
 

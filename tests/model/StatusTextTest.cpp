@@ -2,7 +2,7 @@
 
 #include "model/CModel.h"
 #include "model/ResultStatusText.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <gtest/gtest.h>

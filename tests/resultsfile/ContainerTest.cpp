@@ -1,7 +1,7 @@
 // The container: magic, header, section framing, tag cutting, skipping rules.
 
 #include "model/CModel.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "resultsfile/ModelSections.h"
 #include "tools/writer/ResultsFileWriter.h"
 

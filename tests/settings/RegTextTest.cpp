@@ -2,7 +2,7 @@
 // what a damaged or hand-edited file still yields.
 
 #include "app/settings/RegText.h"
-#include "app/settings/Utf8.h"
+#include "text/Utf8.h"
 
 #include <gtest/gtest.h>
 

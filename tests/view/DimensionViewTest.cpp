@@ -8,7 +8,7 @@
 #include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "geometry/elements/ElementSettings.h"
-#include "model/MessageSink.h"
+#include "text/MessageSink.h"
 #include "model/dims/DimensionObject.h"
 #include "tools/writer/PlantBuilder.h"
 #include "view/CTarvexView.h"

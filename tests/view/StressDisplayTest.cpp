@@ -8,7 +8,7 @@
 #include "app/StressCommand.h"
 #include "model/CModel.h"
 #include "model/StressColours.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "view/CTarvexView.h"

@@ -4,7 +4,7 @@
 #include "export/dxf/DxfExport.h"
 #include "export/image/ImageFormats.h"
 #include "export/savename/SaveName.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QDir>
 #include <QFile>

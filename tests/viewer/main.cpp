@@ -2,7 +2,7 @@
 #include "app/settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "geometry/elements/ElementSettings.h"
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #pragma once
 // A text of the text language with its placeholders filled in.
 
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "model/TextLanguage.h"
+#include "text/TextLanguage.h"
 
 namespace tv {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings/Utf8.h"
+#include "text/Utf8.h"
 
 #include <iconv.h>
 

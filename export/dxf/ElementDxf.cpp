@@ -2,6 +2,8 @@
 // cold springs as the edges of their meshes, bends as a polyline through their
 // ring centres, beams as three coloured lines.
 
+#include "export/dxf/ElementDxf.h"
+
 #include "export/dxf/ElementDxfWriter.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ExpjE.h"
@@ -78,12 +80,14 @@ const char* elementName(const Element& e)
 
 } // namespace
 
-void Element::WriteDxf(tv::ElementDxfWriter& out) const
+namespace tv {
+
+void WriteElementDxf(const Element& e, ElementDxfWriter& out)
 {
     // Reducers, bends and cold springs are written from their mesh.
-    const bool fromMesh = type == tv::kReducer || type == tv::kJacketReducer || IsBend() || type == tv::kColdSpring;
-    const tv::ElementMesh mesh = fromMesh ? MakeMesh() : tv::ElementMesh();
-    switch (type) {
+    const bool fromMesh = e.Type() == tv::kReducer || e.Type() == tv::kJacketReducer || e.IsBend() || e.Type() == tv::kColdSpring;
+    const tv::ElementMesh mesh = fromMesh ? e.MakeMesh() : tv::ElementMesh();
+    switch (e.Type()) {
     case tv::kBranchEnd:
         break;
     case tv::kReducer:
@@ -92,30 +96,30 @@ void Element::WriteDxf(tv::ElementDxfWriter& out) const
         break;
     case tv::kBend:
     case tv::kJacketBend:
-        if (const auto* bend = dynamic_cast<const BendE*>(this))
+        if (const auto* bend = dynamic_cast<const BendE*>(&e))
             writeBend(*bend, mesh, out);
         break;
     case tv::kColdSpring:
         writeMeshEdges(mesh, out);
         break;
     case tv::kBeam: {
-        const Vec3 end = start + direction * GetLength();
+        const Vec3 end = e.Start() + e.Direction() * e.GetLength();
         const Vec3 skew(3.0f, 0.0f, 3.0f);
-        out.BeamLine(start, end);
-        out.BeamLine(start, end - skew);
-        out.BeamLine(start, end + skew);
+        out.BeamLine(e.Start(), end);
+        out.BeamLine(e.Start(), end - skew);
+        out.BeamLine(e.Start(), end + skew);
         break;
     }
     default:  // pipe, valve, rigid, expansion joint, flexible and their jacket kinds
-        out.Line("Branchs", start, EndPoint(), 2);
+        out.Line("Branchs", e.Start(), e.EndPoint(), 2);
         break;
     }
 }
 
-void Element::WriteDxfComment(tv::ElementDxfWriter& out) const
+void WriteElementDxfComment(const Element& e, ElementDxfWriter& out)
 {
     const char* word = nullptr;
-    switch (type) {
+    switch (e.Type()) {
     case tv::kValve:
         word = "  Valve ";
         break;
@@ -129,22 +133,24 @@ void Element::WriteDxfComment(tv::ElementDxfWriter& out) const
     default:
         return;
     }
-    const char* name = elementName(*this);
+    const char* name = elementName(e);
     const bool named = name && std::strlen(name) > 1;
-    out.CommentText(start, named ? std::string_view(name) : std::string_view(word));
+    out.CommentText(e.Start(), named ? std::string_view(name) : std::string_view(word));
 }
 
-void Element::WriteDxfCrossPoint(tv::ElementDxfWriter& out) const
+void WriteElementDxfCrossPoint(const Element& e, ElementDxfWriter& out)
 {
-    if (!IsBend())
+    if (!e.IsBend())
         return;
-    const Vec3* ip = GetIntersectionPoint();
-    const float* o = GetEndDirection();
+    const Vec3* ip = e.GetIntersectionPoint();
+    const float* o = e.GetEndDirection();
     if (!ip || !o)
         return;
     out.PolylineBegin("Cross_Points", 4);
-    out.PolylineVertex("Cross_Points", start);
+    out.PolylineVertex("Cross_Points", e.Start());
     out.PolylineVertex("Cross_Points", *ip);
-    out.PolylineVertex("Cross_Points", *ip + Vec3(o[0], o[1], o[2]) * GetLength());
+    out.PolylineVertex("Cross_Points", *ip + Vec3(o[0], o[1], o[2]) * e.GetLength());
     out.PolylineEnd("Cross_Points");
 }
+
+} // namespace tv

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Fails when the folders of the source tree include each other in a circle.
+
+Each top-level source folder is one unit, except that app/cli (the batch tool),
+app/settings (the settings store) and export/dxf (the DXF writer) are units of
+their own, since they belong to other build targets than their parents. An
+include of "a/b.h" from a file in another unit is an edge; the edges must form
+no cycle. KNOWN lists the edges of circles the viewer still has; each must still
+exist (remove it from the list when it goes), and no other edge may close a
+circle.
+"""
+import os
+import re
+import sys
+
+SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "render", "export", "fileio",
+                  "app", "view", "tables"]
+SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
+
+# Circles of the viewer's folders that are still to be taken apart: the view
+# and the tables reach into the application's document and dialogs, and the
+# export commands into the view.
+KNOWN = {
+    ("view", "app"), ("view", "export"), ("tables", "app"), ("tables", "view"),
+    ("export", "app"),
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def unit(path):
+    parts = path.split("/")
+    if len(parts) > 2 and (parts[0], parts[1]) in SPLIT:
+        return parts[0] + "/" + parts[1]
+    return parts[0]
+
+
+def edges(root):
+    found = {}
+    for top in SOURCE_FOLDERS:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in files:
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.relpath(os.path.join(folder, name), root)
+                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                for inc in INCLUDE.findall(text):
+                    if "/" not in inc or inc.split("/")[0] not in SOURCE_FOLDERS:
+                        continue
+                    a, b = unit(path), unit(inc)
+                    if a != b:
+                        found.setdefault((a, b), []).append(f"{path} includes {inc}")
+    return found
+
+
+def cycle_edges(graph):
+    """The edges (a, b) where a is reachable again from b."""
+    def reaches(start, goal):
+        seen, todo = set(), [start]
+        while todo:
+            x = todo.pop()
+            if x == goal:
+                return True
+            for y in graph.get(x, ()):
+                if y not in seen:
+                    seen.add(y)
+                    todo.append(y)
+        return False
+    return sorted((a, b) for a in graph for b in graph[a] if reaches(b, a))
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    found = edges(root)
+    failed = False
+    for edge in sorted(KNOWN - found.keys()):
+        print(f"check-includes: {edge[0]} -> {edge[1]} is gone: remove it from KNOWN")
+        failed = True
+    graph = {}
+    for (a, b) in found:
+        if (a, b) not in KNOWN:
+            graph.setdefault(a, set()).add(b)
+    for a, b in cycle_edges(graph):
+        failed = True
+        print(f"check-includes: {a} -> {b} closes a circle of folders:")
+        for where in found[(a, b)]:
+            print(f"  {where}")
+    if not failed:
+        print(f"check-includes: {len(found)} folder edges, no circle "
+              f"({len(KNOWN)} known viewer edges still to remove)")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
