@@ -199,7 +199,7 @@ void StrtSpt::BuildSymbol(float limit)
 }
 
 namespace tv {
-SVec3 ringCentre(const SymbolMesh& mesh, int first)
+SVec3 symbolRingCentre(const SymbolMesh& mesh, int first)
 {
     SVec3 c;
     for (int k = 0; k < 12; ++k)
@@ -231,5 +231,5 @@ void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
 {
     if (mesh.vertexCount() < 130)
         return;
-    out.Line("RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
+    out.Line("RigitStrut", symbolRingCentre(mesh, 26), symbolRingCentre(mesh, 117), 1, -4.0f);
 }

@@ -90,7 +90,7 @@ private:
 
 namespace tv {
 // The mean of the 12 points of the ring starting at vertex `first`.
-SVec3 ringCentre(const SymbolMesh& mesh, int first);
+SVec3 symbolRingCentre(const SymbolMesh& mesh, int first);
 // True when any component has a magnitude of 1e-7 or more.
 inline bool nonZeroValues(const SVec3& w)
 {

@@ -78,9 +78,9 @@ void DrawGlyph(const StrtSpt& spt, float)
         return;
     // The mesh already carries the user's shift.
     gl::colour({0.0f, 0.0f, 0.8f});
-    gl::line(ringCentre(spt.Mesh(), 26), ringCentre(spt.Mesh(), 39), 1.0f);
-    gl::line(ringCentre(spt.Mesh(), 39), ringCentre(spt.Mesh(), 65), 3.0f);
-    gl::line(ringCentre(spt.Mesh(), 65), ringCentre(spt.Mesh(), 91), 1.0f);
+    gl::line(symbolRingCentre(spt.Mesh(), 26), symbolRingCentre(spt.Mesh(), 39), 1.0f);
+    gl::line(symbolRingCentre(spt.Mesh(), 39), symbolRingCentre(spt.Mesh(), 65), 3.0f);
+    gl::line(symbolRingCentre(spt.Mesh(), 65), symbolRingCentre(spt.Mesh(), 91), 1.0f);
 }
 
 void DrawSolid(const StrtSpt& spt, float)
