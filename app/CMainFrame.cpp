@@ -11,7 +11,7 @@
 #include "text/TextLanguage.h"
 #include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
-#include "view/GleSupportTube.h"
+#include "render/supports/GleSupportTube.h"
 #include "view/StressDlg.h"
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"

@@ -16,7 +16,7 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
 target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core
+target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_render
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
 
 # Qt's widget headers dominate the viewer's compile time.

@@ -5,6 +5,8 @@
 #include "app/CTarvexVDoc.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ScreenProjection.h"
+#include "render/elements/BatchDraw.h"
+#include "render/elements/ElementPainter.h"
 #include "view/CTarvexView.h"
 
 #include <GL/gl.h>
@@ -41,7 +43,7 @@ void DrawMarkedOutline(const Element& e, const tv::ScreenProjection& view)
         for (const tv::Vec3& c : bend.RingCentres(mesh))
             Vertex(c);
         glEnd();
-        bend.DrawIntersection();
+        tv::render::DrawBendIntersection(bend);
         glDisable(GL_LIGHTING);
         break;
     }
@@ -79,7 +81,7 @@ void CTarvexView::DrawMarkedEntries()
     else
         glColor3f(0.0f, 1.0f, 0.0f);
     if (drawStyle == tv::StyleLine) {
-        const tv::ScreenProjection view = tv::ScreenProjection::Current();
+        const tv::ScreenProjection view = tv::render::CurrentProjection();
         for (const int i : doc->Selection().entries)
             if (Marks(element(i)))
                 DrawMarkedOutline(*element(i), view);
@@ -92,7 +94,7 @@ void CTarvexView::DrawMarkedEntries()
         const int sides = model.SideCount();
         for (const int i : doc->Selection().entries)
             if (Marks(element(i)))
-                element(i)->Draw(settings.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+                tv::render::DrawElement(*element(i), settings.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
         // A red wire outline of their front faces, nearer still.
         LoadOffsetModelview(std::min(8.0, 0.2 * r));
         const GLboolean lit = glIsEnabled(GL_LIGHTING);
@@ -104,7 +106,7 @@ void CTarvexView::DrawMarkedEntries()
         glColor3f(0.7f, 0.1f, 0.0f);
         for (const int i : doc->Selection().entries)
             if (Marks(element(i)))
-                element(i)->Draw(false, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+                tv::render::DrawElement(*element(i), false, sides, model.GetElement(i - 1), model.GetElement(i + 1));
         glPolygonMode(GL_FRONT, static_cast<GLenum>(polygonModes[0]));
         glPolygonMode(GL_BACK, static_cast<GLenum>(polygonModes[1]));
         if (lit)

@@ -1,13 +1,14 @@
 #include "view/DeformedShapeLayer.h"
 
 #include "geometry/elements/BendE.h"
-#include "geometry/gle/CGlePolyConeWrapper.h"
 #include "model/CModel.h"
 #include "model/DeflectionTable.h"
 #include "model/DeformationColours.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimator.h"
 #include "model/GradientLegend.h"
+#include "render/elements/ElementPainter.h"
+#include "render/gle/CGlePolyConeWrapper.h"
 #include "resultsfile/TextCodec.h"
 #include "view/ViewCommands.h"
 #include "view/WindowCoordinates.h"
@@ -171,7 +172,7 @@ void DeformedShapeLayer::DrawLines(int mode) const
             continue;
         const Vec3 ds = s.Shift(i), de = s.Shift(i + 1);
         if (!spline) {
-            e->DrawDeformedLine(ds, de, forms);
+            tv::render::DrawDeformedLine(*e, ds, de, forms);
             continue;
         }
         glDisable(GL_LIGHTING);
@@ -206,7 +207,7 @@ void DeformedShapeLayer::DrawLines(int mode) const
             }
             glEnd();
         } else {
-            e->DrawDeformedLine(ds, de, false);
+            tv::render::DrawDeformedLine(*e, ds, de, false);
         }
         glLineWidth(1.0f);
     }

@@ -5,8 +5,12 @@
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
-#include "geometry/supports/SupportDraw.h"
 #include "model/CModel.h"
+#include "render/elements/BatchDraw.h"
+#include "render/elements/ElementPainter.h"
+#include "render/supports/SupportGl.h"
+#include "render/supports/SupportPainter.h"
+#include "render/tees/TeePainter.h"
 #include "model/StressColours.h"
 #include "view/HelbMarks.h"
 #include "text/TextLanguage.h"
@@ -343,10 +347,10 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
         lineListValid = true;
         lineListCompiled = false;
     }
-    CallCachedList(lineList, lineListContext, lineListCompiled, [this] { lineBatch.Draw(); });
+    CallCachedList(lineList, lineListContext, lineListCompiled, [this] { render::Draw(lineBatch); });
     // The outlines that follow the view are batched anew each frame.
     viewBatch.Clear();
-    const ScreenProjection view = ScreenProjection::Current();
+    const ScreenProjection view = render::CurrentProjection();
     const float tolerance = DetailTolerance(DetailLevel(scene));
     for (std::size_t k = 0; k < directElements.size(); ++k) {
         const Element* e = model.GetCoarseElement(directElements[k]);
@@ -357,7 +361,7 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
             !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance, &view, &directMeshes[k]))
             DrawLineElement(*e, scene);
     }
-    viewBatch.Draw();
+    render::Draw(viewBatch);
     DrawSupports(true, scene.symbolPixelScale);
 }
 
@@ -387,9 +391,9 @@ void ModelScene::DrawLineElement(const Element& e, const SceneParams& scene) con
 {
     const auto c = LineModelColour(e.Type(), scene.baseLineColour);
     glColor3f(c[0], c[1], c[2]);
-    e.DrawLine(scene.stressMode, scene.teeFlag);
+    render::DrawElementLine(e, scene.stressMode, scene.teeFlag);
     if (e.axesShown) {
-        e.DrawLocalAxes(scene.fontBase);
+        render::DrawLocalAxes(e, scene.fontBase);
         glDisable(GL_LIGHTING);
     }
 }
@@ -418,7 +422,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
             glColor3f(scene.baseLineColour[0], scene.baseLineColour[1], scene.baseLineColour[2]);
         }
         if (e->axesShown) {
-            e->DrawLocalAxes(scene.fontBase);
+            render::DrawLocalAxes(*e, scene.fontBase);
             if (!lit)
                 glDisable(GL_LIGHTING);
         }
@@ -428,8 +432,8 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         int sides = 0;
         const Element* e = VolumeCopy(i, detail, sides);
         const bool coarse = e != model.GetElement(i);
-        e->Draw(scene.caps, sides, coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
-                coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1));
+        render::DrawElement(*e, scene.caps, sides, coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
+                            coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1));
         afterElement(model.GetElement(i));
     };
 
@@ -460,7 +464,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         }
     };
     CallCachedList(solidList, solidListContext, solidCompiled, [&] {
-        solidBatch.Draw();
+        render::Draw(solidBatch);
         drawDirect(false);
     });
     if (valvePhase)
@@ -565,7 +569,7 @@ void ModelScene::DrawSupports(bool lineModel, float pixelScale)
     glDisableClientState(GL_COLOR_ARRAY);
     for (const auto& s : model.Supports()) {
         if (s->IsShown())
-            s->Draw(lineModel, pixelScale);
+            render::DrawSupport(*s, lineModel, pixelScale);
     }
     glDisable(GL_LIGHTING);
     for (const auto& s : model.Supports()) {
@@ -593,7 +597,7 @@ void ModelScene::DrawTees(const SceneParams& scene)
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     for (const auto& tee : model.Tees()) {
-        tee->Draw(shown);
+        render::DrawTee(*tee, shown);
         if (scene.drawStyle != 3) {
             glDisableClientState(GL_COLOR_ARRAY);
             glColor3f(scene.baseLineColour[0], scene.baseLineColour[1], scene.baseLineColour[2]);
@@ -679,7 +683,7 @@ void ModelScene::DrawSupportLabels(const SceneParams& scene, bool markerTexts)
         }
         if (scene.teeFlag)
             for (const auto& tee : model.Tees())
-                tee->DrawMarker(shown);
+                render::DrawTeeMarker(*tee, shown);
         return;
     }
     for (const auto& s : model.Supports()) {
@@ -692,7 +696,7 @@ void ModelScene::DrawSupportLabels(const SceneParams& scene, bool markerTexts)
     }
     if (scene.teeFlag)
         for (const auto& tee : model.Tees())
-            tee->DrawLabel(shown, scene.fontBase, shift);
+            render::DrawTeeLabel(*tee, shown, scene.fontBase, shift);
 }
 
 // --- picking --------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "geometry/elements/BeamE.h"
 
-#include "geometry/elements/GlDraw.h"
-
 #include <algorithm>
 
 using tv::Vec3;
@@ -68,28 +66,3 @@ void BeamE::ShrinkRadius()
         halfSize *= 0.5f;
 }
 
-void BeamE::Draw(bool caps, int sides, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    if (HasTubeBody()) {
-        DrawMeshQuads(mesh, false);
-        if (caps) {
-            if (GetLength() >= 0.1f)
-                DrawCap(mesh, 2 * sides + 2, sides, direction);
-            DrawCap(mesh, 0, sides, -direction);
-        }
-        return;
-    }
-    if (!resultColoured)
-        glColor3f(bodyColour.r, bodyColour.g, bodyColour.b);
-    tv::gl::DrawIndexed(mesh, GL_QUADS, resultColoured != 0);
-    // The end outlines: every edge of the first and the last station as a line.
-    glDisableClientState(GL_NORMAL_ARRAY);
-    tv::gl::DrawArrays(mesh, GL_LINES, 0, stationVertices, resultColoured != 0);
-    tv::gl::DrawArrays(mesh, GL_LINES, 2 * stationVertices, stationVertices, resultColoured != 0);
-    glEnableClientState(GL_NORMAL_ARRAY);
-}

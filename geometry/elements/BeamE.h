@@ -19,7 +19,6 @@ public:
     float GetLength() const override { return length; }
     float GetSizeMeasure() const override;
     float GetAxialLength() const override { return length; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     int SetBeamRound(float radius, float length) override;
     int SetBeamSection(float width, float height, float length, float handed) override;
     void SetMeshDetail(int sides) override;
@@ -31,6 +30,9 @@ public:
     void SetBodyColour(float r, float g, float b) { bodyColour = {r, g, b}; }
     void SetResultColoured(bool on) { resultColoured = on ? 1 : 0; }
     bool ResultColoured() const { return resultColoured != 0; }
+    const tv::Rgb& BodyColour() const { return bodyColour; }
+    // Outline vertices per station of a profile mesh (its end outlines are drawn as lines).
+    int StationVertices() const { return stationVertices; }
     float HalfSize() const { return halfSize; }
     float Handed() const { return handed; }
 
@@ -50,6 +52,4 @@ private:
     tv::Rgb bodyColour{0.0f, 0.7f, 0.5f};
     std::int32_t resultColoured = 1;
     std::int32_t stationVertices = 0;  // outline vertices per station of a profile mesh
-
-    friend class Element;
 };

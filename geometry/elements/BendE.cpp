@@ -111,22 +111,6 @@ int BendE::EndCapVertex(int sides) const
     return sides * (mitred ? 2 * mitreCount + 1 : segmentCount - 1);
 }
 
-void BendE::Draw(bool caps, int sides, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    DrawMeshQuads(mesh, true);
-    if (caps) {
-        if (GetLength() >= 0.1f)
-            DrawCap(mesh, EndCapVertex(sides), sides, endDirection);
-        DrawCap(mesh, 0, sides, -direction);
-    }
-    DrawIntersection();
-}
-
 JBendE::JBendE(const Vec3& s, const Vec3& d) : BendE(s, d) { type = tv::kJacketBend; }
 
 void JBendE::SetBendMeshDetail(int segments, int sides)
@@ -136,13 +120,6 @@ void JBendE::SetBendMeshDetail(int segments, int sides)
 }
 
 tv::MeshColour JBendE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
-
-void JBendE::Draw(bool, int sides, const Element* previous, const Element* next) const
-{
-    DrawJacketShell(sides, 0, EndCapVertex(sides), -direction, endDirection, previous, next);
-    if (shown)
-        DrawIntersection();
-}
 
 void JBendE::GrowRadius()
 {

@@ -22,7 +22,6 @@ public:
     float GetSizeMeasure() const override { return 2.0f * radius; }
     // The arc length of the centre line: bend radius times the bend angle.
     float GetAxialLength() const override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetBendGeometry(const tv::Vec3& endDirection, float radius, float bendRadius) override;
     void SetBendMeshDetail(int segments, int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
@@ -45,8 +44,6 @@ public:
     // bend, from start to end); for a mitred bend the count is ignored and k = 1..m
     // gives joint k, 0 the start and m + 1 the end.
     tv::Vec3 CentreLinePoint(int k, int count) const;
-    // The two tangent lines and the dot at their intersection, when they are shown.
-    void DrawIntersection() const;
     // The line model's points of the bend: the centre of each mesh ring, taken
     // as the midpoint of the first and third vertex of each group of four.
     std::vector<tv::Vec3> RingCentres() const;
@@ -84,7 +81,6 @@ public:
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }
     void SetBendMeshDetail(int segments, int sides) override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 

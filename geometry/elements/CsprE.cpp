@@ -1,7 +1,5 @@
 #include "geometry/elements/CsprE.h"
 
-#include "geometry/elements/GlDraw.h"
-
 #include <algorithm>
 
 using tv::Vec3;
@@ -29,20 +27,3 @@ void CsprE::FillMesh(tv::ElementMesh& mesh, int sides) const
     BuildColdSpringCollars(mesh, MeshBaseColour(), 1.5f * radius, length, sides, start, direction);
 }
 
-void CsprE::Draw(bool, int sides, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    DrawMeshQuads(mesh, true);
-    // Both collars are closed at both ends whatever the caps flag says.
-    const int ring = sides + 1;
-    if (length >= 0.1f) {
-        DrawCap(mesh, ring, sides, direction);
-        DrawCap(mesh, 3 * ring, sides, direction);
-    }
-    DrawCap(mesh, 0, sides, -direction);
-    DrawCap(mesh, 2 * ring, sides, -direction);
-}

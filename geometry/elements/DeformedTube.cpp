@@ -2,21 +2,21 @@
 // displacement and form displays.
 
 #include "geometry/elements/BendE.h"
-#include "geometry/gle/CGlePolyConeWrapper.h"
+#include "geometry/elements/TubeRunBuffer.h"
 
 using tv::Vec3;
 
-void Element::AddDeformedTube(CGlePolyConeWrapper& buffer, const tv::DeformedTubeInput& in) const
+void Element::AddDeformedTube(tv::TubeRunBuffer& buffer, const tv::DeformedTubeInput& in) const
 {
     if (!shown || type == tv::kBranchEnd) {
         buffer.CloseRun();
         return;
     }
-    int cls = in.tubeMode ? CGlePolyConeWrapper::kTube : CGlePolyConeWrapper::kFineTube;
+    int cls = in.tubeMode ? tv::TubeRunBuffer::kTube : tv::TubeRunBuffer::kFineTube;
     if (type == tv::kBeam && !HasTubeBody())
-        cls = CGlePolyConeWrapper::kFlatBeam;
+        cls = tv::TubeRunBuffer::kFlatBeam;
     if ((type == tv::kRigid || type == tv::kJacketRigid) && !HasTubeBody())
-        cls = CGlePolyConeWrapper::kDashed;
+        cls = tv::TubeRunBuffer::kDashed;
 
     const float radius = GetRadius();
     const float endRadius = (type == tv::kReducer || type == tv::kJacketReducer || type == tv::kValve)

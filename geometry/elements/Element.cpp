@@ -119,7 +119,6 @@ float Element::GetRadius() const { return 0.0f; }
 float Element::GetLength() const { return -1.0f; }
 float Element::GetSizeMeasure() const { return 0.0f; }
 float Element::GetAxialLength() const { return -1.0f; }
-void Element::Draw(bool, int, const Element*, const Element*) const {}
 void Element::SetPipeSize(float, float) {}
 void Element::SetReducerSize(float, float, float) {}
 void Element::SetValveSize(float, float, float) {}

@@ -4,7 +4,8 @@
 // through one setter, gives it its label and index and tells it the detail of its
 // mesh. An element holds parameters only: its mesh is made from them on demand
 // (MakeMesh) and not kept; the rest of the program talks to elements only through
-// the virtual operations here.
+// the virtual operations here. Drawing is the render layer's: it reads the
+// parameters, the mesh and the display state below.
 
 #include "geometry/ICapSupportInterface.h"
 #include "geometry/Vec3.h"
@@ -16,14 +17,13 @@
 #include <string_view>
 #include <vector>
 
-class CGlePolyConeWrapper;
-
 namespace tv {
 
 // Per-element output of the DXF export; the exporter implements it.
 class LineBatch;
 class MeshBatch;
 struct ScreenProjection;
+class TubeRunBuffer;
 
 enum ElementType : std::int16_t {
     kBranchEnd = 0,
@@ -91,8 +91,6 @@ public:
     virtual float GetLength() const;
     virtual float GetSizeMeasure() const;
     virtual float GetAxialLength() const;
-    // Solid drawing of the mesh; previous/next are the neighbours in the fine list.
-    virtual void Draw(bool caps, int sides, const Element* previous, const Element* next) const;
     virtual void SetPipeSize(float radius, float length);
     virtual void SetReducerSize(float r1, float r2, float length);
     virtual void SetValveSize(float r1, float r2, float length);
@@ -110,29 +108,29 @@ public:
     virtual void GrowRadius();
     virtual void ShrinkRadius();
 
-    // --- drawing used by the drawing pass and the result displays ---
-    void DrawLine(bool colourMode, bool teeMarks) const;
-    // The picture of DrawLine(false, teeMarks) as segments of `batch`, in `colour`
-    // where DrawLine keeps the current colour. False, with nothing added, for the
-    // kinds that need more than plain lines and points (stipples, spheres,
-    // bitmaps), and, without `view`, for those whose outline follows the view
-    // direction: DrawLine draws those. A bend leaves out ring centres within
+    // --- pictures gathered for the drawing pass and the result displays ---
+    // The line model's picture (the render layer's element line drawing with
+    // colourMode off) as segments of `batch`, in `colour` where that drawing
+    // keeps the current colour. False, with nothing added, for the kinds that
+    // need more than plain lines and points (stipples, spheres, bitmaps), and,
+    // without `view`, for those whose outline follows the view direction: the
+    // line drawing draws those. A bend leaves out ring centres within
     // `tolerance` (model units) of its chords. `mesh`, when given, is the
     // element's mesh made before (it is made here otherwise).
     bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
                     const tv::ScreenProjection* view = nullptr, const tv::ElementMesh* mesh = nullptr) const;
-    // The triangles of Draw(caps, sides, ...) in `batch` for the kinds whose solid
+    // The triangles of the solid drawing in `batch` for the kinds whose solid
     // picture is their mesh and caps alone (pipes, and bends without their
     // intersection lines), when not highlighted; false, with nothing added,
-    // for the others, which Draw draws. `scratch` holds the mesh meanwhile.
+    // for the others, which the solid drawing draws one by one. `scratch` holds the mesh meanwhile.
     bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::ElementMesh* scratch = nullptr) const;
     // Which pair of ring 0 of `mesh` (the element's mesh) spans the outline on
     // screen: true for vertices 0-2 (they lie farther apart than 1-3), false for 1-3.
     bool SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const;
-    // `forms`: eigen and complex forms (red) instead of displacements (green).
-    void DrawDeformedLine(const tv::Vec3& ds, const tv::Vec3& de, bool forms) const;
-    void DrawLocalAxes(unsigned fontListBase) const;
-    void AddDeformedTube(CGlePolyConeWrapper& buffer, const tv::DeformedTubeInput& in) const;
+    void AddDeformedTube(tv::TubeRunBuffer& buffer, const tv::DeformedTubeInput& in) const;
+    // The tee marks of the line model: a third of the tee size at the start
+    // and/or at the end, as pairs of points; returns how many (0 to 2).
+    int TeeMarks(tv::Vec3 (&ends)[4]) const;
 
 
     // Which caps the solid drawing closes: the caps flag and a length of at least
@@ -216,19 +214,6 @@ protected:
     virtual tv::MeshColour MeshBaseColour() const;
     // Whether the kind, as it is now, has a mesh at all.
     virtual bool HasMeshGeometry() const;
-
-    // Colour selection and mesh drawing shared by the kinds' Draw.
-    void DrawMeshQuads(const tv::ElementMesh& mesh, bool allowHighlight) const;
-    void DrawCap(const tv::ElementMesh& mesh, int firstVertex, int count, const tv::Vec3& normal) const;
-    // Translucent shell of the jacket kinds: its quads, then the caps where no
-    // neighbouring element continues the jacket.
-    void DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const tv::Vec3& startNormal,
-                         const tv::Vec3& endNormal, const Element* previous, const Element* next) const;
-    // The tee marks of the line model: a third of the tee size at the start
-    // and/or at the end, as pairs of points; returns how many (0 to 2).
-    int TeeMarks(tv::Vec3 (&ends)[4]) const;
-    // The per-kind line-model outline, its first ring moved by ds and its last by de.
-    void DrawOutline(const tv::Vec3& ds, const tv::Vec3& de, bool deformed, bool colourMode) const;
     // Records a colour for the first (rings + 1) x verticesPerRing vertices of
     // the mesh; it is applied whenever the mesh is made.
     void PaintColours(const float rgb[3], int rings, int verticesPerRing);

@@ -5,13 +5,13 @@
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ElementSettings.h"
-#include "geometry/elements/GlDraw.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using tv::Vec3;
@@ -42,7 +42,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
     Vec3 ballCentre;
     if (valveBall) {
         ballCentre = start + direction * (0.5f * valve->GetLength()) + valve->Actuator();
-        if (tv::gl::SphereSlices(view->PixelRadius(ballCentre, 0.1f * valve->GetLength())) > 0)
+        if (tv::SphereSlices(view->PixelRadius(ballCentre, 0.1f * valve->GetLength())) > 0)
             return false;
     }
 
@@ -69,7 +69,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
         const auto* beam = static_cast<const BeamE*>(this);
         const Vec3 end = start + direction * beam->GetLength();
         if (!beam->ResultColoured()) {
-            batch.Segment(width * 2.0f, start, end, beam->bodyColour);
+            batch.Segment(width * 2.0f, start, end, beam->BodyColour());
         } else {
             if (highlight != 1)
                 c = IsGrey(FirstColour()) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
@@ -164,4 +164,67 @@ bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::Elemen
         batch.Polygon(mesh, 0, sides, -direction);
     }
     return true;
+}
+
+Element::CapChoice Element::CapsFor(bool caps, const Element* previous, const Element* next) const
+{
+    CapChoice c;
+    const bool longEnough = GetLength() >= 0.1f;
+    if (type >= tv::kJacketPipe && type <= tv::kJacketRigid) {
+        c.end = longEnough && (next == nullptr || next->Type() == tv::kBranchEnd);
+        c.start = previous == nullptr || previous->Type() == tv::kBranchEnd;
+        return c;
+    }
+    switch (type) {
+    case tv::kRigid:
+        c.start = HasTubeBody();
+        c.end = HasTubeBody() && longEnough;
+        break;
+    case tv::kPipe:
+    case tv::kBend:
+    case tv::kReducer:
+        c.start = caps;
+        c.end = caps && longEnough;
+        break;
+    case tv::kBeam:
+        c.start = caps && HasTubeBody();
+        c.end = c.start && longEnough;
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+bool Element::SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const
+{
+    double w[4][3] = {};
+    for (int i = 0; i < 4; ++i)
+        view.Project(mesh.Vertex(i), w[i]);
+    const double a = std::max(std::fabs(w[0][0] - w[2][0]), std::fabs(w[0][1] - w[2][1]));
+    const double b = std::max(std::fabs(w[1][0] - w[3][0]), std::fabs(w[1][1] - w[3][1]));
+    return a > b;
+}
+
+int Element::TeeMarks(Vec3 (&ends)[4]) const
+{
+    if (teeCode == 0)
+        return 0;
+    const float mark = teeSize / 3.0f;
+    const Vec3 end = EndPoint();
+    Vec3 endDir = direction;
+    if (const float* o = IsBend() ? GetEndDirection() : nullptr)
+        endDir = Vec3(o[0], o[1], o[2]);
+    int n = 0;
+    if (teeCode != tv::kTeeAtEnd) {
+        ends[2 * n] = start;
+        ends[2 * n + 1] = start + direction * mark;
+        ++n;
+    }
+    if (teeCode != tv::kTeeAtStart) {
+        ends[2 * n] = end - endDir * mark;
+        ends[2 * n + 1] = end;
+        ++n;
+    }
+    return n;
 }

@@ -33,16 +33,6 @@ void ExpjE::FillMesh(tv::ElementMesh& mesh, int sides) const
     BuildBellows(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
-void ExpjE::Draw(bool, int, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    DrawMeshQuads(mesh, true);
-}
-
 JExpjE::JExpjE(const Vec3& s, const Vec3& d) : ExpjE(s, d) { type = tv::kJacketExpansionJoint; }
 
 void JExpjE::SetMeshDetail(int sides)
@@ -58,7 +48,3 @@ void JExpjE::FillMesh(tv::ElementMesh& mesh, int sides) const
     BuildBellows(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
-void JExpjE::Draw(bool, int sides, const Element* previous, const Element* next) const
-{
-    DrawJacketShell(sides, 0, 14 * (sides + 1), -direction, direction, previous, next);
-}

@@ -14,7 +14,6 @@ public:
     float GetLength() const override { return length; }
     float GetSizeMeasure() const override { return radius; }
     float GetAxialLength() const override { return length; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetExpansionJointSize(float radius, float length) override;
     void SetMeshDetail(int sides) override;
     void GrowRadius() override { radius *= 2.0f; }
@@ -40,7 +39,6 @@ public:
     JExpjE(const tv::Vec3& start, const tv::Vec3& direction);
 
     void SetMeshDetail(int sides) override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
 
 protected:
     void FillMesh(tv::ElementMesh& mesh, int sides) const override;

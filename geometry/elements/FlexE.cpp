@@ -1,7 +1,5 @@
 #include "geometry/elements/FlexE.h"
 
-#include "geometry/elements/GlDraw.h"
-
 #include <algorithm>
 
 using tv::Vec3;
@@ -28,22 +26,3 @@ void FlexE::FillMesh(tv::ElementMesh& mesh, int sides) const
     BuildTwoRingTube(mesh, MeshBaseColour(), radius, length, sides, start, direction);
 }
 
-void FlexE::Draw(bool, int, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    if (DrawnAsTube()) {
-        glDisable(GL_LIGHTING);
-        tv::gl::DrawIndexed(MakeMesh(), GL_QUADS, true);
-        glEnable(GL_LIGHTING);
-        return;
-    }
-    GLfloat previous[4];
-    glGetFloatv(GL_CURRENT_COLOR, previous);
-    glColor3f(0.61f, 0.63f, 0.45f);
-    glPushMatrix();
-    glTranslatef(start.x, start.y, start.z);
-    tv::gl::Sphere(GetRadius(), 12, 12);
-    glPopMatrix();
-    glColor4fv(previous);
-}

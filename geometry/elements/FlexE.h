@@ -14,7 +14,6 @@ public:
     float GetLength() const override { return length; }
     float GetSizeMeasure() const override { return 2.0f * radius; }
     float GetAxialLength() const override { return length; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetFlexSize(float radius, float length) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }

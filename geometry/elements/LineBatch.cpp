@@ -1,7 +1,5 @@
 #include "geometry/elements/LineBatch.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -78,34 +76,6 @@ std::size_t LineBatch::SegmentCount() const
     for (const auto& g : groups)
         n += g.vertices.size() / 6;
     return n;
-}
-
-void LineBatch::Draw() const
-{
-    glPushAttrib(GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    for (const auto& g : groups) {
-        if (g.vertices.empty())
-            continue;
-        glLineWidth(g.width);
-        glVertexPointer(3, GL_FLOAT, 0, g.vertices.data());
-        glColorPointer(3, GL_FLOAT, 0, g.colours.data());
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(g.vertices.size() / 3));
-    }
-    for (const auto& g : pointGroups) {
-        if (g.vertices.empty())
-            continue;
-        glPointSize(g.width);
-        glVertexPointer(3, GL_FLOAT, 0, g.vertices.data());
-        glColorPointer(3, GL_FLOAT, 0, g.colours.data());
-        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(g.vertices.size() / 3));
-    }
-    glPopClientAttrib();
-    glPopAttrib();
 }
 
 } // namespace tv

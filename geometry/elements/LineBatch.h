@@ -1,7 +1,7 @@
 #pragma once
 // Line segments of the line model gathered by line width, each vertex with its
 // own colour, so that a frame draws the whole plant with one call per width
-// instead of one begin/end pair per element.
+// instead of one begin/end pair per element (the render layer draws it).
 
 #include "geometry/Vec3.h"
 #include "geometry/mesh/ElementMesh.h"
@@ -36,11 +36,6 @@ public:
     const std::vector<Group>& Groups() const { return groups; }
     const std::vector<Group>& PointGroups() const { return pointGroups; }
     std::size_t SegmentCount() const;
-
-    // One glDrawArrays(GL_LINES) per width and one GL_POINTS per point size, from
-    // client arrays. The caller's client arrays, colour, line width and point
-    // size are kept.
-    void Draw() const;
 
 private:
     static Group& GroupOf(std::vector<Group>& in, float width);

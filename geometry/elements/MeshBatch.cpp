@@ -1,7 +1,5 @@
 #include "geometry/elements/MeshBatch.h"
 
-#include <GL/gl.h>
-
 namespace tv {
 
 void MeshBatch::Clear()
@@ -45,22 +43,6 @@ void MeshBatch::Polygon(const ElementMesh& mesh, int first, int count, const Vec
         Push(mesh, first + k, n);
         Push(mesh, first + k + 1, n);
     }
-}
-
-void MeshBatch::Draw() const
-{
-    if (vertices.empty())
-        return;
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, vertices.data());
-    glNormalPointer(GL_FLOAT, 0, normals.data());
-    glColorPointer(3, GL_FLOAT, 0, colours.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3));
-    glPopClientAttrib();
 }
 
 } // namespace tv

@@ -1,7 +1,7 @@
 #pragma once
 // Triangles of the solid volume model gathered from many elements, each vertex
 // with its normal and colour, so that a frame draws the plain tubes of a plant
-// with one call instead of several per element.
+// with one call instead of several per element (the render layer draws it).
 
 #include "geometry/Vec3.h"
 #include "geometry/mesh/ElementMesh.h"
@@ -25,10 +25,6 @@ public:
     const std::vector<float>& Vertices() const { return vertices; }
     const std::vector<float>& Normals() const { return normals; }
     const std::vector<float>& Colours() const { return colours; }
-
-    // One glDrawArrays(GL_TRIANGLES) from client arrays; the caller's client
-    // arrays are kept.
-    void Draw() const;
 
 private:
     void Push(const ElementMesh& mesh, int i, const float* normal);

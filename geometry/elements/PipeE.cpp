@@ -17,21 +17,6 @@ void PipeE::FillMesh(tv::ElementMesh& mesh, int sides) const
     BuildTubeMesh(mesh, MeshBaseColour(), radius, radius, length, sides, start, direction, false);
 }
 
-void PipeE::Draw(bool caps, int sides, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    DrawMeshQuads(mesh, true);
-    if (caps) {
-        if (GetLength() >= 0.1f)
-            DrawCap(mesh, 2 * sides + 2, sides, direction);
-        DrawCap(mesh, 0, sides, -direction);
-    }
-}
-
 JPipeE::JPipeE(const Vec3& s, const Vec3& d) : PipeE(s, d) { type = tv::kJacketPipe; }
 
 tv::MeshColour JPipeE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
@@ -39,11 +24,6 @@ tv::MeshColour JPipeE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65
 void JPipeE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     BuildTubeMesh(mesh, MeshBaseColour(), radius, radius, length, sides, start, direction, false);
-}
-
-void JPipeE::Draw(bool, int sides, const Element* previous, const Element* next) const
-{
-    DrawJacketShell(sides, 0, 2 * sides + 2, -direction, direction, previous, next);
 }
 
 void JPipeE::GrowRadius()

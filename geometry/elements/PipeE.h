@@ -13,7 +13,6 @@ public:
     float GetAxialLength() const override { return length; }
     void SetRadius(float r) override { radius = r; }
     void SetPipeSize(float r, float len) override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
 
@@ -33,7 +32,6 @@ public:
 
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 

@@ -76,21 +76,6 @@ void RedcE::FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides
     ShiftTubeEnd(mesh, sides, span - e * F);
 }
 
-void RedcE::Draw(bool caps, int sides, const Element*, const Element*) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    DrawMeshQuads(mesh, false);
-    if (caps) {
-        if (GetLength() >= 0.1f)
-            DrawCap(mesh, 2 * sides + 2, sides, direction);
-        DrawCap(mesh, 0, sides, -direction);
-    }
-}
-
 void RedcE::GrowRadius()
 {
     inletRadius *= 2.0f;
@@ -116,11 +101,6 @@ tv::MeshColour JRedcE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65
 void JRedcE::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     FillReducerMesh(mesh, inletShellRadius, outletShellRadius, sides, MeshBaseColour());
-}
-
-void JRedcE::Draw(bool, int sides, const Element* previous, const Element* next) const
-{
-    DrawJacketShell(sides, 0, 2 * sides + 2, -direction, direction, previous, next);
 }
 
 void JRedcE::GrowRadius()

@@ -15,7 +15,6 @@ public:
     float GetAxialLength() const override { return length; }
     void SetReducerSize(float r1, float r2, float length) override;
     void SetMeshDetail(int sides) override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 
@@ -50,7 +49,6 @@ public:
     void SetShellRadii(float r1, float r2);
     // A shell keeps its type whatever its radii.
     void SetMeshDetail(int sides) override { Element::SetMeshDetail(sides); }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
 

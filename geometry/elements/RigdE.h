@@ -13,7 +13,6 @@ public:
     float GetLength() const override { return length; }
     float GetSizeMeasure() const override { return 2.0f * radius; }
     float GetAxialLength() const override { return length; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetRigidSize(float radius, float length, int kind) override;
     void GrowRadius() override { radius *= 2.0f; }
     void ShrinkRadius() override { radius *= 0.5f; }
@@ -26,9 +25,6 @@ protected:
     tv::MeshColour MeshBaseColour() const override;
     bool HasMeshGeometry() const override { return HasTubeBody(); }
 
-    // The dashed orange line of a rigid element without a tube body.
-    void DrawRigidLine() const;
-
     std::int32_t rigidKind = 0;
     float radius = 0.0f;
     float length = 0.0f;
@@ -40,7 +36,6 @@ public:
 
     bool HasTubeBody() const override { return drawnAsTube == 1; }
     void SetRigidSize(float radius, float length, int kind) override;
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void GrowRadius() override;
     void ShrinkRadius() override;
     void SetShellRadius(float r) { shellRadius = r; }

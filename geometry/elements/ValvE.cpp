@@ -1,7 +1,6 @@
 #include "geometry/elements/ValvE.h"
 
 #include "geometry/elements/ElementSettings.h"
-#include "geometry/elements/GlDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,77 +82,3 @@ void ValvE::ShrinkRadius()
     secondFlangeRadius *= 0.5f;
 }
 
-void ValvE::Draw(bool, int sides, const Element*, const Element*) const
-{
-    if (!shown || !IsDrawn())
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    if (firstFlangeRadius != secondFlangeRadius) {
-        if (tv::ValveConeIsFan(firstFlangeRadius, secondFlangeRadius)) {
-            tv::gl::DrawArrays(mesh, GL_TRIANGLE_FAN, 0, mesh.IndexCount(), true);
-        } else {
-            tv::gl::DrawIndexed(mesh, GL_QUADS, true);
-        }
-        if (length >= 0.1f)
-            DrawCap(mesh, 1, sides, secondFlangeRadius == 0.0f || firstFlangeRadius != 0.0f ? -direction : direction);
-        return;
-    }
-    DrawMeshQuads(mesh, true);
-    const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
-    if (bow && actuatorZero && !actuatorMissing)
-        return;
-    DrawBodyAndActuator();
-}
-
-void ValvE::DrawBodyAndActuator() const
-{
-    const tv::ElementDrawSettings& set = tv::elementDrawSettings();
-    const float r = firstFlangeRadius;
-    const Vec3 M = start + direction * (0.5f * length);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glColor3f(0.85f, 0.5f, 0.15f);
-
-    if (!bow || actuatorMissing) {
-        int k = 12;
-        if (set.pipeSides >= 72 && set.bendSegments >= 36)
-            k = 48;
-        else if (set.pipeSides >= 36 && set.bendSegments >= 18)
-            k = 24;
-        glPushMatrix();
-        glTranslatef(M.x, M.y, M.z);
-        if (length > 4.4f * r) {
-            tv::gl::Sphere(2.3f * r, k, k);
-        } else {
-            tv::gl::TurnZOnto(direction);
-            tv::gl::Torus(r, 0.4f * length, k, k);
-        }
-        glPopMatrix();
-    }
-
-    const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
-    if (!actuatorMissing && !actuatorZero) {
-        const float height = tv::length(actuator);
-        int facets = 18;
-        if (set.pipeSides >= 72 && set.bendSegments >= 36)
-            facets = 36;
-        else if (set.pipeSides < 30 || set.bendSegments < 18)
-            facets = 6;
-        glPushMatrix();
-        glTranslatef(M.x, M.y, M.z);
-        tv::gl::TurnZOnto(actuator);
-        tv::gl::Cylinder(0.5f * r, 0.5f * r, height, 8, 2);
-        // The hand wheel: four tori around the top of the stem.
-        glTranslatef(0.0f, 0.0f, height);
-        for (int q = 0; q < 4; ++q) {
-            glPushMatrix();
-            glRotatef(90.0f * static_cast<float>(q), 0.0f, 0.0f, 1.0f);
-            glTranslatef(1.2f * r, 0.0f, 0.0f);
-            tv::gl::Torus(r, 2.0f * r / 7.0f, facets, facets);
-            glPopMatrix();
-        }
-        glPopMatrix();
-    }
-    glEnableClientState(GL_COLOR_ARRAY);
-}

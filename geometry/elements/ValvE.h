@@ -17,7 +17,6 @@ public:
     float GetLength() const override { return length; }
     float GetSizeMeasure() const override;
     float GetAxialLength() const override { return length; }
-    void Draw(bool caps, int sides, const Element* previous, const Element* next) const override;
     void SetValveSize(float r1, float r2, float length) override;
     void SetMeshDetail(int sides) override;
     void GrowRadius() override;
@@ -48,8 +47,6 @@ protected:
     bool HasMeshGeometry() const override { return true; }
 
 private:
-    void DrawBodyAndActuator() const;
-
     std::unique_ptr<std::uint8_t[]> ownedBuffer;
     std::uint8_t flags[2] = {0, 1};
     char name[80] = {};
@@ -60,5 +57,4 @@ private:
     std::uint8_t bow = 0;
     std::uint8_t actuatorMissing = 0;
 
-    friend class Element;  // the line model reads the actuator and the flags
 };

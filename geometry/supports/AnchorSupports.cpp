@@ -1,7 +1,5 @@
 #include "geometry/supports/AnchorSupports.h"
 
-#include <GL/gl.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -10,16 +8,7 @@ using namespace tv;
 namespace tv {
 
 namespace {
-const unsigned char kAnchorRows[] = {0x60, 0x30, 0xF0, 0x78, 0xF8, 0xF8, 0x7D, 0xF0, 0x3F, 0xE0,
-                                     0x1F, 0xC0, 0x0F, 0x80, 0x1F, 0xC0, 0x3F, 0xE0, 0x7D, 0xF0,
-                                     0xF8, 0xF8, 0xF0, 0x78, 0x60, 0x30};
-const unsigned char kSupportRows[] = {0x7F, 0xF0, 0x7F, 0xF0, 0x00, 0x00, 0x7F, 0xF0, 0x7F, 0xC0,
-                                      0x3F, 0x80, 0x1F, 0x00, 0x0E, 0x00, 0x04, 0x00, 0x04, 0x00,
-                                      0x04, 0x00, 0x04, 0x00};
-const GlyphBitmap kAnchorGlyph{13, 13, 6.0f, 6.0f, kAnchorRows};
 } // namespace
-
-const GlyphBitmap kSupportGlyph{10, 12, 6.0f, 10.0f, kSupportRows};
 
 std::string anchorBlockName(const SVec3& direction)
 {
@@ -81,28 +70,12 @@ const std::string& AncerSpt::BlockName() const
     return blockName;
 }
 
-void AncerSpt::DrawGlyph(float) { gl::bitmapGlyph(kAnchorGlyph, position + offset, Colour()); }
-
-void AncerSpt::DrawSolid(float)
-{
-    gl::colour(Colour());
-    gl::quads(mesh, 0, indexCount);
-}
-
 void SuppAsAncerSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
     indexCount = 24;
     ApplyStoredScale();
-}
-
-void SuppAsAncerSpt::DrawGlyph(float) { gl::bitmapGlyph(kSupportGlyph, position + offset, {0, 0, 1}); }
-
-void SuppAsAncerSpt::DrawSolid(float)
-{
-    gl::colour({0.0f, 0.6f, 0.0f});
-    gl::quads(mesh, 0, indexCount);
 }
 
 void SuppSpt::BuildSymbol(float limit)
@@ -136,25 +109,6 @@ void SuppSpt::BuildSymbol(float limit)
     }
     indexCount = 1;
     ApplyStoredScale();
-}
-
-void SuppSpt::DrawGlyph(float) { gl::bitmapGlyph(kSupportGlyph, position + offset, {0, 0, 1}); }
-
-void SuppSpt::DrawSolid(float)
-{
-    if (indexCount == 0 || mesh.vertexCount() < 90)
-        return;
-    gl::colour({0.0f, 0.6f, 0.0f});
-    gl::quads(mesh, 0, 120);
-    glBegin(GL_TRIANGLE_FAN);
-    for (int i = 76; i < 90; ++i) {
-        const SVec3 v = mesh.vertex(i), n = mesh.normal(i);
-        glNormal3f(n.x, n.y, n.z);
-        glVertex3f(v.x, v.y, v.z);
-    }
-    glEnd();
-    for (int first : {0, 13, 26, 39, 77})
-        gl::disc(mesh, first);
 }
 
 void AncerSpt::WriteDxf(SupportDxfSink& out, float x) const

@@ -2,7 +2,6 @@
 // Anchors, supports acting as anchors, and the plain support.
 
 #include "geometry/supports/SupportBase.h"
-#include "geometry/supports/SupportDraw.h"
 
 #include <optional>
 #include <vector>
@@ -22,14 +21,13 @@ public:
     // its mid-plane and on both faces, and the edges joining the faces, in a
     // drawing where the plate's corners lie 15 from the axis.
     std::vector<tv::DxfBlockLine> BlockLines() const;
+    // The own colour, or the anchor's blue.
+    tv::Rgb Colour() const { return ownColour ? *ownColour : tv::Rgb{0.0f, 0.0f, 0.8f}; }
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
-    tv::Rgb Colour() const { return ownColour ? *ownColour : tv::Rgb{0.0f, 0.0f, 0.8f}; }
     std::optional<tv::Rgb> ownColour;
     mutable std::string blockName;
 };
@@ -42,8 +40,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 };
 
 // The plain support; no section of the results file creates one.
@@ -54,8 +50,6 @@ public:
     void BuildSymbol(float limit) override;
 
 protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 };
 
 namespace tv {
@@ -63,7 +57,6 @@ namespace tv {
 // t = 0.25 s (h = L with the rigid mark when L < int(2.5 s)). 24 vertices.
 void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& direction, float size,
                       bool rigid, float limit);
-extern const GlyphBitmap kSupportGlyph;
 // "ANCH%.5f%.5f%.5f" of a direction, written in the C locale whatever the
 // process locale, with "." removed and "-" replaced by "M".
 std::string anchorBlockName(const SVec3& direction);

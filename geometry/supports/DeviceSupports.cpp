@@ -6,10 +6,6 @@
 using namespace tv;
 
 namespace {
-const unsigned char kDamperRows[] = {0xFF, 0x00, 0xFF, 0x00, 0x42, 0x00, 0x5A, 0x00, 0x5A, 0x00, 0x5A,
-                                     0x00, 0x18, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                     0x00, 0x00};
-const GlyphBitmap kDamperGlyph{10, 12, 4.0f, 8.0f, kDamperRows};
 
 struct Cylinder {
     float distance, length, size;
@@ -68,21 +64,6 @@ void GapSpt::BuildSymbol(float limit)
     }
 }
 
-void GapSpt::DrawGlyph(float pixelScale)
-{
-    gl::directionGlyph(position + offset, gapVector, pixelScale, {1.0f, 0.0f, 0.0f});
-}
-
-void GapSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour({0.6f, 0.6f, 0.0f});
-    gl::quads(mesh, 0, 240);
-    for (int first : {0, 13, 52, 65, 78, 91, 104})
-        gl::disc(mesh, first);
-}
-
 bool GapSpt::HasLeader(bool lineModel) const
 {
     return !offset.isZero() || (!lineModel && !shift.isZero());
@@ -119,25 +100,6 @@ void SnabSpt::BuildSymbol(float limit)
     } else {
         endPoint = {kNoValue, kNoValue, kNoValue};
     }
-}
-
-void SnabSpt::DrawGlyph(float pixelScale)
-{
-    gl::directionGlyph(position + offset, normalisedOrSame(snubberVector), pixelScale, {0.6f, 0.0f, 0.0f});
-}
-
-void SnabSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour({0.0f, 0.0f, 0.7f});
-    gl::quads(mesh, 0, 144);
-    for (int first : {0, 13, 39, 52, 65})
-        gl::disc(mesh, first);
-    gl::colour({0.3f, 0.6f, 0.1f});
-    gl::quads(mesh, 144, 48);
-    gl::disc(mesh, 78);
-    gl::disc(mesh, 91);
 }
 
 // --- damper ------------------------------------------------------------------
@@ -192,20 +154,6 @@ void DamperSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void DamperSpt::DrawGlyph(float) { gl::bitmapGlyph(kDamperGlyph, position + offset, {0.8f, 0.0f, 0.0f}); }
-
-void DamperSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour({0.0f, 0.5f, 0.0f});
-    gl::quads(mesh, 0, 72);
-    gl::colour({0.5f, 0.0f, 0.0f});
-    gl::quads(coil, 0, coil.indexCapacity());
-    for (int first : {0, 13, 52})
-        gl::disc(coil, first);
-}
-
 // --- rigid strut ---------------------------------------------------------------
 
 void StrtSpt::BuildSymbol(float limit)
@@ -250,34 +198,15 @@ void StrtSpt::BuildSymbol(float limit)
     }
 }
 
-namespace {
-SVec3 ringCentre(const SymbolMesh& mesh, int first)
+namespace tv {
+SVec3 symbolRingCentre(const SymbolMesh& mesh, int first)
 {
     SVec3 c;
     for (int k = 0; k < 12; ++k)
         c += mesh.vertex(first + k);
     return c * (1.0f / 12.0f);
 }
-} // namespace
-
-void StrtSpt::DrawGlyph(float)
-{
-    if (mesh.vertexCount() < 130)
-        return;
-    // The mesh already carries the user's shift.
-    gl::colour({0.0f, 0.0f, 0.8f});
-    gl::line(ringCentre(mesh, 26), ringCentre(mesh, 39), 1.0f);
-    gl::line(ringCentre(mesh, 39), ringCentre(mesh, 65), 3.0f);
-    gl::line(ringCentre(mesh, 65), ringCentre(mesh, 91), 1.0f);
-}
-
-void StrtSpt::DrawSolid(float)
-{
-    if (mesh.vertexCount() < 130)
-        return;
-    gl::colour({0.0f, 0.0f, 0.8f});
-    gl::quads(mesh, 0, 240);
-}
+} // namespace tv
 
 // --- DXF ---------------------------------------------------------------------------
 
@@ -302,5 +231,5 @@ void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
 {
     if (mesh.vertexCount() < 130)
         return;
-    out.Line("RigitStrut", ringCentre(mesh, 26), ringCentre(mesh, 117), 1, -4.0f);
+    out.Line("RigitStrut", symbolRingCentre(mesh, 26), symbolRingCentre(mesh, 117), 1, -4.0f);
 }

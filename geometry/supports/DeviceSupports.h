@@ -3,7 +3,6 @@
 // rigid struts.
 
 #include "geometry/supports/SupportBase.h"
-#include "geometry/supports/SupportDraw.h"
 
 #include <cmath>
 
@@ -20,8 +19,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
     tv::SVec3 LeaderEnd(bool lineModel) const override;
     bool HasLeader(bool lineModel) const override;
 
@@ -40,11 +37,10 @@ public:
     void SetValues(const tv::SVec3& w) { values = w; }
     void BuildSymbol(float limit) override;
     tv::SVec3 EndPoint() const { return endPoint; }
+    tv::SVec3 SnubberVector() const { return snubberVector; }
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {26, 103}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     tv::SVec3 snubberVector;
@@ -66,8 +62,6 @@ public:
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 71}; }
     void ScaleFollowUp(float factor) override { ScaleCoil(factor); }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     tv::SymbolMesh coil;
@@ -87,8 +81,6 @@ public:
 protected:
     // The strut part scales; the band stays around the pipe.
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     tv::SVec3 strutVector;
@@ -97,6 +89,8 @@ private:
 };
 
 namespace tv {
+// The mean of the 12 points of the ring starting at vertex `first`.
+SVec3 symbolRingCentre(const SymbolMesh& mesh, int first);
 // True when any component has a magnitude of 1e-7 or more.
 inline bool nonZeroValues(const SVec3& w)
 {

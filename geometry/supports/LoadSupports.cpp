@@ -1,8 +1,5 @@
 #include "geometry/supports/LoadSupports.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include <cmath>
 
 using namespace tv;
@@ -10,26 +7,10 @@ using namespace tv;
 namespace {
 constexpr float kPi = 3.14159265f;
 
-const unsigned char kWeightRows[] = {0x08, 0x00, 0x1C, 0x00, 0x3E, 0x00, 0x7F, 0x00, 0xFF, 0x80, 0x7F,
-                                     0x00, 0x3E, 0x00, 0x1C, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                     0x00, 0x00};
-const GlyphBitmap kWeightGlyph{10, 12, 4.0f, 4.0f, kWeightRows};
-
 const SVec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
 float component(const SVec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
-void drawSegments(const std::vector<Segment>& segments, float width)
-{
-    glLineWidth(width);
-    glBegin(GL_LINES);
-    for (const Segment& s : segments) {
-        glVertex3f(s.first.x, s.first.y, s.first.z);
-        glVertex3f(s.second.x, s.second.y, s.second.z);
-    }
-    glEnd();
-    glLineWidth(1.0f);
-}
 } // namespace
 
 namespace tv {
@@ -77,70 +58,11 @@ void ForceSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void ForceSpt::DrawGlyph(float) { gl::bitmapGlyph(kWeightGlyph, position + offset, {1.0f, 0.0f, 0.0f}); }
-
-void ForceSpt::DrawSolid(float)
-{
-    if (indexCount == 0 || mesh.vertexCount() < 145)
-        return;
-    gl::colour({0.8f, 0.0f, 0.0f});
-    auto vertex = [&](int i) {
-        const SVec3 v = mesh.vertex(i), n = mesh.normal(i);
-        glNormal3f(n.x, n.y, n.z);
-        glVertex3f(v.x, v.y, v.z);
-    };
-    glBegin(GL_TRIANGLE_FAN);
-    vertex(0);
-    for (int i = 1; i <= 12; ++i)
-        vertex(i);
-    vertex(1);
-    glEnd();
-    gl::quads(mesh, 0, 516);
-    glBegin(GL_TRIANGLE_FAN);
-    for (int i = 144; i >= 131; --i)
-        vertex(i);
-    glEnd();
-}
-
 // --- forces -------------------------------------------------------------------
 
 bool ForceLoad::HasResult() const
 {
     return !(result.x == kNoValue && result.y == kNoValue && result.z == kNoValue);
-}
-
-void ForceLoad::DrawGlyph(float)
-{
-    gl::colour({1.0f, 0.0f, 0.0f});
-    drawSegments(axisArrows(position + offset, ArrowLength(), values, true), 1.0f);
-}
-
-void ForceLoad::DrawSolid(float)
-{
-    if (!HasResult())
-        return;
-    const SVec3 v = normalisedOrSame(result);
-    if (v.length() <= kTinyLength)
-        return;
-    const float l = ArrowLength();
-    const float shaft = l / 30.0f;
-    const SVec3 from = position + offset;
-    const SVec3 neck = from + v * (0.75f * l);
-    const SVec3 tip = from + v * l;
-    if (auto tube = makeSupportTube(3)) {
-        // Point 0 only gives the extrusion its leading direction.
-        tube->AddPoint(from.x - v.x, from.y - v.y, from.z - v.z, 12, shaft);
-        tube->AddPoint(from.x, from.y, from.z, 12, shaft);
-        tube->AddPoint(neck.x, neck.y, neck.z, 12, shaft);
-        tube->AddPoint(neck.x, neck.y, neck.z, 12, 3.0f * shaft);
-        tube->AddPoint(tip.x, tip.y, tip.z, 12, 0.0f);
-        tube->Flush();
-        return;
-    }
-    gl::lighting(false);
-    gl::colour({0.95f, 0.17f, 0.2f});
-    gl::line(from, tip, 3.0f);
-    gl::lighting(true);
 }
 
 void MassSpt::BuildSymbol(float limit)
@@ -161,46 +83,6 @@ void MassSpt::BuildSymbol(float limit)
 }
 
 // --- movement indicator -----------------------------------------------------------
-
-void ToutSpt::DrawGlyph(float)
-{
-    const float l = 2.0f * size * scale;
-    const SVec3 q = position + offset;
-    gl::colour({0.0f, 0.0f, 1.0f});
-    const struct {
-        float from, to, width;
-    } parts[] = {{0.0f, 0.7f, 1.0f}, {0.7f, 0.8f, 5.0f}, {0.8f, 0.9f, 3.0f}, {0.9f, 1.0f, 1.0f}};
-    for (int a = 0; a < 3; ++a) {
-        if (component(direction, a) == 0.0f)
-            continue;
-        for (const auto& p : parts)
-            gl::line(q + kAxes[a] * (p.from * l), q + kAxes[a] * (p.to * l), p.width);
-    }
-}
-
-void ToutSpt::DrawSolid(float)
-{
-    const float l = 2.0f * size * scale;
-    const SVec3 q = position + offset;
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    gl::colour({0.0f, 0.0f, 1.0f});
-    for (int a = 0; a < 3; ++a) {
-        if (component(direction, a) == 0.0f)
-            continue;
-        glPushMatrix();
-        glTranslatef(q.x, q.y, q.z);
-        // The quadric's cylinder runs along z.
-        if (a == 0)
-            glRotatef(90.0f, 0.0f, 1.0f, 0.0f);
-        else if (a == 1)
-            glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
-        gluCylinder(quadric, l / 40.0f, l / 40.0f, l, 8, 2);
-        glPopMatrix();
-    }
-    gluDeleteQuadric(quadric);
-}
 
 // --- DXF ---------------------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 // Loads: local weights, forces of both tables, and movement indicators.
 
 #include "geometry/supports/SupportBase.h"
-#include "geometry/supports/SupportDraw.h"
 
 #include <utility>
 #include <vector>
@@ -18,8 +17,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 144}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     tv::SVec3 values;
@@ -27,7 +24,7 @@ private:
 
 namespace tv {
 
-// Common part of both force kinds: the result vector and the arrow drawing.
+// Common part of both force kinds: the result vector and the arrow length.
 class ForceLoad : public SupportBase {
 public:
     using SupportBase::SupportBase;
@@ -36,16 +33,13 @@ public:
     tv::SVec3 ResultVector() const { return result; }
     tv::SVec3 Values() const { return values; }
     bool HasResult() const;
+    // Length of the drawn arrows in model units.
+    float ArrowLength() const { return 2.0f * size * scale; }
     // Shafts along the axes of the force's three values, the barbs of a
     // negative component pointing back at the node (layer ForceBIN).
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
-    // Length of the drawn arrows in model units.
-    float ArrowLength() const { return 2.0f * size * scale; }
-
     tv::SVec3 result{tv::kNoValue, tv::kNoValue, tv::kNoValue};
     tv::SVec3 values;
 };
@@ -78,8 +72,6 @@ public:
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 };
 
 namespace tv {

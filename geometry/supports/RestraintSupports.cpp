@@ -6,12 +6,6 @@
 using namespace tv;
 
 namespace {
-const unsigned char kSlidingRows[] = {0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06,
-                                      0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00,
-                                      0xFF, 0xE0};
-const GlyphBitmap kSlidingGlyph{12, 12, 6.0f, 15.0f, kSlidingRows};
-const Rgb kRestraintColour{0.0f, 0.0f, 0.8f};
-const Rgb kGuideColour{0.0f, 0.0f, 0.9f};
 } // namespace
 
 void SlidSpt::BuildSymbol(float limit)
@@ -65,20 +59,6 @@ void SlidSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void SlidSpt::DrawGlyph(float) { gl::bitmapGlyph(kSlidingGlyph, position + offset, kRestraintColour); }
-
-void SlidSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour(kRestraintColour);
-    gl::quads(mesh, 0, indexCount);
-    if (mesh.vertexCount() == 39) {
-        gl::discWithNormal(mesh, 0, -direction);
-        gl::discWithNormal(mesh, 26, direction);
-    }
-}
-
 void GuidSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
@@ -88,21 +68,6 @@ void GuidSpt::BuildSymbol(float limit)
     b.clampBand(7.0f);
     indexCount = 48;
     ApplyStoredScale();
-}
-
-void GuidSpt::DrawGlyph(float pixelScale)
-{
-    gl::directionGlyph(position + offset, normalisedOrSame(guideVector), pixelScale, kGuideColour);
-}
-
-void GuidSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour(kGuideColour);
-    gl::quads(mesh, 0, 48);
-    gl::disc(mesh, 0);
-    gl::disc(mesh, 13);
 }
 
 void RstrSpt::SetRestraint(int flagBits, const SVec3& unitVector)
@@ -138,24 +103,6 @@ void RstrSpt::BuildSymbol(float limit)
     indexCount = 72;
     result = {kNoValue, kNoValue, kNoValue};
     ApplyStoredScale();
-}
-
-void RstrSpt::DrawGlyph(float pixelScale)
-{
-    const SVec3 at = position + offset;
-    const SVec3 r = normalisedOrSame(vector);
-    if (PlusSide())
-        gl::directionGlyph(at, -r, pixelScale, kRestraintColour, 3.0f, 5.0f);
-    if (MinusSide())
-        gl::directionGlyph(at, r, pixelScale, kRestraintColour, 3.0f, 5.0f);
-}
-
-void RstrSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour(kRestraintColour);
-    gl::quads(mesh, 0, mesh.indexCapacity());
 }
 
 void SlidSpt::WriteDxf(SupportDxfSink& out, float x) const

@@ -2,7 +2,6 @@
 // Slidings, guides and one-component restraints.
 
 #include "geometry/supports/SupportBase.h"
-#include "geometry/supports/SupportDraw.h"
 
 class SlidSpt : public SupportBase {
 public:
@@ -14,8 +13,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, direction.z >= 0.98f ? 38 : 3}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 };
 
 class GuidSpt : public SupportBase {
@@ -25,11 +22,10 @@ public:
     void BuildSymbol(float limit) override;
     // The guide's own direction (the axis of its line-model glyph).
     void SetGuideVector(const tv::SVec3& v) { guideVector = v; }
+    tv::SVec3 GuideVector() const { return guideVector; }
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 25}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     tv::SVec3 guideVector;
@@ -55,8 +51,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, mesh.vertexCount() - 1}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     int flags = 0;

@@ -3,11 +3,6 @@
 using namespace tv;
 
 namespace {
-const unsigned char kRodHangerRows[] = {
-    0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03,
-    0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x03, 0x80, 0x7F, 0xFC, 0x7F, 0xFC,
-    0x7F, 0xFC};
-const GlyphBitmap kRodHangerGlyph{16, 18, 8.0f, 0.0f, kRodHangerRows};
 } // namespace
 
 void RodhSpt::BuildSymbol(float limit)
@@ -63,20 +58,6 @@ float RodhSpt::PairLift(bool lineModel) const
 float RodhSpt::PairDistance(bool lineModel) const
 {
     return lineModel ? 200.0f * scale : 3.0f * size * scale;
-}
-
-void RodhSpt::DrawGlyph(float) { gl::bitmapGlyph(kRodHangerGlyph, position + offset, {0, 0, 1}); }
-
-void RodhSpt::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour({0.0f, 0.1f, 0.9f});
-    gl::quads(mesh, 0, 192);
-    for (int first = 0; first < 104; first += 13)
-        gl::disc(mesh, first);
-    gl::colour({0.0f, 0.7f, 0.9f});
-    gl::quads(mesh, 192, 48);
 }
 
 void RodhSpt::WriteDxf(SupportDxfSink& out, float x) const

@@ -2,7 +2,6 @@
 // The rod hanger: clamp bands, a rod and a top plate above the node.
 
 #include "geometry/supports/PairedSupport.h"
-#include "geometry/supports/SupportDraw.h"
 
 class RodhSpt : public tv::PairedSupport {
 public:
@@ -15,8 +14,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
     tv::Rgb PairLeaderColour() const override { return {0.0f, 0.7f, 0.9f}; }
     float PairLift(bool lineModel) const override;
     float PairDistance(bool lineModel) const override;

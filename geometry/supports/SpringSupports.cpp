@@ -1,33 +1,12 @@
 #include "geometry/supports/SpringSupports.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
 using namespace tv;
 
 namespace {
-const unsigned char kHangerRows[] = {0x06, 0x00, 0x06, 0x00, 0xFF, 0xF0, 0xFF, 0xF0, 0x03, 0xC0,
-                                     0x1F, 0x80, 0x3C, 0x00, 0x1F, 0x80, 0x03, 0xC0, 0x1F, 0x80,
-                                     0x3C, 0x00, 0x1F, 0x80, 0x03, 0xC0, 0x1F, 0x80, 0x3C, 0x00,
-                                     0xFF, 0xF0, 0xFF, 0xF0, 0x05, 0x00, 0x06, 0x00};
-const unsigned char kConstHangerRows[] = {0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00,
-                                          0x28, 0x00, 0x44, 0x00, 0x82, 0x00, 0x82, 0x00, 0x44, 0x00,
-                                          0x38, 0x00, 0x10, 0x00, 0x7C, 0x00, 0x54, 0x00, 0x54, 0x00};
-const unsigned char kConstSupportRows[] = {0x54, 0x00, 0x54, 0x00, 0x7C, 0x00, 0x10, 0x00, 0x38, 0x00,
-                                           0x44, 0x00, 0x82, 0x00, 0x82, 0x00, 0x44, 0x00, 0x28, 0x00,
-                                           0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00};
-const unsigned char kSpringSupportRows[] = {0x7F, 0x00, 0x00, 0x00, 0x7F, 0x00, 0x00, 0x00,
-                                            0x7F, 0x00, 0x00, 0x00, 0xFF, 0x80, 0x7F, 0x00,
-                                            0x3E, 0x00, 0x1C, 0x00, 0x08, 0x00, 0x08, 0x00};
-const GlyphBitmap kHangerGlyph{12, 19, 6.0f, 0.0f, kHangerRows};
-const GlyphBitmap kConstHangerGlyph{10, 15, 3.0f, 0.0f, kConstHangerRows};
-const GlyphBitmap kConstSupportGlyph{10, 15, 3.0f, 15.0f, kConstSupportRows};
-const GlyphBitmap kSpringSupportGlyph{10, 12, 3.0f, 12.0f, kSpringSupportRows};
 
-const Rgb kHangerColour{0.0f, 0.6f, 0.8f};
-const Rgb kSpringSupportColour{0.0f, 0.8f, 0.5f};
 } // namespace
 
 void CoilSpringSupport::Move(const SVec3& v)
@@ -61,36 +40,6 @@ void CoilSpringSupport::BuildParts(float rodTop, float rodHeight, float rodWidth
     ApplyStoredScale();
 }
 
-void CoilSpringSupport::DrawSolidParts(const Rgb& colour, int colourClass)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour(colour);
-    gl::quads(mesh, 0, 72);
-    gl::quads(mesh, 72, 48);
-    gl::disc(mesh, 72);
-    gl::disc(mesh, 85);
-    const int points = std::min(72, coil.vertexCount());
-    if (auto tube = makeSupportTube(colourClass)) {
-        for (int i = 0; i < points; ++i) {
-            const SVec3 v = coil.vertex(i);
-            tube->AddPoint(v.x, v.y, v.z, 12, 0.1f * size);
-        }
-        tube->Flush();
-        return;
-    }
-    gl::lighting(false);
-    glLineWidth(2.0f);
-    glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < points; ++i) {
-        const SVec3 v = coil.vertex(i);
-        glVertex3f(v.x, v.y, v.z);
-    }
-    glEnd();
-    glLineWidth(1.0f);
-    gl::lighting(true);
-}
-
 void HangerSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
@@ -104,9 +53,6 @@ void HangerSpt::BuildSymbol(float limit)
                    2.9f * s, s, true);
     }
 }
-
-void HangerSpt::DrawGlyph(float) { gl::bitmapGlyph(kHangerGlyph, position + offset, {0, 0, 1}); }
-void HangerSpt::DrawSolid(float) { DrawSolidParts(kHangerColour, 4); }
 
 void SHangerSpt::BuildSymbol(float limit)
 {
@@ -122,12 +68,6 @@ void SHangerSpt::BuildSymbol(float limit)
                    -1.51f * s, -2.9f * s, s, false);
     }
 }
-
-void SHangerSpt::DrawGlyph(float)
-{
-    gl::bitmapGlyph(kSpringSupportGlyph, position + offset, kSpringSupportColour);
-}
-void SHangerSpt::DrawSolid(float) { DrawSolidParts(kSpringSupportColour, 5); }
 
 namespace tv {
 void constBodyDirection(const SVec3& d, float& qx, float& qy)
@@ -166,23 +106,6 @@ void ConstSpringSupport::BuildConst(float limit, float sign, bool limitSize)
     b.clampBand(0.0f);
     indexCount = 150;
     ApplyStoredScale();
-}
-
-void ConstSpringSupport::DrawSolid(float)
-{
-    if (indexCount == 0)
-        return;
-    gl::colour(kHangerColour);
-    gl::quads(mesh, 0, 48);
-    gl::quads(mesh, 48, 48);
-    gl::disc(mesh, 48);
-    gl::disc(mesh, 61);
-}
-
-void ConstHangerSpt::DrawGlyph(float) { gl::bitmapGlyph(kConstHangerGlyph, position + offset, {0, 0, 1}); }
-void SConstHangerSpt::DrawGlyph(float)
-{
-    gl::bitmapGlyph(kConstSupportGlyph, position + offset, {0, 0, 1});
 }
 
 namespace {

@@ -3,7 +3,6 @@
 // and constant-force supports. All four share the kind code 0x1114.
 
 #include "geometry/supports/PairedSupport.h"
-#include "geometry/supports/SupportDraw.h"
 
 namespace tv {
 
@@ -18,7 +17,6 @@ public:
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
     void ScaleFollowUp(float factor) override { ScaleSpring(factor); }
-    void DrawSolidParts(const tv::Rgb& colour, int colourClass);
     // The parts of the symbol: rod box, plates, coil start and length.
     void BuildParts(float rodTop, float rodHeight, float rodWidth, float plate1Top, float plate2Top,
                     float plateHeight, float plateWidth, float coilStart, float coilLength,
@@ -35,7 +33,6 @@ public:
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
-    void DrawSolid(float pixelScale) override;
     // sign +1 builds upward (hanger), -1 downward (support).
     void BuildConst(float limit, float sign, bool limitSize);
 };
@@ -49,8 +46,6 @@ public:
     void BuildSymbol(float limit) override;
 
 protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 };
 
 class SHangerSpt : public tv::CoilSpringSupport {
@@ -59,8 +54,6 @@ public:
     void BuildSymbol(float limit) override;
 
 protected:
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
     tv::Rgb PairLeaderColour() const override { return {0.0f, 0.8f, 0.6f}; }
 };
 
@@ -70,7 +63,6 @@ public:
     void BuildSymbol(float limit) override { BuildConst(limit, 1.0f, true); }
 
 protected:
-    void DrawGlyph(float pixelScale) override;
 };
 
 class SConstHangerSpt : public tv::ConstSpringSupport {
@@ -82,7 +74,6 @@ public:
     void BuildSymbol(float limit) override { BuildConst(limit, -1.0f, false); }
 
 protected:
-    void DrawGlyph(float pixelScale) override;
 };
 
 namespace tv {

@@ -1,6 +1,7 @@
 #pragma once
 // The common part of every support and load attached to a node: what the model
-// builder gives it, its information texts, its 3D symbol mesh and its drawing.
+// builder gives it, its information texts and its 3D symbol mesh; the render
+// layer draws it from these.
 
 #include "geometry/ICapSupportInterface.h"
 #include "geometry/supports/SupportDxf.h"
@@ -41,9 +42,6 @@ public:
     // Builds the 3D symbol; `limit` is the model's symbol limit, used only when
     // the rigid mark is set. Kinds without a symbol build nothing.
     virtual void BuildSymbol(float limit);
-    // Draws the support: the glyph in the line model, the symbol in 3D.
-    // pixelScale is the number of pixels per model unit.
-    virtual void Draw(bool lineModel, float pixelScale);
     // The support's DXF entities; x is the export's extradata size, the scale
     // base of the block references. The spring support writes nothing.
     virtual void WriteDxf(tv::SupportDxfSink& out, float x) const {}
@@ -96,16 +94,6 @@ public:
     const tv::SymbolMesh& Mesh() const { return mesh; }
     // Double supports are drawn as a pair (hangers, spring supports, rod hangers).
     virtual bool CanBeDouble() const { return false; }
-
-protected:
-    // Vertices rescaled by SetScale, inclusive; an empty range scales nothing.
-    virtual std::pair<int, int> ScaleRange() const { return {0, -1}; }
-    // Second meshes scaled along with the symbol (coils).
-    virtual void ScaleFollowUp(float /*factor*/) {}
-
-    // Drawing pieces of the kinds.
-    virtual void DrawGlyph(float pixelScale) {}
-    virtual void DrawSolid(float pixelScale) {}
     // Where the leader of a shifted symbol ends.
     virtual tv::SVec3 LeaderEnd(bool lineModel) const { return position + offset; }
     virtual bool HasLeader(bool lineModel) const { return !offset.isZero(); }
@@ -115,9 +103,11 @@ protected:
     virtual float PairLift(bool lineModel) const { return 0.0f; }
     virtual float PairDistance(bool lineModel) const { return 3.0f * size * scale; }
 
-    // Steps 2 to 5 of the drawing: glyph or symbol, leader, state back.
-    void DrawSingle(bool lineModel, float pixelScale);
-    void DrawPair(bool lineModel, float pixelScale);
+protected:
+    // Vertices rescaled by SetScale, inclusive; an empty range scales nothing.
+    virtual std::pair<int, int> ScaleRange() const { return {0, -1}; }
+    // Second meshes scaled along with the symbol (coils).
+    virtual void ScaleFollowUp(float /*factor*/) {}
 
     // Build helpers: the direction normalised, and the user's scale put back
     // on a freshly built (scale 1) symbol.

@@ -6,10 +6,6 @@
 using namespace tv;
 
 namespace {
-const unsigned char kWeldRows[] = {0xC0, 0xC0, 0xE1, 0xC0, 0x6D, 0x80, 0x1E, 0x00, 0x33, 0x00, 0x33,
-                                   0x00, 0x1E, 0x00, 0x6D, 0x80, 0xE1, 0xC0, 0xC0, 0xC0, 0x00, 0x00,
-                                   0x00, 0x00};
-const GlyphBitmap kWeldGlyph{12, 12, 4.5f, 4.0f, kWeldRows};
 } // namespace
 
 void WeldSpt::BuildSymbol(float)
@@ -36,22 +32,6 @@ void WeldSpt::BuildSymbol(float)
         b.quad(j, j + 25, j + 26, j + 1);
     indexCount = 496;
     ApplyStoredScale();
-}
-
-void WeldSpt::DrawGlyph(float) { gl::bitmapGlyph(kWeldGlyph, position + offset, {1.0f, 0.15f, 0.0f}); }
-
-void WeldSpt::DrawSolid(float)
-{
-    // A weld on a rigid element that is not drawn keeps its glyph in 3D.
-    if (rigidMark) {
-        gl::lighting(false);
-        DrawGlyph(0.0f);
-        gl::lighting(true);
-    }
-    if (indexCount == 0)
-        return;
-    gl::colour(ownColour ? *ownColour : Rgb{0.3f, 0.3f, 0.3f});
-    gl::quads(mesh, 0, indexCount);
 }
 
 void WeldSpt::WriteDxf(SupportDxfSink& out, float x) const

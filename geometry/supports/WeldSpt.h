@@ -2,7 +2,6 @@
 // The weld: a bead of six rings around the pipe.
 
 #include "geometry/supports/SupportBase.h"
-#include "geometry/supports/SupportDraw.h"
 
 #include <optional>
 
@@ -12,13 +11,12 @@ public:
     // A weld painted in a colour of its own is drawn with a bead twice as wide.
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
     bool HasOwnColour() const { return ownColour.has_value(); }
+    const std::optional<tv::Rgb>& OwnColour() const { return ownColour; }
     void BuildSymbol(float limit) override;
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
     std::pair<int, int> ScaleRange() const override { return {0, 155}; }
-    void DrawGlyph(float pixelScale) override;
-    void DrawSolid(float pixelScale) override;
 
 private:
     std::optional<tv::Rgb> ownColour;

@@ -1,20 +1,10 @@
 #include "geometry/tees/CTeePipe.h"
 
-#include "geometry/elements/GlDraw.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 using tv::Vec3;
-
-namespace {
-
-// The fault marker: a cyan diamond with a black outline, 10 x 12, origin (3, 3).
-const GLubyte kMarkerFill[24] = {0x00, 0x00, 0x10, 0x00, 0x38, 0x00, 0x7C, 0x00, 0x38, 0x00, 0x10, 0x00};
-const GLubyte kMarkerEdge[24] = {0x10, 0x00, 0x28, 0x00, 0x44, 0x00, 0x82, 0x00, 0x44, 0x00, 0x28, 0x00, 0x10, 0x00};
-
-} // namespace
 
 CTeePipe::CTeePipe(float s, const Vec3& p, std::string_view text) : size(s), position(p)
 {
@@ -90,51 +80,4 @@ bool CTeePipe::AnyHolds(const ElementPredicate& predicate) const
     if (!predicate)
         return true;
     return std::any_of(elementIndices.begin(), elementIndices.end(), predicate);
-}
-
-void CTeePipe::DrawBodies(bool colourArray) const
-{
-    for (const auto& r : renderers)
-        tv::gl::DrawIndexed(r->Mesh(), GL_QUADS, colourArray);
-}
-
-void CTeePipe::Draw(const ElementPredicate& predicate) const
-{
-    if (!AnyHolds(predicate))
-        return;
-    if (paint)
-        glColor3fv(paintColour);
-    DrawBodies(!paint);
-}
-
-void CTeePipe::DrawMarked(const ElementPredicate& predicate, bool coloured) const
-{
-    if (!AnyHolds(predicate))
-        return;
-    if (coloured)
-        glColor3f(0.5f, 0.75f, 0.27f);
-    DrawBodies(false);
-}
-
-void CTeePipe::DrawLabel(const ElementPredicate& predicate, unsigned fontListBase, const Vec3& shift) const
-{
-    if (!AnyHolds(predicate))
-        return;
-    const Vec3 p = position + shift;
-    glRasterPos3f(p.x, p.y, p.z);
-    glListBase(fontListBase);
-    glCallLists(static_cast<GLsizei>(std::strlen(label)), GL_UNSIGNED_BYTE, label);
-}
-
-void CTeePipe::DrawMarker(const ElementPredicate& predicate) const
-{
-    if (!AnyHolds(predicate))
-        return;
-    // The raster colour is taken when the raster position is set.
-    glColor3f(0.0f, 1.0f, 1.0f);
-    glRasterPos3f(position.x, position.y, position.z);
-    glBitmap(10, 12, 3.0f, 3.0f, 0.0f, 0.0f, kMarkerFill);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    glRasterPos3f(position.x, position.y, position.z);
-    glBitmap(10, 12, 3.0f, 3.0f, 0.0f, 0.0f, kMarkerEdge);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A tee: a node where three or more pipe ends meet. It keeps the element ends
 // that meet there, finds the straight through-runs among them and builds a solid
-// body for every branch.
+// body for every branch (the render layer draws them).
 
 #include "geometry/Vec3.h"
 #include "geometry/tees/TeeRenderers.h"
@@ -28,16 +28,17 @@ public:
     // Pairs the collinear branches into collars and gives every other branch a stub.
     bool Build();
 
-    void Draw(const ElementPredicate& predicate) const;
-    void DrawMarked(const ElementPredicate& predicate, bool coloured) const;
-    void DrawLabel(const ElementPredicate& predicate, unsigned fontListBase, const tv::Vec3& shift) const;
-    void DrawMarker(const ElementPredicate& predicate) const;
+    // True when the predicate holds for one of the tee's elements (always without one).
+    bool AnyHolds(const ElementPredicate& predicate) const;
 
     // Two directions are collinear (parallel or opposite) when every component of
     // their cross product is below 5.9604645e-7 once both are normalised.
     static bool Collinear(const tv::Vec3& a, const tv::Vec3& b);
 
     void SetPaint(bool on, float r, float g, float b);
+    // The paint colour replaces the bodies' own colours while painting is on.
+    bool Painted() const { return paint; }
+    const float* PaintColour() const { return paintColour; }
     float Size() const { return size; }
     const tv::Vec3& Position() const { return position; }
     const char* Label() const { return label; }
@@ -46,9 +47,6 @@ public:
     const std::vector<std::int32_t>& ElementIndices() const { return elementIndices; }
 
 private:
-    bool AnyHolds(const ElementPredicate& predicate) const;
-    void DrawBodies(bool colourArray) const;
-
     float size;
     tv::Vec3 position;
     char label[9] = {};

@@ -1,7 +1,7 @@
 // The tube buffer of the deformed shapes: runs by shape class, detail levels.
 
 #include "geometry/elements/Elements.h"
-#include "geometry/gle/CGlePolyConeWrapper.h"
+#include "geometry/elements/TubeRunBuffer.h"
 #include "tests/geometry/MeshChecks.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@ using tvtest::ExpectNear;
 namespace {
 
 // Records the runs instead of drawing them.
-class RecordingBuffer : public CGlePolyConeWrapper {
+class RecordingBuffer : public tv::TubeRunBuffer {
 public:
-    using CGlePolyConeWrapper::CGlePolyConeWrapper;
+    using TubeRunBuffer::TubeRunBuffer;
     struct Recorded {
         int shapeClass;
         std::vector<Vec3> points;  // without slot 0
@@ -61,15 +61,15 @@ TEST(TubeBufferTest, RigidLineBetweenPipesClosesAndReopensTheTubeRun)
     buffer.CloseRun();
 
     ASSERT_EQ(buffer.runs.size(), 3u);
-    EXPECT_EQ(buffer.runs[0].shapeClass, CGlePolyConeWrapper::kTube);
+    EXPECT_EQ(buffer.runs[0].shapeClass, tv::TubeRunBuffer::kTube);
     ASSERT_EQ(buffer.runs[0].points.size(), 2u);
     ExpectNear(buffer.runs[0].points[1], Vec3(1, 0, 0.5f));
-    EXPECT_EQ(buffer.runs[1].shapeClass, CGlePolyConeWrapper::kDashed);
+    EXPECT_EQ(buffer.runs[1].shapeClass, tv::TubeRunBuffer::kDashed);
     ASSERT_EQ(buffer.runs[1].points.size(), 2u);
     ExpectNear(buffer.runs[1].points[0], Vec3(1, 0, 0.5f));
     ExpectNear(buffer.runs[1].points[1], Vec3(2, 0, 0.5f));
     // The two pipes after the rigid element share one run.
-    EXPECT_EQ(buffer.runs[2].shapeClass, CGlePolyConeWrapper::kTube);
+    EXPECT_EQ(buffer.runs[2].shapeClass, tv::TubeRunBuffer::kTube);
     EXPECT_EQ(buffer.runs[2].points.size(), 3u);
     EXPECT_EQ(buffer.PointCount(), 1);
 }
@@ -110,7 +110,7 @@ TEST(TubeBufferTest, RunIsDrawnWhenTheBufferFillsUp)
 {
     RecordingBuffer buffer(8, 1);
     for (int i = 0; i < 5; ++i)
-        buffer.AddPoint(static_cast<float>(i), 0, 0, CGlePolyConeWrapper::kTube, 1.0f);
+        buffer.AddPoint(static_cast<float>(i), 0, 0, tv::TubeRunBuffer::kTube, 1.0f);
     ASSERT_EQ(buffer.runs.size(), 1u);  // count reached capacity - 2
     EXPECT_EQ(buffer.runs[0].points.size(), 5u);
     EXPECT_EQ(buffer.PointCount(), 1);
@@ -136,8 +136,8 @@ TEST(TubeBufferTest, DetailLevelAndSides)
 {
     RecordingBuffer buffer(16, 1);
     EXPECT_EQ(buffer.DetailLevel(), 6);
-    EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kTube), 6);
-    EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kFineTube), 12);
+    EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kTube), 6);
+    EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kFineTube), 12);
     const struct {
         int elements, level, tube, fine;
     } cases[] = {{0, 0, 20, 30},     {99, 0, 20, 30},    {100, 1, 16, 24},  {499, 2, 14, 20},
@@ -146,16 +146,13 @@ TEST(TubeBufferTest, DetailLevelAndSides)
         buffer.SetDetail(c.elements);
         SCOPED_TRACE(c.elements);
         EXPECT_EQ(buffer.DetailLevel(), c.level);
-        EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kTube), c.tube);
-        EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kFineTube), c.fine);
-        EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kFlatBeam), 4);
-        EXPECT_EQ(buffer.SidesFor(CGlePolyConeWrapper::kDashed), 10);
+        EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kTube), c.tube);
+        EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kFineTube), c.fine);
+        EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kFlatBeam), 4);
+        EXPECT_EQ(buffer.SidesFor(tv::TubeRunBuffer::kDashed), 10);
     }
-    EXPECT_EQ(buffer.JoinStyleFor(CGlePolyConeWrapper::kFlatBeam), 0x112);
-    EXPECT_EQ(buffer.JoinStyleFor(CGlePolyConeWrapper::kTube), 0x212);
     RecordingBuffer accelerations(16, 4);
-    EXPECT_EQ(accelerations.JoinStyleFor(CGlePolyConeWrapper::kTube), 0x414);
-    EXPECT_EQ(accelerations.SidesFor(CGlePolyConeWrapper::kFlatBeam), 10);
+    EXPECT_EQ(accelerations.SidesFor(tv::TubeRunBuffer::kFlatBeam), 10);
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 // where they are points. The solid pictures are compared pixel by pixel.
 
 #include "geometry/elements/Element.h"
-#include "geometry/elements/GlDraw.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "model/CModel.h"
+#include "render/elements/BatchDraw.h"
+#include "render/elements/ElementPainter.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/ModelScene.h"
 
@@ -128,7 +129,7 @@ protected:
     {
         std::set<int> batched;
         const tv::Rgb colour{0.2f, 0.3f, 0.4f};
-        const tv::ScreenProjection view = tv::ScreenProjection::Current();
+        const tv::ScreenProjection view = tv::render::CurrentProjection();
         for (int i = 0; i < model.ElementCount(); ++i) {
             const Element* e = model.GetCoarseElement(i);
             if (!e || e->Type() == tv::kBranchEnd)
@@ -139,9 +140,9 @@ protected:
             batched.insert(e->Type());
             const auto direct = Capture([&] {
                 glColor3f(colour.r, colour.g, colour.b);
-                e->DrawLine(false, true);
+                tv::render::DrawElementLine(*e, false, true);
             });
-            const auto batchedPicture = Capture([&] { batch.Draw(); });
+            const auto batchedPicture = Capture([&] { tv::render::Draw(batch); });
             EXPECT_EQ(direct.size(), batchedPicture.size()) << what << ": element " << i << " kind " << e->Type();
             if (direct.size() != batchedPicture.size())
                 continue;
@@ -200,7 +201,7 @@ TEST(SphereSlices, FollowThePixelRadius)
         {0.0, 0}, {0.99, 0}, {std::nan(""), 0}, {1.0, 6}, {2.0, 6}, {5.0, 7}, {10.0, 10}, {20.0, 15}, {1000.0, 20},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tv::gl::SphereSlices(c.pixels), c.slices) << c.pixels << " px";
+        EXPECT_EQ(tv::SphereSlices(c.pixels), c.slices) << c.pixels << " px";
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/Elements.h"
-#include "geometry/gle/CGlePolyConeWrapper.h"
 #include "geometry/tees/CTeePipe.h"
+#include "render/elements/ElementPainter.h"
+#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/tees/TeePainter.h"
 
 #include <QImage>
 #include <QOffscreenSurface>
@@ -117,7 +119,7 @@ TEST_F(ElementDrawSmokeTest, SolidDrawingOfEveryKind)
 {
     auto list = Row(36, 18);
     for (const auto& e : list)
-        e->Draw(true, 36, nullptr, nullptr);
+        tv::render::DrawElement(*e, true, 36, nullptr, nullptr);
     glFinish();
     const QImage img = target->toImage();
     for (std::size_t k = 0; k < list.size(); ++k)
@@ -132,10 +134,10 @@ TEST_F(ElementDrawSmokeTest, LineModelDeformedLinesAndAxes)
     for (const auto& e : list) {
         e->teeSize = 3.0f;
         e->AddTeeCode(tv::kTeeAtStart);
-        e->DrawLine(true, true);
-        e->DrawDeformedLine(Vec3(0, 0.2f, 0), Vec3(0, -0.2f, 0), false);
+        tv::render::DrawElementLine(*e, true, true);
+        tv::render::DrawDeformedLine(*e, Vec3(0, 0.2f, 0), Vec3(0, -0.2f, 0), false);
         e->axesShown = 1;
-        e->DrawLocalAxes(0);
+        tv::render::DrawLocalAxes(*e, 0);
     }
     glFinish();
     const QImage img = target->toImage();
@@ -151,8 +153,8 @@ TEST_F(ElementDrawSmokeTest, TeeBodiesAndTubeBuffer)
     tee.AddItem(1, Vec3(1, 0, 0), 3.0f, false, 0.5f);
     tee.AddItem(2, Vec3(0, -1, 0), 3.0f, false, 0.5f);
     ASSERT_TRUE(tee.Build());
-    tee.Draw([](std::int32_t) { return true; });
-    tee.DrawMarker([](std::int32_t i) { return i == 2; });
+    tv::render::DrawTee(tee, [](std::int32_t) { return true; });
+    tv::render::DrawTeeMarker(tee, [](std::int32_t i) { return i == 2; });
 
     {
         CGlePolyConeWrapper buffer(4096, 1);

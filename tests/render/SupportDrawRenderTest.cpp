@@ -2,6 +2,7 @@
 // glyphs in the line model, symbols in 3D, blinking and double supports.
 
 #include "geometry/supports/Supports.h"
+#include "render/supports/SupportPainter.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -113,7 +114,7 @@ TEST_F(SupportRender, AnchorGlyphInTheLineModelIsBlueAroundItsNode)
 {
     auto a = placed<AncerSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
     a->BuildSymbol(1000.0f);
-    a->Draw(true, 1.0f);
+    tv::render::DrawSupport(*a, true, 1.0f);
     const Ink blue = ink([](int r, int g, int b) { return r < 30 && g < 30 && b > 150; });
     EXPECT_GT(blue.count, 40);
     EXPECT_NEAR((blue.minX + blue.maxX) / 2.0, kSize / 2.0, 2.0);
@@ -126,10 +127,10 @@ TEST_F(SupportRender, FaultySupportDisappearsInTheDarkHalfOfItsBlink)
     a->SetFaulty(1);
     a->BuildSymbol(1000.0f);
     a->ToggleBlink();
-    a->Draw(true, 1.0f);
+    tv::render::DrawSupport(*a, true, 1.0f);
     EXPECT_EQ(ink().count, 0);
     a->ToggleBlink();
-    a->Draw(true, 1.0f);
+    tv::render::DrawSupport(*a, true, 1.0f);
     EXPECT_GT(ink().count, 0);
 }
 
@@ -139,7 +140,7 @@ TEST_F(SupportRender, AnchorPlateIn3DCoversItsSquare)
     auto a = placed<AncerSpt>({0, 0, 0}, {0, 0, 1}, 20.0f);
     a->BuildSymbol(1000.0f);
     glDisable(GL_LIGHTING);
-    a->Draw(false, 1.0f);
+    tv::render::DrawSupport(*a, false, 1.0f);
     const Ink plate = ink();
     EXPECT_NEAR(plate.maxX - plate.minX + 1, 50, 2);
     EXPECT_NEAR(plate.maxY - plate.minY + 1, 50, 2);
@@ -152,7 +153,7 @@ TEST_F(SupportRender, DoubleHangerIsDrawnOnBothSidesOfItsPipe)
     h->SetCount(2);
     h->BuildSymbol(1000.0f);
     const SVec3 before = h->Mesh().vertex(0);
-    h->Draw(true, 1.0f);
+    tv::render::DrawSupport(*h, true, 1.0f);
     const Ink glyphs = ink();
     EXPECT_NEAR(glyphs.minY, kSize / 2 - 30, 3);
     EXPECT_NEAR(glyphs.maxY, kSize / 2 + 30 + 18, 3);
@@ -166,11 +167,11 @@ TEST_F(SupportRender, GapSeenEndOnDrawsNoGlyph)
     auto g = placed<GapSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
     g->SetKindVector(0, 0, 1);
     g->BuildSymbol(1000.0f);
-    g->Draw(true, 1.0f);
+    tv::render::DrawSupport(*g, true, 1.0f);
     EXPECT_EQ(ink().count, 0);
 
     g->SetKindVector(1, 0, 0);
-    g->Draw(true, 1.0f);
+    tv::render::DrawSupport(*g, true, 1.0f);
     const Ink red = ink([](int r, int g, int b) { return r > 200 && g < 50 && b < 50; });
     EXPECT_GT(red.count, 0);
 }
@@ -212,7 +213,7 @@ TEST_F(SupportRender, EveryKindDrawsInBothModesWithoutGlErrors)
         s->BuildSymbol(1000.0f);
         for (bool lineModel : {true, false}) {
             clear();
-            s->Draw(lineModel, 1.0f);
+            tv::render::DrawSupport(*s, lineModel, 1.0f);
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << s->KindCode() << " line model " << lineModel;
             EXPECT_GT(ink().count, 0) << s->KindCode() << " line model " << lineModel;
         }
@@ -226,7 +227,7 @@ TEST_F(SupportRender, ShiftedSymbolDrawsALeaderFromItsNode)
     a->SetOffset({60, 0, 0});
     a->Move({60, 0, 0});
     glDisable(GL_LIGHTING);
-    a->Draw(false, 1.0f);
+    tv::render::DrawSupport(*a, false, 1.0f);
     const Ink drawn = ink();
     EXPECT_LE(drawn.minX, kSize / 2 + 1);
     EXPECT_GE(drawn.maxX, kSize / 2 + 59);

@@ -1,7 +1,7 @@
-#include "view/GleSupportTube.h"
+#include "render/supports/GleSupportTube.h"
 
-#include "geometry/gle/CGlePolyConeWrapper.h"
-#include "geometry/supports/SupportDraw.h"
+#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/supports/SupportGl.h"
 
 #include <memory>
 

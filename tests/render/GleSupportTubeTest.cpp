@@ -1,8 +1,8 @@
 // The supports' tube factory extrudes through GLE once the view has installed it.
 
-#include "geometry/supports/SupportDraw.h"
+#include "render/supports/SupportGl.h"
 #include "view/CTarvexView.h"
-#include "view/GleSupportTube.h"
+#include "render/supports/GleSupportTube.h"
 #include "view/SceneLayers.h"
 #include "view/ViewCommands.h"
 

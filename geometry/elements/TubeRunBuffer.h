@@ -1,14 +1,16 @@
 #pragma once
 // Tube buffer of the deformed-shape displays: consecutive element centre lines of
-// one shape class are collected into a run and extruded in one go, with GLE's
-// poly-cone (or, with value colours, the program's own coloured extrusion).
+// one shape class are collected into runs; a derived buffer draws each run (the
+// render layer extrudes them), tests record them.
 
 #include "geometry/Vec3.h"
 
 #include <memory>
 #include <vector>
 
-class CGlePolyConeWrapper {
+namespace tv {
+
+class TubeRunBuffer {
 public:
     // Deformation colour scale: value and the buffer's maximum to RGB; `smooth`
     // interpolates, otherwise the colours step.
@@ -20,11 +22,11 @@ public:
     static constexpr int kFineTube = 12;
     static constexpr int kDashed = 99;
 
-    CGlePolyConeWrapper(int capacity, int colourClass);
-    // Draws the pending run first.
-    virtual ~CGlePolyConeWrapper();
-    CGlePolyConeWrapper(const CGlePolyConeWrapper&) = delete;
-    CGlePolyConeWrapper& operator=(const CGlePolyConeWrapper&) = delete;
+    TubeRunBuffer(int capacity, int colourClass);
+    // A pending run is dropped here: a drawing buffer draws it in its own destructor.
+    virtual ~TubeRunBuffer();
+    TubeRunBuffer(const TubeRunBuffer&) = delete;
+    TubeRunBuffer& operator=(const TubeRunBuffer&) = delete;
 
     // Detail level from the model's element count: fewer sides for larger models.
     void SetDetail(int elementCount);
@@ -50,8 +52,7 @@ public:
     bool ValueColours() const { return values != nullptr; }
     // Number of sides a run of this shape class is extruded with at the current detail level.
     int SidesFor(int shapeClass) const;
-    // GLE join style of a run of this shape class.
-    int JoinStyleFor(int shapeClass) const;
+    int ColourClass() const { return colourClass; }
 
 protected:
     // One collected run: points 1 .. count - 1 (slot 0 is GLE's direction point).
@@ -63,13 +64,26 @@ protected:
         const float* values;   // null without value colours
         int count;
     };
-    // Draws one run; tests replace it to see the runs without a GL context.
-    virtual void DrawRun(const Run& run);
+    // Draws one run.
+    virtual void DrawRun(const Run& run) = 0;
+    // Appends the pending end to a run of more than one point and hands the run
+    // to `draw`, without the flush's bookkeeping (for the drawing buffer's destructor).
+    template <typename DrawFn>
+    void FinishPendingRun(DrawFn draw)
+    {
+        if (pointCount <= 1)
+            return;
+        Append(pendingEnd.x, pendingEnd.y, pendingEnd.z, pendingRadius, pendingValue);
+        draw(Run{shapeClass, colourClass, points.get(), radii.get(), values.get(), pointCount});
+    }
+
+    bool Lighting() const { return lighting; }
+    float ValueBase() const { return valueBase; }
+    bool SmoothValues() const { return smoothValues; }
+    ValueScaleFn ValueScale() const { return valueScale; }
 
 private:
     void Append(float x, float y, float z, float radius, float value);
-    void DrawGleRun(const Run& run);
-    void DrawValueRun(const Run& run, int sides);
 
     int detailLevel = 6;
     bool lighting = true;
@@ -87,3 +101,5 @@ private:
     std::unique_ptr<float[]> values;
     ValueScaleFn valueScale = nullptr;
 };
+
+} // namespace tv

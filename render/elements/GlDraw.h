@@ -19,10 +19,6 @@ void DrawArrays(const ElementMesh& mesh, GLenum mode, int first, int count, bool
 // Rotates the current matrix so that +z points along `d` (nothing for a zero vector).
 void TurnZOnto(const Vec3& d);
 void Sphere(float radius, int slices, int stacks);
-// Slices (and stacks) for a sphere of that pixel radius: enough that the outline
-// strays at most half a pixel from the circle, 6 to 20; 0 below one pixel, where
-// a point stands in for it.
-int SphereSlices(double pixelRadius);
 void Cylinder(float base, float top, float height, int slices, int stacks);
 // Torus around the z axis: ring radius R, tube radius rho, as quad strips.
 void Torus(float R, float rho, int rings, int facets);

@@ -1,8 +1,7 @@
-#include "geometry/elements/GlDraw.h"
+#include "render/elements/GlDraw.h"
 
 #include <GL/glu.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace tv::gl {
@@ -62,15 +61,6 @@ void Sphere(float radius, int slices, int stacks)
     gluQuadricNormals(q, GLU_SMOOTH);
     gluSphere(q, radius, slices, stacks);
     gluDeleteQuadric(q);
-}
-
-int SphereSlices(double pixelRadius)
-{
-    if (!(pixelRadius >= 1.0))
-        return 0;
-    const double step = std::acos(1.0 - 0.5 / pixelRadius);
-    const double slices = std::ceil(3.14159265358979 / step);
-    return static_cast<int>(std::clamp(slices, 6.0, 20.0));
 }
 
 void Cylinder(float base, float top, float height, int slices, int stacks)

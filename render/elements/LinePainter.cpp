@@ -1,12 +1,15 @@
-// Drawing shared by the element family: mesh quads and caps, the jacket shells,
-// the line model, the deformed line model and the local axes.
+// The line pictures of the elements: the line model, the deformed line model,
+// the local axes and a bend's tangent lines.
+
+#include "render/elements/ElementPainter.h"
 
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ElementSettings.h"
-#include "geometry/elements/GlDraw.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
+#include "render/elements/BatchDraw.h"
+#include "render/elements/GlDraw.h"
 
 #include <GL/glu.h>
 
@@ -36,94 +39,13 @@ const GLubyte kFlexCircle[32] = {0x07, 0xC0, 0x18, 0x20, 0x20, 0x08, 0x40, 0x04,
                                  0x02, 0x80, 0x02, 0x80, 0x02, 0x80, 0x02, 0x80, 0x02, 0x40, 0x04,
                                  0x40, 0x04, 0x20, 0x08, 0x18, 0x20, 0x07, 0xC0, 0x00, 0x00};
 
-} // namespace
-
-Element::CapChoice Element::CapsFor(bool caps, const Element* previous, const Element* next) const
+// The per-kind line-model outline, its first ring moved by ds and its last by de.
+void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed, bool colourMode)
 {
-    CapChoice c;
-    const bool longEnough = GetLength() >= 0.1f;
-    if (type >= tv::kJacketPipe && type <= tv::kJacketRigid) {
-        c.end = longEnough && (next == nullptr || next->Type() == tv::kBranchEnd);
-        c.start = previous == nullptr || previous->Type() == tv::kBranchEnd;
-        return c;
-    }
-    switch (type) {
-    case tv::kRigid:
-        c.start = HasTubeBody();
-        c.end = HasTubeBody() && longEnough;
-        break;
-    case tv::kPipe:
-    case tv::kBend:
-    case tv::kReducer:
-        c.start = caps;
-        c.end = caps && longEnough;
-        break;
-    case tv::kBeam:
-        c.start = caps && HasTubeBody();
-        c.end = c.start && longEnough;
-        break;
-    default:
-        break;
-    }
-    return c;
-}
-
-void Element::DrawMeshQuads(const tv::ElementMesh& mesh, bool allowHighlight) const
-{
-    if (allowHighlight && highlight == 1) {
-        glColor3f(0.68f, 0.33f, 0.33f);
-        tv::gl::DrawIndexed(mesh, GL_QUADS, false);
-    } else {
-        tv::gl::DrawIndexed(mesh, GL_QUADS, true);
-    }
-}
-
-void Element::DrawCap(const tv::ElementMesh& mesh, int firstVertex, int count, const Vec3& normal) const
-{
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glNormal3f(normal.x, normal.y, normal.z);
-    tv::gl::DrawArrays(mesh, GL_POLYGON, firstVertex, count, highlight != 1);
-    glEnableClientState(GL_NORMAL_ARRAY);
-}
-
-void Element::DrawJacketShell(int sides, int startCapVertex, int endCapVertex, const Vec3& startNormal,
-                              const Vec3& endNormal, const Element* previous, const Element* next) const
-{
-    if (!shown)
-        return;
-    const tv::ElementMesh mesh = MakeMesh();
-    if (mesh.Empty())
-        return;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    const bool lit = highlight != 1;
-    if (!lit)
-        glColor4f(0.68f, 0.33f, 0.33f, 0.45f);
-    tv::gl::DrawIndexed(mesh, GL_QUADS, lit);
-    const CapChoice c = CapsFor(true, previous, next);
-    if (c.end)
-        DrawCap(mesh, endCapVertex, sides, endNormal);
-    if (c.start)
-        DrawCap(mesh, startCapVertex, sides, startNormal);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-}
-
-bool Element::SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const
-{
-    double w[4][3] = {};
-    for (int i = 0; i < 4; ++i)
-        view.Project(mesh.Vertex(i), w[i]);
-    const double a = std::max(std::fabs(w[0][0] - w[2][0]), std::fabs(w[0][1] - w[2][1]));
-    const double b = std::max(std::fabs(w[1][0] - w[3][0]), std::fabs(w[1][1] - w[3][1]));
-    return a > b;
-}
-
-void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool colourMode) const
-{
-    const tv::ElementMesh mesh = MakeMesh();
+    const std::int16_t type = e.Type();
+    const Vec3& start = e.Start();
+    const Vec3& direction = e.Direction();
+    const tv::ElementMesh mesh = e.MakeMesh();
     // Vertex i of the mesh moved by the interpolated translation at fraction f.
     auto at = [&](int i, float f) { return mesh.Vertex(i) + ds + (de - ds) * f; };
     auto loop = [&](int a, int b, int c, int d) {
@@ -139,17 +61,17 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
     std::optional<tv::ScreenProjection> view;
     auto View = [&]() -> const tv::ScreenProjection& {
         if (!view)
-            view = tv::ScreenProjection::Current();
+            view = tv::render::CurrentProjection();
         return *view;
     };
-    auto SilhouettePair02 = [&] { return Element::SilhouettePair02(mesh, View()); };
+    auto SilhouettePair02 = [&] { return e.SilhouettePair02(mesh, View()); };
 
     switch (type) {
     case tv::kBend:
     case tv::kJacketBend: {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres(mesh);
+        const std::vector<Vec3> centres = static_cast<const BendE*>(&e)->RingCentres(mesh);
         const int rings = static_cast<int>(centres.size());
-        const bool ringColours = !deformed && colourMode && (marked || highlight == 1);
+        const bool ringColours = !deformed && colourMode && (e.marked || e.highlight == 1);
         glBegin(GL_LINE_STRIP);
         for (int k = 0; k < rings; ++k) {
             const float f = rings > 1 ? static_cast<float>(k) / static_cast<float>(rings - 1) : 0.0f;
@@ -171,7 +93,7 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
             loop(1, 3, 13, 11);
         break;
     case tv::kValve: {
-        const auto* valve = static_cast<const ValvE*>(this);
+        const auto* valve = static_cast<const ValvE*>(&e);
         if (!valve->IsDrawn())
             break;
         const bool pair02 = SilhouettePair02();
@@ -183,12 +105,12 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
             const Vec3 M = start + direction * (0.5f * valve->GetLength()) + (ds + de) * 0.5f;
             Line(M, M + valve->Actuator());
             if (!deformed) {
-                if (highlight != 1)
+                if (e.highlight != 1)
                     glColor3f(0.851f, 0.506f, 0.153f);
                 glPushMatrix();
                 const Vec3 tip = M + valve->Actuator();
                 const float radius = 0.1f * valve->GetLength();
-                const int slices = tv::gl::SphereSlices(View().PixelRadius(tip, radius));
+                const int slices = tv::SphereSlices(View().PixelRadius(tip, radius));
                 glTranslatef(tip.x, tip.y, tip.z);
                 if (slices > 0) {
                     tv::gl::Sphere(radius, slices, slices);
@@ -230,9 +152,9 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
         glLineWidth(3.0f);
         glLineStipple(2, 0xF99F);
         glEnable(GL_LINE_STIPPLE);
-        if (highlight != 1 && !deformed)
+        if (e.highlight != 1 && !deformed)
             glColor3f(0.9f, 0.6f, 0.1f);
-        Line(start + ds, start + direction * GetLength() + de);
+        Line(start + ds, start + direction * e.GetLength() + de);
         glDisable(GL_LINE_STIPPLE);
         if (lit)
             glEnable(GL_LIGHTING);
@@ -240,7 +162,7 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
     }
     case tv::kFlexible: {
         const int a = SilhouettePair02() ? 0 : 1;
-        const float len = GetLength();
+        const float len = e.GetLength();
         if (!deformed) {
             glDisable(GL_LIGHTING);
             glRasterPos3f(start.x, start.y, start.z);
@@ -273,13 +195,13 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
         break;
     }
     default: {  // pipe, beam, jacket pipe
-        const Vec3 end = start + direction * GetLength();
+        const Vec3 end = start + direction * e.GetLength();
         if (deformed) {
             Line(start + ds, end + de);
             break;
         }
-        const bool vertexColours = colourMode && (marked || highlight == 1) && !grey;
-        const bool split = extra[0] != nullptr && colourMode;
+        const bool vertexColours = colourMode && (e.marked || e.highlight == 1) && !grey;
+        const bool split = e.ExtraArray(0) != nullptr && colourMode;
         const Vec3 mid = (start + end) * 0.5f;
         auto colourOf = [&](int v) {
             if (vertexColours) {
@@ -303,17 +225,24 @@ void Element::DrawOutline(const Vec3& ds, const Vec3& de, bool deformed, bool co
     }
 }
 
-void Element::DrawLine(bool colourMode, bool teeMarks) const
+} // namespace
+
+namespace tv::render {
+
+void DrawElementLine(const Element& e, bool colourMode, bool teeMarks)
 {
-    if (!shown || type == tv::kBranchEnd)
+    const std::int16_t type = e.Type();
+    const Vec3& start = e.Start();
+    const Vec3& direction = e.Direction();
+    if (!e.shown || type == tv::kBranchEnd)
         return;
     const float base = tv::elementDrawSettings().lineWidth;
     GLfloat saved = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &saved);
     float width = base;
-    if (marked || highlight == 1)
+    if (e.marked || e.highlight == 1)
         width *= 2.0f;
-    const tv::Rgb first = FirstColour();
+    const tv::Rgb first = e.FirstColour();
     const bool grey = IsGrey(first);
     if (colourMode) {
         if (!grey) {
@@ -324,18 +253,18 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
             glColor3f(0.0f, 0.0f, 0.0f);
         }
     }
-    if (highlight == 1)
+    if (e.highlight == 1)
         glColor3f(0.7f, 0.1f, 0.0f);
     glLineWidth(width);
 
-    if (type == tv::kBeam && !HasTubeBody()) {
-        const auto* beam = static_cast<const BeamE*>(this);
+    if (type == tv::kBeam && !e.HasTubeBody()) {
+        const auto* beam = static_cast<const BeamE*>(&e);
         const Vec3 end = start + direction * beam->GetLength();
         if (!beam->ResultColoured()) {
-            glColor3f(beam->bodyColour.r, beam->bodyColour.g, beam->bodyColour.b);
+            glColor3f(beam->BodyColour().r, beam->BodyColour().g, beam->BodyColour().b);
             glLineWidth(width * 2.0f);
         } else {
-            if (highlight != 1) {
+            if (e.highlight != 1) {
                 if (grey)
                     glColor3f(0.6117647f, 0.6117647f, 0.6117647f);
                 else
@@ -346,14 +275,14 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
         Line(start, end);
         glLineWidth(width);
     } else {
-        DrawOutline(Vec3(), Vec3(), false, colourMode);
+        DrawOutline(e, Vec3(), Vec3(), false, colourMode);
     }
-    if (IsBend())
-        static_cast<const BendE*>(this)->DrawIntersection();
+    if (e.IsBend())
+        DrawBendIntersection(*static_cast<const BendE*>(&e));
 
     if (teeMarks) {
         Vec3 ends[4];
-        const int marks = TeeMarks(ends);
+        const int marks = e.TeeMarks(ends);
         glColor3f(0.0f, 0.0f, 0.0f);
         glLineWidth(base * 3.0f);
         for (int k = 0; k < marks; ++k)
@@ -362,32 +291,9 @@ void Element::DrawLine(bool colourMode, bool teeMarks) const
     glLineWidth(saved);
 }
 
-int Element::TeeMarks(Vec3 (&ends)[4]) const
+void DrawDeformedLine(const Element& e, const Vec3& ds, const Vec3& de, bool forms)
 {
-    if (teeCode == 0)
-        return 0;
-    const float mark = teeSize / 3.0f;
-    const Vec3 end = EndPoint();
-    Vec3 endDir = direction;
-    if (const float* o = IsBend() ? GetEndDirection() : nullptr)
-        endDir = Vec3(o[0], o[1], o[2]);
-    int n = 0;
-    if (teeCode != tv::kTeeAtEnd) {
-        ends[2 * n] = start;
-        ends[2 * n + 1] = start + direction * mark;
-        ++n;
-    }
-    if (teeCode != tv::kTeeAtStart) {
-        ends[2 * n] = end - endDir * mark;
-        ends[2 * n + 1] = end;
-        ++n;
-    }
-    return n;
-}
-
-void Element::DrawDeformedLine(const Vec3& ds, const Vec3& de, bool forms) const
-{
-    if (type == tv::kBranchEnd)
+    if (e.Type() == tv::kBranchEnd)
         return;
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
@@ -395,25 +301,28 @@ void Element::DrawDeformedLine(const Vec3& ds, const Vec3& de, bool forms) const
         glColor3f(0.9f, 0.0f, 0.0f);
     else
         glColor3f(0.0f, 0.6f, 0.0f);
-    DrawOutline(ds, de, true, false);
+    DrawOutline(e, ds, de, true, false);
     glLineWidth(1.0f);
 }
 
-void Element::DrawLocalAxes(unsigned fontListBase) const
+void DrawLocalAxes(const Element& e, unsigned fontListBase)
 {
-    const float a = 2.0f * GetSizeMeasure() * axesScale;
+    const std::int16_t type = e.Type();
+    const Vec3& start = e.Start();
+    const Vec3& direction = e.Direction();
+    const float a = 2.0f * e.GetSizeMeasure() * e.axesScale;
     Vec3 origin, A, H, N;
-    if (IsBend()) {
-        const float* o = GetEndDirection();
+    if (e.IsBend()) {
+        const float* o = e.GetEndDirection();
         const Vec3 out = o ? Vec3(o[0], o[1], o[2]) : Vec3();
-        origin = *GetIntersectionPoint() + axesOffset;
+        origin = *e.GetIntersectionPoint() + e.axesOffset;
         A = direction;
         N = tv::normalised(tv::cross(A, out));
         H = tv::normalised(tv::cross(N, A));
     } else {
-        origin = start + axesOffset;
-        if (GetLength() > 2e-5f)
-            origin += direction * (0.5f * GetLength());
+        origin = start + e.axesOffset;
+        if (e.GetLength() > 2e-5f)
+            origin += direction * (0.5f * e.GetLength());
         A = direction;
         if (std::fabs(direction.x) <= 1e-4f && std::fabs(direction.y) <= 1e-4f) {
             H = Vec3(0.0f, 1.0f, 0.0f);
@@ -423,7 +332,7 @@ void Element::DrawLocalAxes(unsigned fontListBase) const
             N = tv::normalised(tv::cross(A, H));
         }
         if (type == tv::kBeam) {
-            const float handed = static_cast<const BeamE*>(this)->Handed();
+            const float handed = static_cast<const BeamE*>(&e)->Handed();
             if (std::fabs(handed) >= 2e-5f) {
                 const float r = handed * 0.017453292f;
                 const Vec3 h = H * std::cos(r) + N * std::sin(r);
@@ -433,8 +342,8 @@ void Element::DrawLocalAxes(unsigned fontListBase) const
             }
         }
     }
-    if (std::fabs(axesOffset.x) <= 2e-5f && std::fabs(axesOffset.y) <= 2e-5f && std::fabs(axesOffset.z) <= 2e-5f) {
-        const float lift = 1.05f * GetRadius();
+    if (std::fabs(e.axesOffset.x) <= 2e-5f && std::fabs(e.axesOffset.y) <= 2e-5f && std::fabs(e.axesOffset.z) <= 2e-5f) {
+        const float lift = 1.05f * e.GetRadius();
         if (std::fabs(direction.z) >= 0.95f)
             origin += H * lift;
         else
@@ -459,10 +368,15 @@ void Element::DrawLocalAxes(unsigned fontListBase) const
     glEnable(GL_LIGHTING);
 }
 
-void BendE::DrawIntersection() const
+void DrawBendIntersection(const BendE& bend)
 {
-    if (!showIntersection)
+    if (!bend.IsIntersectionShown())
         return;
+    const Vec3& start = bend.Start();
+    const Vec3& intersectionPoint = *bend.GetIntersectionPoint();
+    const float* o = bend.GetEndDirection();
+    const Vec3 endDirection(o[0], o[1], o[2]);
+    const float tangentLength = bend.GetLength();
     const Vec3 far = intersectionPoint + endDirection * tangentLength;
     glColor3f(0.9f, 0.5f, 0.0f);
     glLineWidth(1.0f);
@@ -483,3 +397,5 @@ void BendE::DrawIntersection() const
     glPointSize(1.0f);
     glEnable(GL_LIGHTING);
 }
+
+} // namespace tv::render

@@ -1,0 +1,60 @@
+#include "render/elements/BatchDraw.h"
+
+#include <GL/gl.h>
+
+namespace tv::render {
+
+void Draw(const LineBatch& batch)
+{
+    glPushAttrib(GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    for (const auto& g : batch.Groups()) {
+        if (g.vertices.empty())
+            continue;
+        glLineWidth(g.width);
+        glVertexPointer(3, GL_FLOAT, 0, g.vertices.data());
+        glColorPointer(3, GL_FLOAT, 0, g.colours.data());
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(g.vertices.size() / 3));
+    }
+    for (const auto& g : batch.PointGroups()) {
+        if (g.vertices.empty())
+            continue;
+        glPointSize(g.width);
+        glVertexPointer(3, GL_FLOAT, 0, g.vertices.data());
+        glColorPointer(3, GL_FLOAT, 0, g.colours.data());
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(g.vertices.size() / 3));
+    }
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+void Draw(const MeshBatch& batch)
+{
+    if (batch.Vertices().empty())
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, batch.Vertices().data());
+    glNormalPointer(GL_FLOAT, 0, batch.Normals().data());
+    glColorPointer(3, GL_FLOAT, 0, batch.Colours().data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.Vertices().size() / 3));
+    glPopClientAttrib();
+}
+
+ScreenProjection CurrentProjection()
+{
+    ScreenProjection p;
+    glGetDoublev(GL_MODELVIEW_MATRIX, p.model);
+    glGetDoublev(GL_PROJECTION_MATRIX, p.proj);
+    glGetIntegerv(GL_VIEWPORT, p.view);
+    return p;
+}
+
+} // namespace tv::render

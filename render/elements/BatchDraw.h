@@ -1,0 +1,22 @@
+#pragma once
+// Drawing of the gathered line and solid batches, and the reading of the frame's
+// matrices that the batches' view-dependent outlines are worked out with.
+
+#include "geometry/elements/LineBatch.h"
+#include "geometry/elements/MeshBatch.h"
+#include "geometry/elements/ScreenProjection.h"
+
+namespace tv::render {
+
+// One glDrawArrays(GL_LINES) per width and one GL_POINTS per point size, from
+// client arrays. The caller's client arrays, colour, line width and point size
+// are kept.
+void Draw(const LineBatch& batch);
+// One glDrawArrays(GL_TRIANGLES) from client arrays; the caller's client arrays
+// are kept.
+void Draw(const MeshBatch& batch);
+
+// The current modelview and projection matrices and viewport.
+ScreenProjection CurrentProjection();
+
+} // namespace tv::render

@@ -1,0 +1,24 @@
+#pragma once
+// Drawing of the element family with legacy OpenGL: the solid picture of each
+// kind from its mesh and parameters, the line model, the deformed line model,
+// the local axes and a bend's tangent lines. The functions switch on the
+// element's kind; the elements themselves hold data only.
+
+#include "geometry/Vec3.h"
+
+class Element;
+class BendE;
+
+namespace tv::render {
+
+// The solid picture; previous/next are the neighbours in the fine list.
+void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next);
+// The line model; `colourMode` draws the result colours, `teeMarks` the tee marks.
+void DrawElementLine(const Element& e, bool colourMode, bool teeMarks);
+// `forms`: eigen and complex forms (red) instead of displacements (green).
+void DrawDeformedLine(const Element& e, const Vec3& ds, const Vec3& de, bool forms);
+void DrawLocalAxes(const Element& e, unsigned fontListBase);
+// The two tangent lines and the dot at their intersection, when they are shown.
+void DrawBendIntersection(const BendE& bend);
+
+} // namespace tv::render

@@ -1,0 +1,26 @@
+// The GLE tube buffer's join styles: angled joins with capped ends for the
+// displacement tubes (faceted for flat beams), round joins for the support tubes.
+
+#include "render/gle/CGlePolyConeWrapper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GleTube, JoinStyleFollowsShapeAndColourClass)
+{
+    const struct {
+        int colourClass, shapeClass, joinStyle;
+    } cases[] = {{1, CGlePolyConeWrapper::kFlatBeam, 0x112},
+                 {1, CGlePolyConeWrapper::kTube, 0x212},
+                 {2, CGlePolyConeWrapper::kFineTube, 0x212},
+                 {4, CGlePolyConeWrapper::kTube, 0x414},
+                 {5, CGlePolyConeWrapper::kFlatBeam, 0x414}};
+    for (const auto& c : cases) {
+        // Nothing is added, so nothing is drawn and no GL context is needed.
+        CGlePolyConeWrapper buffer(16, c.colourClass);
+        EXPECT_EQ(buffer.JoinStyleFor(c.shapeClass), c.joinStyle) << c.colourClass << " " << c.shapeClass;
+    }
+}
+
+} // namespace
