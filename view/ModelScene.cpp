@@ -449,7 +449,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     mix(key, solid);
     mix(key, model.SideCount());
     if (key != solidKey || !solidValid) {
-        RebuildSolidBatch(scene, detail, solid && !scene.stressMode);
+        RebuildSolidBatch(scene, detail, solid && !scene.stressMode, solid);
         solidKey = key;
         solidValid = true;
         solidCompiled = false;
@@ -466,9 +466,13 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     CallCachedList(solidList, solidListContext, solidCompiled, [&] {
         render::Draw(solidBatch);
         drawDirect(false);
+        render::DrawUnlit(thinLines);
     });
     if (valvePhase)
-        CallCachedList(valveList, valveListContext, valveCompiled, [&] { drawDirect(true); });
+        CallCachedList(valveList, valveListContext, valveCompiled, [&] {
+            drawDirect(true);
+            render::DrawUnlit(thinValveLines);
+        });
     for (const int i : solidDirect)
         if (Drawn(model.GetElement(i)) && model.GetElement(i)->axesShown)
             draw(i);
@@ -518,10 +522,16 @@ const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
     return e;
 }
 
-void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool solid)
+void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool solid, bool thin)
 {
     solidBatch.Clear();
     solidDirect.clear();
+    thinLines.Clear();
+    thinValveLines.Clear();
+    // Half a pixel of radius: the tube is less than a pixel across. A
+    // perspective view (no tolerance) has no one pixel size.
+    const float tolerance = DetailTolerance(detail);
+    const float thinRadius = 2.0f * tolerance;
     const int n = model.ElementCount();
     for (int i = 0; i < n; ++i) {
         const Element* e = model.GetElement(i);
@@ -532,6 +542,8 @@ void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool so
         const Element* copy = VolumeCopy(i, detail, sides);
         if (!solid || e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides, &scratchMesh))
             solidDirect.push_back(i);
+        if (thin && tolerance > 0.0f && !e->axesShown && TubeRadius(*e) < thinRadius)
+            e->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
     }
 }
 

@@ -88,8 +88,9 @@ private:
     // The copy of element i the volume model draws at this detail level, and its side count.
     const Element* VolumeCopy(int i, int detail, int& sides) const;
     // The solid style's batch and the elements drawn one by one (all of them
-    // in the wire styles).
-    void RebuildSolidBatch(const SceneParams& scene, int detail, bool solid);
+    // in the wire styles); with `thinLines`, the centre lines of the elements
+    // thinner than a pixel.
+    void RebuildSolidBatch(const SceneParams& scene, int detail, bool solid, bool thinLines);
     // Calls the display list, compiling it from `draw` first when needed.
     template <class Draw>
     static void CallCachedList(unsigned& list, const void*& listContext, bool& compiled, Draw draw);
@@ -131,6 +132,10 @@ private:
     MeshBatch solidBatch;
     ElementMesh scratchMesh;   // holds one element's mesh while the batch takes it
     std::vector<int> solidDirect;
+    // Elements thinner than a pixel as one-pixel centre lines over their
+    // triangles; the valves' apart, as they blink.
+    LineBatch thinLines;
+    LineBatch thinValveLines;
     unsigned solidList = 0;
     const void* solidListContext = nullptr;
     std::uint64_t solidKey = 0;

@@ -119,6 +119,12 @@ public:
     // element's mesh made before (it is made here otherwise).
     bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
                     const tv::ScreenProjection* view = nullptr, const tv::ElementMesh* mesh = nullptr) const;
+    // The centre line of a shown element as one-pixel segments in the colour its
+    // solid picture starts with (the highlight colour when highlighted): a bend's
+    // ring centres (within `tolerance` of their chords), the others from start
+    // to end. The solid style draws it for elements thinner than a pixel, whose
+    // triangles leave few pixels or none.
+    void AppendCentreLine(tv::LineBatch& batch, float tolerance) const;
     // The triangles of the solid drawing in `batch` for the kinds whose solid
     // picture is their mesh and caps alone (pipes, and bends without their
     // intersection lines), when not highlighted; false, with nothing added,

@@ -22,6 +22,19 @@ bool IsGrey(const tv::Rgb& c) { return c.r == 0.6f && c.g == 0.6f && c.b == 0.6f
 
 } // namespace
 
+void Element::AppendCentreLine(tv::LineBatch& batch, float tolerance) const
+{
+    if (!shown || type == tv::kBranchEnd)
+        return;
+    const tv::Rgb c = highlight == 1 ? tv::Rgb{0.7f, 0.1f, 0.0f} : FirstColour();
+    if (IsBend()) {
+        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
+        batch.Strip(1.0f, centres.data(), centres.size(), c, tolerance);
+    } else {
+        batch.Segment(1.0f, start, EndPoint(), c);
+    }
+}
+
 bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance,
                          const tv::ScreenProjection* view, const tv::ElementMesh* madeMesh) const
 {

@@ -32,6 +32,14 @@ void Draw(const LineBatch& batch)
     glPopAttrib();
 }
 
+void DrawUnlit(const LineBatch& batch)
+{
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
+    Draw(batch);
+    glPopAttrib();
+}
+
 void Draw(const MeshBatch& batch)
 {
     if (batch.Vertices().empty())

@@ -12,6 +12,9 @@ namespace tv::render {
 // client arrays. The caller's client arrays, colour, line width and point size
 // are kept.
 void Draw(const LineBatch& batch);
+// The same without lighting, so that the lines keep their colours in a lit
+// picture; the caller's lighting is kept.
+void DrawUnlit(const LineBatch& batch);
 // One glDrawArrays(GL_TRIANGLES) from client arrays; the caller's client arrays
 // are kept.
 void Draw(const MeshBatch& batch);
