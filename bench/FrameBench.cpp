@@ -1,9 +1,9 @@
 // Frame times of the line model, the solid volume model and its stress-colour
 // drawing for the sample plant and for a generated plant of 20,000 elements.
-// The times are printed for the reader, never compared: what is checked is
-// only that the frames show the plant.
+// The stress colours draw every element by itself, so they are the baseline the
+// batched styles are read against. Runs in an X server:
+// xvfb-run -a build/bench/tarvexv-framebench
 
-#include "tests/viewer/ViewerTestSupport.h"
 #include "model/CModel.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -25,7 +23,15 @@ using namespace tvw;
 
 namespace {
 
-using tvtest::WaitFor;
+// Runs the event loop until `condition` holds or five seconds have passed.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
 
 // Branches of staircases: pipe along x, bend up, pipe along z, bend back to x,
 // with a valve now and then; `branches` x `perBranch` elements in all.
@@ -82,12 +88,16 @@ double FrameMs(CTarvexView& view, int frames, QImage& last)
     return std::chrono::duration<double, std::milli>(end - start).count() / frames;
 }
 
-void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames, int lineFrames)
+// False, with the reason on standard error, when the plant cannot be shown.
+bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames, int lineFrames)
 {
     CModel model;
     tv::BinFile file(bytes);
     const auto loadStart = std::chrono::steady_clock::now();
-    ASSERT_TRUE(model.Load(file));
+    if (!model.Load(file)) {
+        std::fprintf(stderr, "%s: the plant does not load\n", name);
+        return false;
+    }
     const double loadMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart).count();
     tv::ModelScene scene(model);
@@ -96,7 +106,10 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     CTarvexView view(nullptr);
     view.resize(800, 600);
     view.show();
-    ASSERT_TRUE(WaitFor([&] { return view.HasContext() && view.Camera().width == 800; }));
+    if (!WaitFor([&] { return view.HasContext() && view.Camera().width == 800; })) {
+        std::fprintf(stderr, "no OpenGL context for the view\n");
+        return false;
+    }
     view.OnCommand(tv::cmd::Solid);
     QImage image;
     const double emptyMs = FrameMs(view, 20, image);   // many frames: it is taken off every figure
@@ -106,33 +119,40 @@ void Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     // As for the line model below, the first frame builds the batch and its list.
     const double firstSolidMs = FrameMs(view, 1, image);
     const double solidMs = FrameMs(view, frames, image);
-    EXPECT_GT(DrawnPixels(image), 1000) << name << ": the solid model is drawn";
+    bool drawn = DrawnPixels(image) > 1000;
     // The stress colours draw every element by itself (into a display list
     // while nothing changes); the unpainted plant takes the same path.
     view.Display().resultDisplayMode = 5;
     const double firstStressMs = FrameMs(view, 1, image);
     const double stressMs = FrameMs(view, frames, image);
-    EXPECT_GT(DrawnPixels(image), 1000) << name << ": the stress-colour model is drawn";
+    drawn = drawn && DrawnPixels(image) > 1000;
     view.Display().resultDisplayMode = 0;
     view.OnCommand(tv::cmd::View3D);
-    ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
+
     // The first line-model frame batches the segments and compiles them into a
     // display list; rotating replays it, which is what the second figure is about.
     const double firstLineMs = FrameMs(view, 1, image);
     const double lineMs = FrameMs(view, lineFrames, image);
-    EXPECT_GT(DrawnPixels(image), 200) << name << ": the line model is drawn";
+    drawn = drawn && DrawnPixels(image) > 200;
     view.OnCommand(tv::cmd::View3D);
     view.SetLayers(nullptr);
 
-    std::printf("[ frames   ] %s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
+    std::printf("%s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
                 "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms (first "
                 "frame %.1f ms), stress colours %.1f ms (first frame %.1f ms)\n",
                 name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, firstLineMs - emptyMs,
                 solidMs - emptyMs, firstSolidMs - emptyMs, stressMs - emptyMs, firstStressMs - emptyMs);
+    if (!drawn)
+        std::fprintf(stderr, "%s: a picture came out (nearly) empty; the figures measure nothing\n", name);
+    return drawn;
 }
 
 } // namespace
 
-TEST(FrameTimeReport, SamplePlant) { Report("sample plant", samplePlantBytes(), 20, 20); }
-
-TEST(FrameTimeReport, TwentyThousandElements) { Report("generated plant", StaircasePlant(100, 200), 3, 30); }
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const bool sample = Report("sample plant", samplePlantBytes(), 20, 20);
+    const bool large = Report("generated plant", StaircasePlant(100, 200), 3, 30);
+    return sample && large ? 0 : 1;
+}
