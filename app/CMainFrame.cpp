@@ -238,9 +238,9 @@ void CMainFrame::CreateView()
         StoreSettingsAndReport(this);
     });
     connect(view, &CTarvexView::frameDrawn, this, &CMainFrame::UpdateViewPanes);
-    connect(view, &CMFCGLView::cameraChanged, this, &CMainFrame::UpdateViewPanes);
-    connect(view, &CMFCGLView::contextMenuRequested, this, &CMainFrame::ShowViewContextMenu);
-    connect(view, &CMFCGLView::contextCreationFailed, this, &CMainFrame::ShowMissingContext);
+    connect(view, &GLViewWidget::cameraChanged, this, &CMainFrame::UpdateViewPanes);
+    connect(view, &GLViewWidget::contextMenuRequested, this, &CMainFrame::ShowViewContextMenu);
+    connect(view, &GLViewWidget::contextCreationFailed, this, &CMainFrame::ShowMissingContext);
     // Shortcuts of disabled commands must not fire, so the rules are also kept fresh on a timer.
     auto* rules = new QTimer(this);
     rules->setInterval(250);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-void CCommandLineInfo::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/)
+void CommandLineOptions::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/)
 {
     // Flags the framework knows (print, DDE, embedding, ...) have no meaning
     // here; unknown ones are ignored. The first plain parameter is the file.
@@ -12,12 +12,12 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool isFlag, bool /*
     }
 }
 
-void CCommandLineInfoLgn::ParseParam(const std::string& param, bool isFlag, bool isLast)
+void CommandLineOptionsWithLanguage::ParseParam(const std::string& param, bool isFlag, bool isLast)
 {
     if (valueFollows)
         valueFollows = false;
     else
-        CCommandLineInfo::ParseParam(param, isFlag, isLast);
+        CommandLineOptions::ParseParam(param, isFlag, isLast);
     if (isFlag && (param == "l" || param == "-language"))
         valueFollows = true;
 }
@@ -35,7 +35,7 @@ bool IsFlagParameter(const std::string& p)
     return false;
 }
 
-void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info)
+void ParseCommandLine(const std::vector<std::string>& params, CommandLineOptions& info)
 {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
@@ -94,9 +94,9 @@ StartupRequest ParseStartup(const std::string& program, const std::vector<std::s
     StartupRequest req;
     std::string value = GetLanguageArgument(RawCommandLine(program, params));
     req.language = LanguageFromArgument(value, storedLanguage);
-    CCommandLineInfoLgn info;
+    CommandLineOptionsWithLanguage info;
     ParseCommandLine(params, info);
-    if (info.shellCommand == CCommandLineInfo::FileOpen && info.fileName != value)
+    if (info.shellCommand == CommandLineOptions::FileOpen && info.fileName != value)
         req.fileToOpen = info.fileName;
     return req;
 }

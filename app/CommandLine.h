@@ -6,11 +6,11 @@
 #include <vector>
 
 // The framework's command-line record: what the shell is asked to do.
-class CCommandLineInfo {
+class CommandLineOptions {
 public:
     enum ShellCommand { FileNew, FileOpen };
 
-    virtual ~CCommandLineInfo() = default;
+    virtual ~CommandLineOptions() = default;
     // One parameter; flags come without their leading '-' or '/'.
     virtual void ParseParam(const std::string& param, bool isFlag, bool isLast);
 
@@ -19,7 +19,7 @@ public:
 };
 
 // Adds the language option, whose value is never taken as a file name.
-class CCommandLineInfoLgn : public CCommandLineInfo {
+class CommandLineOptionsWithLanguage : public CommandLineOptions {
 public:
     void ParseParam(const std::string& param, bool isFlag, bool isLast) override;
 
@@ -33,7 +33,7 @@ bool IsFlagParameter(const std::string& p);
 
 // Splits the parameters (argv without the program) into flags and others and
 // hands each to info.ParseParam.
-void ParseCommandLine(const std::vector<std::string>& params, CCommandLineInfo& info);
+void ParseCommandLine(const std::vector<std::string>& params, CommandLineOptions& info);
 
 // Rebuilds the raw command-line text from the program and its parameters, with
 // double quotes around parameters that hold spaces.

@@ -99,7 +99,7 @@ private:
         const auto& t = s.tout;
         for (std::int32_t k = 0; k < t.count; ++k)
             if (column(t.type, k) == 1)
-                Place(std::make_unique<ToutSpt>(), column(t.node, k, -1), &t.names, column(t.namePos, k, -1));
+                Place(std::make_unique<MovementIndicatorSpt>(), column(t.node, k, -1), &t.names, column(t.namePos, k, -1));
     }
 
     void Weights()
@@ -221,7 +221,7 @@ private:
             const std::optional<SVec3> d = Dirv(column(t.direction, k, -1));
             if (!d)
                 continue;
-            auto snubber = std::make_unique<SnabSpt>();
+            auto snubber = std::make_unique<SnubberSpt>();
             // The snubber points against its DIRV vector.
             snubber->SetKindVector(-d->x, -d->y, -d->z);
             snubber->SetValues(triple(column(t.values, k)));

@@ -5,7 +5,7 @@
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "text/TextLanguage.h"
-#include "tables/CFindResNode.h"
+#include "tables/FindInResultsDlg.h"
 #include "tables/TableFormats.h"
 #include "view/CTarvexView.h"
 
@@ -441,7 +441,7 @@ void ResultViewer::Find()
     findClosed = false;
     int from = start + 1;
     for (;;) {
-        CFindResNode dialog(findText, findRect.left() > 0 || findRect.right() > 0 ? findRect : CFindResNode::UnsetRect(),
+        FindInResultsDlg dialog(findText, findRect.left() > 0 || findRect.right() > 0 ? findRect : FindInResultsDlg::UnsetRect(),
                             this);
         const int result = findRunner ? findRunner(dialog) : dialog.exec();
         if (result != QDialog::Accepted)

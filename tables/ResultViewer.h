@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-class CFindResNode;
+class FindInResultsDlg;
 class CTarvexVDoc;
 class CTarvexView;
 class QCheckBox;
@@ -64,7 +64,7 @@ public:
 
     // How the find dialog runs and how "Not found !" is shown: exec() and a
     // message box unless a test puts its own in.
-    void SetFindRunner(std::function<int(CFindResNode&)> runner) { findRunner = std::move(runner); }
+    void SetFindRunner(std::function<int(FindInResultsDlg&)> runner) { findRunner = std::move(runner); }
     void SetNotFoundRunner(std::function<void(const QString&)> runner) { notFoundRunner = std::move(runner); }
 
     // The window rectangle kept for the rest of the run, none before the first close.
@@ -116,6 +116,6 @@ private:
     QComboBox* precisionBox = nullptr;
     QLabel* status = nullptr;
 
-    std::function<int(CFindResNode&)> findRunner;
+    std::function<int(FindInResultsDlg&)> findRunner;
     std::function<void(const QString&)> notFoundRunner;
 };

@@ -8,7 +8,7 @@
 #include "model/FormAnimation.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
-#include "view/TarvexVDrawDC.h"
+#include "view/GLDrawScope.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@
 
 using namespace tv;
 
-CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : CMFCGLView(parent), doc(d)
+CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
     dimensionLayer.SetList(&Dimensions());
     blinkTimer.setInterval(BlinkTimerPeriodMs);
@@ -56,7 +56,7 @@ double CTarvexView::StatusScale() const { return ModelLoaded() ? camera.PixelSca
 
 void CTarvexView::SetSettings(const ViewSettings& s)
 {
-    CMFCGLView::SetSettings(s);
+    GLViewWidget::SetSettings(s);
     const auto background = ColourChannels(s.backgroundColour);
     clearColour[0] = background[0];
     clearColour[1] = background[1];
@@ -70,7 +70,7 @@ void CTarvexView::SetSettings(const ViewSettings& s)
 
 void CTarvexView::InitGL()
 {
-    CMFCGLView::InitGL();
+    GLViewWidget::InitGL();
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     amdRenderer = renderer && std::string(renderer).find("AMD") != std::string::npos;
     camera.scale = 1.0;
@@ -169,7 +169,7 @@ void CTarvexView::ApplyPolygonStyle(int style)
 {
     drawStyle = style;
     {
-        TarvexVDrawDC dc(this);
+        GLDrawScope dc(this);
         if (dc.Valid())
             GLState().ApplyStyle(style);
         else
@@ -234,7 +234,7 @@ void CTarvexView::OnCommand(int id)
     case cmd::Solid: ApplyPolygonStyle(StyleSolid); break;
     case cmd::FlatShading:
     case cmd::SmoothShading: {
-        TarvexVDrawDC dc(this);
+        GLDrawScope dc(this);
         GLState().shadeModel = id == cmd::FlatShading ? GL_FLAT : GL_SMOOTH;
         if (dc.Valid())
             GLState().Replay();
@@ -473,7 +473,7 @@ void CTarvexView::ShowLabelsAfterRotating()
 void CTarvexView::EnterFastDrawing()
 {
     fastDrawing = true;
-    TarvexVDrawDC dc(this);
+    GLDrawScope dc(this);
     if (!dc.Valid())
         return;
     glDisable(GL_LIGHT0);
@@ -486,7 +486,7 @@ void CTarvexView::EnterFastDrawing()
 void CTarvexView::LeaveFastDrawing()
 {
     fastDrawing = false;
-    TarvexVDrawDC dc(this);
+    GLDrawScope dc(this);
     if (!dc.Valid())
         return;
     glEnable(GL_LIGHT0);
@@ -548,7 +548,7 @@ bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
 
 void CTarvexView::OnViewLButtonDown(int x, int y)
 {
-    CMFCGLView::OnViewLButtonDown(x, y);
+    GLViewWidget::OnViewLButtonDown(x, y);
     if (mode == ModeRotate)
         HideLabelsWhileRotating();
     if (mode == ModeDimension) {
@@ -561,7 +561,7 @@ void CTarvexView::OnViewLButtonDown(int x, int y)
 
 void CTarvexView::OnViewLButtonUp(int x, int y)
 {
-    CMFCGLView::OnViewLButtonUp(x, y);
+    GLViewWidget::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
     OnInfoModeClick(x, y);
     OnSelectModeRelease(x, y);
@@ -589,7 +589,7 @@ QImage CTarvexView::RenderImage(QSize size, bool white)
     QImage image;
     const tv::Camera saved = camera;
     {
-        TarvexVDrawDC dc(this, &image, size);
+        GLDrawScope dc(this, &image, size);
         if (!dc.Valid())
             return QImage();
         camera.Resize(size.width(), size.height());
@@ -699,7 +699,7 @@ void CTarvexView::LoadOffsetModelview(double towardViewer) const
 
 void CTarvexView::BeginFrame(bool showMarker)
 {
-    CMFCGLView::BeginFrame(showMarker);
+    GLViewWidget::BeginFrame(showMarker);
     glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
 
     symbolPixelScale = static_cast<float>(camera.PixelScale());

@@ -3,7 +3,7 @@
 // blinking, the frozen picture under modal dialogs, off-screen drawing and the
 // copy to the clipboard, and the view's commands.
 
-#include "view/CMFCGLView.h"
+#include "view/GLViewWidget.h"
 #include "view/DimensionLayer.h"
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
@@ -18,9 +18,9 @@ class CTarvexVDoc;
 class DimensionParamDlg;
 class DimsDlg;
 class FindDlg;
-class Information;
+class InformationDlg;
 
-class CTarvexView : public CMFCGLView {
+class CTarvexView : public GLViewWidget {
     Q_OBJECT
 public:
     explicit CTarvexView(CTarvexVDoc* doc, QWidget* parent = nullptr);
@@ -114,7 +114,7 @@ public:
     int HoveredObject() const { return hoveredObject; }
     int PickedObject() const { return pickedObject; }
     // How the modal dialogs run: exec() unless a test puts its own runner in.
-    void SetInformationRunner(std::function<int(Information&)> runner) { informationRunner = std::move(runner); }
+    void SetInformationRunner(std::function<int(InformationDlg&)> runner) { informationRunner = std::move(runner); }
     void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
 
     // --- dimensions (CTarvexViewDims.cpp) -----------------------------------
@@ -249,6 +249,6 @@ private:
     int pickedObject = -1;
     QTimer blinkTimer;
     QTimer helbTimer;
-    std::function<int(Information&)> informationRunner;
+    std::function<int(InformationDlg&)> informationRunner;
     std::function<int(FindDlg&)> findRunner;
 };

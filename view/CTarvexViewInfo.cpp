@@ -6,7 +6,7 @@
 
 #include "app/CTarvexVDoc.h"
 #include "app/FindDlg.h"
-#include "app/Information.h"
+#include "app/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
@@ -30,7 +30,7 @@ void CTarvexView::OpenInformation(int kind, int first, int second)
     const bool freezeHere = !frozen;
     if (freezeHere)
         Freeze();
-    Information window(kind, doc->Model(), first, second, doc->Language(), this);
+    InformationDlg window(kind, doc->Model(), first, second, doc->Language(), this);
     if (informationRunner)
         informationRunner(window);
     else

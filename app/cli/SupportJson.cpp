@@ -66,8 +66,8 @@ const char* supportClassName(const SupportBase& s)
 {
     const std::type_info& t = typeid(s);
     static const std::pair<const std::type_info*, const char*> names[] = {
-        {&typeid(AncerSpt), "AncerSpt"},
-        {&typeid(SuppAsAncerSpt), "SuppAsAncerSpt"},
+        {&typeid(AnchorSpt), "AncerSpt"},
+        {&typeid(SupportAsAnchorSpt), "SuppAsAncerSpt"},
         {&typeid(SuppSpt), "SuppSpt"},
         {&typeid(DamperSpt), "DamperSpt"},
         {&typeid(ForceSpt), "ForceSpt"},
@@ -78,13 +78,13 @@ const char* supportClassName(const SupportBase& s)
         {&typeid(SHangerSpt), "SHangerSpt"},
         {&typeid(SConstHangerSpt), "SConstHangerSpt"},
         {&typeid(GapSpt), "GapSpt"},
-        {&typeid(SnabSpt), "SnabSpt"},
+        {&typeid(SnubberSpt), "SnabSpt"},
         {&typeid(RodhSpt), "RodhSpt"},
         {&typeid(SlidSpt), "SlidSpt"},
         {&typeid(GuidSpt), "GuidSpt"},
         {&typeid(RstrSpt), "RstrSpt"},
         {&typeid(WeldSpt), "WeldSpt"},
-        {&typeid(ToutSpt), "ToutSpt"},
+        {&typeid(MovementIndicatorSpt), "ToutSpt"},
         {&typeid(StrtSpt), "StrtSpt"},
     };
     for (const auto& [type, name] : names)

@@ -48,7 +48,7 @@ void writeAnchorBlocks(DxfWriter& w, const DxfExportScene& scene)
     for (const SupportBase* s : scene.supports) {
         if (!s || s->KindCode() != kKindAnchor || !s->IsShown())
             continue;
-        const auto* anchor = dynamic_cast<const AncerSpt*>(s);
+        const auto* anchor = dynamic_cast<const AnchorSpt*>(s);
         if (!anchor || !written.insert(anchor->BlockName()).second)
             continue;
         writeAnchorBlockLines(w, anchor->BlockName(), anchor->BlockLines());

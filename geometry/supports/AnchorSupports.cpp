@@ -55,7 +55,7 @@ void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& dire
 
 } // namespace tv
 
-void AncerSpt::BuildSymbol(float limit)
+void AnchorSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
@@ -63,14 +63,14 @@ void AncerSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-const std::string& AncerSpt::BlockName() const
+const std::string& AnchorSpt::BlockName() const
 {
     if (blockName.empty())
         blockName = anchorBlockName(direction);
     return blockName;
 }
 
-void SuppAsAncerSpt::BuildSymbol(float limit)
+void SupportAsAnchorSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
@@ -111,12 +111,12 @@ void SuppSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void AncerSpt::WriteDxf(SupportDxfSink& out, float x) const
+void AnchorSpt::WriteDxf(SupportDxfSink& out, float x) const
 {
     out.Insert(BlockName(), "Anchers", position, SVec3{x, x, x} * (1.0f / 30.0f), false);
 }
 
-std::vector<DxfBlockLine> AncerSpt::BlockLines() const
+std::vector<DxfBlockLine> AnchorSpt::BlockLines() const
 {
     // The corners of the plate's rear face, brought to its mid-plane; their
     // direction from the axis does not depend on the plate's size.
@@ -145,7 +145,7 @@ std::vector<DxfBlockLine> AncerSpt::BlockLines() const
             {minus[3], plus[3]}};
 }
 
-void SuppAsAncerSpt::WriteDxf(SupportDxfSink& out, float x) const
+void SupportAsAnchorSpt::WriteDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("SUPPORTS", "Supports", position, SVec3{1.5f * x, 1.5f * x, x} * (1.0f / 30.0f), false);
 }

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-class AncerSpt : public SupportBase {
+class AnchorSpt : public SupportBase {
 public:
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    AncerSpt() : SupportBase(tv::kKindAnchor, tv::SupportTextKind::Anchor) {}
+    AnchorSpt() : SupportBase(tv::kKindAnchor, tv::SupportTextKind::Anchor) {}
     void BuildSymbol(float limit) override;
     // An anchor may be painted in a colour of its own (selection painting).
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
@@ -32,10 +32,10 @@ private:
     mutable std::string blockName;
 };
 
-class SuppAsAncerSpt : public SupportBase {
+class SupportAsAnchorSpt : public SupportBase {
 public:
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    SuppAsAncerSpt() : SupportBase(tv::kKindSupportAsAnchor, tv::SupportTextKind::Support) {}
+    SupportAsAnchorSpt() : SupportBase(tv::kKindSupportAsAnchor, tv::SupportTextKind::Support) {}
     void BuildSymbol(float limit) override;
 
 protected:

@@ -76,7 +76,7 @@ SVec3 GapSpt::LeaderEnd(bool lineModel) const
 
 // --- snubber -----------------------------------------------------------------
 
-void SnabSpt::BuildSymbol(float limit)
+void SnubberSpt::BuildSymbol(float limit)
 {
     NormaliseDirection();
     const SVec3 v = normalisedOrSame(snubberVector);
@@ -216,7 +216,7 @@ void GapSpt::WriteDxf(SupportDxfSink& out, float) const
         writeRingWalk(out, "Gaps", mesh, first, first + 11, 13);
 }
 
-void SnabSpt::WriteDxf(SupportDxfSink& out, float) const
+void SnubberSpt::WriteDxf(SupportDxfSink& out, float) const
 {
     for (int first : {26, 52, 78})
         writeRingWalk(out, "Snabbers", mesh, first, first + 11, 13);

@@ -27,9 +27,9 @@ private:
     tv::SVec3 shift;
 };
 
-class SnabSpt : public SupportBase {
+class SnubberSpt : public SupportBase {
 public:
-    SnabSpt() : SupportBase(tv::kKindSnubber, tv::SupportTextKind::Snubber) {}
+    SnubberSpt() : SupportBase(tv::kKindSnubber, tv::SupportTextKind::Snubber) {}
     // The snubber's vector: the axis of its symbol and glyph.
     void SetKindVector(float x, float y, float z) override { snubberVector = {x, y, z}; }
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;

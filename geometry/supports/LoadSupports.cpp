@@ -115,7 +115,7 @@ void MassSpt::WriteDxf(SupportDxfSink& out, float) const
     writeRingWalk(out, "Mass", mesh, 14, 25, 13);
 }
 
-void ToutSpt::WriteDxf(SupportDxfSink& out, float x) const
+void MovementIndicatorSpt::WriteDxf(SupportDxfSink& out, float x) const
 {
     writeSegments(out, "ForceBIN", axisArrows(position + offset, 2.0f * x, direction, false));
 }

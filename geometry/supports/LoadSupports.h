@@ -65,9 +65,9 @@ protected:
     std::pair<int, int> ScaleRange() const override { return {0, 39}; }
 };
 
-class ToutSpt : public SupportBase {
+class MovementIndicatorSpt : public SupportBase {
 public:
-    ToutSpt() : SupportBase(tv::kKindMovementIndicator, tv::SupportTextKind::MovementIndicator) {}
+    MovementIndicatorSpt() : SupportBase(tv::kKindMovementIndicator, tv::SupportTextKind::MovementIndicator) {}
     // Arrows along the axes of its direction (layer ForceBIN).
     void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 

@@ -10,8 +10,8 @@ namespace tv {
 std::unique_ptr<SupportBase> makeAnchorSupport(int asSupport)
 {
     if (asSupport != 0)
-        return std::make_unique<SuppAsAncerSpt>();
-    return std::make_unique<AncerSpt>();
+        return std::make_unique<SupportAsAnchorSpt>();
+    return std::make_unique<AnchorSpt>();
 }
 
 std::unique_ptr<SupportBase> makeSpringSupport(int countAndSide, float springValue)

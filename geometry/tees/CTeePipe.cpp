@@ -49,7 +49,7 @@ bool CTeePipe::Build()
         for (std::size_t i = j + 1; i < items.size(); ++i) {
             if (items[i]->state == CTeePipeItem::kFree && Collinear(items[j]->direction, items[i]->direction)) {
                 items[j]->state = items[i]->state = CTeePipeItem::kTaken;
-                auto r = std::make_shared<ColleniarRenderer>(items[j], items[i]);
+                auto r = std::make_shared<CollinearRenderer>(items[j], items[i]);
                 r->Build(position, maxRadius);
                 renderers.push_back(std::move(r));
                 break;

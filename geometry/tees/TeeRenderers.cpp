@@ -68,7 +68,7 @@ void SimpleRenderer::Build(const Vec3& position, float R)
     BuildRings(position, item_->direction, rings, 4, h);
 }
 
-float ColleniarRenderer::CollarLength(float g, float Lj, float Li, float R)
+float CollinearRenderer::CollarLength(float g, float Lj, float Li, float R)
 {
     const float o = 0.5f * (Lj + Li);
     float t = 0.985f * o;
@@ -83,7 +83,7 @@ float ColleniarRenderer::CollarLength(float g, float Lj, float Li, float R)
     return t;
 }
 
-void ColleniarRenderer::Build(const Vec3& position, float R)
+void CollinearRenderer::Build(const Vec3& position, float R)
 {
     if (!mesh.Empty() || !first_ || !second_)
         return;

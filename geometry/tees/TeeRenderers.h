@@ -59,9 +59,9 @@ private:
 };
 
 // A collar centred on the node around a through-run, chamfered at both ends.
-class ColleniarRenderer : public IRendererTeePipeItems {
+class CollinearRenderer : public IRendererTeePipeItems {
 public:
-    ColleniarRenderer(std::shared_ptr<CTeePipeItem> first, std::shared_ptr<CTeePipeItem> second)
+    CollinearRenderer(std::shared_ptr<CTeePipeItem> first, std::shared_ptr<CTeePipeItem> second)
         : first_(std::move(first)), second_(std::move(second)) {}
     void Build(const tv::Vec3& position, float maxRadius) override;
     // Length of the collar.

@@ -30,17 +30,17 @@ const GlyphBitmap kSupportGlyph{10, 12, 6.0f, 10.0f, kSupportRows};
 
 namespace tv::render {
 
-void DrawGlyph(const AncerSpt& spt, float) { gl::bitmapGlyph(kAnchorGlyph, spt.Position() + spt.Offset(), spt.Colour()); }
+void DrawGlyph(const AnchorSpt& spt, float) { gl::bitmapGlyph(kAnchorGlyph, spt.Position() + spt.Offset(), spt.Colour()); }
 
-void DrawSolid(const AncerSpt& spt, float)
+void DrawSolid(const AnchorSpt& spt, float)
 {
     gl::colour(spt.Colour());
     gl::quads(spt.Mesh(), 0, spt.IndexCount());
 }
 
-void DrawGlyph(const SuppAsAncerSpt& spt, float) { gl::bitmapGlyph(kSupportGlyph, spt.Position() + spt.Offset(), {0, 0, 1}); }
+void DrawGlyph(const SupportAsAnchorSpt& spt, float) { gl::bitmapGlyph(kSupportGlyph, spt.Position() + spt.Offset(), {0, 0, 1}); }
 
-void DrawSolid(const SuppAsAncerSpt& spt, float)
+void DrawSolid(const SupportAsAnchorSpt& spt, float)
 {
     gl::colour({0.0f, 0.6f, 0.0f});
     gl::quads(spt.Mesh(), 0, spt.IndexCount());

@@ -39,12 +39,12 @@ void DrawSolid(const GapSpt& spt, float)
         gl::disc(spt.Mesh(), first);
 }
 
-void DrawGlyph(const SnabSpt& spt, float pixelScale)
+void DrawGlyph(const SnubberSpt& spt, float pixelScale)
 {
     gl::directionGlyph(spt.Position() + spt.Offset(), normalisedOrSame(spt.SnubberVector()), pixelScale, {0.6f, 0.0f, 0.0f});
 }
 
-void DrawSolid(const SnabSpt& spt, float)
+void DrawSolid(const SnubberSpt& spt, float)
 {
     if (spt.IndexCount() == 0)
         return;

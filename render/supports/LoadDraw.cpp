@@ -100,7 +100,7 @@ void DrawSolid(const tv::ForceLoad& spt, float)
     gl::lighting(true);
 }
 
-void DrawGlyph(const ToutSpt& spt, float)
+void DrawGlyph(const MovementIndicatorSpt& spt, float)
 {
     const float l = 2.0f * spt.Size() * spt.Scale();
     const SVec3 q = spt.Position() + spt.Offset();
@@ -116,7 +116,7 @@ void DrawGlyph(const ToutSpt& spt, float)
     }
 }
 
-void DrawSolid(const ToutSpt& spt, float)
+void DrawSolid(const MovementIndicatorSpt& spt, float)
 {
     const float l = 2.0f * spt.Size() * spt.Scale();
     const SVec3 q = spt.Position() + spt.Offset();

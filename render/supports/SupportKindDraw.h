@@ -13,16 +13,16 @@
 
 namespace tv::render {
 
-void DrawGlyph(const AncerSpt& spt, float);
-void DrawSolid(const AncerSpt& spt, float);
-void DrawGlyph(const SuppAsAncerSpt& spt, float);
-void DrawSolid(const SuppAsAncerSpt& spt, float);
+void DrawGlyph(const AnchorSpt& spt, float);
+void DrawSolid(const AnchorSpt& spt, float);
+void DrawGlyph(const SupportAsAnchorSpt& spt, float);
+void DrawSolid(const SupportAsAnchorSpt& spt, float);
 void DrawGlyph(const SuppSpt& spt, float);
 void DrawSolid(const SuppSpt& spt, float);
 void DrawGlyph(const GapSpt& spt, float pixelScale);
 void DrawSolid(const GapSpt& spt, float);
-void DrawGlyph(const SnabSpt& spt, float pixelScale);
-void DrawSolid(const SnabSpt& spt, float);
+void DrawGlyph(const SnubberSpt& spt, float pixelScale);
+void DrawSolid(const SnubberSpt& spt, float);
 void DrawGlyph(const DamperSpt& spt, float);
 void DrawSolid(const DamperSpt& spt, float);
 void DrawGlyph(const StrtSpt& spt, float);
@@ -31,8 +31,8 @@ void DrawGlyph(const ForceSpt& spt, float);
 void DrawSolid(const ForceSpt& spt, float);
 void DrawGlyph(const tv::ForceLoad& spt, float);
 void DrawSolid(const tv::ForceLoad& spt, float);
-void DrawGlyph(const ToutSpt& spt, float);
-void DrawSolid(const ToutSpt& spt, float);
+void DrawGlyph(const MovementIndicatorSpt& spt, float);
+void DrawSolid(const MovementIndicatorSpt& spt, float);
 void DrawGlyph(const SlidSpt& spt, float);
 void DrawSolid(const SlidSpt& spt, float);
 void DrawGlyph(const GuidSpt& spt, float pixelScale);

@@ -23,11 +23,11 @@ void WithKind(const SupportBase& s, Fn&& draw)
 {
     switch (s.KindCode()) {
     case kKindAnchor:
-        if (auto* k = dynamic_cast<const AncerSpt*>(&s))
+        if (auto* k = dynamic_cast<const AnchorSpt*>(&s))
             return draw(*k);
         break;
     case kKindSupportAsAnchor:
-        if (auto* k = dynamic_cast<const SuppAsAncerSpt*>(&s))
+        if (auto* k = dynamic_cast<const SupportAsAnchorSpt*>(&s))
             return draw(*k);
         break;
     case kKindNone:
@@ -39,7 +39,7 @@ void WithKind(const SupportBase& s, Fn&& draw)
             return draw(*k);
         break;
     case kKindSnubber:
-        if (auto* k = dynamic_cast<const SnabSpt*>(&s))
+        if (auto* k = dynamic_cast<const SnubberSpt*>(&s))
             return draw(*k);
         break;
     case kKindDamper:
@@ -59,7 +59,7 @@ void WithKind(const SupportBase& s, Fn&& draw)
             return draw(*k);
         break;
     case kKindMovementIndicator:
-        if (auto* k = dynamic_cast<const ToutSpt*>(&s))
+        if (auto* k = dynamic_cast<const MovementIndicatorSpt*>(&s))
             return draw(*k);
         break;
     case kKindSliding:

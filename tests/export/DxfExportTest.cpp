@@ -379,7 +379,7 @@ void addAnchors(tv::DxfExportScene& scene, std::vector<std::unique_ptr<SupportBa
                 std::initializer_list<tv::SVec3> directions)
 {
     for (const tv::SVec3& d : directions) {
-        auto a = std::make_unique<AncerSpt>();
+        auto a = std::make_unique<AnchorSpt>();
         a->SetDirection(d);
         a->SetSize(57.15f);
         a->SetLabel(u"10");
@@ -449,7 +449,7 @@ TEST_F(DxfExport, AnchorsShareOneBlockPerDirection)
     tv::DxfExportScene scene = tv::DxfSceneOf(*model);
     std::vector<std::unique_ptr<SupportBase>> owned;
     auto anchor = [&](tv::SVec3 at, tv::SVec3 dir, const char16_t* label, bool shown) {
-        auto a = std::make_unique<AncerSpt>();
+        auto a = std::make_unique<AnchorSpt>();
         a->SetPosition(at);
         a->SetDirection(dir);
         a->SetSize(57.15f);

@@ -54,7 +54,7 @@ TEST(TeeTest, ThroughRunDecision)
             tee.AddItem(static_cast<int>(k), c.directions[k], 5.0f, false, 0.5f);
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(tee.Build());
-        EXPECT_EQ(CountOf(tee, typeid(ColleniarRenderer)), c.collars);
+        EXPECT_EQ(CountOf(tee, typeid(CollinearRenderer)), c.collars);
         EXPECT_EQ(CountOf(tee, typeid(SimpleRenderer)), c.stubs);
         for (const auto& item : tee.Items())
             EXPECT_EQ(item->state, CTeePipeItem::kTaken);
@@ -118,7 +118,7 @@ TEST(TeeTest, CollarLength)
         {1.0f, 0.5f, 3.0f, 1.0f, 0.995f},      // very uneven: 1.99 x the shorter
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(ColleniarRenderer::CollarLength(c.radius, c.first, c.second, c.maxRadius), c.length, 1e-5f);
+        EXPECT_NEAR(CollinearRenderer::CollarLength(c.radius, c.first, c.second, c.maxRadius), c.length, 1e-5f);
 }
 
 TEST(TeeTest, Validity)

@@ -144,12 +144,12 @@ TEST(SupportBuildDirections, DevicesAndForcesUseTheirOwnVector)
     EXPECT_TRUE(strut->ShiftVector().isZero());
 
     // The snubber points against its vector: its device lies on the vector's side.
-    const auto* snubber = static_cast<const SnabSpt*>(m->Support(1));
+    const auto* snubber = static_cast<const SnubberSpt*>(m->Support(1));
     const tv::SVec3 device = partCentre(*snubber, 26, 103);
     EXPECT_GT(device.y, 0.1f);
     EXPECT_NEAR(device.z, 0.0f, 0.02f);
     EXPECT_FLOAT_EQ(snubber->EndPoint().x, tv::kNoValue);  // values 0, 0, 0
-    EXPECT_SVEC_NEAR(static_cast<const SnabSpt*>(m->Support(2))->EndPoint(), 1, 2, 3);
+    EXPECT_SVEC_NEAR(static_cast<const SnubberSpt*>(m->Support(2))->EndPoint(), 1, 2, 3);
 
     // Gaps keep the pipe direction and get their own vector; one along the pipe
     // is moved beside it.
@@ -172,5 +172,5 @@ TEST(SupportBuildDirections, OlderSnubberRecordsHaveZeroValues)
     auto m = loadPlant(b);
     ASSERT_EQ(m->SupportCount(), 1);
     EXPECT_EQ(m->Support(0)->Name(), "S");
-    EXPECT_FLOAT_EQ(static_cast<const SnabSpt*>(m->Support(0))->EndPoint().x, tv::kNoValue);
+    EXPECT_FLOAT_EQ(static_cast<const SnubberSpt*>(m->Support(0))->EndPoint().x, tv::kNoValue);
 }

@@ -112,7 +112,7 @@ std::unique_ptr<T> placed(SVec3 position, SVec3 direction, float size)
 
 TEST_F(SupportRender, AnchorGlyphInTheLineModelIsBlueAroundItsNode)
 {
-    auto a = placed<AncerSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
+    auto a = placed<AnchorSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
     a->BuildSymbol(1000.0f);
     tv::render::DrawSupport(*a, true, 1.0f);
     const Ink blue = ink([](int r, int g, int b) { return r < 30 && g < 30 && b > 150; });
@@ -123,7 +123,7 @@ TEST_F(SupportRender, AnchorGlyphInTheLineModelIsBlueAroundItsNode)
 
 TEST_F(SupportRender, FaultySupportDisappearsInTheDarkHalfOfItsBlink)
 {
-    auto a = placed<AncerSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
+    auto a = placed<AnchorSpt>({0, 0, 0}, {1, 0, 0}, 5.0f);
     a->SetFaulty(1);
     a->BuildSymbol(1000.0f);
     a->ToggleBlink();
@@ -137,7 +137,7 @@ TEST_F(SupportRender, FaultySupportDisappearsInTheDarkHalfOfItsBlink)
 TEST_F(SupportRender, AnchorPlateIn3DCoversItsSquare)
 {
     // Pipe along z, seen end-on: the plate shows as a 2 x 1.25 s square.
-    auto a = placed<AncerSpt>({0, 0, 0}, {0, 0, 1}, 20.0f);
+    auto a = placed<AnchorSpt>({0, 0, 0}, {0, 0, 1}, 20.0f);
     a->BuildSymbol(1000.0f);
     glDisable(GL_LIGHTING);
     tv::render::DrawSupport(*a, false, 1.0f);
@@ -179,8 +179,8 @@ TEST_F(SupportRender, GapSeenEndOnDrawsNoGlyph)
 TEST_F(SupportRender, EveryKindDrawsInBothModesWithoutGlErrors)
 {
     std::vector<std::unique_ptr<SupportBase>> all;
-    all.push_back(placed<AncerSpt>({}, {1, 0, 0}, 5));
-    all.push_back(placed<SuppAsAncerSpt>({}, {1, 0, 0}, 5));
+    all.push_back(placed<AnchorSpt>({}, {1, 0, 0}, 5));
+    all.push_back(placed<SupportAsAnchorSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<SuppSpt>({}, {0, 0, 1}, 5));
     all.push_back(placed<HangerSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<SHangerSpt>({}, {1, 0, 0}, 5));
@@ -191,13 +191,13 @@ TEST_F(SupportRender, EveryKindDrawsInBothModesWithoutGlErrors)
     all.push_back(placed<GuidSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<RstrSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<GapSpt>({}, {1, 0, 0}, 5));
-    all.push_back(placed<SnabSpt>({}, {1, 0, 0}, 5));
+    all.push_back(placed<SnubberSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<DamperSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<StrtSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<ForceSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<ForceBINSpt>({}, {1, 0, 0}, 5));
     all.push_back(placed<MassSpt>({}, {1, 0, 0}, 5));
-    all.push_back(placed<ToutSpt>({}, {1, 1, 1}, 20));   // thin axes need some size
+    all.push_back(placed<MovementIndicatorSpt>({}, {1, 1, 1}, 20));   // thin axes need some size
     all.push_back(placed<WeldSpt>({}, {1, 0, 0}, 5));
     for (auto& s : all) {
         // Give every kind what its glyph or symbol needs to show.

@@ -5,11 +5,11 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
-#include "app/Information.h"
+#include "app/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
-#include "tables/CFindResNode.h"
+#include "tables/FindInResultsDlg.h"
 #include "tables/ResultViewer.h"
 #include "tables/TableFormats.h"
 #include "tools/writer/SamplePlant.h"
@@ -269,7 +269,7 @@ TEST_F(ResultTable, CopyAndFind)
     std::vector<int> hits;
     std::vector<QString> messages;
     table->SetNotFoundRunner([&](const QString& m) { messages.push_back(m); });
-    table->SetFindRunner([&](CFindResNode& dialog) {
+    table->SetFindRunner([&](FindInResultsDlg& dialog) {
         if (answers.empty())
             return static_cast<int>(QDialog::Rejected);
         dialog.Edit()->setText(answers.front());
@@ -298,7 +298,7 @@ TEST_F(ResultTable, CopyAndFind)
 
 TEST_F(ResultTable, TheInformationWindowHandsOverToTheTable)
 {
-    view->SetInformationRunner([](Information& w) {
+    view->SetInformationRunner([](InformationDlg& w) {
         w.GoInTableButton()->click();
         return w.result();
     });

@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTarvexVDoc.h"
 #include "app/FindDlg.h"
-#include "app/Information.h"
+#include "app/InformationDlg.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return view->HasContext() && view->Camera().width > 0; }));
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().ElementCount(), 5);
-        view->SetInformationRunner([this](Information& w) {
+        view->SetInformationRunner([this](InformationDlg& w) {
             opened.push_back({w.Kind(), w.Text()});
             if (pressGoInTable && w.GoInTableButton()->isVisibleTo(&w))
                 w.GoInTableButton()->click();
@@ -319,10 +319,10 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     const tvtest::InfoPlant plant;
     auto model = plant.load();
     ASSERT_NE(model, nullptr);
-    Information::ForgetRects();
+    InformationDlg::ForgetRects();
 
     {
-        Information node(tv::InfoNode, *model, 1, -1, 1);
+        InformationDlg node(tv::InfoNode, *model, 1, -1, 1);
         EXPECT_EQ(node.windowTitle(), "Information Window");
         EXPECT_TRUE(node.Edit()->isReadOnly());
         EXPECT_FALSE(node.GoInTableButton()->isVisibleTo(&node));
@@ -339,26 +339,26 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
         node.CloseButton()->click();
         EXPECT_FALSE(node.GoToTable());
     }
-    const auto rect = Information::RememberedRect(tv::InfoNode);
+    const auto rect = InformationDlg::RememberedRect(tv::InfoNode);
     ASSERT_TRUE(rect.has_value());
     EXPECT_EQ(rect->size(), QSize(640, 420));
-    EXPECT_FALSE(Information::RememberedRect(tv::InfoElement).has_value()) << "each kind has its own";
+    EXPECT_FALSE(InformationDlg::RememberedRect(tv::InfoElement).has_value()) << "each kind has its own";
     {
-        Information again(tv::InfoNode, *model, 0, -1, 2);
+        InformationDlg again(tv::InfoNode, *model, 0, -1, 2);
         EXPECT_EQ(again.size(), QSize(640, 420));
         EXPECT_TRUE(again.Text().startsWith(QString::fromUtf8("\t\tМетка узла : 10")));
     }
 
-    Information element(tv::InfoElement, *model, 1, 2, 1);
+    InformationDlg element(tv::InfoElement, *model, 1, 2, 1);
     EXPECT_TRUE(element.GoInTableButton()->isVisibleTo(&element));
     const SettingFont saved = TarvexVFonts::Get().information;
     QFont chosen("DejaVu Sans Mono");
     chosen.setPixelSize(17);
     chosen.setItalic(true);
     chosen.setWeight(QFont::Bold);
-    Information::SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
+    InformationDlg::SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
     element.FontButton()->click();
-    Information::SetFontChooser(nullptr);
+    InformationDlg::SetFontChooser(nullptr);
     const SettingFont now = TarvexVFonts::Get().information;
     TarvexVFonts::Get().information = saved;
     EXPECT_EQ(now.faceName, "DejaVu Sans Mono");
@@ -369,7 +369,7 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     EXPECT_TRUE(element.Edit()->font().italic());
     element.GoInTableButton()->click();
     EXPECT_TRUE(element.GoToTable());
-    EXPECT_TRUE(Information::RememberedRect(tv::InfoElement).has_value());
+    EXPECT_TRUE(InformationDlg::RememberedRect(tv::InfoElement).has_value());
 }
 
 TEST(FlyToNodePlan, StepsAndScaleChange)

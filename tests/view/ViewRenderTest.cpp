@@ -7,7 +7,7 @@
 #include "app/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
 #include "view/SceneLayers.h"
-#include "view/TarvexVDrawDC.h"
+#include "view/GLDrawScope.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>
@@ -245,14 +245,14 @@ TEST_F(ViewTest, DrawScopeRestoresThePreviousContext)
     ASSERT_TRUE(other.create());
     ASSERT_TRUE(other.makeCurrent(&surface));
     {
-        TarvexVDrawDC dc(view.get());
+        GLDrawScope dc(view.get());
         EXPECT_TRUE(dc.Valid());
         EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
     }
     EXPECT_EQ(QOpenGLContext::currentContext(), &other);
     other.doneCurrent();
     {
-        TarvexVDrawDC dc(view.get());
+        GLDrawScope dc(view.get());
         EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
     }
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
@@ -260,11 +260,11 @@ TEST_F(ViewTest, DrawScopeRestoresThePreviousContext)
     // A target that cannot be made leaves the scope without a drawing target.
     QImage image;
     {
-        TarvexVDrawDC dc(view.get(), &image, QSize(0, 10));
+        GLDrawScope dc(view.get(), &image, QSize(0, 10));
         EXPECT_FALSE(dc.Valid());
     }
     EXPECT_TRUE(image.isNull());
-    TarvexVDrawDC unbound(nullptr);
+    GLDrawScope unbound(nullptr);
     EXPECT_FALSE(unbound.Valid());
 }
 

@@ -22,7 +22,7 @@ void expectNear(const SVec3& a, const SVec3& b, float tol = 1e-3f)
 
 TEST(SupportBlink, OnlyFaultySupportsBlinkAndStoppingShowsThemAgain)
 {
-    AncerSpt ok, faulty;
+    AnchorSpt ok, faulty;
     faulty.SetFaulty(1);
     EXPECT_EQ(faulty.BlinkPhase(), 1);
     EXPECT_FALSE(faulty.IsBlinkedOut());
@@ -44,7 +44,7 @@ TEST(SupportBlink, ModelTogglesAndClearsItsSupports)
         using CSupportsBaseModel::AddSupport;
         using CSupportsBaseModel::ClearSupports;
     } model;
-    model.AddSupport(std::make_unique<AncerSpt>());
+    model.AddSupport(std::make_unique<AnchorSpt>());
     model.AddSupport(std::make_unique<GapSpt>())->SetFaulty(2);
     ASSERT_EQ(model.SupportCount(), 2);
     EXPECT_EQ(model.Support(1)->Index(), 1);
@@ -99,7 +99,7 @@ TEST(DoubleSupport, OnlyHangersSpringSupportsAndRodHangersCanBeDouble)
     EXPECT_TRUE(ConstHangerSpt().CanBeDouble());
     EXPECT_TRUE(SConstHangerSpt().CanBeDouble());
     EXPECT_TRUE(RodhSpt().CanBeDouble());
-    EXPECT_FALSE(AncerSpt().CanBeDouble());
+    EXPECT_FALSE(AnchorSpt().CanBeDouble());
     EXPECT_FALSE(DamperSpt().CanBeDouble());
 
     RodhSpt r;

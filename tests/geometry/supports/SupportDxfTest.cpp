@@ -56,7 +56,7 @@ TEST(SupportDxf, BlockReferencesOfEachKind)
         SVec3 scale;         // for x = 30
         bool extruded;
     } cases[] = {
-        {"SuppAsAncerSpt", [] { return make<SuppAsAncerSpt>(kNode, {1, 0, 0}, 2); }, "SUPPORTS", "Supports",
+        {"SuppAsAncerSpt", [] { return make<SupportAsAnchorSpt>(kNode, {1, 0, 0}, 2); }, "SUPPORTS", "Supports",
          {1.5f, 1.5f, 1.0f}, false},
         {"SuppSpt", [] { return make<SuppSpt>(kNode, {1, 0, 0}, 2); }, "SUPPORTS", "Supports",
          {1.5f, 1.5f, 1.0f}, false},
@@ -98,7 +98,7 @@ TEST(SupportDxf, BlockReferencesOfEachKind)
 
 TEST(SupportDxf, AnchorInsertsItsOwnBlock)
 {
-    auto a = make<AncerSpt>(kNode, {0, 0, -1}, 2);
+    auto a = make<AnchorSpt>(kNode, {0, 0, -1}, 2);
     a->BuildSymbol(1000.0f);
     Recorded out;
     a->WriteDxf(out, 60.0f);
@@ -111,7 +111,7 @@ TEST(SupportDxf, AnchorInsertsItsOwnBlock)
 TEST(SupportDxf, AnchorBlockHasDiagonalsAndEdgesAtCornersFifteenFromTheAxis)
 {
     for (const SVec3& d : {SVec3{1, 0, 0}, SVec3{0, 0, 1}, SVec3{0, 0, -1}, SVec3{0.6f, 0.8f, 0}}) {
-        auto a = make<AncerSpt>(kNode, d, 7);
+        auto a = make<AnchorSpt>(kNode, d, 7);
         const auto lines = a->BlockLines();
         ASSERT_EQ(lines.size(), 10u);
         // The mid-plane diagonals cross on the axis, the corners 15 from it.
@@ -146,7 +146,7 @@ TEST(SupportDxf, MeshEdgeLinesWalkTheSymbolRings)
          "Gaps", 4 * 12 * 3, 26},
         {"SnabSpt",
          [] {
-             auto s = make<SnabSpt>(kNode, {1, 0, 0}, 2);
+             auto s = make<SnubberSpt>(kNode, {1, 0, 0}, 2);
              s->SetKindVector(0, 1, 0);
              return s;
          },
@@ -213,7 +213,7 @@ TEST(SupportDxf, MassArrowLinesRunFromItsTip)
 
 TEST(SupportDxf, MovementIndicatorAndForceArrowsAlongTheirAxes)
 {
-    auto t = make<ToutSpt>(kNode, {1, 0, 1}, 2);
+    auto t = make<MovementIndicatorSpt>(kNode, {1, 0, 1}, 2);
     t->SetOffset({0, 10, 0});
     Recorded tout;
     t->WriteDxf(tout, 5.0f);

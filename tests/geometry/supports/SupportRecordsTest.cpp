@@ -162,7 +162,7 @@ TEST(AnchorBlockName, NamedByItsDirectionInEveryLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");   // may not exist; the name must not care
     for (const Case& c : cases) {
-        AncerSpt a;
+        AnchorSpt a;
         a.SetDirection(c.direction);
         EXPECT_EQ(a.BlockName(), c.name);
         a.SetDirection({0, 1, 0});

@@ -53,8 +53,8 @@ std::function<std::unique_ptr<SupportBase>()> builtRestraint(int flags)
 }
 
 const Range kRanges[] = {
-    {"AncerSpt", built<AncerSpt>(), 0, 23},
-    {"SuppAsAncerSpt", built<SuppAsAncerSpt>(), 0, 23},
+    {"AncerSpt", built<AnchorSpt>(), 0, 23},
+    {"SuppAsAncerSpt", built<SupportAsAnchorSpt>(), 0, 23},
     {"DamperSpt", built<DamperSpt>(), 0, 71},
     {"ForceSpt", built<ForceSpt>(), 0, 144},
     {"HangerSpt", built<HangerSpt>(), 0, 71},
@@ -63,7 +63,7 @@ const Range kRanges[] = {
     {"SConstHangerSpt", built<SConstHangerSpt>(), 0, 47},
     {"MassSpt", built<MassSpt>(), 0, 39},
     {"GapSpt", built<GapSpt>(), 26, 129},
-    {"SnabSpt", built<SnabSpt>(), 26, 103},
+    {"SnabSpt", built<SnubberSpt>(), 26, 103},
     {"SlidSpt horizontal", built<SlidSpt>(), 0, 3},
     {"SlidSpt vertical", built<SlidSpt>({0, 0, 1}), 0, 38},
     {"GuidSpt", built<GuidSpt>(), 0, 25},
@@ -148,7 +148,7 @@ TEST(SupportScale, CoilsFollowTheirSymbol)
 
 TEST(SupportScale, RebuildKeepsTheUsersScale)
 {
-    auto a = make<AncerSpt>(kNode, {1, 0, 0}, 2.0f);
+    auto a = make<AnchorSpt>(kNode, {1, 0, 0}, 2.0f);
     a->BuildSymbol(1000.0f);
     const float fresh = supporttest::bounds(a->Mesh()).extent().y;
     a->SetScale(2.0f);
@@ -164,7 +164,7 @@ TEST(SupportScale, KindsWithoutAMeshOnlyStoreTheScale)
     f.SetScale(3.0f);
     EXPECT_FLOAT_EQ(f.Scale(), 3.0f);
     EXPECT_EQ(f.Mesh().vertexCount(), 0);
-    ToutSpt t;
+    MovementIndicatorSpt t;
     t.BuildSymbol(1000.0f);
     t.SetScale(0.25f);
     EXPECT_FLOAT_EQ(t.Scale(), 0.25f);

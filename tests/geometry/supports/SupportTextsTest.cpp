@@ -27,7 +27,7 @@ std::function<std::unique_ptr<SupportBase>()> maker()
 }
 
 const KindTexts kTexts[] = {
-    {"AncerSpt", maker<AncerSpt>(), "  Anchor:  S1\r\n", "  Anchor \r\n", "  Анкер:  S1\r\n", "  Анкер \r\n",
+    {"AncerSpt", maker<AnchorSpt>(), "  Anchor:  S1\r\n", "  Anchor \r\n", "  Анкер:  S1\r\n", "  Анкер \r\n",
      "fix. point", "анкерная опора"},
     {"DamperSpt", maker<DamperSpt>(), "  Damper :  S1\r\n", "  Damper \r\n", "  Демпфер :  S1\r\n",
      "  Демпфер \r\n", "damper", "демпфер"},
@@ -37,7 +37,7 @@ const KindTexts kTexts[] = {
      "  Сила \r\n", "force", "сила"},
     {"MassSpt", maker<MassSpt>(), "  Force:  S1\r\n", "  Force \r\n", "  Сила:  S1\r\n", "  Сила \r\n",
      "force", "сила"},
-    {"ToutSpt", maker<ToutSpt>(), "  Movements indicator :  S1\r\n", "  Movements indicator \r\n",
+    {"ToutSpt", maker<MovementIndicatorSpt>(), "  Movements indicator :  S1\r\n", "  Movements indicator \r\n",
      "  Указатель перемещений :  S1\r\n", "  Указатель перемещений \r\n", "checkpoint",
      "указатель перемещений"},
     {"HangerSpt", maker<HangerSpt>(), "  Spring Hanger:  S1\r\n", "  Spring Hanger \r\n",
@@ -54,9 +54,9 @@ const KindTexts kTexts[] = {
      "зазор"},
     {"SuppSpt", maker<SuppSpt>(), "  Support:  S1\r\n", "  Support \r\n", "  Опора:  S1\r\n", "  Опора \r\n",
      "support", "опора"},
-    {"SuppAsAncerSpt", maker<SuppAsAncerSpt>(), "  Support:  S1\r\n", "  Support \r\n", "  Опора:  S1\r\n",
+    {"SuppAsAncerSpt", maker<SupportAsAnchorSpt>(), "  Support:  S1\r\n", "  Support \r\n", "  Опора:  S1\r\n",
      "  Опора \r\n", "support", "опора"},
-    {"SnabSpt", maker<SnabSpt>(), "  Snubber :  S1\r\n", "  Snubber \r\n", "  Амортизатор :  S1\r\n",
+    {"SnabSpt", maker<SnubberSpt>(), "  Snubber :  S1\r\n", "  Snubber \r\n", "  Амортизатор :  S1\r\n",
      "  Амортизатор \r\n", "snubber", "амортизатор"},
     {"RodhSpt", maker<RodhSpt>(), "  Rod hanger :  S1\r\n", "  Rod hanger \r\n",
      "  Жесткая подвеска :  S1\r\n", "  Жесткая подвеска \r\n", "rod hanger", "ж. подвеска"},
@@ -100,7 +100,7 @@ TEST(SupportTexts, InfoTextsAndShortNamesOfEveryKindInBothLanguages)
 
 TEST(SupportTexts, AnyLanguageOtherThanOneIsRussian)
 {
-    AncerSpt a;
+    AnchorSpt a;
     std::string out;
     for (int language : {0, 2, 3, -1}) {
         a.GetShortName(out, language);
@@ -119,7 +119,7 @@ TEST(SupportTexts, NameIsCopiedAsTextNeverReadAsFormat)
 
 TEST(SupportTexts, NameKeepsAtMostEightyCharactersAndStopsAtNul)
 {
-    AncerSpt a;
+    AnchorSpt a;
     a.SetName(std::string(100, 'N'));
     EXPECT_EQ(a.Name(), std::string(80, 'N'));
     a.SetName(std::string_view("AB\0CD", 5));
@@ -144,10 +144,10 @@ TEST(SupportTexts, LabelTextFramesTheNameWithBlanksExceptForDampers)
         const char* name;
         const char* expected;
     } cases[] = {
-        {maker<AncerSpt>(), "A7", " A7 "},
+        {maker<AnchorSpt>(), "A7", " A7 "},
         {maker<RstrSpt>(), "R1", " R1 "},
         {maker<DamperSpt>(), "D1", " D1"},
-        {maker<AncerSpt>(), "", ""},
+        {maker<AnchorSpt>(), "", ""},
         {maker<DamperSpt>(), "", ""},
     };
     for (const Case& c : cases) {

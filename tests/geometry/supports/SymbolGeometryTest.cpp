@@ -38,7 +38,7 @@ TEST(SymbolGeometry, AnchorPlateIsSquareAcrossThePipeAndThinAlongIt)
         {{1, 0, 0}, true, 4.0f, 1.0f},   // limit 2 is below int(2.5 * 2)
     };
     for (const Case& c : cases) {
-        auto a = make<AncerSpt>(kNode, c.direction, 2.0f);
+        auto a = make<AnchorSpt>(kNode, c.direction, 2.0f);
         a->SetRigidMark(c.rigid);
         a->BuildSymbol(2.0f);
         const SVec3 e = bounds(a->Mesh()).extent();
@@ -255,7 +255,7 @@ TEST(SymbolGeometry, WeldBeadAndLocalWeightSphere)
 
 TEST(SymbolGeometry, SnubberValuesMoveTheDeviceAndSetItsEndPoint)
 {
-    auto sn = make<SnabSpt>(kNode, {1, 0, 0}, 2.0f);
+    auto sn = make<SnubberSpt>(kNode, {1, 0, 0}, 2.0f);
     sn->SetKindVector(0, 0, -1);
     sn->BuildSymbol(1000.0f);
     const SVec3 rodBefore = ringCentre(sn->Mesh(), 26);

@@ -87,14 +87,14 @@ const Limited kCases[] = {
      2.1f * 2.0f},
     {"snubber rod", 4.0f,
      [](float l) {
-         auto s = rigid<SnabSpt>();
+         auto s = rigid<SnubberSpt>();
          s->SetKindVector(0, 0, -1);
          s->BuildSymbol(l);
          return ringCentre(s->Mesh(), 26).z * 0.5f + ringCentre(s->Mesh(), 39).z * 0.5f;
      },
      1.5f * 2.0f},
     {"anchor plate", 4.0f,
-     [](float l) { auto s = rigid<AncerSpt>(); s->BuildSymbol(l); return bounds(s->Mesh()).extent().y; },
+     [](float l) { auto s = rigid<AnchorSpt>(); s->BuildSymbol(l); return bounds(s->Mesh()).extent().y; },
      8.0f},
     {"sliding quad length", 4.0f,
      [](float l) { auto s = rigid<SlidSpt>(); s->BuildSymbol(l); return bounds(s->Mesh()).extent().x; },

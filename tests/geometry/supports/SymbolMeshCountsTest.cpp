@@ -61,8 +61,8 @@ std::function<std::unique_ptr<SupportBase>(SVec3)> strut()
 }
 
 const Counts kCounts[] = {
-    {"AncerSpt", plain<AncerSpt>(), 24, 24, 24, 24},
-    {"SuppAsAncerSpt", plain<SuppAsAncerSpt>(), 24, 24, 24, 24},
+    {"AncerSpt", plain<AnchorSpt>(), 24, 24, 24, 24},
+    {"SuppAsAncerSpt", plain<SupportAsAnchorSpt>(), 24, 24, 24, 24},
     {"SuppSpt", plain<SuppSpt>(), 90, 120, 1, 90},
     {"HangerSpt", plain<HangerSpt>(), 98, 192, 192, 98, 108},
     {"SHangerSpt", plain<SHangerSpt>(), 98, 192, 192, 98, 72},
@@ -71,7 +71,7 @@ const Counts kCounts[] = {
     {"RodhSpt", plain<RodhSpt>(), 130, 240, 1, 130},
     {"GuidSpt", plain<GuidSpt>(), 26, 48, 48, 26},
     {"GapSpt", withVector<GapSpt>({0, 1, 0}), 130, 240, 1, 130},
-    {"SnabSpt", withVector<SnabSpt>({0, 0, -1}), 104, 192, 1, 104},
+    {"SnabSpt", withVector<SnubberSpt>({0, 0, -1}), 104, 192, 1, 104},
     {"DamperSpt", plain<DamperSpt>(), 72, 192, 192, 72, 78},
     {"StrtSpt", strut(), 130, 240, 1, 130},
     {"ForceSpt", plain<ForceSpt>(), 145, 516, 516, 145},
@@ -83,7 +83,7 @@ const Counts kCounts[] = {
     {"RstrSpt rotational negative only", restraint(RstrSpt::Rotational | RstrSpt::NegativeOnly), 76, 144,
      72, 76},
     {"ForceBINSpt", plain<ForceBINSpt>(), 0, 0, 0, 0},
-    {"ToutSpt", plain<ToutSpt>(), 0, 0, 0, 0},
+    {"ToutSpt", plain<MovementIndicatorSpt>(), 0, 0, 0, 0},
 };
 
 const tv::SymbolMesh* secondMesh(const SupportBase& s)
@@ -212,7 +212,7 @@ TEST(SymbolMeshCounts, ZeroKindVectorsAndZeroSizeDoNotBreakTheBuild)
     gap.BuildSymbol(0.0f);
     expectSound(gap.Mesh());
 
-    SnabSpt snubber;
+    SnubberSpt snubber;
     snubber.SetPosition(kNode);
     snubber.BuildSymbol(0.0f);
     expectSound(snubber.Mesh());

@@ -23,11 +23,11 @@
 class QOpenGLFramebufferObject;
 class QRubberBand;
 
-class CMFCGLView : public QOpenGLWidget {
+class GLViewWidget : public QOpenGLWidget {
     Q_OBJECT
 public:
-    explicit CMFCGLView(QWidget* parent = nullptr);
-    ~CMFCGLView() override;
+    explicit GLViewWidget(QWidget* parent = nullptr);
+    ~GLViewWidget() override;
 
     // Compatibility profile with depth and stencil, double-buffered.
     static QSurfaceFormat DefaultFormat();

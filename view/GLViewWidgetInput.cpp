@@ -1,7 +1,7 @@
 // Keyboard and mouse input of the view: camera steps, the continuous rotation of
 // a held arrow key, drags, the rubber band and the wheel.
 
-#include "view/CMFCGLView.h"
+#include "view/GLViewWidget.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -28,7 +28,7 @@ QPoint DevicePoint(const QPointF& p, qreal ratio)
 
 // --- keyboard -----------------------------------------------------------------
 
-void CMFCGLView::ArrowStep(int key, int step)
+void GLViewWidget::ArrowStep(int key, int step)
 {
     switch (key) {
     case Qt::Key_Left: RotateLeft(step); break;
@@ -39,7 +39,7 @@ void CMFCGLView::ArrowStep(int key, int step)
     }
 }
 
-void CMFCGLView::keyPressEvent(QKeyEvent* event)
+void GLViewWidget::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
@@ -103,7 +103,7 @@ void CMFCGLView::keyPressEvent(QKeyEvent* event)
     QOpenGLWidget::keyPressEvent(event);
 }
 
-void CMFCGLView::keyReleaseEvent(QKeyEvent* event)
+void GLViewWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
@@ -113,7 +113,7 @@ void CMFCGLView::keyReleaseEvent(QKeyEvent* event)
     RepaintNow();
 }
 
-void CMFCGLView::StartContinuousRotation(int key)
+void GLViewWidget::StartContinuousRotation(int key)
 {
     if (rotationTimer.isActive())
         return;
@@ -126,7 +126,7 @@ void CMFCGLView::StartContinuousRotation(int key)
     rotationTimer.start();
 }
 
-void CMFCGLView::ContinuousTick()
+void GLViewWidget::ContinuousTick()
 {
     if (!repeated || !continuousRotation) {
         StopContinuousRotation();
@@ -140,14 +140,14 @@ void CMFCGLView::ContinuousTick()
     repeated->Advance();
 }
 
-void CMFCGLView::StopContinuousRotation()
+void GLViewWidget::StopContinuousRotation()
 {
     rotationTimer.stop();
     repeated.reset();
     rotationKey = 0;
 }
 
-void CMFCGLView::focusOutEvent(QFocusEvent* event)
+void GLViewWidget::focusOutEvent(QFocusEvent* event)
 {
     // A key released while another window has the focus never reaches the view.
     if (rotationTimer.isActive()) {
@@ -160,9 +160,9 @@ void CMFCGLView::focusOutEvent(QFocusEvent* event)
 
 // --- mouse --------------------------------------------------------------------
 
-QRect CMFCGLView::BandRect() const { return QRect(bandStart, bandEnd).normalized(); }
+QRect GLViewWidget::BandRect() const { return QRect(bandStart, bandEnd).normalized(); }
 
-void CMFCGLView::ShowBand()
+void GLViewWidget::ShowBand()
 {
     bandVisible = true;
     const qreal ratio = devicePixelRatioF();
@@ -172,7 +172,7 @@ void CMFCGLView::ShowBand()
     band->show();
 }
 
-void CMFCGLView::mousePressEvent(QMouseEvent* event)
+void GLViewWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = DevicePoint(event->position(), devicePixelRatioF());
     if (event->button() == Qt::LeftButton) {
@@ -192,7 +192,7 @@ void CMFCGLView::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void CMFCGLView::mouseMoveEvent(QMouseEvent* event)
+void GLViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = DevicePoint(event->position(), devicePixelRatioF());
     if (!buttonHeld) {
@@ -257,7 +257,7 @@ void CMFCGLView::mouseMoveEvent(QMouseEvent* event)
         update();
 }
 
-void CMFCGLView::mouseReleaseEvent(QMouseEvent* event)
+void GLViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = DevicePoint(event->position(), devicePixelRatioF());
     if (event->button() == Qt::RightButton) {
@@ -279,12 +279,12 @@ void CMFCGLView::mouseReleaseEvent(QMouseEvent* event)
     update();
 }
 
-void CMFCGLView::OnViewLButtonDown(int, int) { buttonHeld = true; }
-void CMFCGLView::OnViewRButtonDown(int, int) { buttonHeld = false; }
-void CMFCGLView::OnViewLButtonUp(int, int) { buttonHeld = false; }
-void CMFCGLView::OnViewRButtonUp(int, int) { buttonHeld = false; }
+void GLViewWidget::OnViewLButtonDown(int, int) { buttonHeld = true; }
+void GLViewWidget::OnViewRButtonDown(int, int) { buttonHeld = false; }
+void GLViewWidget::OnViewLButtonUp(int, int) { buttonHeld = false; }
+void GLViewWidget::OnViewRButtonUp(int, int) { buttonHeld = false; }
 
-void CMFCGLView::wheelEvent(QWheelEvent* event)
+void GLViewWidget::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (delta == 0 || !CanZoom())
@@ -299,5 +299,5 @@ void CMFCGLView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void CMFCGLView::contextMenuEvent(QContextMenuEvent* event) { emit contextMenuRequested(event->globalPos()); }
+void GLViewWidget::contextMenuEvent(QContextMenuEvent* event) { emit contextMenuRequested(event->globalPos()); }
 

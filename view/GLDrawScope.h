@@ -8,27 +8,27 @@
 #include <QImage>
 #include <QSize>
 
-class CMFCGLView;
+class GLViewWidget;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
 class QSurface;
 
-class TarvexVDrawDC {
+class GLDrawScope {
 public:
-    explicit TarvexVDrawDC(CMFCGLView* view);
-    TarvexVDrawDC(CMFCGLView* view, QImage* target, QSize size);
-    ~TarvexVDrawDC();
-    TarvexVDrawDC(const TarvexVDrawDC&) = delete;
-    TarvexVDrawDC& operator=(const TarvexVDrawDC&) = delete;
+    explicit GLDrawScope(GLViewWidget* view);
+    GLDrawScope(GLViewWidget* view, QImage* target, QSize size);
+    ~GLDrawScope();
+    GLDrawScope(const GLDrawScope&) = delete;
+    GLDrawScope& operator=(const GLDrawScope&) = delete;
 
     // False when there is no drawing target (no context, or the off-screen buffer
     // could not be made); the scope then does nothing.
     bool Valid() const { return valid; }
 
 private:
-    void Open(CMFCGLView* view);
+    void Open(GLViewWidget* view);
 
-    CMFCGLView* view = nullptr;
+    GLViewWidget* view = nullptr;
     QOpenGLContext* previous = nullptr;
     QSurface* previousSurface = nullptr;
     QImage* target = nullptr;

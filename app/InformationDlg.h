@@ -15,13 +15,13 @@ class CModel;
 class QPlainTextEdit;
 class QPushButton;
 
-class Information : public QDialog {
+class InformationDlg : public QDialog {
     Q_OBJECT
 public:
     // kind 0 node (first: the node), 1 element (first, second: its start and
     // end node), 2 distance (first: the second click, second: the first click).
     // language 1 is English, any other value Russian.
-    Information(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
+    InformationDlg(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
                 QWidget* parent = nullptr);
 
     int Kind() const { return kind; }

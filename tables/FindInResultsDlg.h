@@ -9,11 +9,11 @@
 class QLineEdit;
 class QPushButton;
 
-class CFindResNode : public QDialog {
+class FindInResultsDlg : public QDialog {
     Q_OBJECT
 public:
     // rect (-1, -1, -1, -1) leaves the placement to the window system.
-    CFindResNode(const QString& text, const QRect& rect, QWidget* parent = nullptr);
+    FindInResultsDlg(const QString& text, const QRect& rect, QWidget* parent = nullptr);
 
     QString SearchText() const;
     QRect Rect() const { return rect; }

@@ -1,13 +1,13 @@
-#include "view/TarvexVDrawDC.h"
+#include "view/GLDrawScope.h"
 
-#include "view/CMFCGLView.h"
+#include "view/GLViewWidget.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
-TarvexVDrawDC::TarvexVDrawDC(CMFCGLView* v) { Open(v); }
+GLDrawScope::GLDrawScope(GLViewWidget* v) { Open(v); }
 
-TarvexVDrawDC::TarvexVDrawDC(CMFCGLView* v, QImage* image, QSize size) : target(image)
+GLDrawScope::GLDrawScope(GLViewWidget* v, QImage* image, QSize size) : target(image)
 {
     Open(v);
     if (!valid)
@@ -24,7 +24,7 @@ TarvexVDrawDC::TarvexVDrawDC(CMFCGLView* v, QImage* image, QSize size) : target(
     valid = true;
 }
 
-void TarvexVDrawDC::Open(CMFCGLView* v)
+void GLDrawScope::Open(GLViewWidget* v)
 {
     view = v;
     previous = QOpenGLContext::currentContext();
@@ -35,11 +35,11 @@ void TarvexVDrawDC::Open(CMFCGLView* v)
     valid = QOpenGLContext::currentContext() == view->context();
 }
 
-TarvexVDrawDC::~TarvexVDrawDC()
+GLDrawScope::~GLDrawScope()
 {
     if (buffer) {
         if (target)
-            *target = CMFCGLView::ReadPixels(0, 0, buffer->width(), buffer->height());
+            *target = GLViewWidget::ReadPixels(0, 0, buffer->width(), buffer->height());
         buffer->release();
         buffer = nullptr;
     }

@@ -1,6 +1,6 @@
-#include "view/CMFCGLView.h"
+#include "view/GLViewWidget.h"
 
-#include "view/TarvexVDrawDC.h"
+#include "view/GLDrawScope.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -33,7 +33,7 @@ void Arrow(GLUquadric* q)
 
 }  // namespace
 
-CMFCGLView::CMFCGLView(QWidget* parent) : QOpenGLWidget(parent)
+GLViewWidget::GLViewWidget(QWidget* parent) : QOpenGLWidget(parent)
 {
     setFormat(DefaultFormat());
     // The picture of the last frame stays in the buffer when a paint draws nothing
@@ -45,11 +45,11 @@ CMFCGLView::CMFCGLView(QWidget* parent) : QOpenGLWidget(parent)
     band->hide();
     rotationTimer.setTimerType(Qt::PreciseTimer);
     rotationTimer.setInterval(ContinuousPollMs);
-    connect(&rotationTimer, &QTimer::timeout, this, &CMFCGLView::ContinuousTick);
+    connect(&rotationTimer, &QTimer::timeout, this, &GLViewWidget::ContinuousTick);
     UpdateModeCursor();
 }
 
-CMFCGLView::~CMFCGLView()
+GLViewWidget::~GLViewWidget()
 {
     if (HasContext()) {
         makeCurrent();
@@ -58,7 +58,7 @@ CMFCGLView::~CMFCGLView()
     }
 }
 
-QSurfaceFormat CMFCGLView::DefaultFormat()
+QSurfaceFormat GLViewWidget::DefaultFormat()
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -73,13 +73,13 @@ QSurfaceFormat CMFCGLView::DefaultFormat()
     return format;
 }
 
-bool CMFCGLView::HasContext() const
+bool GLViewWidget::HasContext() const
 {
     const QOpenGLContext* ctx = context();
     return !contextFailed && ctx && ctx->isValid();
 }
 
-QOpenGLFramebufferObject* CMFCGLView::OffscreenBuffer(QSize size)
+QOpenGLFramebufferObject* GLViewWidget::OffscreenBuffer(QSize size)
 {
     if (offscreen && offscreen->size() == size)
         return offscreen.get();
@@ -93,7 +93,7 @@ QOpenGLFramebufferObject* CMFCGLView::OffscreenBuffer(QSize size)
     return offscreen.get();
 }
 
-void CMFCGLView::CleanupGL()
+void GLViewWidget::CleanupGL()
 {
     offscreen.reset();
     axisFont.Release();
@@ -102,7 +102,7 @@ void CMFCGLView::CleanupGL()
 
 // --- context and state ----------------------------------------------------
 
-void CMFCGLView::initializeGL()
+void GLViewWidget::initializeGL()
 {
     QOpenGLContext* ctx = context();
     // The drawing uses the fixed-function calls: a core or ES context cannot draw.
@@ -118,7 +118,7 @@ void CMFCGLView::initializeGL()
     InitGL();
 }
 
-void CMFCGLView::InitGL()
+void GLViewWidget::InitGL()
 {
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     SetCommonState();
@@ -127,7 +127,7 @@ void CMFCGLView::InitGL()
     SetupLights();
 }
 
-void CMFCGLView::SetCommonState()
+void GLViewWidget::SetCommonState()
 {
     glEnable(GL_LIGHT0);
     glEnable(GL_LIGHT1);
@@ -149,7 +149,7 @@ void CMFCGLView::SetCommonState()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-void CMFCGLView::SetupLights()
+void GLViewWidget::SetupLights()
 {
     const GLfloat specular0[] = {1.0f, 1.0f, 1.0f, 0.23f};
     const GLfloat position0[] = {-0.5f, 0.5f, 1.0f, 0.0f};
@@ -165,13 +165,13 @@ void CMFCGLView::SetupLights()
     glEnable(GL_LIGHT1);
 }
 
-void CMFCGLView::BuildFontLists()
+void GLViewWidget::BuildFontLists()
 {
     axisFont.Build(tv::AxisLabelFont());
     labelFont.Build(QApplication::font());
 }
 
-void CMFCGLView::BuildOverlayLists()
+void GLViewWidget::BuildOverlayLists()
 {
     if (glIsList(AxesList))
         return;
@@ -218,7 +218,7 @@ void CMFCGLView::BuildOverlayLists()
 
 // --- size and frame ---------------------------------------------------------
 
-void CMFCGLView::resizeGL(int w, int h)
+void GLViewWidget::resizeGL(int w, int h)
 {
     const qreal ratio = devicePixelRatioF();
     const int width = static_cast<int>(w * ratio);
@@ -231,26 +231,26 @@ void CMFCGLView::resizeGL(int w, int h)
     emit cameraChanged();
 }
 
-void CMFCGLView::paintGL()
+void GLViewWidget::paintGL()
 {
     if (contextFailed)
         return;
     OnDraw();
 }
 
-void CMFCGLView::OnDraw()
+void GLViewWidget::OnDraw()
 {
     glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     BeginFrame(false);
 }
 
-void CMFCGLView::ApplyViewRotation() const
+void GLViewWidget::ApplyViewRotation() const
 {
     glRotated(camera.theta - 90.0, 1.0, 0.0, 0.0);
     glRotated(camera.phi + 180.0, 0.0, 0.0, 1.0);
 }
 
-void CMFCGLView::LoadSceneModelview() const
+void GLViewWidget::LoadSceneModelview() const
 {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -258,7 +258,7 @@ void CMFCGLView::LoadSceneModelview() const
     glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
 }
 
-void CMFCGLView::ApplyProjection()
+void GLViewWidget::ApplyProjection()
 {
     const tv::Projection p = camera.CurrentProjection();
     if (p.orthographic) {
@@ -272,7 +272,7 @@ void CMFCGLView::ApplyProjection()
     glTranslated(camera.panUnitsX, camera.panUnitsY, 0.0);
 }
 
-void CMFCGLView::BeginFrame(bool showMarker)
+void GLViewWidget::BeginFrame(bool showMarker)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const int w = camera.width;
@@ -315,13 +315,13 @@ void CMFCGLView::BeginFrame(bool showMarker)
 
 // Asks for the frame at once; the window system may merge it with the next one
 // when frames come faster than it shows them.
-void CMFCGLView::RepaintNow()
+void GLViewWidget::RepaintNow()
 {
     repaint();
     emit cameraChanged();
 }
 
-QImage CMFCGLView::ReadPixels(int x, int y, int width, int height)
+QImage GLViewWidget::ReadPixels(int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0)
         return QImage();
@@ -334,13 +334,13 @@ QImage CMFCGLView::ReadPixels(int x, int y, int width, int height)
 
 // --- modes and camera commands ---------------------------------------------
 
-void CMFCGLView::SetMode(int m)
+void GLViewWidget::SetMode(int m)
 {
     mode = m > tv::ModeSelect ? tv::ModeNone : m;
     UpdateModeCursor();
 }
 
-void CMFCGLView::UpdateModeCursor()
+void GLViewWidget::UpdateModeCursor()
 {
     switch (mode) {
     case tv::ModeRotate: setCursor(Qt::OpenHandCursor); break;
@@ -357,9 +357,9 @@ void CMFCGLView::UpdateModeCursor()
     }
 }
 
-void CMFCGLView::SetDragCursor(bool rotate) { setCursor(rotate ? Qt::ClosedHandCursor : Qt::SizeAllCursor); }
+void GLViewWidget::SetDragCursor(bool rotate) { setCursor(rotate ? Qt::ClosedHandCursor : Qt::SizeAllCursor); }
 
-void CMFCGLView::ZoomIn()
+void GLViewWidget::ZoomIn()
 {
     if (!CanZoom())
         return;
@@ -369,7 +369,7 @@ void CMFCGLView::ZoomIn()
     }
 }
 
-void CMFCGLView::ZoomOut()
+void GLViewWidget::ZoomOut()
 {
     if (!CanZoom())
         return;
@@ -379,7 +379,7 @@ void CMFCGLView::ZoomOut()
     }
 }
 
-bool CMFCGLView::Undo()
+bool GLViewWidget::Undo()
 {
     const bool done = camera.Undo();
     if (done)
@@ -387,7 +387,7 @@ bool CMFCGLView::Undo()
     return done;
 }
 
-void CMFCGLView::SetFixedView(int phi, int theta)
+void GLViewWidget::SetFixedView(int phi, int theta)
 {
     if (!CanZoom())
         return;
@@ -395,7 +395,7 @@ void CMFCGLView::SetFixedView(int phi, int theta)
     RepaintNow();
 }
 
-void CMFCGLView::ResetView()
+void GLViewWidget::ResetView()
 {
     if (!CanZoom())
         return;
@@ -403,7 +403,7 @@ void CMFCGLView::ResetView()
     RepaintNow();
 }
 
-void CMFCGLView::TogglePerspective()
+void GLViewWidget::TogglePerspective()
 {
     if (!CanZoom())
         return;
@@ -412,31 +412,31 @@ void CMFCGLView::TogglePerspective()
     RepaintNow();
 }
 
-void CMFCGLView::RotateLeft(int step)
+void GLViewWidget::RotateLeft(int step)
 {
     if (CanRotate())
         camera.RotateLeft(step);
 }
 
-void CMFCGLView::RotateRight(int step)
+void GLViewWidget::RotateRight(int step)
 {
     if (CanRotate())
         camera.RotateRight(step);
 }
 
-void CMFCGLView::RotateUp(int step)
+void GLViewWidget::RotateUp(int step)
 {
     if (CanRotate())
         camera.RotateUp(step);
 }
 
-void CMFCGLView::RotateDown(int step)
+void GLViewWidget::RotateDown(int step)
 {
     if (CanRotate())
         camera.RotateDown(step);
 }
 
-void CMFCGLView::MoveLeft(int pixels, bool redraw)
+void GLViewWidget::MoveLeft(int pixels, bool redraw)
 {
     if (!CanMove())
         return;
@@ -446,7 +446,7 @@ void CMFCGLView::MoveLeft(int pixels, bool redraw)
         RepaintNow();
 }
 
-void CMFCGLView::MoveRight(int pixels, bool redraw)
+void GLViewWidget::MoveRight(int pixels, bool redraw)
 {
     if (!CanMove())
         return;
@@ -456,7 +456,7 @@ void CMFCGLView::MoveRight(int pixels, bool redraw)
         update();
 }
 
-void CMFCGLView::MoveUp(int pixels, bool redraw)
+void GLViewWidget::MoveUp(int pixels, bool redraw)
 {
     if (!CanMove())
         return;
@@ -466,7 +466,7 @@ void CMFCGLView::MoveUp(int pixels, bool redraw)
         update();
 }
 
-void CMFCGLView::MoveDown(int pixels, bool redraw)
+void GLViewWidget::MoveDown(int pixels, bool redraw)
 {
     if (!CanMove())
         return;
@@ -478,9 +478,9 @@ void CMFCGLView::MoveDown(int pixels, bool redraw)
 
 // --- picking ------------------------------------------------------------------
 
-int CMFCGLView::PickPass(int x, int y, int box, bool dimensions)
+int GLViewWidget::PickPass(int x, int y, int box, bool dimensions)
 {
-    TarvexVDrawDC dc(this);
+    GLDrawScope dc(this);
     if (!dc.Valid() || selectionBuffer.empty())
         return -1;
     glSelectBuffer(static_cast<GLsizei>(selectionBuffer.size()), selectionBuffer.data());
@@ -537,9 +537,9 @@ int CMFCGLView::PickPass(int x, int y, int box, bool dimensions)
     return best == NoName ? -1 : static_cast<int>(best);
 }
 
-bool CMFCGLView::ShiftHeld() const { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
+bool GLViewWidget::ShiftHeld() const { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
 
-int CMFCGLView::PickObject(int x, int y, bool* dimensionHit)
+int GLViewWidget::PickObject(int x, int y, bool* dimensionHit)
 {
     if (dimensionHit)
         *dimensionHit = false;
@@ -555,10 +555,10 @@ int CMFCGLView::PickObject(int x, int y, bool* dimensionHit)
     return index;
 }
 
-std::vector<unsigned> CMFCGLView::SelectNames(int cx, int cy, int w, int h, PickTarget target)
+std::vector<unsigned> GLViewWidget::SelectNames(int cx, int cy, int w, int h, PickTarget target)
 {
     std::vector<unsigned> names;
-    TarvexVDrawDC dc(this);
+    GLDrawScope dc(this);
     if (!dc.Valid() || selectionBuffer.empty() || w <= 0 || h <= 0)
         return names;
     glSelectBuffer(static_cast<GLsizei>(selectionBuffer.size()), selectionBuffer.data());
@@ -589,7 +589,7 @@ std::vector<unsigned> CMFCGLView::SelectNames(int cx, int cy, int w, int h, Pick
     return names;
 }
 
-void CMFCGLView::paintEvent(QPaintEvent* event)
+void GLViewWidget::paintEvent(QPaintEvent* event)
 {
     QOpenGLWidget::paintEvent(event);
     // The context is created before the first paint; a failure is told once.

@@ -1,4 +1,4 @@
-#include "app/Information.h"
+#include "app/InformationDlg.h"
 
 #include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
@@ -22,9 +22,9 @@ namespace {
 
 std::array<std::optional<QRect>, 3> rects;
 
-Information::FontChooser& Chooser()
+InformationDlg::FontChooser& Chooser()
 {
-    static Information::FontChooser chooser;
+    static InformationDlg::FontChooser chooser;
     return chooser;
 }
 
@@ -39,7 +39,7 @@ std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 
 } // namespace
 
-Information::Information(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
+InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
                          QWidget* parent)
     : QDialog(parent), kind(k)
 {
@@ -64,7 +64,7 @@ Information::Information(int k, const CModel& model, std::int32_t first, std::in
         goToTable = true;
         accept();
     });
-    connect(fontButton, &QPushButton::clicked, this, &Information::ChooseFont);
+    connect(fontButton, &QPushButton::clicked, this, &InformationDlg::ChooseFont);
     ApplyFont(SettingsFont());
 
     try {
@@ -83,9 +83,9 @@ Information::Information(int k, const CModel& model, std::int32_t first, std::in
         setGeometry(*rects[static_cast<std::size_t>(kind)]);
 }
 
-QString Information::Text() const { return edit->toPlainText(); }
+QString InformationDlg::Text() const { return edit->toPlainText(); }
 
-QFont Information::SettingsFont()
+QFont InformationDlg::SettingsFont()
 {
     const SettingFont& f = TarvexVFonts::Get().information;
     QFont font(QString::fromStdString(f.faceName));
@@ -100,14 +100,14 @@ QFont Information::SettingsFont()
     return font;
 }
 
-void Information::ApplyFont(const QFont& font)
+void InformationDlg::ApplyFont(const QFont& font)
 {
     edit->setFont(font);
     // Tab stops every eight characters, as a plain edit control has them.
     edit->setTabStopDistance(8.0 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
 }
 
-void Information::ChooseFont()
+void InformationDlg::ChooseFont()
 {
     const FontChooser& chooser = Chooser();
     const std::optional<QFont> chosen = chooser ? chooser(this, edit->font()) : DefaultChooser(this, edit->font());
@@ -124,25 +124,25 @@ void Information::ChooseFont()
     ApplyFont(SettingsFont());
 }
 
-std::optional<QRect> Information::RememberedRect(int k)
+std::optional<QRect> InformationDlg::RememberedRect(int k)
 {
     if (k < 0 || k >= 3)
         return std::nullopt;
     return rects[static_cast<std::size_t>(k)];
 }
 
-void Information::ForgetRects() { rects = {}; }
+void InformationDlg::ForgetRects() { rects = {}; }
 
-void Information::SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
+void InformationDlg::SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
 
-void Information::done(int result)
+void InformationDlg::done(int result)
 {
     if (kind >= 0 && kind < 3)
         rects[static_cast<std::size_t>(kind)] = geometry();
     QDialog::done(result);
 }
 
-void Information::resizeEvent(QResizeEvent* event)
+void InformationDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     const int w = event->size().width();

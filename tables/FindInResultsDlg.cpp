@@ -1,4 +1,4 @@
-#include "tables/CFindResNode.h"
+#include "tables/FindInResultsDlg.h"
 
 #include "text/TextLanguage.h"
 
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CFindResNode::CFindResNode(const QString& text, const QRect& r, QWidget* parent) : QDialog(parent), rect(r)
+FindInResultsDlg::FindInResultsDlg(const QString& text, const QRect& r, QWidget* parent) : QDialog(parent), rect(r)
 {
     // Topmost while it is open; closing it ends that.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -29,7 +29,7 @@ CFindResNode::CFindResNode(const QString& text, const QRect& r, QWidget* parent)
     findNext->setDefault(true);
     cancel = new QPushButton(QString::fromUtf8(tv::BiText{"Cancel", "Отмена"}.get()), this);
     connect(findNext, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &CFindResNode::Cancel);
+    connect(cancel, &QPushButton::clicked, this, &FindInResultsDlg::Cancel);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -43,9 +43,9 @@ CFindResNode::CFindResNode(const QString& text, const QRect& r, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-QString CFindResNode::SearchText() const { return edit->text(); }
+QString FindInResultsDlg::SearchText() const { return edit->text(); }
 
-void CFindResNode::showEvent(QShowEvent* event)
+void FindInResultsDlg::showEvent(QShowEvent* event)
 {
     if (rect != UnsetRect())
         setGeometry(rect);
@@ -53,11 +53,11 @@ void CFindResNode::showEvent(QShowEvent* event)
     edit->setFocus();
 }
 
-void CFindResNode::moveEvent(QMoveEvent* event)
+void FindInResultsDlg::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
     if (isVisible())
         rect = geometry();
 }
 
-void CFindResNode::Cancel() { reject(); }
+void FindInResultsDlg::Cancel() { reject(); }
