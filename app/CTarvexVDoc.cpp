@@ -45,10 +45,6 @@ CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_u
 CTarvexVDoc::~CTarvexVDoc()
 {
     model.SetMessageSink(nullptr);
-    // The program-wide selection must not keep pointing at a model that is gone.
-    auto& selection = CSelectElementsContainer::Instance();
-    if (selection.Model() == &model.ElementAccess())
-        selection.SetModel(nullptr);
 }
 
 void CTarvexVDoc::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
@@ -104,7 +100,7 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     }
     PrepareLoad();
     // The selection refers to element positions of the model it was made on.
-    CSelectElementsContainer::Instance().SetModel(nullptr);
+    elementSelection.SetModel(nullptr);
     const QFileInfo info(path);
     ModelLoadOptions options;
     options.symbolLimit = TarvexVSetting::Get().maxExtraDataSize;
@@ -116,13 +112,13 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
         else
             emit loadFailed(QString());
         if (model.ElementCount() > 0) {
-            CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
+            elementSelection.SetModel(&model.ElementAccess());
             return LoadOutcome::Kept;
         }
         loadedFile = tv::BinFile();
         return LoadOutcome::Failed;
     }
-    CSelectElementsContainer::Instance().SetModel(&model.ElementAccess());
+    elementSelection.SetModel(&model.ElementAccess());
     loadedFile = std::move(file);
     loadedSize = info.size();
     loadedModified = info.lastModified();

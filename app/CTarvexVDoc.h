@@ -4,6 +4,7 @@
 #include "model/CModel.h"
 #include "model/CViewComponentsManager.h"
 #include "model/SavedStateStore.h"
+#include "model/SelectElementsContainer.h"
 #include "model/dims/Dimension.h"
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
@@ -46,6 +47,9 @@ public:
 
     const QString& FilePath() const { return filePath; }
     CModel& Model() { return model; }
+    // The elements the user has picked in select mode; emptied by every load.
+    CSelectElementsContainer& ElementSelection() { return elementSelection; }
+    const CSelectElementsContainer& ElementSelection() const { return elementSelection; }
     const CModel& Model() const { return model; }
 
     // Display values the view's drawing pass reads (labels, points, blinking, ...).
@@ -125,6 +129,7 @@ private:
 
     class BoxSink;
     CModel model;
+    CSelectElementsContainer elementSelection;
     tv::DimensionList dimensions;
     QString filePath;
     // The bytes the model was built from, and the file's size and time then.

@@ -30,7 +30,7 @@ void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool acce
         model.SetDisplacementMode(-1);
     }
     display.resultDisplayMode = model.ResultDisplayMode();
-    tv::DisplacementOptions& options = tv::displacementOptions();
+    tv::DisplacementOptions& options = display.displacement;
     options.spline = choice.spline;
     options.showUndeformed = choice.showUndeformed;
     options.undeformedAsLines = choice.undeformedAsLines;
@@ -163,7 +163,7 @@ void ResultCommands::ShowDialog(bool accelerations)
         names.push_back(QString::fromStdString(form.name));
     DisplacementChoice initial;
     initial.form = set.selected;
-    const tv::DisplacementOptions& options = tv::displacementOptions();
+    const tv::DisplacementOptions& options = doc->Display().displacement;
     initial.spline = options.spline;
     initial.showUndeformed = options.showUndeformed;
     initial.undeformedAsLines = options.undeformedAsLines;

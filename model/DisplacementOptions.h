@@ -1,6 +1,6 @@
 #pragma once
-// How the deformed shapes are drawn: chosen in the displacement dialog, held for
-// the program run (never written to the settings).
+// How the deformed shapes are drawn: chosen in the displacement dialog, held by
+// the document (never written to the settings).
 
 namespace tv {
 
@@ -10,7 +10,5 @@ struct DisplacementOptions {
     bool undeformedAsLines = false;  // ... as the line model
     bool linesWhileRotating = false; // the shape is drawn as lines while the user rotates
 };
-
-DisplacementOptions& displacementOptions();
 
 } // namespace tv

@@ -18,12 +18,6 @@ SelectionItemPtr rangeItem(int a, int b)
 
 } // namespace
 
-CSelectElementsContainer& CSelectElementsContainer::Instance()
-{
-    static CSelectElementsContainer container;
-    return container;
-}
-
 void CSelectElementsContainer::SetModel(const ISelectionModel* m)
 {
     items.clear();

@@ -1,6 +1,5 @@
 #pragma once
-// The one selection of the process: the items the user has picked, kept
-// normalised (no item inside another, touching items merged, whole branches
+// A document's selection: the items the user has picked, kept normalised (no item inside another, touching items merged, whole branches
 // recognised) after every change.
 
 #include "model/SelectionItems.h"
@@ -10,8 +9,6 @@
 
 class CSelectElementsContainer {
 public:
-    static CSelectElementsContainer& Instance();
-
     // Empties the selection and points it at a model (null for none).
     void SetModel(const ISelectionModel* model);
     const ISelectionModel* Model() const { return model; }

@@ -711,6 +711,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     params.legendFontBase = AxisFontBase();
     params.caps = settings.caps;
     params.teeFlag = d.teeFlag;
+    params.displacement = d.displacement;
     params.stressMode = d.resultDisplayMode == 5;
     params.showInternalNodes = settings.showInternalNodes;
     params.baseLineColour = baseLineColour;
@@ -775,7 +776,7 @@ void CTarvexView::DrawModelLayer()
         return;
     }
     if (m == 1 || m == 6) {
-        const tv::DisplacementOptions& options = tv::displacementOptions();
+        const tv::DisplacementOptions& options = Display().displacement;
         if (options.showUndeformed)
             DrawModel(m == 1 && options.undeformedAsLines ? StyleLine : drawStyle);
         return;
@@ -895,7 +896,7 @@ void CTarvexView::DrawResultLayer()
 double CTarvexView::ResultLayerOffset(int m) const
 {
     // The deformed shape lies over the undeformed model it is drawn with.
-    if (drawStyle == StyleLine || (m == 1 && tv::displacementOptions().undeformedAsLines))
+    if (drawStyle == StyleLine || (m == 1 && Display().displacement.undeformedAsLines))
         return 1.0;
     return layers ? 3.0 * layers->DepthOffset() : 0.0;
 }

@@ -18,9 +18,9 @@
 
 void CTarvexView::OnSelectModeRelease(int x, int y)
 {
-    if (mode != tv::ModeSelect || !ModelLoaded())
+    if (mode != tv::ModeSelect || !ModelLoaded() || !doc)
         return;
-    auto& selection = CSelectElementsContainer::Instance();
+    auto& selection = doc->ElementSelection();
     if (!selection.Model())
         return;
     const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
@@ -69,8 +69,10 @@ void CTarvexView::OnSelectModeRelease(int x, int y)
 
 void CTarvexView::DrawSelectedElements()
 {
-    const auto& selection = CSelectElementsContainer::Instance();
-    if (!doc || selection.Items().empty() || selection.Model() != &doc->Model().ElementAccess())
+    if (!doc)
+        return;
+    const auto& selection = doc->ElementSelection();
+    if (selection.Items().empty() || selection.Model() != &doc->Model().ElementAccess())
         return;
     const CModel& model = doc->Model();
     const GLboolean lit = glIsEnabled(GL_LIGHTING);

@@ -152,18 +152,18 @@ void DeformedShapeLayer::Draw(const SceneParams& scene, int mode) const
     if (!shownForm(model, mode, animator).Valid() || model.ElementCount() == 0)
         return;
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
-    const bool linesWhileRotating = forms || displacementOptions().linesWhileRotating;
+    const bool linesWhileRotating = forms || scene.displacement.linesWhileRotating;
     if (scene.drawStyle == StyleLine || (scene.rotating && linesWhileRotating))
-        DrawLines(mode);
+        DrawLines(mode, scene.displacement);
     else
-        DrawTubes(mode);
+        DrawTubes(mode, scene.displacement);
 }
 
-void DeformedShapeLayer::DrawLines(int mode) const
+void DeformedShapeLayer::DrawLines(int mode, const DisplacementOptions& options) const
 {
     const ShownForm s = shownForm(model, mode, animator);
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
-    const bool spline = displacementOptions().spline && !forms;
+    const bool spline = options.spline && !forms;
     const std::int32_t n = model.ElementCount();
     Vec3 stations[kDeflectionStations];
     for (std::int32_t i = 0; i < n; ++i) {
@@ -213,10 +213,9 @@ void DeformedShapeLayer::DrawLines(int mode) const
     }
 }
 
-void DeformedShapeLayer::DrawTubes(int mode) const
+void DeformedShapeLayer::DrawTubes(int mode, const DisplacementOptions& options) const
 {
     const ShownForm s = shownForm(model, mode, animator);
-    const DisplacementOptions& options = displacementOptions();
     const std::int32_t n = model.ElementCount();
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
     // Forms are red, displacements green.

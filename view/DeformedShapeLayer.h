@@ -32,8 +32,8 @@ public:
     const FormAnimator* animator = nullptr;
 
 private:
-    void DrawLines(int mode) const;
-    void DrawTubes(int mode) const;
+    void DrawLines(int mode, const DisplacementOptions& options) const;
+    void DrawTubes(int mode, const DisplacementOptions& options) const;
 
     const CModel& model;
 };

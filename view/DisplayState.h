@@ -1,6 +1,7 @@
 #pragma once
 // The document's display values that the drawing pass reads.
 
+#include "model/DisplacementOptions.h"
 #include "view/ViewCommands.h"
 
 namespace tv {
@@ -16,6 +17,7 @@ struct DisplayState {
     bool helbBlink = false;
     int resultDisplayMode = 0;         // 0 none .. 6 accelerations
     bool teeFlag = true;               // tees are drawn
+    DisplacementOptions displacement;  // the displacement dialog's drawing choices
 };
 
 // Blink state after the valve command: toggles the valve bit.

@@ -4,6 +4,8 @@
 // (model, selection, dimensions, annotations, legends). A layer without an owner
 // draws nothing; each owner overrides only what it has.
 
+#include "model/DisplacementOptions.h"
+
 #include <array>
 #include <string>
 
@@ -24,6 +26,7 @@ struct SceneParams {
     std::array<float, 3> labelShiftUnits{0.0f, 0.0f, 0.0f};   // label shift in model units
     bool rotating = false;              // the user is turning or moving the model
     std::array<float, 3> background{1.0f, 1.0f, 1.0f};        // clear colour of the frame
+    DisplacementOptions displacement;   // how deformed shapes are drawn
 };
 
 class SceneLayers {

@@ -8,7 +8,6 @@
 #include "app/DisplacementDlg.h"
 #include "app/ResultCommands.h"
 #include "geometry/elements/ElementSettings.h"
-#include "model/DisplacementOptions.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
@@ -117,8 +116,7 @@ TEST(DisplacementChoiceApplied, ASetWithoutFormsTurnsTheDisplayOff)
     EXPECT_EQ(model.ResultDisplayMode(), 0);
     EXPECT_EQ(display.resultDisplayMode, 0);
     EXPECT_EQ(model.GradientMode(), 1) << "the options are stored all the same";
-    EXPECT_FALSE(tv::displacementOptions().spline);
-    tv::displacementOptions() = tv::DisplacementOptions();
+    EXPECT_FALSE(display.displacement.spline);
 }
 
 namespace {
@@ -137,7 +135,6 @@ protected:
         russian = tv::russianTexts();
         drawSettings = tv::elementDrawSettings();
         tv::setRussianTexts(false);
-        tv::displacementOptions() = tv::DisplacementOptions();
         const QString path = dir.filePath("sample.bin");
         const auto bytes = tvw::samplePlantBytes();
         tvtest::WriteBytes(path, bytes);
@@ -157,7 +154,6 @@ protected:
         // The main window copies the settings into the element drawing; later
         // tests draw with the defaults.
         tv::elementDrawSettings() = drawSettings;
-        tv::displacementOptions() = tv::DisplacementOptions();
         tv::setRussianTexts(russian);
     }
 
@@ -196,7 +192,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_EQ(model.Displacements().selected, 1);
     EXPECT_EQ(doc.Display().resultDisplayMode, 1);
     EXPECT_EQ(model.GradientMode(), 1);
-    EXPECT_FALSE(tv::displacementOptions().spline);
+    EXPECT_FALSE(doc.Display().displacement.spline);
     EXPECT_TRUE(commands->Action(tv::cmd::Displacements)->isChecked());
     const QString name = QString::fromStdString(model.Displacements().forms[1].name);
     EXPECT_EQ(commands->StatusPane()->text(), "Status: Displacement - " + name);

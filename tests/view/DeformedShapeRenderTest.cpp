@@ -5,7 +5,6 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "model/CModel.h"
 #include "model/DeformationColours.h"
-#include "model/DisplacementOptions.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "view/CTarvexView.h"
@@ -69,7 +68,6 @@ class DeformedShapeView : public ::testing::Test {
 public:
     void SetUp() override
     {
-        tv::displacementOptions() = tv::DisplacementOptions();
         tv::BinFile file(PlantBytes());
         ASSERT_TRUE(model.Load(file));
         ASSERT_EQ(model.Displacements().count, 1);
@@ -88,7 +86,6 @@ public:
     }
     void TearDown() override
     {
-        tv::displacementOptions() = tv::DisplacementOptions();
         view.Display().resultDisplayMode = 0;
     }
 
@@ -127,8 +124,8 @@ TEST_F(DeformedShapeView, DeformedShapeIsDrawnAwayFromTheUndeformedModel)
         {"straight lines over the line model", tv::cmd::View3D, true, false},
     };
     for (const auto& c : cases) {
-        tv::displacementOptions().showUndeformed = c.showUndeformed;
-        tv::displacementOptions().spline = c.spline;
+        view.Display().displacement.showUndeformed = c.showUndeformed;
+        view.Display().displacement.spline = c.spline;
         if (c.style == tv::cmd::View3D && view.DrawStyle() != tv::StyleLine)
             view.OnCommand(tv::cmd::View3D);
         const QImage image = Frame();

@@ -477,17 +477,21 @@ TEST(MainFrameModel, AFailedBuildEmptiesTheViewWithoutRefittingIt)
     EXPECT_FALSE(doc.SwitchLoadCase(1)) << "no model, no load case";
 }
 
-TEST(DocumentLifetime, TheProgramWideSelectionForgetsTheModelOfAClosedDocument)
+TEST(DocumentLifetime, EachDocumentHasItsOwnSelectionOfItsOwnModel)
 {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "sample.bin", samplePlantBytes());
-    auto& selection = CSelectElementsContainer::Instance();
-    {
-        CTarvexVDoc doc;
-        RecordingSink sink;
-        doc.SetMessageSink(&sink);
-        ASSERT_TRUE(doc.OpenDocument(path));
-        EXPECT_EQ(selection.Model(), &doc.Model().ElementAccess());
+    CTarvexVDoc first, second;
+    RecordingSink sink;
+    for (CTarvexVDoc* doc : {&first, &second}) {
+        doc->SetMessageSink(&sink);
+        ASSERT_TRUE(doc->OpenDocument(path));
+        EXPECT_EQ(doc->ElementSelection().Model(), &doc->Model().ElementAccess());
     }
-    EXPECT_EQ(selection.Model(), nullptr);
+    first.ElementSelection().AddElement(1);
+    EXPECT_EQ(first.ElementSelection().Items().size(), 1u);
+    EXPECT_TRUE(second.ElementSelection().Items().empty());
+    // A new load empties the selection: its items name positions of the old model.
+    ASSERT_TRUE(first.OpenDocument(path));
+    EXPECT_TRUE(first.ElementSelection().Items().empty());
 }

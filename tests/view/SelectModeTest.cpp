@@ -72,7 +72,7 @@ protected:
 
 TEST_F(SelectMode, ClicksAndBandsChangeTheSelectionAndItIsDrawn)
 {
-    auto& selection = CSelectElementsContainer::Instance();
+    auto& selection = doc.ElementSelection();
     ASSERT_TRUE(selection.Items().empty());
     const int redBefore = Count(SelectionRed);   // the plant has red parts of its own
 
