@@ -235,9 +235,9 @@ void ResultCommands::ShowFormsDialog()
 void ResultCommands::ToggleAnimation(bool withSettings)
 {
     if (withSettings) {
-        AnimationDlg dialog(tv::animationSettings(), window);
+        AnimationDlg dialog(doc->Display().animation, window);
         if (runAnimationDialog(dialog) == QDialog::Accepted)
-            tv::animationSettings() = dialog.Settings();
+            doc->Display().animation = dialog.Settings();
     }
     CModel& model = doc->Model();
     if (model.ElementCount() == 0)
@@ -247,7 +247,7 @@ void ResultCommands::ToggleAnimation(bool withSettings)
         view->update();
         return;
     }
-    if (animator.Start(model, tv::animationSettings().framesCount) == 0)
+    if (animator.Start(model, doc->Display().animation.framesCount) == 0)
         return;
     timer->start(tv::AnimationPeriodMs(model.ElementCount()));
     view->SetAnimationRunning(true);

@@ -7,12 +7,6 @@
 
 namespace tv {
 
-AnimationSettings& animationSettings()
-{
-    static AnimationSettings settings;
-    return settings;
-}
-
 int AnimationTimerId(int mode)
 {
     switch (mode) {

@@ -2,8 +2,8 @@
 // The animations of the result displays: the frame tables of eigen forms (a
 // swing between the negative and the positive shape) and complex forms (a turn
 // through the phase), the ratio swing of displacements and accelerations, the
-// time-history frame steps, the timer ids and periods, and the program-wide
-// animation settings.
+// time-history frame steps, the timer ids and periods, and the animation
+// settings (a document keeps its own).
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,6 @@ struct AnimationSettings {
     bool onlyAnimation = false;     // "Only animation show": no undeformed model while animating
     bool show3DOriginal = false;    // the undeformed model as a solid model while animating
 };
-AnimationSettings& animationSettings();
 
 constexpr int kDisplacementAnimationTimer = 12345;
 constexpr int kEigenAnimationTimer = 23456;

@@ -770,7 +770,7 @@ void CTarvexView::DrawModelLayer()
     // only as the displacement options ask.
     const int m = Display().resultDisplayMode;
     if (animationRunning) {
-        const tv::AnimationSettings& animation = tv::animationSettings();
+        const tv::AnimationSettings& animation = Display().animation;
         if (!animation.onlyAnimation)
             DrawModel(animation.show3DOriginal ? StyleSolid : StyleLine);
         return;

@@ -2,6 +2,7 @@
 // The document's display values that the drawing pass reads.
 
 #include "model/DisplacementOptions.h"
+#include "model/FormAnimation.h"
 #include "view/ViewCommands.h"
 
 namespace tv {
@@ -18,6 +19,7 @@ struct DisplayState {
     int resultDisplayMode = 0;         // 0 none .. 6 accelerations
     bool teeFlag = true;               // tees are drawn
     DisplacementOptions displacement;  // the displacement dialog's drawing choices
+    AnimationSettings animation;       // the animation dialog's choices
 };
 
 // Blink state after the valve command: toggles the valve bit.

@@ -3,7 +3,6 @@
 #include "model/dims/Dimension.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -24,8 +23,6 @@ std::string Fixed(double v, int precision, int width = 0)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
-
-std::atomic<int> dimensionCounter{0};
 
 constexpr double kPiDegrees = 180.0 * 0.3184713;   // the drawing pass's radians-to-degrees factor
 
@@ -65,11 +62,9 @@ std::string ClipDimensionText(const std::string& text)
     return text.size() > kDimensionTextMax ? text.substr(0, kDimensionTextMax) : text;
 }
 
-int NextDimensionId() { return dimensionCounter.fetch_add(1); }
-
 DimensionList::Ptr DimensionList::Add(Dimension d)
 {
-    d.id = NextDimensionId();
+    d.id = nextId++;
     items.push_back(std::make_shared<Dimension>(std::move(d)));
     return items.back();
 }

@@ -59,14 +59,12 @@ std::string FormatDimensionText(const std::string& prefix, float value, const st
 // Cuts a text to the record's 24 characters.
 std::string ClipDimensionText(const std::string& text);
 
-// The next identifier of the program-wide counter (0, 1, 2, ...).
-int NextDimensionId();
-
 // The document's dimensions in creation order.
 class DimensionList {
 public:
     using Ptr = std::shared_ptr<Dimension>;
-    // Appends the dimension, giving it the next identifier; answers it.
+    // Appends the dimension, giving it the list's next identifier (0, 1, 2, ...;
+    // never used twice, not even after Clear); answers it.
     Ptr Add(Dimension d);
     // Removes the dimension with identifier `id`; false when there is none.
     bool Remove(int id);
@@ -78,6 +76,7 @@ public:
 
 private:
     std::vector<Ptr> items;
+    int nextId = 0;
 };
 
 // --- drawing geometry ---------------------------------------------------------

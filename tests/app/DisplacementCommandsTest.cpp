@@ -323,11 +323,10 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
         return int(QDialog::Accepted);
     };
     commands->ToggleAnimation(true);
-    EXPECT_TRUE(tv::animationSettings().onlyAnimation);
+    EXPECT_TRUE(doc.Display().animation.onlyAnimation);
     EXPECT_EQ(commands->Animator().TimerId(), 45678);
     commands->ToggleAnimation();
     EXPECT_FALSE(commands->Animator().Running());
-    tv::animationSettings() = tv::AnimationSettings();
 }
 
 TEST_F(DisplacementCommands, GradientLegendKeysActOnlyOnDisplacements)

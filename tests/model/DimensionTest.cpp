@@ -107,11 +107,12 @@ TEST(DimensionList, AddFindRemoveKeepOrderAndIdsGrow)
     EXPECT_EQ(list.Items()[1]->id, third);
     EXPECT_EQ(list.Find(third), list.Items()[1]);
     EXPECT_EQ(list.Find(second), nullptr);
-    // A new list does not restart the program-wide counter.
+    // Each list counts for itself; a cleared list does not reuse identifiers.
     DimensionList other;
-    EXPECT_GT(other.Add(Dimension{})->id, third);
+    EXPECT_EQ(other.Add(Dimension{})->id, 0);
     list.Clear();
     EXPECT_TRUE(list.Empty());
+    EXPECT_GT(list.Add(Dimension{})->id, third);
 }
 
 TEST(DimensionShape, IsometricLinesAndArrowMarks)
