@@ -42,7 +42,7 @@ void rebuildMesh(const CModel& model, Element& e, bool fine)
 // middle value over every ring of a bend but the last, then the begin value on
 // the first ring. A part whose value may not be coloured gets the element's own
 // colour back (the later, shorter bands would otherwise show an earlier one).
-void paintElement(Element& e, const bool paint[3], const float v[3])
+void paintElement(Element& e, const bool paint[3], const float v[3], const StressScale& scale)
 {
     int rings = 0;
     int perRing = 0;
@@ -52,10 +52,8 @@ void paintElement(Element& e, const bool paint[3], const float v[3])
     const tv::Rgb own = e.FirstColour();
     const StressRgb base{own.r, own.g, own.b};
     auto band = [&](int k, int lastRing) {
-        if (!paint[k])
-            SetStressPaintOverride(&base);
-        e.PaintByStress(v[k], v[k], lastRing, perRing);
-        SetStressPaintOverride(nullptr);
+        const StressRgb c = paint[k] ? StressClassColour(std::max(0, StressClass(v[k], scale)), scale) : base;
+        e.PaintRings(c.data(), lastRing, perRing);
     };
     band(1, rings - 1);
     if (e.IsBend() && rings >= 2)
@@ -112,7 +110,6 @@ bool ApplyStressCase(CModel& model, std::int32_t table, const StressOptions& opt
     restoreRangeHidden(model);
     resetStressColours(model);
     display.scale = ComputeStressScale(model.ElementAccess(), model.ElementStresses(), table, options);
-    InstallStressScale(display.scale);
 
     const std::int32_t n = model.ElementCount();
     for (std::int32_t i = 0; i < n; ++i) {
@@ -132,8 +129,8 @@ bool ApplyStressCase(CModel& model, std::int32_t table, const StressOptions& opt
         }
         // The range filter looks at the element's largest value.
         const float largest = std::max({v[0], v[1], v[2]});
-        paintElement(*fine, paint, v);
-        paintElement(*coarse, paint, v);
+        paintElement(*fine, paint, v, display.scale);
+        paintElement(*coarse, paint, v, display.scale);
         if (range && fine->shown && !InStressRange(largest, *range)) {
             fine->shown = 0;
             coarse->shown = 0;

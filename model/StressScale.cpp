@@ -1,38 +1,12 @@
 #include "model/StressScale.h"
 
-#include "geometry/elements/ElementSettings.h"
-
 #include <cmath>
-#include <optional>
 
 namespace tv {
 
 namespace {
 
 constexpr float kZero = kResultZero;
-
-StressScale& installed()
-{
-    static StressScale scale;
-    return scale;
-}
-
-std::optional<StressRgb>& paintOverride()
-{
-    static std::optional<StressRgb> colour;
-    return colour;
-}
-
-// The colour scale handed to the elements: the class colour of the installed scale.
-void paintScale(float value, float rgb[3])
-{
-    const StressScale& s = installed();
-    const int k = StressClass(value, s);
-    const StressRgb c = paintOverride() ? *paintOverride() : StressClassColour(k < 0 ? 0 : k, s);
-    rgb[0] = c[0];
-    rgb[1] = c[1];
-    rgb[2] = c[2];
-}
 
 } // namespace
 
@@ -180,22 +154,6 @@ bool InStressRange(float v, const StressRange& range)
     if (hasTo && v > range.second)
         return false;
     return (hasFrom || hasTo) && !std::isnan(v);
-}
-
-void InstallStressScale(const StressScale& scale)
-{
-    installed() = scale;
-    elementColourScales().stress = &paintScale;
-}
-
-const StressScale& InstalledStressScale() { return installed(); }
-
-void SetStressPaintOverride(const StressRgb* colour)
-{
-    if (colour)
-        paintOverride() = *colour;
-    else
-        paintOverride().reset();
 }
 
 } // namespace tv

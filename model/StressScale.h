@@ -68,11 +68,4 @@ using StressRange = std::pair<float, float>;
 // only To is given, between the two otherwise.
 bool InStressRange(float v, const StressRange& range);
 
-// The colour scale the elements paint their stresses with reads this scale.
-void InstallStressScale(const StressScale& scale);
-const StressScale& InstalledStressScale();
-// While set, the installed colour scale paints this colour whatever the value
-// (an element part that stays uncoloured gets its own colour back); null ends it.
-void SetStressPaintOverride(const StressRgb* colour);
-
 } // namespace tv

@@ -6,8 +6,7 @@ using tv::Vec3;
 
 BeamE::BeamE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBeam; }
 
-void BeamE::PaintByValue(float, float, int, int) { resultColoured = 0; }
-void BeamE::PaintByStress(float, float, int, int) { resultColoured = 0; }
+void BeamE::PaintRings(const float*, int, int) { resultColoured = 0; }
 
 float BeamE::GetSizeMeasure() const { return 2.0f * std::max(width, height); }
 

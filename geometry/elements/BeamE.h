@@ -10,8 +10,7 @@ public:
     // Round sections (0 and 6) are tubes.
     bool HasTubeBody() const override { return sectionShape == 0 || sectionShape == 6; }
     // A beam is painted through its colour flag only.
-    void PaintByValue(float value, float fallback, int rings, int verticesPerRing) override;
-    void PaintByStress(float value, float fallback, int rings, int verticesPerRing) override;
+    void PaintRings(const float rgb[3], int rings, int verticesPerRing) override;
     // The address of the handed value (the profile's turn in degrees).
     const float* GetEndDirection() const override { return &handed; }
     float GetEndRadius() const override { return height; }

@@ -90,23 +90,10 @@ tv::Rgb Element::FirstColour() const
     return {c.c[0], c.c[1], c.c[2]};
 }
 
-void Element::PaintByValue(float value, float fallback, int rings, int verticesPerRing)
+void Element::PaintRings(const float rgb[3], int rings, int verticesPerRing)
 {
-    const tv::ColourScaleFn scale = tv::elementColourScales().value;
-    if (type == tv::kColdSpring || scale == nullptr)
+    if (type == tv::kColdSpring)
         return;
-    float rgb[3];
-    scale(value == 0.0f ? fallback : value, rgb);
-    PaintColours(rgb, rings, verticesPerRing);
-}
-
-void Element::PaintByStress(float value, float fallback, int rings, int verticesPerRing)
-{
-    const tv::ColourScaleFn scale = tv::elementColourScales().stress;
-    if (type == tv::kColdSpring || scale == nullptr)
-        return;
-    float rgb[3];
-    scale(value == 0.0f ? fallback : value, rgb);
     PaintColours(rgb, rings, verticesPerRing);
 }
 

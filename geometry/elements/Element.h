@@ -77,10 +77,10 @@ public:
     virtual bool IsIntersectionShown() const;
     virtual void SetIntersectionShown(bool shown);
     virtual bool HasTubeBody() const;
-    // Colours (rings + 1) x verticesPerRing colour entries from the first with the
-    // value scale colour of `value` (of `fallback` when value is 0).
-    virtual void PaintByValue(float value, float fallback, int rings, int verticesPerRing);
-    virtual void PaintByStress(float value, float fallback, int rings, int verticesPerRing);
+    // Colours (rings + 1) x verticesPerRing colour entries from the first with
+    // `rgb` (a result colour). A cold spring keeps its colours; a beam drops its
+    // result colouring instead.
+    virtual void PaintRings(const float rgb[3], int rings, int verticesPerRing);
     virtual void SetRadius(float r);
     virtual void SetRadii(float r1, float r2);
     virtual Element* GetElement();

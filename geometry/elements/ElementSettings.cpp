@@ -8,10 +8,4 @@ ElementDrawSettings& elementDrawSettings()
     return settings;
 }
 
-ElementColourScales& elementColourScales()
-{
-    static ElementColourScales scales;
-    return scales;
-}
-
 } // namespace tv

@@ -353,76 +353,51 @@ TEST(CapsTest, CapChoiceByKindLengthAndNeighbours)
     EXPECT_FALSE(caps.start || caps.end);
 }
 
-// A value scale that maps every value to (value, 0, 1 - value).
-void TestScale(float value, float rgb[3])
-{
-    rgb[0] = value;
-    rgb[1] = 0.0f;
-    rgb[2] = 1.0f - value;
-}
-
-class PaintTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved = tv::elementColourScales();
-        tv::elementColourScales().value = TestScale;
-        tv::elementColourScales().stress = TestScale;
-    }
-    void TearDown() override { tv::elementColourScales() = saved; }
-    tv::ElementColourScales saved;
+// A result colour (value, 0, 1 - value).
+struct Paint {
+    float rgb[3];
+    explicit Paint(float value) : rgb{value, 0.0f, 1.0f - value} {}
 };
 
-TEST_F(PaintTest, PaintsRingsPlusOneAndStopsAtTheArray)
+TEST(PaintRings, PaintsRingsPlusOneAndStopsAtTheArray)
 {
     PipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
     pipe.SetMeshDetail(4);  // rings of 5 vertices, 16 allocated
-    pipe.PaintByValue(0.25f, 0.9f, 1, 5);
+    pipe.PaintRings(Paint(0.25f).rgb, 1, 5);
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(9).r, 0.25f);
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(10).r, 0.6f);  // untouched
-    pipe.PaintByStress(0.0f, 0.75f, 1, 5);             // value 0 takes the fallback
+    pipe.PaintRings(Paint(0.75f).rgb, 0, 5);              // a later, shorter band over the first
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.75f);
-    pipe.PaintByValue(0.5f, 0.0f, 1000, 1000);         // far more than the mesh holds
+    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(9).r, 0.25f);
+    pipe.PaintRings(Paint(0.5f).rgb, 1000, 1000);         // far more than the mesh holds
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(15).r, 0.5f);
 }
 
-TEST_F(PaintTest, ColdSpringIsLeftAloneAndBeamOnlyDropsItsResultColour)
+TEST(PaintRings, ColdSpringIsLeftAloneAndBeamOnlyDropsItsResultColour)
 {
     CsprE spring(Vec3(), Vec3(1, 0, 0));
     spring.SetColdSpringSize(1.0f, 5.0f);
     spring.SetMeshDetail(4);
-    spring.PaintByValue(0.3f, 0.0f, 3, 5);
+    spring.PaintRings(Paint(0.3f).rgb, 3, 5);
     EXPECT_FLOAT_EQ(spring.MakeMesh().Colour(0).b, 0.8f);
 
     BeamE beam(Vec3(), Vec3(1, 0, 0));
     beam.SetBeamRound(1.0f, 5.0f);
     beam.SetMeshDetail(4);
-    beam.PaintByStress(0.3f, 0.0f, 2, 5);
+    beam.PaintRings(Paint(0.3f).rgb, 2, 5);
     EXPECT_FALSE(beam.ResultColoured());
     EXPECT_FLOAT_EQ(beam.MakeMesh().Colour(0).g, 0.7f);
 }
 
-TEST_F(PaintTest, JacketShellKeepsItsAlpha)
+TEST(PaintRings, JacketShellKeepsItsAlpha)
 {
     JPipeE pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
     pipe.SetMeshDetail(4);
-    pipe.PaintByValue(0.2f, 0.0f, 2, 5);
+    pipe.PaintRings(Paint(0.2f).rgb, 2, 5);
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.2f);
     EXPECT_FLOAT_EQ(pipe.MakeMesh().Colours()[3], 0.5f);
-}
-
-TEST(PaintWithoutScaleTest, NothingIsPaintedWithoutAScale)
-{
-    const tv::ElementColourScales saved = tv::elementColourScales();
-    tv::elementColourScales() = {};
-    PipeE pipe(Vec3(), Vec3(1, 0, 0));
-    pipe.SetPipeSize(1.0f, 2.0f);
-    pipe.SetMeshDetail(4);
-    pipe.PaintByValue(0.2f, 0.0f, 2, 5);
-    EXPECT_FLOAT_EQ(pipe.MakeMesh().Colour(0).r, 0.6f);
-    tv::elementColourScales() = saved;
 }
 
 } // namespace
