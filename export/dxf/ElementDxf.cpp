@@ -6,9 +6,7 @@
 
 #include "export/dxf/ElementDxfWriter.h"
 #include "geometry/elements/BendE.h"
-#include "geometry/elements/ExpjE.h"
-#include "geometry/elements/FlexE.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/Elements.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,17 +65,6 @@ void writeBend(const BendE& bend, const tv::ElementMesh& mesh, tv::ElementDxfWri
     out.PolylineEnd("Branchs");
 }
 
-const char* elementName(const Element& e)
-{
-    if (const auto* v = dynamic_cast<const ValvE*>(&e))
-        return v->Name();
-    if (const auto* j = dynamic_cast<const ExpjE*>(&e))
-        return j->Name();
-    if (const auto* f = dynamic_cast<const FlexE*>(&e))
-        return f->Name();
-    return nullptr;
-}
-
 } // namespace
 
 namespace tv {
@@ -133,8 +120,8 @@ void WriteElementDxfComment(const Element& e, ElementDxfWriter& out)
     default:
         return;
     }
-    const char* name = elementName(e);
-    const bool named = name && std::strlen(name) > 1;
+    const char* name = ElementName(e);
+    const bool named = std::strlen(name) > 1;
     out.CommentText(e.Start(), named ? std::string_view(name) : std::string_view(word));
 }
 
