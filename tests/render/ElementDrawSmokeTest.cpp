@@ -10,11 +10,10 @@
 #include "render/gle/CGlePolyConeWrapper.h"
 #include "render/tees/TeePainter.h"
 
+#include "tests/viewer/OffscreenGl.h"
+
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -30,15 +29,7 @@ class ElementDrawSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSurfaceFormat fmt;
-        fmt.setRenderableType(QSurfaceFormat::OpenGL);
-        fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
-        fmt.setVersion(2, 1);
-        fmt.setDepthBufferSize(24);
-        surface.setFormat(fmt);
-        surface.create();
-        context.setFormat(fmt);
-        if (!context.create() || !context.makeCurrent(&surface))
+        if (!gl.MakeCurrent())
             GTEST_SKIP() << "no OpenGL context";
         QOpenGLFramebufferObjectFormat fbo;
         fbo.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
@@ -65,7 +56,7 @@ protected:
         if (target)
             target->release();
         target.reset();
-        context.doneCurrent();
+        gl.Release();
     }
 
     // Non-white pixels in the row band around model y.
@@ -81,8 +72,7 @@ protected:
     }
 
     static constexpr int kSize = 240;
-    QOffscreenSurface surface;
-    QOpenGLContext context;
+    tvtest::OffscreenGl gl;
     std::unique_ptr<QOpenGLFramebufferObject> target;
 };
 

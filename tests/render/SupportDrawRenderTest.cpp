@@ -3,11 +3,9 @@
 
 #include "geometry/supports/Supports.h"
 #include "render/supports/SupportPainter.h"
+#include "tests/viewer/OffscreenGl.h"
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -28,15 +26,8 @@ class SupportRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSurfaceFormat format;
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setDepthBufferSize(24);
-        context.setFormat(format);
-        if (!context.create())
+        if (!gl.MakeCurrent())
             GTEST_SKIP() << "no OpenGL context";
-        surface.setFormat(context.format());
-        surface.create();
-        ASSERT_TRUE(context.makeCurrent(&surface));
         QOpenGLFramebufferObjectFormat fboFormat;
         fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
         fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, fboFormat);
@@ -58,7 +49,7 @@ protected:
         if (fbo)
             fbo->release();
         fbo.reset();
-        context.doneCurrent();
+        gl.Release();
     }
 
     void clear()
@@ -94,8 +85,7 @@ protected:
         return out;
     }
 
-    QOpenGLContext context;
-    QOffscreenSurface surface;
+    tvtest::OffscreenGl gl;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
 };
 

@@ -12,12 +12,10 @@
 #include "render/elements/ElementPainter.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/ModelScene.h"
+#include "tests/viewer/OffscreenGl.h"
 
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -95,22 +93,14 @@ class LineBatchParity : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSurfaceFormat fmt;
-        fmt.setRenderableType(QSurfaceFormat::OpenGL);
-        fmt.setProfile(QSurfaceFormat::CompatibilityProfile);
-        fmt.setVersion(2, 1);
-        fmt.setDepthBufferSize(24);
-        surface.setFormat(fmt);
-        surface.create();
-        context.setFormat(fmt);
-        if (!context.create() || !context.makeCurrent(&surface))
+        if (!gl.MakeCurrent())
             GTEST_SKIP() << "no OpenGL context";
         tv::BinFile file(tvw::samplePlantBytes());
         ASSERT_TRUE(model.Load(file));
         glViewport(0, 0, 800, 600);
         glDisable(GL_LIGHTING);
     }
-    void TearDown() override { context.doneCurrent(); }
+    void TearDown() override { gl.Release(); }
 
     // An oblique orthographic view of `halfWidth` model units either side.
     void LookAt(double halfWidth)
@@ -153,8 +143,7 @@ protected:
         return batched;
     }
 
-    QOffscreenSurface surface;
-    QOpenGLContext context;
+    tvtest::OffscreenGl gl;
     CModel model;
 };
 

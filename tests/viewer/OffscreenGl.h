@@ -1,0 +1,36 @@
+#pragma once
+// A compatibility-profile OpenGL context on an off-screen surface, for tests
+// that draw with the render layer outside a view.
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+namespace tvtest {
+
+class OffscreenGl {
+public:
+    // Creates the context (with a depth buffer) and makes it current; false
+    // when the platform offers none.
+    bool MakeCurrent()
+    {
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGL);
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setVersion(2, 1);
+        format.setDepthBufferSize(24);
+        context.setFormat(format);
+        if (!context.create())
+            return false;
+        surface.setFormat(context.format());
+        surface.create();
+        return context.makeCurrent(&surface);
+    }
+    void Release() { context.doneCurrent(); }
+
+private:
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+};
+
+} // namespace tvtest
