@@ -542,8 +542,9 @@ void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool so
         const Element* copy = VolumeCopy(i, detail, sides);
         if (!solid || e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides, &scratchMesh))
             solidDirect.push_back(i);
+        // Thin elements are drawn from their coarse copy, whose bend rings are few.
         if (thin && tolerance > 0.0f && !e->axesShown && TubeRadius(*e) < thinRadius)
-            e->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
+            copy->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
     }
 }
 
