@@ -11,7 +11,6 @@
 #include "text/TextLanguage.h"
 #include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
-#include "render/supports/GleSupportTube.h"
 #include "view/StressDlg.h"
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
@@ -208,7 +207,6 @@ void CMainFrame::CreateView()
     view = new CTarvexView(doc, this);
     setCentralWidget(view);
     view->setFocus();
-    tv::InstallGleSupportTubes();
     const TarvexVSetting& record = TarvexVSetting::Get();
     tv::ApplyElementDrawSettings(record);
     scene = std::make_unique<tv::ModelScene>(doc->Model(), &doc->Display());

@@ -1,4 +1,4 @@
-#include "render/supports/GleSupportTube.h"
+// The supports' tube extruder backed by GLE's poly-cone through CGlePolyConeWrapper.
 
 #include "render/gle/CGlePolyConeWrapper.h"
 #include "render/supports/SupportGl.h"
@@ -28,11 +28,9 @@ private:
 
 } // namespace
 
-void InstallGleSupportTubes()
+std::unique_ptr<SupportTube> makeSupportTube(int colourClass)
 {
-    setSupportTubeFactory([](int colourClass) -> std::unique_ptr<SupportTube> {
-        return std::make_unique<GleSupportTube>(colourClass);
-    });
+    return std::make_unique<GleSupportTube>(colourClass);
 }
 
 } // namespace tv

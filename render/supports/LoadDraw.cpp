@@ -84,20 +84,14 @@ void DrawSolid(const tv::ForceLoad& spt, float)
     const SVec3 from = spt.Position() + spt.Offset();
     const SVec3 neck = from + v * (0.75f * l);
     const SVec3 tip = from + v * l;
-    if (auto tube = makeSupportTube(3)) {
-        // Point 0 only gives the extrusion its leading direction.
-        tube->AddPoint(from.x - v.x, from.y - v.y, from.z - v.z, 12, shaft);
-        tube->AddPoint(from.x, from.y, from.z, 12, shaft);
-        tube->AddPoint(neck.x, neck.y, neck.z, 12, shaft);
-        tube->AddPoint(neck.x, neck.y, neck.z, 12, 3.0f * shaft);
-        tube->AddPoint(tip.x, tip.y, tip.z, 12, 0.0f);
-        tube->Flush();
-        return;
-    }
-    gl::lighting(false);
-    gl::colour({0.95f, 0.17f, 0.2f});
-    gl::line(from, tip, 3.0f);
-    gl::lighting(true);
+    const auto tube = makeSupportTube(3);
+    // Point 0 only gives the extrusion its leading direction.
+    tube->AddPoint(from.x - v.x, from.y - v.y, from.z - v.z, 12, shaft);
+    tube->AddPoint(from.x, from.y, from.z, 12, shaft);
+    tube->AddPoint(neck.x, neck.y, neck.z, 12, shaft);
+    tube->AddPoint(neck.x, neck.y, neck.z, 12, 3.0f * shaft);
+    tube->AddPoint(tip.x, tip.y, tip.z, 12, 0.0f);
+    tube->Flush();
 }
 
 void DrawGlyph(const MovementIndicatorSpt& spt, float)

@@ -57,24 +57,12 @@ void DrawSolidParts(const tv::CoilSpringSupport& spt, const Rgb& colour, int col
     gl::disc(spt.Mesh(), 72);
     gl::disc(spt.Mesh(), 85);
     const int points = std::min(72, spt.Coil().vertexCount());
-    if (auto tube = makeSupportTube(colourClass)) {
-        for (int i = 0; i < points; ++i) {
-            const SVec3 v = spt.Coil().vertex(i);
-            tube->AddPoint(v.x, v.y, v.z, 12, 0.1f * spt.Size());
-        }
-        tube->Flush();
-        return;
-    }
-    gl::lighting(false);
-    glLineWidth(2.0f);
-    glBegin(GL_LINE_STRIP);
+    const auto tube = makeSupportTube(colourClass);
     for (int i = 0; i < points; ++i) {
         const SVec3 v = spt.Coil().vertex(i);
-        glVertex3f(v.x, v.y, v.z);
+        tube->AddPoint(v.x, v.y, v.z, 12, 0.1f * spt.Size());
     }
-    glEnd();
-    glLineWidth(1.0f);
-    gl::lighting(true);
+    tube->Flush();
 }
 
 void DrawGlyph(const HangerSpt& spt, float) { gl::bitmapGlyph(kHangerGlyph, spt.Position() + spt.Offset(), {0, 0, 1}); }

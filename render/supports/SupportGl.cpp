@@ -9,23 +9,6 @@
 
 namespace tv {
 
-namespace {
-SupportTubeFactory& tubeFactory()
-{
-    static SupportTubeFactory factory;
-    return factory;
-}
-} // namespace
-
-void setSupportTubeFactory(SupportTubeFactory factory) { tubeFactory() = std::move(factory); }
-
-std::unique_ptr<SupportTube> makeSupportTube(int colourClass)
-{
-    if (!tubeFactory())
-        return nullptr;
-    return tubeFactory()(colourClass);
-}
-
 namespace gl {
 
 PixelProjector currentProjector()

@@ -6,14 +6,12 @@
 #include "geometry/supports/SupportVec.h"
 #include "geometry/supports/SymbolMesh.h"
 
-#include <functional>
 #include <memory>
 
 namespace tv {
 
 // The tube extruder the coils of spring supports and the force arrows go
-// through. The view hands in a factory for its extruder; without one the
-// supports draw these parts as plain line strips.
+// through.
 class SupportTube {
 public:
     virtual ~SupportTube() = default;
@@ -21,8 +19,7 @@ public:
     // Draws what was collected.
     virtual void Flush() = 0;
 };
-using SupportTubeFactory = std::function<std::unique_ptr<SupportTube>(int colourClass)>;
-void setSupportTubeFactory(SupportTubeFactory factory);
+// An extruder drawing with GLE's poly-cone in the colours of `colourClass`.
 std::unique_ptr<SupportTube> makeSupportTube(int colourClass);
 
 namespace gl {

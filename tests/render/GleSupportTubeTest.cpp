@@ -1,8 +1,7 @@
-// The supports' tube factory extrudes through GLE once the view has installed it.
+// The supports' tube extruder draws its tubes through GLE.
 
 #include "render/supports/SupportGl.h"
 #include "view/CTarvexView.h"
-#include "render/supports/GleSupportTube.h"
 #include "view/SceneLayers.h"
 #include "view/ViewCommands.h"
 
@@ -39,9 +38,8 @@ public:
 
 } // namespace
 
-TEST(GleSupportTube, TheFactoryDrawsARedTubeWhereTheArrowLies)
+TEST(GleSupportTube, TheExtruderDrawsARedTubeWhereTheArrowLies)
 {
-    tv::InstallGleSupportTubes();
     ArrowLayers layers;
     CTarvexView view(nullptr);
     view.resize(300, 200);
