@@ -9,6 +9,7 @@
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
+#include "view/tools/ViewTool.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -139,10 +140,23 @@ void CTarvexView::CancelOperation()
     update();
 }
 
+void CTarvexView::SetTool(tv::ViewTool* next)
+{
+    if (next == tool)
+        return;
+    if (tool)
+        tool->Deactivate();
+    tool = next;
+    if (tool)
+        tool->Activate();
+    update();
+}
+
 // --- commands -----------------------------------------------------------------
 
 void CTarvexView::SetInteractionMode(int id)
 {
+    SetTool(nullptr);
     // The mode commands end text placement; only "Show local axis" keeps the flag.
     localAxis = id == cmd::ShowLocalAxis;
     hoveredObject = pickedObject = -1;
@@ -499,6 +513,8 @@ void CTarvexView::LeaveFastDrawing()
 
 bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
 {
+    if (tool && tool->KeyPress(key, ctrl, shift, alt))
+        return true;
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow && !ctrl) {
         if (pressCount == 0)
@@ -549,6 +565,8 @@ bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
 void CTarvexView::OnViewLButtonDown(int x, int y)
 {
     GLViewWidget::OnViewLButtonDown(x, y);
+    if (tool && tool->MousePress(x, y))
+        return;
     if (mode == ModeRotate)
         HideLabelsWhileRotating();
     if (mode == ModeDimension) {
@@ -563,6 +581,8 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
 {
     GLViewWidget::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
+    if (tool && tool->MouseRelease(x, y))
+        return;
     OnInfoModeClick(x, y);
     OnSelectModeRelease(x, y);
     if (mode == ModeDimension)
@@ -739,6 +759,8 @@ void CTarvexView::BeginFrame(bool showMarker)
     DrawMarkedObjectsLayer();
     DrawLegendsLayer();
     emit frameDrawn();
+    if (tool)
+        tool->DrawOverlay();
     DrawOverlay();
 }
 

@@ -14,6 +14,10 @@
 #include <array>
 #include <functional>
 
+namespace tv {
+class ViewTool;
+}
+
 class CTarvexVDoc;
 class DimensionParamDlg;
 class DimsDlg;
@@ -28,6 +32,11 @@ public:
 
     // The owner of the layers' content; the view does not own it. Null draws no model.
     void SetLayers(tv::SceneLayers* layers);
+    // The object behind the active mode when the mode is not the view's own
+    // (null for none). The view forwards its input and overlay to it while it
+    // is set and never owns it; setting another one deactivates the old one.
+    void SetTool(tv::ViewTool* tool);
+    tv::ViewTool* Tool() const { return tool; }
     tv::SceneLayers* Layers() const { return layers; }
 
     // --- commands ---------------------------------------------------------
@@ -229,6 +238,7 @@ private:
 
     CTarvexVDoc* doc;
     tv::SceneLayers* layers = nullptr;
+    tv::ViewTool* tool = nullptr;
     tv::DisplayState ownDisplay;   // used when there is no document (tests)
     tv::SceneParams params;
     int drawStyle = tv::StyleSolid;

@@ -11,6 +11,7 @@
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
 #include "view/FlyToNode.h"
+#include "view/tools/ViewTool.h"
 
 #include <QMouseEvent>
 
@@ -84,6 +85,8 @@ void CTarvexView::OnInfoModeClick(int x, int y)
 
 bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
 {
+    if (tool && tool->MouseMove(x, y, ButtonHeld()))
+        return true;
     if (viewMode == ModeDimension) {
         if (ButtonHeld())
             OnDimensionDrag(y);
@@ -107,6 +110,8 @@ bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
 
 void CTarvexView::OnViewDoubleClick(int x, int y)
 {
+    if (tool && tool->DoubleClick(x, y))
+        return;
     if (mode == ModeDimension && OnDimensionDoubleClick())
         return;
     if (!ModelLoaded() || mode == ModeText || mode == ModeDimension)

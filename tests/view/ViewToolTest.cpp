@@ -1,0 +1,71 @@
+// A mode object set on the main view gets the view's input and overlay, can
+// take an event away from the view's own handling, and is let go when another
+// mode is chosen.
+
+#include "tests/viewer/ViewerTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CTarvexVDoc.h"
+#include "tools/writer/SamplePlant.h"
+#include "view/CTarvexView.h"
+#include "view/ViewCommands.h"
+#include "view/tools/ViewTool.h"
+
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class RecordingTool : public tv::ViewTool {
+public:
+    void Activate() override { log += "activate "; }
+    void Deactivate() override { log += "deactivate "; }
+    bool MousePress(int, int) override { log += "press "; return false; }
+    bool MouseRelease(int, int) override { log += "release "; return false; }
+    bool DoubleClick(int, int) override { log += "double "; return true; }
+    void DrawOverlay() override { ++overlays; }
+    std::string log;
+    int overlays = 0;
+};
+
+TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sample.bin");
+    tvtest::WriteBytes(path, tvw::samplePlantBytes());
+    CTarvexVDoc doc;
+    CMainFrame frame(&doc);
+    frame.resize(800, 600);
+    frame.show();
+    CTarvexView* view = frame.View();
+    ASSERT_TRUE(tvtest::WaitFor([&] { return view->HasContext(); }));
+    ASSERT_TRUE(doc.OpenDocument(path));
+    view->OnCommand(tv::cmd::Text);
+
+    RecordingTool tool;
+    view->SetTool(&tool);
+    EXPECT_EQ(view->Tool(), &tool);
+    const QPoint at(400, 300);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent event(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    EXPECT_EQ(tool.log, "activate press release double ");
+    EXPECT_FALSE(view->RenderImage(view->size(), false).isNull());
+    EXPECT_GT(tool.overlays, 0);
+
+    // Choosing a mode of the view's own lets the tool go; input no longer reaches it.
+    view->OnCommand(tv::cmd::RotateModel);
+    EXPECT_EQ(view->Tool(), nullptr);
+    EXPECT_EQ(tool.log, "activate press release double deactivate ");
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_EQ(tool.log, "activate press release double deactivate ");
+}
+
+}  // namespace
