@@ -6,7 +6,7 @@
 #include "model/SavedStateStore.h"
 #include "model/SelectElementsContainer.h"
 #include "model/dims/Dimension.h"
-#include "tables/ModelSelection.h"
+#include "model/tables/ModelSelection.h"
 #include "view/DisplayState.h"
 
 #include "resultsfile/BinFile.h"
