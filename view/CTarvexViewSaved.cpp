@@ -84,7 +84,7 @@ void CTarvexView::SaveViewText()
     if (captionList)
         saved.captions = captionList->Captions();
     const DisplayState& d = Display();
-    saved.display.shown = doc->ViewComponents().Shown();
+    saved.display.shown = doc->ViewComponents().ShownBits();
     saved.display.intersectionPoints = d.pointsOfIntersection;
     saved.display.nodePoints = d.pointsValue == DisplayShown;
     saved.display.nodeLabels = d.labelsValue == DisplayShown;

@@ -15,10 +15,9 @@
 class CModel;
 class Element;
 class SupportBase;
+struct HelbItem;
 
 namespace tv {
-
-struct HelbItem;
 
 constexpr float kSmallestSymbolScale = 1e-4f;
 // A scale below the smallest accepted one becomes that one.
