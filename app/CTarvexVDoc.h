@@ -93,6 +93,8 @@ public:
     void SetMessageSink(tv::MessageSink* sink);
 
 signals:
+    // A file is about to be read over the model shown (its view is saved).
+    void aboutToReplaceModel();
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
     // What is shown changed without a load (symbol switches): views repaint.

@@ -9,6 +9,7 @@
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
+#include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"
 
 #include <QClipboard>
@@ -24,6 +25,7 @@ using namespace tv;
 
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
+    scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
     dimensionLayer.SetList(&Dimensions());
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
@@ -226,9 +228,17 @@ void CTarvexView::OnCommand(int id)
         update();
         break;
     case cmd::SymbolScale:
-        SetMode(mode == ModeSymbolScale ? ModeRotate : ModeSymbolScale);
+        if (mode == ModeSymbolScale) {
+            SetTool(nullptr);
+            SetMode(ModeRotate);
+        } else {
+            SetMode(ModeSymbolScale);
+            SetTool(scaleTool.get());
+        }
         update();
         break;
+    case cmd::SaveText: SaveViewText(); break;
+    case cmd::LoadText: LoadViewText(); break;
     case cmd::GoToTable: emit resultsTableRequested(); break;
     case cmd::ZoomIn: ZoomIn(); break;
     case cmd::ZoomOut: ZoomOut(); break;
@@ -591,6 +601,10 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
 
 void CTarvexView::DrawForPicking(PickTarget target)
 {
+    if (target == PickTarget::Supports) {
+        DrawSupportsForPicking();
+        return;
+    }
     if (layers)
         layers->DrawForPicking(target == PickTarget::Elements);
 }
