@@ -7,7 +7,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <cstdio>
@@ -66,13 +65,10 @@ struct AviAnimationWriter::Impl {
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
-    SwsContext* scale = nullptr;
     bool headerWritten = false;
 
     void Release()
     {
-        sws_freeContext(scale);
-        scale = nullptr;
         av_packet_free(&packet);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
@@ -186,10 +182,6 @@ bool AviAnimationWriter::Open(const std::string& path, int w, int h, int framesP
     result = av_frame_get_buffer(d.frame, 0);
     if (result < 0)
         return fail(AvError("AVI Stream creation failed", result));
-    d.scale = sws_getContext(width, height, AV_PIX_FMT_BGR0, width, height, AV_PIX_FMT_RGB555LE, SWS_POINT, nullptr,
-                             nullptr, nullptr);
-    if (!d.scale)
-        return fail("AVI Stream creation failed. Check Bitmap info.");
     result = avformat_write_header(d.format, nullptr);
     if (result < 0)
         return fail(AvError("AVI Stream creation failed", result));
@@ -213,9 +205,16 @@ bool AviAnimationWriter::AddFrame(const FrameView& input)
         error = AvError("AVI frame", result);
         return false;
     }
-    const std::uint8_t* source[4] = {input.pixels, nullptr, nullptr, nullptr};
-    const int sourceStride[4] = {static_cast<int>(input.stride), 0, 0, 0};
-    sws_scale(d.scale, source, sourceStride, 0, height, d.frame->data, d.frame->linesize);
+    // 24-bit colour to the encoder's 5 bits a channel (x1r5g5b5, little-endian).
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* p = input.Row(y);
+        std::uint8_t* out = d.frame->data[0] + static_cast<std::ptrdiff_t>(d.frame->linesize[0]) * y;
+        for (int x = 0; x < width; ++x, p += 4, out += 2) {
+            const unsigned v = ((p[2] >> 3u) << 10u) | ((p[1] >> 3u) << 5u) | (p[0] >> 3u);
+            out[0] = static_cast<std::uint8_t>(v & 0xFF);
+            out[1] = static_cast<std::uint8_t>(v >> 8);
+        }
+    }
     d.frame->pts = frames;
     d.frame->pict_type = AV_PICTURE_TYPE_I;
     d.frame->key_frame = 1;

@@ -35,7 +35,7 @@ public:
     void showMessage(const std::string&, const std::string&) override {}
 };
 
-QString Run(const QString& program, const QStringList& arguments)
+QString Output(const QString& program, const QStringList& arguments)
 {
     QProcess p;
     p.start(program, arguments);
@@ -132,17 +132,20 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
     EXPECT_FALSE(frame->View()->AnimationRunning());
 
     const QString gif = dir.filePath("eigen.gif");
-    const QString info = Run(TARVEXV_IDENTIFY, {"-format", "%T %w %h\n", gif});
+    const QString info = Output(TARVEXV_IDENTIFY, {"-format", "%T %w %h\n", gif});
     const QStringList lines = info.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 11) << info.toStdString();
     const QString size = QString::number(frame->View()->Camera().width) + " " +
                          QString::number(frame->View()->Camera().height);
     for (const QString& line : lines)
         EXPECT_EQ(line, "2 " + size);
-    // The form swings: the frames are not all alike (ImageMagick's mean differs
-    // between the frame at rest in one extreme and the other).
-    const QString means = Run("convert", {gif, "-coalesce", "-format", "%[fx:mean]\n", "info:"});
-    EXPECT_GT(means.split('\n', Qt::SkipEmptyParts).removeDuplicates(), 0) << means.toStdString();
+    // The form swings: the frames as a viewer shows them are not all alike.
+    QString convert = TARVEXV_IDENTIFY;
+    convert.replace(convert.lastIndexOf("identify"), 8, "convert");
+    const QString means = Output(convert, {gif, "-coalesce", "-format", "%[fx:mean]\n", "info:"});
+    QStringList distinct = means.split('\n', Qt::SkipEmptyParts);
+    distinct.removeDuplicates();
+    EXPECT_GT(distinct.size(), 1) << means.toStdString();
 }
 
 TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
@@ -177,7 +180,7 @@ TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
     EXPECT_EQ(clipDialogs, 2);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     const int n = last / 2;
-    const QString json = Run(TARVEXV_FFPROBE, {"-v", "error", "-count_frames", "-select_streams", "v:0",
+    const QString json = Output(TARVEXV_FFPROBE, {"-v", "error", "-count_frames", "-select_streams", "v:0",
                                                "-show_entries", "stream=codec_name,width,height,r_frame_rate,nb_read_frames",
                                                "-of", "default=noprint_wrappers=1", name});
     EXPECT_TRUE(json.contains("codec_name=msvideo1")) << json.toStdString();
@@ -212,7 +215,7 @@ TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
     EXPECT_EQ(shownWhileOpen, QRect(100, 30, w - 140, h - 80));
     EXPECT_TRUE(frame->View()->ExportRegionRect().isEmpty()) << "the region ends with the recording";
     // Displacements as a GIF: 5 s at 2 frames per second, 2n - 1 frames.
-    const QString info = Run(TARVEXV_IDENTIFY, {"-format", "%w %h\n", name});
+    const QString info = Output(TARVEXV_IDENTIFY, {"-format", "%w %h\n", name});
     const QStringList lines = info.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 19) << info.toStdString();
     EXPECT_EQ(lines[0], QString("%1 %2").arg(w - 140).arg(h - 80));

@@ -61,7 +61,7 @@ Picture MovingBar(int w, int h, int frame)
     return p;
 }
 
-std::string Run(const std::string& command)
+std::string Output(const std::string& command)
 {
     std::string out;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -122,7 +122,7 @@ TEST_F(ClipWritersTest, AnAviClipIsReadBackByFfprobeWithItsCodecSizeRateAndKeyFr
         ASSERT_TRUE(writer.Finish()) << writer.Error();
         EXPECT_EQ(entries(), 1u);
 
-        const std::string out = Run(std::string(TARVEXV_FFPROBE) +
+        const std::string out = Output(std::string(TARVEXV_FFPROBE) +
                                     " -v error -count_frames -select_streams v:0 -show_streams -show_frames"
                                     " -show_entries stream=codec_name,width,height,r_frame_rate,nb_read_frames:"
                                     "frame=key_frame -of json '" + file + "'");
@@ -154,7 +154,10 @@ TEST_F(ClipWritersTest, TheAviFrameShowsThePictureInItsColours)
     ASSERT_TRUE(writer.Open(file, 32, 32, 10));
     ASSERT_TRUE(writer.AddFrame(p.View()));
     ASSERT_TRUE(writer.Finish());
-    const std::string raw = Run("ffmpeg -v error -i '" + file + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+    // ffmpeg comes with ffprobe.
+    std::string ffmpeg = TARVEXV_FFPROBE;
+    ffmpeg.replace(ffmpeg.rfind("ffprobe"), 7, "ffmpeg");
+    const std::string raw = Output(ffmpeg + " -v error -i '" + file + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
     ASSERT_EQ(raw.size(), 32u * 32u * 3u);
     auto at = [&raw](int x, int y, int k) { return static_cast<unsigned char>(raw[(y * 32 + x) * 3 + k]); };
     EXPECT_GT(at(5, 5, 0), 240);
@@ -173,6 +176,7 @@ struct DecodedGif {
         int transparent = -1;
     };
     std::vector<Frame> frames;
+    int loops = -1;   // the application extension's repeat count; -1 without one
 };
 
 bool DecodeGif(const std::string& file, DecodedGif& out)
@@ -189,6 +193,14 @@ bool DecodeGif(const std::string& file, DecodedGif& out)
     out.height = gif->SHeight;
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
+        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
+            const ExtensionBlock& app = image.ExtensionBlocks[e];
+            const ExtensionBlock& sub = image.ExtensionBlocks[e + 1];
+            if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
+                std::string(reinterpret_cast<const char*>(app.Bytes), 11) == "NETSCAPE2.0" && sub.ByteCount == 3 &&
+                sub.Bytes[0] == 1)
+                out.loops = sub.Bytes[1] | (sub.Bytes[2] << 8);
+        }
         DecodedGif::Frame f;
         const int n = image.ImageDesc.Width * image.ImageDesc.Height;
         f.indices.assign(image.RasterBits, image.RasterBits + n);
@@ -257,8 +269,10 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
         EXPECT_LE(worst, 24);
     }
 
-    // ImageMagick agrees on the frames, the delay, the size and the endless loop.
-    const std::string info = Run(std::string(TARVEXV_IDENTIFY) + " -format '%T %W %H %w %h\\n' '" + file + "'");
+    EXPECT_EQ(gif.loops, 0) << "repeated for ever";
+
+    // ImageMagick agrees on the frames, the delay and the size.
+    const std::string info = Output(std::string(TARVEXV_IDENTIFY) + " -format '%T %W %H %w %h\\n' '" + file + "'");
     std::istringstream lines(info);
     std::string line;
     int frames = 0;
@@ -267,7 +281,6 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
         ++frames;
     }
     EXPECT_EQ(frames, count);
-    EXPECT_EQ(Run(std::string(TARVEXV_IDENTIFY) + " -format '%[gif:iterations]\\n' '" + file + "[0]'"), "0\n");
 }
 
 TEST_F(ClipWritersTest, AnUnchangedPixelIsTransparentOnlyWhereItsPaletteColourWasExact)
