@@ -254,12 +254,9 @@ std::vector<std::uint8_t> GifLzwBlocks(const std::vector<std::uint8_t>& indices)
         }
         p = x;
     }
+    // Decoders stop once they have every pixel; the closing clear and end
+    // codes only end the stream.
     writer.Put(p, width);
-    // A decoder adds one more string on reading this last code and widens its
-    // codes when that string fills the width; the clear code must follow in
-    // the width it then expects.
-    if (next > kFirst && next == (1 << width) && width < 12)
-        ++width;
     writer.Put(kClear, width);
     writer.Put(kEnd, 9);
     return writer.Finish();

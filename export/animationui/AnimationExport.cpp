@@ -84,8 +84,11 @@ void AnimationExport::Run(ClipSource source)
     request.source = source;
     request.clip = DefaultClipSettings(request.format, source, mode);
     const TimeHistoryRange range{model.TimeHistoryFirstFrame(), model.TimeHistoryLastFrame(), model.TimeHistoryStep()};
-    ExportRegion region;
     const int viewWidth = view.Camera().width, viewHeight = view.Camera().height;
+    // The region starts as the whole view (all indents 0).
+    ExportRegion region;
+    region.right = viewWidth;
+    region.bottom = viewHeight;
     while (true) {
         const int indents[4] = {region.Indent(ExportRegion::Left, viewWidth, viewHeight),
                                 region.Indent(ExportRegion::Right, viewWidth, viewHeight),

@@ -43,6 +43,8 @@ JetForceExport::JetForceExport(CTarvexView& v, QWidget* w) : QObject(w), view(v)
 
 JetForceExport::~JetForceExport() { delete statistics.data(); }
 
+SelectionStatisticDialog* JetForceExport::StatisticsDialog() const { return statistics.data(); }
+
 QString JetForceExport::ModulePath() const
 {
     return QString::fromStdString(

@@ -30,7 +30,7 @@ public:
     void OnModeChanged(int mode);
     // The Select mode's statistics text.
     void OnSelectionChanged(const QString& statistics);
-    SelectionStatisticDialog* StatisticsDialog() const { return statistics; }
+    SelectionStatisticDialog* StatisticsDialog() const;
 
     // The picked segment's end nodes, length and bends; false when nothing
     // usable is picked.

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QProcess>
 #include <QSlider>
 #include <QSpinBox>
@@ -210,6 +211,8 @@ TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
         return int(QDialog::Accepted);
     };
     // "Export Animation to AVI..." while displacements are shown.
+    commands->UpdateActions();
+    ASSERT_TRUE(commands->Action(tv::cmd::AnimationExport)->isEnabled());
     commands->Action(tv::cmd::AnimationExport)->trigger();
     const int w = frame->View()->Camera().width, h = frame->View()->Camera().height;
     EXPECT_EQ(shownWhileOpen, QRect(100, 30, w - 140, h - 80));
