@@ -15,6 +15,7 @@
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
 #include "app/DimensionSettings.h"
+#include "export/jetforceui/JetForceExport.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -222,6 +223,9 @@ void CMainFrame::CreateView()
     CreateShowHideCommands();
     CreateSymbolCommands();
     CreateCancelCommand();
+    jetForce = new tv::JetForceExport(*view, this);
+    connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
+    connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });

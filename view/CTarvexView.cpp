@@ -776,6 +776,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     if (tool)
         tool->DrawOverlay();
     DrawOverlay();
+    DrawExportRegionShade();
 }
 
 void CTarvexView::DrawModel(int style)

@@ -95,6 +95,10 @@ public:
     // whole client area), its width rounded down to a multiple of 4, on white
     // (the clipboard) or on the view's background (files and printing).
     QImage CaptureImage(bool white = true);
+    // The part of the view an animation export records, in client pixels (empty:
+    // none); everything outside it is shaded while it is set.
+    void SetExportRegion(const QRect& region);
+    QRect ExportRegionRect() const { return exportRegion; }
     // Copies CaptureImage() to the clipboard; false when nothing could be drawn.
     bool CopyToClipboard();
     // The frozen picture shown while a modal dialog of the view is open.
@@ -211,6 +215,9 @@ protected:
     void DrawAnnotationsLayer();
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();
+    // The shade outside the export region (view/CTarvexViewRegion.cpp).
+    void DrawExportRegionShade();
+    QRect GetCaptureRegion() const override { return exportRegion; }
 
 private:
     bool fitPending = false;
@@ -286,6 +293,7 @@ private:
     bool animationRunning = false;   // an animation timer runs (owned by the animation)
     int hoveredObject = -1;
     int pickedObject = -1;
+    QRect exportRegion;
     QTimer blinkTimer;
     QTimer helbTimer;
     std::function<int(InformationDlg&)> informationRunner;
