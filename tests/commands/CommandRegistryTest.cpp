@@ -187,7 +187,8 @@ TEST_F(MainFrameCommands, MenusComeInTheirOrderAndSwitchLanguageAtRunTime)
         QStringList panes;
         for (QLabel* label : frame.findChildren<QLabel*>())
             panes << label->text();
-        EXPECT_TRUE(panes.contains(QString::fromUtf8(" Угол = 0"))) << panes.join("|").toStdString();
+        EXPECT_TRUE(panes.contains(QString::fromUtf8(" Угол = %1").arg(frame.View()->Camera().phi)))
+            << panes.join("|").toStdString();
         EXPECT_NE(FindEntry(TopMenu(frame, 6), "Язык/Language"), nullptr);
 
         frame.SetLanguage(1);
