@@ -177,6 +177,8 @@ void CMainFrame::SetLanguage(int language)
     }
     Retranslate();
     // Open windows with texts of their own follow at once.
+    if (showHideCommands)
+        showHideCommands->Reopen();
     if (ResultViewer* table = doc->ResultsTable()) {
         const tv::TableTab tab = table->CurrentTab();
         // The table builds its texts when it is made: a new one takes the language.

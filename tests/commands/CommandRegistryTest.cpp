@@ -14,6 +14,8 @@
 #include "model/CModel.h"
 #include "model/Painting.h"
 #include "geometry/supports/SupportBase.h"
+#include "tables/ResultViewer.h"
+#include "tables/ShowHideCommands.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
@@ -30,6 +32,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -326,6 +329,39 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
     tv::applyPainting(model, true, false, 0, {});
     frame->UpdateCommands();
     EXPECT_FALSE(legend->isEnabled()) << "a painting without its legend";
+}
+
+TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
+{
+    CTarvexVDoc doc;
+    auto frame = LoadedFrame(doc);
+    struct Case {
+        int id;
+        std::function<QWidget*()> window;
+        std::function<QString()> text;   // a text of the window in the language shown
+    };
+    const Case cases[] = {
+        {cmd::ShowHideDialog, [&] { return static_cast<QWidget*>(frame->ShowHide()->ShowHideDlg()); },
+         [&] { return frame->ShowHide()->ShowHideDlg()->windowTitle(); }},
+        {cmd::SelectionDialog, [&] { return static_cast<QWidget*>(frame->ShowHide()->PaintDlg()); },
+         [&] { return frame->ShowHide()->PaintDlg()->windowTitle(); }},
+        {cmd::ResultsTable, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
+         [&] { return doc.ResultsTable()->Tabs()->tabText(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        frame->CommandAction(c.id)->trigger();
+        ASSERT_NE(c.window(), nullptr);
+        const QString english = c.text();
+        frame->SetLanguage(2);
+        ASSERT_NE(c.window(), nullptr) << "the window stays open";
+        EXPECT_TRUE(c.window()->isVisible());
+        EXPECT_NE(c.text(), english);
+        frame->SetLanguage(1);
+        ASSERT_NE(c.window(), nullptr);
+        EXPECT_EQ(c.text(), english);
+        delete c.window();
+    }
 }
 
 TEST_F(MainFrameCommands, CtrlTabGoesToTheNextLoadCaseAndWrapsAround)
