@@ -136,13 +136,16 @@ void CMainFrame::BuildMenus()
         if (id == tv::kRecentFilesMenu) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentMenu(menu); });
         } else if (id == tv::kToolbarsMenu) {
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            auto fill = [this, menu] {
                 menu->clear();
                 for (QToolBar* bar : toolbars)
                     menu->addAction(bar->toggleViewAction());
                 menu->addSeparator();
                 menu->addAction(registry->Action(tv::cmd::CustomizeToolbars));
-            });
+            };
+            // Filled now and again when it opens (the bars' titles follow the language).
+            fill();
+            connect(menu, &QMenu::aboutToShow, this, fill);
         }
     });
     for (QAction* a : menuBar()->actions())
@@ -271,6 +274,17 @@ void CMainFrame::CustomizeToolbars()
     if (dialog.exec() == QDialog::Accepted)
         for (std::size_t k = 0; k < toolbars.size(); ++k)
             SetHiddenButtons(static_cast<int>(k), dialog.Hidden(static_cast<int>(k)));
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    for (QToolBar* bar : toolbars)
+        menu->addAction(bar->toggleViewAction());
+    menu->addAction(registry->Action(tv::cmd::StatusBar));
+    menu->addSeparator();
+    menu->addAction(registry->Action(tv::cmd::CustomizeToolbars));
+    return menu;
 }
 
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }

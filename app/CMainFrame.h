@@ -96,6 +96,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The bars' own menu: the toolbars, the status bar and "Customize...".
+    QMenu* createPopupMenu() override;
 
 private:
     void UpdateStatus();

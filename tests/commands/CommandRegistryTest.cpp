@@ -225,6 +225,14 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
             EXPECT_FALSE(frame.CommandAction(expected[k].second)->icon().isNull()) << k;
         }
         EXPECT_EQ(frame.ToolBars()[5]->allowedAreas(), Qt::TopToolBarArea);
+        // View › Toolbars lists the six bars and "Customize...".
+        QAction* listed = FindEntry(TopMenu(frame, 5), "&Toolbars");
+        ASSERT_NE(listed, nullptr);
+        ASSERT_NE(listed->menu(), nullptr);
+        const QList<QAction*> entries = listed->menu()->actions();
+        for (QToolBar* bar : frame.ToolBars())
+            EXPECT_TRUE(entries.contains(bar->toggleViewAction())) << bar->objectName().toStdString();
+        EXPECT_TRUE(entries.contains(frame.CommandAction(cmd::CustomizeToolbars)));
         frame.SetHiddenButtons(1, {cmd::ViewX, cmd::ViewY});
         EXPECT_FALSE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewX)));
         EXPECT_TRUE(frame.CommandAction(cmd::ViewX)->isVisible()) << "the menu entry stays";
