@@ -12,15 +12,12 @@
 #include <QObject>
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class CModel;
 class CTarvexVDoc;
 class CTarvexView;
-class QAction;
 class QLabel;
-class QMenu;
 class QStatusBar;
 class QTimer;
 

@@ -14,8 +14,6 @@ class QCheckBox;
 class CTarvexVDoc;
 class QWidget;
 
-constexpr int SymbolsDialogId = 32849;
-
 // The symbols dialog ("View symbols..."): a box per kind, enabled when the kind
 // is present, and the node label and node point boxes.
 class SupportDlg : public QDialog {
