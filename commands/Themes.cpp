@@ -61,11 +61,17 @@ QPalette MakePalette(QColor window, QColor base, QColor highlight, QColor text, 
 
 void ApplyTheme(QApplication& app, int id)
 {
+    // A new style repolishes and lays out every widget again: the theme the
+    // application already has is not applied a second time.
+    id = ValidTheme(id);
+    if (app.property("tarvexvTheme").toInt() == id)
+        return;
+    app.setProperty("tarvexvTheme", id);
     const bool hasWindows = QStyleFactory::keys().contains("Windows", Qt::CaseInsensitive);
     QString style = "Fusion";
     QPalette palette;
     const QColor black(20, 20, 20);
-    switch (ValidTheme(id)) {
+    switch (id) {
     case 205: // plain grey, the classic look
         style = hasWindows ? "Windows" : "Fusion";
         palette = MakePalette(QColor(212, 208, 200), Qt::white, QColor(10, 36, 106), black, QColor(212, 208, 200));

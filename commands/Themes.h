@@ -17,7 +17,8 @@ struct Theme {
 const std::vector<Theme>& Themes();
 // A known theme id, else the default (217).
 int ValidTheme(int id);
-// Gives the application the style and palette of the theme.
+// Gives the application the style and palette of the theme (nothing when it
+// has that theme already).
 void ApplyTheme(QApplication& app, int id);
 
 } // namespace tv

@@ -343,22 +343,27 @@ TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
 {
     CTarvexVDoc doc;
     auto frame = LoadedFrame(doc);
+    // The windows are opened directly: F4 reads the keyboard modifiers that
+    // other tests' key events may have left behind.
     struct Case {
         int id;
+        std::function<void()> open;
         std::function<QWidget*()> window;
         std::function<QString()> text;   // a text of the window in the language shown
     };
     const Case cases[] = {
-        {cmd::ShowHideDialog, [&] { return static_cast<QWidget*>(frame->ShowHide()->ShowHideDlg()); },
+        {cmd::ShowHideDialog, [&] { frame->ShowHide()->OnShowHide(Qt::NoModifier); },
+         [&] { return static_cast<QWidget*>(frame->ShowHide()->ShowHideDlg()); },
          [&] { return frame->ShowHide()->ShowHideDlg()->windowTitle(); }},
-        {cmd::SelectionDialog, [&] { return static_cast<QWidget*>(frame->ShowHide()->PaintDlg()); },
+        {cmd::SelectionDialog, [&] { frame->ShowHide()->OnSelection(); },
+         [&] { return static_cast<QWidget*>(frame->ShowHide()->PaintDlg()); },
          [&] { return frame->ShowHide()->PaintDlg()->windowTitle(); }},
-        {cmd::ResultsTable, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
+        {cmd::ResultsTable, [&] { frame->OpenResultsTable(); }, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
          [&] { return doc.ResultsTable()->Tabs()->tabText(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        frame->CommandAction(c.id)->trigger();
+        c.open();
         ASSERT_NE(c.window(), nullptr);
         const QString english = c.text();
         frame->SetLanguage(2);
