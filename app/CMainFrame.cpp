@@ -1,73 +1,79 @@
 #include "app/CMainFrame.h"
 
+#include "app/AboutDlg.h"
 #include "app/CTarvexVDoc.h"
+#include "app/DimensionSettings.h"
+#include "app/DocumentCommands.h"
+#include "app/HelpGuide.h"
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
 #include "app/SettingsSaveReport.h"
-#include "app/StressCommand.h"
-#include "app/SymbolCommands.h"
+#include "app/ToolbarCustomizeDlg.h"
 #include "app/settings/TarvexVSetting.h"
+#include "commands/Command.h"
+#include "commands/CommandFamilies.h"
+#include "commands/CommandIcons.h"
+#include "commands/CommandIds.h"
+#include "commands/MenuLayout.h"
+#include "commands/Themes.h"
 #include "tables/ResultViewer.h"
-#include "text/TextLanguage.h"
 #include "tables/ShowHideCommands.h"
+#include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
-#include "view/StressDlg.h"
-#include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
-#include "app/DimensionSettings.h"
 #include "export/jetforceui/JetForceExport.h"
-#include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
 
 #include <QAction>
-#include <QDir>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
-CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), doc(d)
+namespace {
+
+QSettings Profile() { return QSettings("BRL", "TarvexV_v_5_0_B89"); }
+
+QString T(const tv::BiText& text) { return QString::fromUtf8(text.get()); }
+
+} // namespace
+
+CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
+    : QMainWindow(parent), doc(d), theme(tv::ValidTheme(Profile().value("ApplicationLook", tv::cmd::ThemeDefault).toInt()))
 {
     setWindowTitle("TarvexV");
     setAcceptDrops(true);
     resize(1100, 750);
-
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* open = file->addAction(tr("&Open...\tCtrl+O"), this, &CMainFrame::OnFileOpen);
-    open->setShortcut(QKeySequence::Open);
-    reloadAction = file->addAction(tr("&Reload\tCtrl+F2"), this, &CMainFrame::OnReload);
-    reloadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
-    reloadAction->setStatusTip(tr("Reread the current model from the file"));
-    // The view's export and print commands go between Reload and the recent files.
-    fileViewCommandsEnd = file->addSeparator();
-    recentMenu = file->addMenu(tv::BiText{"Recent &Files", "&Последние файлы"}.get());
+    openUrl = [](const QString& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };
     recentFiles.Load();
-    connect(recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
         recentFiles.Add(QDir::toNativeSeparators(doc->FilePath()));
         recentFiles.Store();
     });
-    file->addSeparator();
-    file->addAction(tr("E&xit"), this, &QWidget::close);
-    QMenu* tools = menuBar()->addMenu(tv::BiText{"&Tools", "&Сервис"}.get());
-    tools->addAction(tv::BiText{"&Settings...", "&Настройки..."}.get(), this, [this] {
-        SettingDialogContext ctx;
-        ctx.language = doc->Language();
-        ctx.defaultPipeRadius = doc->Model().DefaultRadius();
-        ctx.hasDimensions = !doc->Dimensions().Empty();
-        RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
-    });
 
     CreateView();
-    CreateTableCommands();
     elementsPane = new QLabel(this);
     statusBar()->addPermanentWidget(elementsPane);
+    CreateCommands();
+    CreateToolbars();
+    LoadToolbarState();
+    Retranslate();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        tv::ApplyTheme(*app, theme);
 
     doc->SetMessageParent(this);
     connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateStatus);
@@ -75,6 +81,9 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
     connect(doc, &CTarvexVDoc::loadFailed, this, &CMainFrame::ShowLoadFailure);
     connect(doc, &CTarvexVDoc::loadWarning, this, &CMainFrame::ShowLoadWarning);
     connect(doc, &CTarvexVDoc::stateSaveFailed, this, [this](const QString& text) { ShowSavedFileWarning(this, text); });
+    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied, &CTarvexVDoc::resultsLoaded,
+                        &CTarvexVDoc::displayChanged})
+        connect(doc, signal, this, &CMainFrame::UpdateCommands);
     // The note on a state file that was not read comes once the window is up,
     // in the language chosen at start.
     QTimer::singleShot(0, this, [this] { ShowSavedFileWarning(this, doc->StateLoadNote()); });
@@ -88,25 +97,273 @@ CMainFrame::~CMainFrame()
         view->SetLayers(nullptr);
 }
 
-void CMainFrame::OnFileOpen()
+// --- commands -------------------------------------------------------------------
+
+void CMainFrame::CreateCommands()
 {
-    QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(), "TarvexV Files (*.bin)");
+    registry = new tv::CommandRegistry(this);
+    documentCommands =
+        std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this);
+    tv::AddFileCommands(*registry, *this, *view);
+    tv::AddEditCommands(*registry, *view);
+    tv::AddDisplayCommands(*registry, *view);
+    tv::AddModelCommands(*registry, *documentCommands, *this);
+    tv::AddResultCommands(*registry, *documentCommands);
+    tv::AddShellCommands(*registry, *this);
+    tv::SetCommandIcons(*registry);
+    connect(registry, &tv::CommandRegistry::commandRan, this, [this] {
+        if (resultCommands)
+            resultCommands->UpdateStatusPanes();
+        UpdateViewPanes();
+    });
+    // Shortcuts of disabled commands must not fire, so the rules are also kept fresh on a timer.
+    auto* rules = new QTimer(this);
+    rules->setInterval(250);
+    connect(rules, &QTimer::timeout, this, &CMainFrame::UpdateCommands);
+    rules->start();
+}
+
+QAction* CMainFrame::CommandAction(int id) const { return registry->Action(id); }
+
+void CMainFrame::UpdateCommands()
+{
+    if (registry)
+        registry->UpdateStates();
+}
+
+void CMainFrame::BuildMenus()
+{
+    tv::BuildMenuBar(menuBar(), *registry, [this](int id, QMenu* menu) {
+        if (id == tv::kRecentFilesMenu) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillRecentMenu(menu); });
+        } else if (id == tv::kToolbarsMenu) {
+            auto fill = [this, menu] {
+                menu->clear();
+                for (QToolBar* bar : toolbars)
+                    menu->addAction(bar->toggleViewAction());
+                menu->addSeparator();
+                menu->addAction(registry->Action(tv::cmd::CustomizeToolbars));
+            };
+            // Filled now and again when it opens (the bars' titles follow the language).
+            fill();
+            connect(menu, &QMenu::aboutToShow, this, fill);
+        }
+    });
+    for (QAction* a : menuBar()->actions())
+        if (a->menu())
+            connect(a->menu(), &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+}
+
+void CMainFrame::Retranslate()
+{
+    registry->Retranslate();
+    BuildMenus();
+    const auto& layouts = tv::Toolbars();
+    for (std::size_t k = 0; k < toolbars.size(); ++k) {
+        toolbars[k]->setWindowTitle(T(layouts[k].title));
+        toolbars[k]->toggleViewAction()->setText(T(layouts[k].title));
+    }
+    UpdateViewPanes();
+    if (resultCommands)
+        resultCommands->UpdateStatusPanes();
+    UpdateCommands();
+    if (view)
+        view->update();
+}
+
+void CMainFrame::SetLanguage(int language)
+{
+    QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
+    doc->SetLanguage(language);
+    if (TarvexVSetting::Get().language != language) {
+        TarvexVSetting::Get().language = language;
+        StoreSettingsAndReport(this);
+    }
+    Retranslate();
+    // Open windows with texts of their own follow at once.
+    if (showHideCommands)
+        showHideCommands->Reopen();
+    if (ResultViewer* table = doc->ResultsTable()) {
+        const tv::TableTab tab = table->CurrentTab();
+        // The table builds its texts when it is made: a new one takes the language.
+        delete table;
+        if (ResultViewer* reopened = ResultViewer::ShowResultsTable(doc, view, this, 0, false))
+            reopened->SelectTabAndForm(tab, 0);
+    }
+}
+
+// --- toolbars -------------------------------------------------------------------
+
+void CMainFrame::CreateToolbars()
+{
+    const auto& layouts = tv::Toolbars();
+    hiddenButtons.assign(layouts.size(), {});
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        auto* bar = new QToolBar(T(layouts[k].title), this);
+        bar->setObjectName(layouts[k].objectName);
+        bar->setIconSize(QSize(21, 21));
+        // The extra-data and dimensions bars dock only at the top.
+        if (k >= 4)
+            bar->setAllowedAreas(Qt::TopToolBarArea);
+        // Modes with results, and extra data with dimensions, share a row.
+        if (k == 2 || k == 4)
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, bar);
+        toolbars.push_back(bar);
+        SetHiddenButtons(static_cast<int>(k), {});
+    }
+}
+
+void CMainFrame::SetHiddenButtons(int index, const std::set<int>& ids)
+{
+    if (index < 0 || index >= static_cast<int>(toolbars.size()))
+        return;
+    hiddenButtons[index] = ids;
+    const tv::ToolbarLayout& layout = tv::Toolbars()[index];
+    tv::ToolbarLayout shown = layout;
+    shown.buttons.clear();
+    for (int id : layout.buttons)
+        if (id == 0 || ids.count(id) == 0)
+            shown.buttons.push_back(id);
+    // Every bar ends with its customise button.
+    shown.buttons.push_back(0);
+    shown.buttons.push_back(tv::cmd::CustomizeToolbars);
+    tv::FillToolbar(toolbars[index], shown, *registry);
+}
+
+void CMainFrame::SaveToolbarState() const
+{
+    QSettings profile = Profile();
+    const auto& layouts = tv::Toolbars();
+    for (std::size_t k = 0; k < toolbars.size(); ++k) {
+        QVariantList hidden;
+        for (int id : hiddenButtons[k])
+            hidden << id;
+        QVariantMap state;
+        state["visible"] = !toolbars[k]->isHidden();
+        state["area"] = static_cast<int>(toolBarArea(toolbars[k]));
+        state["hidden"] = hidden;
+        profile.setValue(QString("Toolbars/") + layouts[k].objectName, state);
+    }
+    profile.setValue("Toolbars/Workspace", saveState());
+}
+
+void CMainFrame::LoadToolbarState()
+{
+    QSettings profile = Profile();
+    const auto& layouts = tv::Toolbars();
+    restoreState(profile.value("Toolbars/Workspace").toByteArray());
+    for (std::size_t k = 0; k < toolbars.size(); ++k) {
+        const QVariant value = profile.value(QString("Toolbars/") + layouts[k].objectName);
+        if (!value.isValid())
+            continue;
+        const QVariantMap state = value.toMap();
+        std::set<int> hidden;
+        // Only the bar's own buttons can be hidden; anything else in the profile is ignored.
+        for (const QVariant& id : state.value("hidden").toList())
+            for (int own : layouts[k].buttons)
+                if (own != 0 && own == id.toInt())
+                    hidden.insert(own);
+        SetHiddenButtons(static_cast<int>(k), hidden);
+        toolbars[k]->setVisible(state.value("visible", true).toBool());
+    }
+}
+
+void CMainFrame::CustomizeToolbars()
+{
+    ToolbarCustomizeDlg dialog(*registry, this, hiddenButtons);
+    if (dialog.exec() == QDialog::Accepted)
+        for (std::size_t k = 0; k < toolbars.size(); ++k)
+            SetHiddenButtons(static_cast<int>(k), dialog.Hidden(static_cast<int>(k)));
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    for (QToolBar* bar : toolbars)
+        menu->addAction(bar->toggleViewAction());
+    menu->addAction(registry->Action(tv::cmd::StatusBar));
+    menu->addSeparator();
+    menu->addAction(registry->Action(tv::cmd::CustomizeToolbars));
+    return menu;
+}
+
+void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
+
+bool CMainFrame::StatusBarShown() const { return !statusBar()->isHidden(); }
+
+void CMainFrame::SetTheme(int id)
+{
+    theme = tv::ValidTheme(id);
+    Profile().setValue("ApplicationLook", theme);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        tv::ApplyTheme(*app, theme);
+    update();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    SaveToolbarState();
+    QMainWindow::closeEvent(event);
+}
+
+// --- help and about ------------------------------------------------------------
+
+QString CMainFrame::HelpPage() const
+{
+#ifdef TARVEXV_GUIDE_SOURCE_DIR
+    const QString source = TARVEXV_GUIDE_SOURCE_DIR;
+#else
+    const QString source;
+#endif
+    return tv::FindGuide(tv::russianTexts(), tv::GuideFolders(QCoreApplication::applicationDirPath(), source));
+}
+
+void CMainFrame::ShowHelp()
+{
+    const QString page = HelpPage();
+    if (page.isEmpty()) {
+        QMessageBox::warning(this, "TarvexV",
+                             T({"The user guide was not found next to the program (doc/guide/en/index.html).",
+                                "Руководство пользователя не найдено рядом с программой (doc/guide/ru/index.html)."}));
+        return;
+    }
+    if (!openUrl(page))
+        QMessageBox::warning(this, "TarvexV",
+                             T({"The user guide could not be opened: ", "Не удалось открыть руководство: "}) + page);
+}
+
+void CMainFrame::ShowAbout()
+{
+    AboutDlg dialog(this);
+    dialog.exec();
+}
+
+// --- files ----------------------------------------------------------------------
+
+void CMainFrame::OpenFile()
+{
+    QString path = QFileDialog::getOpenFileName(this, T({"Open", "Открыть"}), QString(), "TarvexV Files (*.bin)");
     if (!path.isEmpty())
         doc->OpenDocument(path);
 }
 
-void CMainFrame::FillRecentMenu()
+void CMainFrame::Reload() { doc->Reload(); }
+
+bool CMainFrame::CanReload() const { return doc->CanReload(); }
+
+void CMainFrame::Exit() { close(); }
+
+void CMainFrame::FillRecentMenu(QMenu* menu)
 {
-    recentMenu->clear();
+    menu->clear();
     const QStringList& files = recentFiles.Files();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        recentMenu->addAction(QString("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path), this,
-                              [this, path] { OpenRecent(path); });
+        menu->addAction(QString("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path), this, [this, path] { OpenRecent(path); });
     }
-    recentMenu->setEnabled(true);
     if (files.isEmpty())
-        recentMenu->addAction(tv::BiText{"(none)", "(нет)"}.get())->setEnabled(false);
+        menu->addAction(T({"(none)", "(нет)"}))->setEnabled(false);
 }
 
 void CMainFrame::OpenRecent(const QString& path)
@@ -119,13 +376,11 @@ void CMainFrame::OpenRecent(const QString& path)
     doc->OpenDocument(path);
 }
 
-void CMainFrame::OnReload() { doc->Reload(); }
-
 void CMainFrame::UpdateStatus()
 {
     FillLoadCases();
     elementsPane->setText(QString::number(doc->Model().ElementCount()));
-    reloadAction->setEnabled(doc->CanReload());
+    UpdateCommands();
     if (!doc->FilePath().isEmpty())
         setWindowTitle(QFileInfo(doc->FilePath()).fileName() + " - TarvexV");
 }
@@ -142,6 +397,15 @@ void CMainFrame::ShowLoadWarning(const QString& text)
         statusBar()->showMessage(text);
 }
 
+void CMainFrame::OpenSettings()
+{
+    SettingDialogContext ctx;
+    ctx.language = doc->Language();
+    ctx.defaultPipeRadius = doc->Model().DefaultRadius();
+    ctx.hasDimensions = !doc->Dimensions().Empty();
+    RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
+}
+
 void CMainFrame::ApplySettings(const SettingDialogContext& context)
 {
     const TarvexVSetting& record = TarvexVSetting::Get();
@@ -154,6 +418,12 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
         ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
         view->update();
     }
+}
+
+void CMainFrame::OpenResultsTable()
+{
+    if (doc->Model().ElementCount() > 0)
+        ResultViewer::ShowResultsTable(doc, view, this, 0, false);
 }
 
 // --- the load-case box -----------------------------------------------------------
@@ -170,6 +440,15 @@ void CMainFrame::FillLoadCases()
     if (current >= 0 && current < loadCaseBox->count())
         loadCaseBox->setCurrentIndex(current);
     loadCaseBox->setVisible(loadCaseBox->count() > 0);
+}
+
+void CMainFrame::NextLoadCase()
+{
+    if (!loadCaseBox || loadCaseBox->count() == 0 || loadCaseBox->currentIndex() < 0)
+        return;
+    const int next = (loadCaseBox->currentIndex() + 1) % loadCaseBox->count();
+    loadCaseBox->setCurrentIndex(next);
+    OnLoadCasePicked(next);
 }
 
 void CMainFrame::OnLoadCasePicked(int index)
@@ -216,13 +495,12 @@ void CMainFrame::CreateView()
     view->SetLayers(scene.get());
     scene->SetDimensionLayer(&view->DimensionsLayer());
     ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
-    CreateViewMenus();
-    CreateStressCommand();
     CreateViewStatusPanes();
     CreateResultCommands();
-    CreateShowHideCommands();
-    CreateSymbolCommands();
-    CreateCancelCommand();
+    showHideCommands = new tv::ShowHideCommands(doc, this);
+    connect(showHideCommands, &tv::ShowHideCommands::modelChanged, view, [this] { view->update(); });
+    showHideCommands->SetSupportToggles(&doc->ViewComponents());
+    showHideCommands->SetStore(&doc->StateStore());
     jetForce = new tv::JetForceExport(*view, this);
     connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
     connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
@@ -239,45 +517,27 @@ void CMainFrame::CreateView()
     connect(doc, &CTarvexVDoc::resultsLoaded, view, &CTarvexView::OnResultsLoaded);
     connect(doc, &CTarvexVDoc::resultsLoaded, this, &CMainFrame::FillLoadCases);
     connect(doc, &CTarvexVDoc::operationCancelled, view, &CTarvexView::CancelOperation);
+    connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
     connect(view, &CTarvexView::capsChanged, this, [this](bool caps) {
         TarvexVSetting::Get().closingPipes = caps ? 1 : 0;
         StoreSettingsAndReport(this);
     });
+    connect(view, &CTarvexView::switchPaneRequested, this, &CMainFrame::NextLoadCase);
+    connect(view, &CTarvexView::resultsTableRequested, this, &CMainFrame::OpenResultsTable);
     connect(view, &CTarvexView::frameDrawn, this, &CMainFrame::UpdateViewPanes);
     connect(view, &GLViewWidget::cameraChanged, this, &CMainFrame::UpdateViewPanes);
     connect(view, &GLViewWidget::contextMenuRequested, this, &CMainFrame::ShowViewContextMenu);
     connect(view, &GLViewWidget::contextCreationFailed, this, &CMainFrame::ShowMissingContext);
-    // Shortcuts of disabled commands must not fire, so the rules are also kept fresh on a timer.
-    auto* rules = new QTimer(this);
-    rules->setInterval(250);
-    connect(rules, &QTimer::timeout, this, &CMainFrame::UpdateViewActions);
-    rules->start();
 }
 
 void CMainFrame::CreateResultCommands()
 {
     resultCommands = new ResultCommands(doc, view, this);
-    resultCommands->AddActions(ViewMenu("Modes"));
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
-    connect(doc, &CTarvexVDoc::modelLoaded, resultCommands, &ResultCommands::UpdateActions);
-    connect(doc, &CTarvexVDoc::resultsLoaded, resultCommands, &ResultCommands::UpdateActions);
     for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied})
         connect(doc, signal, resultCommands, &ResultCommands::UpdateStatusPanes);
-    // Shortcuts of disabled commands must not fire: the rules stay fresh.
-    auto* rules = new QTimer(resultCommands);
-    rules->setInterval(250);
-    connect(rules, &QTimer::timeout, resultCommands, &ResultCommands::UpdateActions);
-    rules->start();
-}
-
-void CMainFrame::CreateCancelCommand()
-{
-    auto* cancel = new QAction(tv::BiText{"&Cancel operation", "&Отменить операцию"}.get(), this);
-    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(cancel, &QAction::triggered, this, &CMainFrame::CancelOperation);
-    ViewMenu("Modes")->addAction(cancel);
 }
 
 void CMainFrame::CancelOperation()
@@ -293,7 +553,7 @@ void CMainFrame::CancelOperation()
     if (model.ResultDisplayMode() != ResultNone) {
         model.LeaveResultDisplay();
         doc->Display().resultDisplayMode = model.ResultDisplayMode();
-        UpdateViewActions();
+        UpdateCommands();
         if (resultCommands)
             resultCommands->UpdateStatusPanes();
         view->update();
@@ -302,187 +562,11 @@ void CMainFrame::CancelOperation()
     showMinimized();
 }
 
-void CMainFrame::CreateSymbolCommands()
-{
-    // The kinds' switches are reached by their keys only.
-    for (const SymbolSwitch& sw : SymbolSwitches()) {
-        auto* a = new QAction(QString::fromLatin1(sw.menuText), this);
-        if (sw.key)
-            a->setShortcut(QKeySequence(Qt::SHIFT | static_cast<Qt::Key>(sw.key)));
-        const std::uint16_t bit = sw.bit;
-        connect(a, &QAction::triggered, this, [this, bit] { doc->ToggleSymbols(bit); });
-        addAction(a);
-        symbolActions.push_back(a);
-    }
-    auto* dialog = new QAction(tv::BiText{"S&ymbols...", "С&имволы..."}.get(), this);
-    dialog->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(dialog, &QAction::triggered, this, [this] {
-        if (doc->Model().ElementCount() == 0)
-            return;
-        view->Freeze();
-        SupportDlg dlg(*doc, this);
-        dlg.exec();
-        view->Unfreeze();
-    });
-    ViewMenu("Modes")->addAction(dialog);
-    // A switch works only for a kind the loaded model has.
-    auto rules = [this, dialog] {
-        const CViewComponentsManager& c = doc->ViewComponents();
-        const bool loaded = doc->Model().ElementCount() > 0;
-        for (std::size_t k = 0; k < symbolActions.size(); ++k) {
-            const std::uint16_t bit = SymbolSwitches()[k].bit;
-            symbolActions[k]->setEnabled(loaded && c.Present(bit));
-            symbolActions[k]->setCheckable(true);
-            symbolActions[k]->setChecked(loaded && c.Present(bit) && c.Shown(bit));
-        }
-        dialog->setEnabled(loaded);
-    };
-    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied, &CTarvexVDoc::displayChanged})
-        connect(doc, signal, this, rules);
-    rules();
-    connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
-    showHideCommands->SetSupportToggles(&doc->ViewComponents());
-    showHideCommands->SetStore(&doc->StateStore());
-}
-
-void CMainFrame::CreateShowHideCommands()
-{
-    showHideCommands = new tv::ShowHideCommands(doc, this);
-    QMenu* menu = ViewMenu(QStringLiteral("View"));
-    auto* showHide = new QAction(QStringLiteral("Sho&w/Hide dialog..."), this);
-    showHide->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::SHIFT | Qt::Key_F4)});
-    auto* selection = new QAction(QStringLiteral("&Selection..."), this);
-    selection->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    menu->addAction(showHide);
-    menu->addAction(selection);
-    connect(showHide, &QAction::triggered, this,
-            [this] { showHideCommands->OnShowHide(QGuiApplication::keyboardModifiers()); });
-    connect(selection, &QAction::triggered, this, [this] { showHideCommands->OnSelection(); });
-    connect(showHideCommands, &tv::ShowHideCommands::modelChanged, view, [this] { view->update(); });
-    auto enable = [this, showHide, selection] {
-        showHide->setEnabled(showHideCommands->Enabled());
-        selection->setEnabled(showHideCommands->Enabled());
-    };
-    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied})
-        connect(doc, signal, this, enable);
-    enable();
-}
-
-QMenu* CMainFrame::ViewMenu(const QString& path)
-{
-    auto found = viewMenus.find(path);
-    if (found != viewMenus.end())
-        return found->second;
-    QMenu* menu = nullptr;
-    const int slash = path.lastIndexOf('/');
-    if (slash < 0) {
-        // Top-level menus are shared with other commands: reuse one of the same title.
-        for (QAction* a : menuBar()->actions())
-            if (a->menu() && a->menu()->title().remove('&') == path)
-                menu = a->menu();
-        if (!menu)
-            menu = menuBar()->addMenu(path);
-    } else {
-        QMenu* parentMenu = ViewMenu(path.left(slash));
-        menu = new QMenu(path.mid(slash + 1), parentMenu);
-        parentMenu->insertMenu(ViewCommandInsertPoint(parentMenu), menu);
-    }
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateViewActions);
-    viewMenus[path] = menu;
-    return menu;
-}
-
-void CMainFrame::CreateViewMenus()
-{
-    for (const tv::ViewCommandEntry& entry : tv::ViewCommands()) {
-        QMenu* menu = ViewMenu(QString::fromLatin1(entry.menu));
-        QString text = QString::fromLatin1(entry.text);
-        auto* action = new QAction(this);
-        if (entry.keys.empty() && entry.keyText[0] != '\0')
-            text += '\t' + QString::fromLatin1(entry.keyText);
-        action->setText(text);
-        action->setShortcuts(QList<QKeySequence>(entry.keys.begin(), entry.keys.end()));
-        action->setCheckable(entry.checkable);
-        const int id = entry.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            view->OnCommand(id);
-            UpdateViewActions();
-        });
-        menu->insertAction(ViewCommandInsertPoint(menu), action);
-        viewActions[id] = action;
-    }
-    UpdateViewActions();
-}
-
-QAction* CMainFrame::ViewCommandInsertPoint(QMenu* menu) const
-{
-    // In the File menu the view's commands stay above the recent files and Exit;
-    // elsewhere they are appended.
-    if (fileViewCommandsEnd && menu->actions().contains(fileViewCommandsEnd))
-        return fileViewCommandsEnd;
-    return nullptr;
-}
-
-QAction* CMainFrame::ViewAction(int id) const
-{
-    auto found = viewActions.find(id);
-    return found == viewActions.end() ? nullptr : found->second;
-}
-
-void CMainFrame::CreateStressCommand()
-{
-    stressAction = new QAction(tv::BiText{"S&tresses...", "&Напряжения..."}.get(), this);
-    stressAction->setShortcut(QKeySequence(Qt::Key_F6));
-    stressAction->setCheckable(true);
-    connect(stressAction, &QAction::triggered, this, [this] {
-        int entry = -1;
-        const int result = tv::RunStressesCommand(*doc, view, this, &entry);
-        UpdateViewActions();
-        // The results table opens at the chosen stress case.
-        if (result == StressDlg::ShowInTable && entry >= 0 && entry < doc->Model().StressTableCount())
-            ResultViewer::ShowResultsTable(doc, view, this, entry, true);
-    });
-    ViewMenu("Modes")->addAction(stressAction);
-
-    legendAction = new QAction(tv::BiText{"Legend settings...", "Настройка легенды..."}.get(), this);
-    connect(legendAction, &QAction::triggered, this, [this] {
-        LegendShiftDlg dialog(scene->Legends().first, this);
-        dialog.apply = [this](const tv::LegendPosition& p) {
-            scene->Legends().first = p;
-            view->update();
-        };
-        dialog.exec();
-    });
-}
-
-void CMainFrame::UpdateViewActions()
-{
-    if (stressAction) {
-        stressAction->setEnabled(tv::StressesCommandEnabled(*doc));
-        stressAction->setChecked(tv::StressesCommandChecked(*doc));
-        legendAction->setEnabled(doc->Model().ElementCount() > 0 && tv::StressesCommandChecked(*doc));
-    }
-    if (!view)
-        return;
-    for (auto& [id, action] : viewActions) {
-        action->setEnabled(view->IsCommandEnabled(id));
-        if (action->isCheckable())
-            action->setChecked(view->IsCommandChecked(id));
-    }
-}
-
 void CMainFrame::ShowViewContextMenu(const QPoint& globalPos)
 {
-    UpdateViewActions();
+    UpdateCommands();
     QMenu menu(this);
-    for (int id : tv::ViewContextMenu()) {
-        if (id == 0)
-            menu.addSeparator();
-        else if (QAction* action = ViewAction(id))
-            menu.addAction(action);
-    }
-    if (legendAction)
-        menu.addAction(legendAction);
+    tv::BuildMenu(&menu, tv::ContextMenu(), *registry, nullptr);
     menu.exec(globalPos);
 }
 
@@ -534,34 +618,4 @@ void CMainFrame::ShowMissingContext()
     old->setParent(this);
     old->hide();
     setCentralWidget(message);
-}
-
-void CMainFrame::CreateTableCommands()
-{
-    QMenu* results = nullptr;
-    for (QAction* a : menuBar()->actions())
-        if (a->menu() && a->menu()->title().remove('&') == "Results")
-            results = a->menu();
-    if (!results)
-        results = menuBar()->addMenu(tr("&Results"));
-    tableAction = results->addAction(tv::BiText{"&Table...", "&Таблица..."}.get(), this,
-                                     &CMainFrame::OpenResultsTable);
-    tableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    auto update = [this] {
-        const CModel& model = doc->Model();
-        tableAction->setEnabled(model.ElementCount() > 0 &&
-                                (model.Displacements().HasForms() || model.StressTableCount() > 0));
-    };
-    connect(doc, &CTarvexVDoc::modelLoaded, this, update);
-    connect(doc, &CTarvexVDoc::modelEmptied, this, update);
-    connect(doc, &CTarvexVDoc::resultsLoaded, this, update);
-    update();
-    if (view)
-        connect(view, &CTarvexView::resultsTableRequested, this, &CMainFrame::OpenResultsTable);
-}
-
-void CMainFrame::OpenResultsTable()
-{
-    if (doc->Model().ElementCount() > 0)
-        ResultViewer::ShowResultsTable(doc, view, this, 0, false);
 }

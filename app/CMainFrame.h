@@ -1,43 +1,48 @@
 #pragma once
-// The main window: menus, status bar, and the wiring of commands to the document.
+// The main window: menus, toolbars and status bar built from the command
+// registry, the language switch, themes, help, and the wiring of the view and
+// the document.
 
 #include "app/RecentFiles.h"
+#include "commands/CommandPorts.h"
 
 #include <QMainWindow>
 
-
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CTarvexVDoc;
+class DocumentCommands;
 class ResultCommands;
 class CTarvexView;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QToolBar;
 struct SettingDialogContext;
 
 namespace tv {
+class CommandRegistry;
 class JetForceExport;
 class ModelScene;
 class ShowHideCommands;
 }
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public tv::ShellPort {
     Q_OBJECT
 public:
     explicit CMainFrame(CTarvexVDoc* doc, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    void OnFileOpen();
-    void OnReload();
-
     CTarvexView* View() const { return view; }
-    // The action of a view command id, null when there is none.
-    QAction* ViewAction(int id) const;
-    // Re-evaluates the enable and check rules of the view's commands.
-    void UpdateViewActions();
+    tv::CommandRegistry& Commands() const { return *registry; }
+    // The action of a command id, null when there is none.
+    QAction* CommandAction(int id) const;
+    // Re-evaluates the enable and check rules of every command.
+    void UpdateCommands();
     // Writes phi, theta and the scale into their status panes.
     void UpdateViewPanes();
 
@@ -47,70 +52,91 @@ public:
     // one and shows the box only when it has entries.
     void FillLoadCases();
     QComboBox* LoadCaseBox() const { return loadCaseBox; }
-    QAction* StressAction() const { return stressAction; }
-    QAction* LegendAction() const { return legendAction; }
     ResultCommands* Results() const { return resultCommands; }
     tv::JetForceExport* JetForce() const { return jetForce; }
     // F4 / Ctrl+F4: the show/hide and painting dialogs.
     tv::ShowHideCommands* ShowHide() const { return showHideCommands; }
-    // Esc: stops an animation, else ends the result display, else minimises.
-    void CancelOperation();
     // The Settings dialog's "OK"/"Apply": the model and the view take the settings.
     void ApplySettings(const SettingDialogContext& context);
+    // The six toolbars in their order (main, edit, modes, results, extra data, dimensions).
+    const std::vector<QToolBar*>& ToolBars() const { return toolbars; }
+    // The buttons the user took off a toolbar (its index), by command id.
+    const std::set<int>& HiddenButtons(int bar) const { return hiddenButtons[bar]; }
+    void SetHiddenButtons(int bar, const std::set<int>& ids);
+    // Each toolbar's customisation (shown, area, hidden buttons) in the
+    // framework profile under "Toolbars/<saved-state name>".
+    void SaveToolbarState() const;
+    void LoadToolbarState();
+    // The help page opened for the language: found by F1, empty when missing.
+    QString HelpPage() const;
+    // How F1 opens a page; tests put their own in. False: it could not be opened.
+    std::function<bool(const QString&)> openUrl;
+
+    // --- ShellPort ----------------------------------------------------------
+    void OpenFile() override;
+    void Reload() override;
+    bool CanReload() const override;
+    void Exit() override;
+    void OpenResultsTable() override;
+    // Esc: stops an animation, else ends the result display, else minimises.
+    void CancelOperation() override;
+    // Ctrl+Tab: the next entry of the load-case box (after the last, the first).
+    void NextLoadCase() override;
+    void OpenSettings() override;
+    // The process, the document and the settings take the language; every
+    // menu, toolbar, status pane and open window shows its texts in it.
+    void SetLanguage(int language) override;
+    void SetTheme(int themeId) override;
+    int Theme() const override { return theme; }
+    void CustomizeToolbars() override;
+    void ToggleStatusBar() override;
+    bool StatusBarShown() const override;
+    void ShowHelp() override;
+    void ShowAbout() override;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The bars' own menu: the toolbars, the status bar and "Customize...".
+    QMenu* createPopupMenu() override;
 
 private:
     void UpdateStatus();
-    void FillRecentMenu();
+    void FillRecentMenu(QMenu* menu);
     void OpenRecent(const QString& path);
     void ShowLoadFailure(const QString& text);
     void ShowLoadWarning(const QString& text);
     void OnLoadCasePicked(int index);
-    // The view as the central widget, its menus, status panes and document messages.
+    // The view as the central widget, its layers and document messages.
     void CreateView();
-    void CreateViewMenus();
-    // "S&tresses...\tF6" in the Modes menu and "Legend settings..." for the
-    // view's context menu.
-    void CreateStressCommand();
+    void CreateCommands();
+    void CreateToolbars();
+    // Menus, toolbar titles and status panes in the language now active.
+    void Retranslate();
+    void BuildMenus();
     void CreateViewStatusPanes();
-    // F5, Ctrl+F5, Alt++ and Alt+- with their status panes.
+    // F5, Ctrl+F5, F7, F10 and the animation, with their status panes.
     void CreateResultCommands();
-    void CreateShowHideCommands();
-    // The support-symbol switches (Shift+A ...) and the symbols dialog (F3).
-    void CreateSymbolCommands();
-    void CreateCancelCommand();
-    QMenu* ViewMenu(const QString& path);
-    // The action before which the view's commands go in `menu` (null: at the end).
-    QAction* ViewCommandInsertPoint(QMenu* menu) const;
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
     void ShowMissingContext();
-    // The Results menu's "Table..." and the view's hand-over to the results table.
-    void CreateTableCommands();
-    void OpenResultsTable();
 
     CTarvexVDoc* doc;
-    QLabel* elementsPane;
-    QAction* reloadAction;
-    QAction* fileViewCommandsEnd = nullptr;
     CTarvexView* view = nullptr;
-    std::map<int, QAction*> viewActions;
-    std::map<QString, QMenu*> viewMenus;
+    tv::CommandRegistry* registry = nullptr;
+    std::unique_ptr<DocumentCommands> documentCommands;
+    std::vector<QToolBar*> toolbars;
+    std::vector<std::set<int>> hiddenButtons;
     RecentFiles recentFiles;
-    QMenu* recentMenu = nullptr;
+    QLabel* elementsPane = nullptr;
     QLabel* phiPane = nullptr;
     QLabel* thetaPane = nullptr;
     QLabel* scalePane = nullptr;
     QComboBox* loadCaseBox = nullptr;
     std::unique_ptr<tv::ModelScene> scene;
-    QAction* stressAction = nullptr;
-    QAction* legendAction = nullptr;
     ResultCommands* resultCommands = nullptr;
     tv::JetForceExport* jetForce = nullptr;
-    QAction* tableAction = nullptr;
     tv::ShowHideCommands* showHideCommands = nullptr;
-    std::vector<QAction*> symbolActions;
+    int theme;
 };

@@ -6,7 +6,6 @@
 #include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 
-#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -53,12 +52,4 @@ bool CTarvexVApp::InitInstance()
     return true;
 }
 
-void CTarvexVApp::SetLanguage(int language)
-{
-    QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
-    doc->SetLanguage(language);
-    if (TarvexVSetting::Get().language != language) {
-        TarvexVSetting::Get().language = language;
-        StoreSettingsAndReport(frame.get());
-    }
-}
+void CTarvexVApp::SetLanguage(int language) { frame->SetLanguage(language); }

@@ -178,8 +178,14 @@ bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)
 bool CTarvexVDoc::OpenDocument(const QString& path)
 {
     const LoadOutcome outcome = LoadFrom(path);
-    if (outcome == LoadOutcome::Loaded)
-        filePath = QFileInfo(path).absoluteFilePath();
+    if (outcome == LoadOutcome::Loaded) {
+        const QString loaded = QFileInfo(path).absoluteFilePath();
+        // Dimensions belong to the file they were placed on; opening the same
+        // file again keeps them, as Reload does.
+        if (loaded != filePath)
+            dimensions.Clear();
+        filePath = loaded;
+    }
     return FinishLoad(outcome);
 }
 

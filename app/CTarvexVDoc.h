@@ -82,7 +82,8 @@ public:
     // registers and unregisters itself.
     ResultViewer* ResultsTable() const { return resultsTable; }
     void SetResultsTable(ResultViewer* table) { resultsTable = table; }
-    // The dimensions placed on the model; they stay over reloads until deleted.
+    // The dimensions placed on the model; they stay over reloads until deleted
+    // and go when another file is opened.
     tv::DimensionList& Dimensions() { return dimensions; }
     const tv::DimensionList& Dimensions() const { return dimensions; }
 

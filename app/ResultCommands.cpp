@@ -10,9 +10,7 @@
 #include "view/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -47,101 +45,6 @@ ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
     if (view)
         exporter = std::make_unique<tv::AnimationExport>(*view, animator, window);
     connect(this, &ResultCommands::animationExportRequested, this, &ResultCommands::ExportAnimation);
-}
-
-void ResultCommands::AddActions(QMenu* menu)
-{
-    struct Entry {
-        int id;
-        const char* text;
-        QList<QKeySequence> keys;
-        std::function<void()> run;
-    };
-    const Entry entries[] = {
-        {tv::cmd::Displacements, "&Displacements...\tF5", {QKeySequence(Qt::Key_F5)}, [this] { ShowDialog(false); }},
-        {tv::cmd::Accelerations, "Accelerations...\tCtrl+F5", {QKeySequence(Qt::CTRL | Qt::Key_F5)},
-         [this] { ShowDialog(true); }},
-        {tv::cmd::DisplacementScaleUp, "Displacements scaling up\tAlt++",
-         {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)}, [this] { StepRatio(-1); }},
-        {tv::cmd::DisplacementScaleDown, "Displacements scaling down\tAlt+-", {QKeySequence(Qt::ALT | Qt::Key_Minus)},
-         [this] { StepRatio(1); }},
-        {tv::cmd::EigenForms, "&Eigen Forms...\tF7", {QKeySequence(Qt::Key_F7)}, [this] { ShowFormsDialog(); }},
-        {tv::cmd::Animation, "&Animation\tF8", {QKeySequence(Qt::Key_F8)}, [this] { ToggleAnimation(); }},
-        {tv::cmd::TimeHistory, "Time &History...\tF10", {QKeySequence(Qt::Key_F10)},
-         [this] { ShowTimeHistoryDialog(); }},
-        {tv::cmd::InvertEigenShape, "Invert Eigen Mode Shape\tSpace", {QKeySequence(Qt::Key_Space)},
-         [this] { InvertShape(); }},
-    };
-    for (const Entry& e : entries) {
-        auto* action = new QAction(QString::fromLatin1(e.text), window);
-        // The key text is in the entry's text already.
-        action->setShortcuts(e.keys);
-        action->setShortcutVisibleInContextMenu(false);
-        const bool checkable = e.id == tv::cmd::Displacements || e.id == tv::cmd::Accelerations ||
-                               e.id == tv::cmd::EigenForms || e.id == tv::cmd::Animation;
-        action->setCheckable(checkable);
-        connect(action, &QAction::triggered, this, [this, run = e.run] {
-            run();
-            UpdateActions();
-        });
-        window->addAction(action);
-        menu->addAction(action);
-        actions[e.id] = action;
-    }
-    // The export has its text in both languages and no key.
-    auto* exportAction = new QAction(QString::fromUtf8(tv::BiText{"Export Animation to AVI...", "Экспорт анимации в AVI..."}.get()), window);
-    connect(exportAction, &QAction::triggered, this, [this] {
-        ExportAnimation(0);
-        UpdateActions();
-    });
-    menu->addAction(exportAction);
-    actions[tv::cmd::AnimationExport] = exportAction;
-    // Ctrl+F8 asks for the animation settings before F8's work; it has no menu entry.
-    auto* withSettings = new QAction(window);
-    withSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
-    connect(withSettings, &QAction::triggered, this, [this] {
-        ToggleAnimation(true);
-        UpdateActions();
-    });
-    window->addAction(withSettings);
-    connect(menu, &QMenu::aboutToShow, this, &ResultCommands::UpdateActions);
-    UpdateActions();
-}
-
-QAction* ResultCommands::Action(int id) const
-{
-    auto found = actions.find(id);
-    return found == actions.end() ? nullptr : found->second;
-}
-
-void ResultCommands::UpdateActions()
-{
-    const CModel& model = doc->Model();
-    const bool loaded = model.ElementCount() > 0;
-    const int mode = model.ResultDisplayMode();
-    auto set = [this](int id, bool enabled, bool checked) {
-        if (QAction* a = Action(id)) {
-            a->setEnabled(enabled);
-            if (a->isCheckable())
-                a->setChecked(checked);
-        }
-    };
-    set(tv::cmd::Displacements, loaded && model.Displacements().HasForms(),
-        mode == ResultDisplacement && model.Displacements().Selected());
-    set(tv::cmd::Accelerations, loaded && model.Accelerations().HasForms(),
-        mode == ResultAcceleration && model.Accelerations().Selected());
-    const bool ratioShown = loaded && (mode == ResultDisplacement || mode == ResultAcceleration ||
-                                       mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory);
-    set(tv::cmd::DisplacementScaleUp, ratioShown, false);
-    set(tv::cmd::DisplacementScaleDown, ratioShown, false);
-    set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
-        (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
-    set(tv::cmd::Animation, ratioShown, animator.Running());
-    set(tv::cmd::AnimationExport, ratioShown, false);
-    set(tv::cmd::TimeHistory, loaded && model.TimeHistory().HasForms(),
-        mode == ResultTimeHistory && model.TimeHistory().Selected());
-    set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
-        false);
 }
 
 void ResultCommands::AddStatusPanes(QStatusBar* bar)
@@ -291,7 +194,6 @@ void ResultCommands::ExportAnimation(int source)
         return;
     StopAnimation();
     exporter->Run(static_cast<tv::ClipSource>(source));
-    UpdateActions();
     UpdateStatusPanes();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The document's commands of the result displays: the dialogs of F5, Ctrl+F5
-// and F7, the ratio steps of Alt++ and Alt+-, the animation of F8 with its
-// timer, the Space key, and the two status panes that name the shown form and
-// its ratio.
+// What the result-display commands do: the dialogs of F5, Ctrl+F5, F7 and
+// F10, the ratio steps of Alt++ and Alt+-, the animation of F8 with its timer,
+// the Space key, and the two status panes that name the shown form and its
+// ratio.
 
 #include "app/AnimationDlg.h"
 #include "app/DisplacementDlg.h"
@@ -20,9 +20,7 @@
 class CModel;
 class CTarvexVDoc;
 class CTarvexView;
-class QAction;
 class QLabel;
-class QMenu;
 class QStatusBar;
 class QTimer;
 
@@ -42,11 +40,7 @@ class ResultCommands : public QObject {
 public:
     ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window);
 
-    void AddActions(QMenu* menu);
     void AddStatusPanes(QStatusBar* bar);
-    QAction* Action(int id) const;
-    // Enable and check rules of the commands.
-    void UpdateActions();
     void UpdateStatusPanes();
 
     // F5 (false) and Ctrl+F5 (true).
@@ -89,7 +83,6 @@ private:
     CTarvexVDoc* doc;
     CTarvexView* view;
     QWidget* window;
-    std::map<int, QAction*> actions;
     QLabel* statusPane = nullptr;
     QLabel* scalePane = nullptr;
     tv::FormAnimator animator;

@@ -9,9 +9,6 @@ class QWidget;
 
 namespace tv {
 
-// Command id of "S&tresses...\tF6".
-constexpr int StressesCommandId = 32859;
-
 // Enabled while stress tables exist; checked while a stress case is shown.
 bool StressesCommandEnabled(const CTarvexVDoc& doc);
 bool StressesCommandChecked(const CTarvexVDoc& doc);

@@ -10,29 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const std::vector<SymbolSwitch>& SymbolSwitches()
-{
-    static const std::vector<SymbolSwitch> switches = {
-        {32819, 0x0001, 'A', "Anchors", "A - Anchors"},
-        {32820, 0x1000, 'W', "Welds", "W - Welds"},
-        {32821, 0x0002, 'D', "Dampers", "D - Dampers"},
-        {32822, 0x0004, 'L', "Local Weights", "L - Valves/Weight"},
-        {32823, 0x0008, 'H', "Hangers", "H - Hangers"},
-        {32824, 0x0100, 'R', "Rod Hangers", "R - Rod Hangers"},
-        {32825, 0x0040, 'S', "Supports", "S - Supports"},
-        {32826, 0x0010, 'F', "Forces", "F - Conc. Forces"},
-        {32827, 0x0020, 'B', "Gaps", "B - Gaps"},
-        {32828, 0x0080, 'U', "Snubbers", "U - SnUbbers"},
-        {32829, 0x0200, 'I', "Slidings", "I - Slidings"},
-        {32830, 0x0400, 'G', "Guides", "G - Guides"},
-        {32831, 0x0800, 'J', "Restraints", "J - Restraints"},
-        {32832, 0x4000, 'C', "Rigid Struts", "C - Rigid struts"},
-        {32905, 0x8000, 'T', "Tees", "T - Tees"},
-        {32833, 0x2000, 0, "Movements Indicator", "Movements indicator"},
-    };
-    return switches;
-}
-
 SupportDlg::SupportDlg(CTarvexVDoc& d, QWidget* parent) : QDialog(parent), doc(d)
 {
     setWindowTitle(tv::BiText{"View symbols...", "Показать символы..."}.get());

@@ -3,6 +3,8 @@
 // toggles that kind, and the symbols dialog (F3), which sets them all at once
 // together with the node labels and node points.
 
+#include "commands/SymbolSwitches.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -11,18 +13,6 @@
 class QCheckBox;
 class CTarvexVDoc;
 class QWidget;
-
-// One switch: its command id, its bit in the document's view components, its
-// key letter (with Shift) and its texts.
-struct SymbolSwitch {
-    int id;
-    std::uint16_t bit;
-    char key;   // 0: no key
-    const char* menuText;
-    const char* dialogText;
-};
-const std::vector<SymbolSwitch>& SymbolSwitches();
-constexpr int SymbolsDialogId = 32849;
 
 // The symbols dialog ("View symbols..."): a box per kind, enabled when the kind
 // is present, and the node label and node point boxes.

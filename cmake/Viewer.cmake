@@ -8,6 +8,7 @@ file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/view/*.cpp ${PROJECT_SOURCE_DIR}/view/*.h
   ${PROJECT_SOURCE_DIR}/tables/*.cpp ${PROJECT_SOURCE_DIR}/tables/*.h
   ${PROJECT_SOURCE_DIR}/export/*.cpp ${PROJECT_SOURCE_DIR}/export/*.h
+  ${PROJECT_SOURCE_DIR}/commands/*.cpp ${PROJECT_SOURCE_DIR}/commands/*.h
   ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h)
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
@@ -25,6 +26,10 @@ target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_export tarv
 target_precompile_headers(tarvexv_viewer_lib PRIVATE <QWidget> <QDialog> <QString> <QPushButton>
   <QVBoxLayout> <QHBoxLayout> <QLabel> <QCheckBox> <QLineEdit> <QMessageBox>
   <functional> <memory> <string> <vector>)
+
+# F1 finds the user guide in the source tree when the program was not installed.
+target_compile_definitions(tarvexv_viewer_lib PRIVATE TARVEXV_GUIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/guide DESTINATION share/tarvexv)
 
 add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)

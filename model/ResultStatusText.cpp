@@ -55,6 +55,8 @@ std::string ResultStatusText(const CResultBaseModel& model)
 
 std::string ModelStatusText(const CModel& model)
 {
+    if (model.ElementCount() == 0)
+        return BiText{" Status: Piping", " Статус: Трубопровод"}.str();
     const int mode = model.ResultDisplayMode();
     if (mode == ResultStress) {
         const auto& tables = model.StressTables();

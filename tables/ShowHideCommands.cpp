@@ -90,4 +90,15 @@ void ShowHideCommands::OnSelection()
     paint->show();
 }
 
+void ShowHideCommands::Reopen()
+{
+    if (showHide) {
+        delete showHide.data();
+        OnShowHide(Qt::NoModifier);
+    } else if (paint) {
+        delete paint.data();
+        OnSelection();
+    }
+}
+
 } // namespace tv

@@ -31,6 +31,9 @@ public:
     void OnSelection();
     // Both commands need a model with elements.
     bool Enabled() const;
+    // An open dialog is built again, so that its texts follow the language now
+    // active; choices not yet applied in it are dropped. A closed one stays closed.
+    void Reopen();
 
     ShowHideDialog* ShowHideDlg() const { return showHide.data(); }
     PaintModelDlg* PaintDlg() const { return paint.data(); }

@@ -1,9 +1,6 @@
 #include "view/CTarvexView.h"
 
 #include "app/CTarvexVDoc.h"
-#include "export/dxfui/DxfCommand.h"
-#include "export/image/ImageExport.h"
-#include "export/print/ViewPrint.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 #include "view/ChangeCenterDlg.h"
@@ -283,11 +280,6 @@ void CTarvexView::OnCommand(int id)
     case cmd::Copy: CopyToClipboard(); break;
     case cmd::FindNode: FindNode(); break;
     case cmd::RemoveLocalAxis: RemoveLocalAxes(); break;
-    case cmd::ExportDxf: RunDxfExportCommand(*this); break;
-    case cmd::ExportImage: RunImageExportCommand(*this); break;
-    case cmd::Print: RunPrintCommand(*this); break;
-    case cmd::PrintPreview: RunPrintPreviewCommand(*this); break;
-    case cmd::PrintSetup: RunPrintSetupCommand(this); break;
     default: break;
     }
 }
@@ -301,7 +293,6 @@ bool CTarvexView::IsCommandEnabled(int id) const
     case cmd::ViewY:
     case cmd::ViewZ:
     case cmd::ViewIsometric:
-    case cmd::PrintSetup:
         return true;
     case cmd::Undo: return ModelLoaded() && camera.UndoAvailable();
     case cmd::Wireframe:

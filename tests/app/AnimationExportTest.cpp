@@ -211,9 +211,10 @@ TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
         return int(QDialog::Accepted);
     };
     // "Export Animation to AVI..." while displacements are shown.
-    commands->UpdateActions();
-    ASSERT_TRUE(commands->Action(tv::cmd::AnimationExport)->isEnabled());
-    commands->Action(tv::cmd::AnimationExport)->trigger();
+    frame->UpdateCommands();
+    ASSERT_NE(frame->CommandAction(tv::cmd::AnimationExport), nullptr);
+    ASSERT_TRUE(frame->CommandAction(tv::cmd::AnimationExport)->isEnabled());
+    frame->CommandAction(tv::cmd::AnimationExport)->trigger();
     const int w = frame->View()->Camera().width, h = frame->View()->Camera().height;
     EXPECT_EQ(shownWhileOpen, QRect(100, 30, w - 140, h - 80));
     EXPECT_TRUE(frame->View()->ExportRegionRect().isEmpty()) << "the region ends with the recording";

@@ -4,6 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
+#include "commands/Command.h"
 #include "app/CTarvexVDoc.h"
 #include "app/DisplacementDlg.h"
 #include "app/ResultCommands.h"
@@ -170,9 +171,9 @@ protected:
 
 TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
 {
-    commands->UpdateActions();
-    EXPECT_TRUE(commands->Action(tv::cmd::Displacements)->isEnabled());
-    EXPECT_FALSE(commands->Action(tv::cmd::Displacements)->isChecked());
+    frame->UpdateCommands();
+    EXPECT_TRUE(frame->CommandAction(tv::cmd::Displacements)->isEnabled());
+    EXPECT_FALSE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
     EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
     EXPECT_EQ(commands->StatusPane()->text(), " Status: Piping") << "no deformed shape, nothing painted";
 
@@ -184,7 +185,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
         dlg.SplineBox()->setChecked(false);
         return int(QDialog::Accepted);
     };
-    commands->Action(tv::cmd::Displacements)->trigger();
+    frame->CommandAction(tv::cmd::Displacements)->trigger();
     EXPECT_TRUE(frozenDuringDialog);
     EXPECT_FALSE(frame->View()->Frozen()) << "released after the dialog";
     const CModel& model = doc.Model();
@@ -193,7 +194,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_EQ(doc.Display().resultDisplayMode, 1);
     EXPECT_EQ(model.GradientMode(), 1);
     EXPECT_FALSE(doc.Display().displacement.spline);
-    EXPECT_TRUE(commands->Action(tv::cmd::Displacements)->isChecked());
+    EXPECT_TRUE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
     const QString name = QString::fromStdString(model.Displacements().forms[1].name);
     EXPECT_EQ(commands->StatusPane()->text(), "Status: Displacement - " + name);
     const QString ratio = QString::fromLatin1(model.Displacements().ratioTexts[1].data());
@@ -201,10 +202,10 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
 
     // Alt++ magnifies one step; Alt+- goes back.
     const int index = model.Displacements().ratioIndices[1];
-    commands->Action(tv::cmd::DisplacementScaleUp)->trigger();
+    frame->CommandAction(tv::cmd::DisplacementScaleUp)->trigger();
     EXPECT_EQ(model.Displacements().ratioIndices[1], index - 1);
     EXPECT_NE(commands->ScalePane()->text(), "D.Scale: " + ratio);
-    commands->Action(tv::cmd::DisplacementScaleDown)->trigger();
+    frame->CommandAction(tv::cmd::DisplacementScaleDown)->trigger();
     EXPECT_EQ(commands->ScalePane()->text(), "D.Scale: " + ratio);
 }
 
@@ -269,16 +270,16 @@ TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
     commands->InvertShape();
     EXPECT_EQ(model.EigenSign(), -1);
 
-    commands->UpdateActions();
-    ASSERT_TRUE(commands->Action(tv::cmd::Animation)->isEnabled());
-    commands->Action(tv::cmd::Animation)->trigger();
+    frame->UpdateCommands();
+    ASSERT_TRUE(frame->CommandAction(tv::cmd::Animation)->isEnabled());
+    frame->CommandAction(tv::cmd::Animation)->trigger();
     EXPECT_TRUE(commands->AnimationTimer()->isActive());
     EXPECT_TRUE(frame->View()->AnimationRunning());
     EXPECT_EQ(commands->Animator().TimerId(), 23456);
     const float first = commands->Animator().EigenFactor();
     commands->AnimationTick();
     EXPECT_NE(commands->Animator().EigenFactor(), first);
-    commands->Action(tv::cmd::Animation)->trigger();
+    frame->CommandAction(tv::cmd::Animation)->trigger();
     EXPECT_FALSE(commands->AnimationTimer()->isActive());
     EXPECT_FALSE(frame->View()->AnimationRunning());
 }

@@ -34,7 +34,11 @@ TEST(StatusText, TellsTheModeAndWhatIsShown)
         c.set(model);
         EXPECT_EQ(tv::ModelStatusText(model), c.english) << c.what;
     }
+    // Without a model the pane says piping, not an empty category.
+    const CModel none;
+    EXPECT_EQ(tv::ModelStatusText(none), " Status: Piping");
     tv::setRussianTexts(true);
+    EXPECT_EQ(tv::ModelStatusText(none), " Статус: Трубопровод");
     model.paintCategory = -1;
     model.SetStressMode(0);
     EXPECT_EQ(tv::ModelStatusText(model), "Статус: (Напряжение) " + table);

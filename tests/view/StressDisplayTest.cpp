@@ -4,8 +4,10 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
+#include "commands/Command.h"
 #include "app/CTarvexVDoc.h"
 #include "app/StressCommand.h"
+#include "commands/CommandIds.h"
 #include "model/CModel.h"
 #include "model/StressColours.h"
 #include "text/TextLanguage.h"
@@ -550,16 +552,16 @@ TEST(MainFrameStress, TheStressCommandsFollowTheShownCase)
     tvtest::WriteBytes(path, bytes);
     CTarvexVDoc doc;
     CMainFrame frame(&doc);
-    frame.UpdateViewActions();
-    EXPECT_FALSE(frame.StressAction()->isEnabled());
+    frame.UpdateCommands();
+    EXPECT_FALSE(frame.CommandAction(tv::cmd::Stresses)->isEnabled());
     ASSERT_TRUE(doc.OpenDocument(path));
-    frame.UpdateViewActions();
-    EXPECT_TRUE(frame.StressAction()->isEnabled());
-    EXPECT_FALSE(frame.StressAction()->isChecked());
-    EXPECT_FALSE(frame.LegendAction()->isEnabled());
-    EXPECT_EQ(frame.StressAction()->shortcut(), QKeySequence(Qt::Key_F6));
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.CommandAction(tv::cmd::Stresses)->isEnabled());
+    EXPECT_FALSE(frame.CommandAction(tv::cmd::Stresses)->isChecked());
+    EXPECT_FALSE(frame.CommandAction(tv::cmd::LegendSettings)->isEnabled());
+    EXPECT_EQ(frame.CommandAction(tv::cmd::Stresses)->shortcut(), QKeySequence(Qt::Key_F6));
     tv::ApplyStressChoice(doc, frame.View(), {});
-    frame.UpdateViewActions();
-    EXPECT_TRUE(frame.StressAction()->isChecked());
-    EXPECT_TRUE(frame.LegendAction()->isEnabled());
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.CommandAction(tv::cmd::Stresses)->isChecked());
+    EXPECT_TRUE(frame.CommandAction(tv::cmd::LegendSettings)->isEnabled());
 }

@@ -4,6 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
+#include "commands/Command.h"
 #include "app/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
 #include "view/SceneLayers.h"
@@ -571,13 +572,13 @@ TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
     frame.show();
     ASSERT_NE(frame.View(), nullptr);
     EXPECT_EQ(frame.centralWidget(), frame.View());
-    QAction* xView = frame.ViewAction(tv::cmd::ViewX);
+    QAction* xView = frame.CommandAction(tv::cmd::ViewX);
     ASSERT_NE(xView, nullptr);
     EXPECT_EQ(xView->shortcut(), QKeySequence("Ctrl+Shift+X"));
-    ASSERT_NE(frame.ViewAction(tv::cmd::Undo), nullptr);
-    EXPECT_EQ(frame.ViewAction(tv::cmd::Undo)->shortcuts().size(), 2);
-    frame.UpdateViewActions();
-    EXPECT_FALSE(frame.ViewAction(tv::cmd::Wireframe)->isEnabled());
+    ASSERT_NE(frame.CommandAction(tv::cmd::Undo), nullptr);
+    EXPECT_EQ(frame.CommandAction(tv::cmd::Undo)->shortcuts().size(), 2);
+    frame.UpdateCommands();
+    EXPECT_FALSE(frame.CommandAction(tv::cmd::Wireframe)->isEnabled());
 
     xView->trigger();
     EXPECT_EQ(frame.View()->Camera().phi, 90);

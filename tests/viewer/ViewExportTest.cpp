@@ -4,6 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
+#include "commands/Command.h"
 #include "app/CTarvexVDoc.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/dxfui/DxfCommand.h"
@@ -137,7 +138,7 @@ TEST_F(SamplePlantWindow, TheDxfDrawingOfTheLoadedModelUsesTheGivenSizesAndTheVi
 
 TEST_F(SamplePlantWindow, ExportAndPrintCommandsSitInTheFileMenuAboveTheRecentFiles)
 {
-    frame->UpdateViewActions();
+    frame->UpdateCommands();
     QMenu* file = nullptr;
     for (QAction* a : frame->menuBar()->actions())
         if (a->menu() && a->text().remove('&') == "File")
@@ -152,12 +153,12 @@ TEST_F(SamplePlantWindow, ExportAndPrintCommandsSitInTheFileMenuAboveTheRecentFi
     }
     ASSERT_NE(exportMenu, nullptr) << entries.join(" | ").toStdString();
     ASSERT_EQ(exportMenu->actions().size(), 2);
-    EXPECT_EQ(exportMenu->actions()[0], frame->ViewAction(tv::cmd::ExportDxf));
-    EXPECT_EQ(exportMenu->actions()[1], frame->ViewAction(tv::cmd::ExportImage));
-    EXPECT_EQ(frame->ViewAction(tv::cmd::ExportDxf)->text(), "DXF v.12");
-    EXPECT_EQ(frame->ViewAction(tv::cmd::ExportDxf)->shortcut(), QKeySequence("Ctrl+D"));
-    EXPECT_EQ(frame->ViewAction(tv::cmd::ExportImage)->shortcut(), QKeySequence("Ctrl+B"));
-    EXPECT_EQ(frame->ViewAction(tv::cmd::Print)->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(exportMenu->actions()[0], frame->CommandAction(tv::cmd::ExportDxf));
+    EXPECT_EQ(exportMenu->actions()[1], frame->CommandAction(tv::cmd::ExportImage));
+    EXPECT_EQ(frame->CommandAction(tv::cmd::ExportDxf)->text(), "DXF v.12");
+    EXPECT_EQ(frame->CommandAction(tv::cmd::ExportDxf)->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(frame->CommandAction(tv::cmd::ExportImage)->shortcut(), QKeySequence("Ctrl+B"));
+    EXPECT_EQ(frame->CommandAction(tv::cmd::Print)->shortcut(), QKeySequence("Ctrl+P"));
     // Open, Reload, Export, Print..., Print preview, Print setup..., then the rest.
     const int exportAt = entries.indexOf("Export");
     EXPECT_EQ(entries.indexOf("&Print..."), exportAt + 1);
@@ -165,7 +166,7 @@ TEST_F(SamplePlantWindow, ExportAndPrintCommandsSitInTheFileMenuAboveTheRecentFi
     EXPECT_EQ(entries.indexOf("P&rint setup..."), exportAt + 3);
     EXPECT_LT(entries.indexOf("P&rint setup..."), entries.indexOf("Recent &Files"));
     for (int id : {tv::cmd::ExportDxf, tv::cmd::ExportImage, tv::cmd::Print, tv::cmd::PrintPreview})
-        EXPECT_TRUE(frame->ViewAction(id)->isEnabled()) << id;
+        EXPECT_TRUE(frame->CommandAction(id)->isEnabled()) << id;
 }
 
 TEST_F(SamplePlantWindow, SupportBlinkingPausesAroundACaptureAndResumes)
@@ -189,10 +190,10 @@ TEST(ViewExportCommands, NeedALoadedModelExceptPrinterSetup)
 {
     CTarvexVDoc doc;
     CMainFrame frame(&doc);
-    frame.UpdateViewActions();
+    frame.UpdateCommands();
     for (int id : {tv::cmd::ExportDxf, tv::cmd::ExportImage, tv::cmd::Print, tv::cmd::PrintPreview})
-        EXPECT_FALSE(frame.ViewAction(id)->isEnabled()) << id;
-    EXPECT_TRUE(frame.ViewAction(tv::cmd::PrintSetup)->isEnabled());
+        EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;
+    EXPECT_TRUE(frame.CommandAction(tv::cmd::PrintSetup)->isEnabled());
     // Without a model nothing is written.
     QTemporaryDir dir;
     EXPECT_FALSE(tv::ExportViewDxf(*frame.View(), dir.filePath("empty.dxf"), 10.0, 15.0));

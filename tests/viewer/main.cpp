@@ -5,6 +5,8 @@
 #include "text/TextLanguage.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,6 +23,12 @@ class ProgramWideDefaults : public ::testing::EmptyTestEventListener {
     {
         tv::elementDrawSettings() = tv::ElementDrawSettings();
         tv::setRussianTexts(false);
+        // A key press a test sends leaves its modifiers as the application's
+        // keyboard state (a Shift left held stops picking). A press of a plain
+        // key without modifiers sets it back.
+        QWidget keyboard;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F35, Qt::NoModifier);
+        QApplication::sendEvent(&keyboard, &press);
     }
 };
 

@@ -1,0 +1,85 @@
+#include "app/DocumentCommands.h"
+
+#include "app/CTarvexVDoc.h"
+#include "app/ResultCommands.h"
+#include "app/StressCommand.h"
+#include "app/SymbolCommands.h"
+#include "model/DiameterScale.h"
+#include "tables/ResultViewer.h"
+#include "tables/ShowHideCommands.h"
+#include "view/CTarvexView.h"
+#include "view/LegendShiftDlg.h"
+#include "view/ModelScene.h"
+
+#include <QGuiApplication>
+
+DocumentCommands::DocumentCommands(CTarvexVDoc& d, CTarvexView& v, tv::ModelScene& s, ResultCommands& r,
+                                   tv::ShowHideCommands& sh, QWidget* parent)
+    : doc(d), view(v), scene(s), results(r), showHide(sh), dialogParent(parent)
+{
+}
+
+const CModel& DocumentCommands::Model() const { return doc.Model(); }
+const tv::DisplayState& DocumentCommands::Display() const { return doc.Display(); }
+const CViewComponentsManager& DocumentCommands::Components() const { return doc.ViewComponents(); }
+
+void DocumentCommands::ToggleSymbols(std::uint16_t bit) { doc.ToggleSymbols(bit); }
+
+void DocumentCommands::ShowSymbolsDialog()
+{
+    if (!ModelLoaded())
+        return;
+    view.Freeze();
+    SupportDlg dialog(doc, dialogParent);
+    dialog.exec();
+    view.Unfreeze();
+}
+
+void DocumentCommands::ShowHideDialog() { showHide.OnShowHide(QGuiApplication::keyboardModifiers()); }
+
+void DocumentCommands::SelectionDialog() { showHide.OnSelection(); }
+
+void DocumentCommands::ToggleIntersectionPoints()
+{
+    doc.Display().pointsOfIntersection = !doc.Display().pointsOfIntersection;
+    view.update();
+}
+
+void DocumentCommands::ScaleDiameters(bool up)
+{
+    if (!ModelLoaded())
+        return;
+    tv::ScaleDiameters(doc.Model(), up);
+    // The meshes are made again from the new radii.
+    scene.Refresh();
+    view.update();
+}
+
+void DocumentCommands::ShowDisplacements(bool accelerations) { results.ShowDialog(accelerations); }
+
+void DocumentCommands::ShowStresses()
+{
+    int entry = -1;
+    const int result = tv::RunStressesCommand(doc, &view, dialogParent, &entry);
+    // The results table opens at the chosen stress case.
+    if (result == StressDlg::ShowInTable && entry >= 0 && entry < doc.Model().StressTableCount())
+        ResultViewer::ShowResultsTable(&doc, &view, dialogParent, entry, true);
+}
+
+void DocumentCommands::ShowEigenForms() { results.ShowFormsDialog(); }
+void DocumentCommands::ShowTimeHistory() { results.ShowTimeHistoryDialog(); }
+void DocumentCommands::ToggleAnimation(bool withSettings) { results.ToggleAnimation(withSettings); }
+void DocumentCommands::ExportAnimation() { results.ExportAnimation(0); }
+bool DocumentCommands::AnimationRunning() const { return results.Animator().Running(); }
+void DocumentCommands::StepDisplacementRatio(int direction) { results.StepRatio(direction); }
+void DocumentCommands::InvertShape() { results.InvertShape(); }
+
+void DocumentCommands::ShowLegendSettings()
+{
+    LegendShiftDlg dialog(scene.Legends().first, dialogParent);
+    dialog.apply = [this](const tv::LegendPosition& p) {
+        scene.Legends().first = p;
+        view.update();
+    };
+    dialog.exec();
+}

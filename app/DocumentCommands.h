@@ -1,0 +1,51 @@
+#pragma once
+// The document side of the main window's commands: what the command families
+// may do to the document, its displays and its dialogs.
+
+#include "commands/CommandPorts.h"
+
+class CTarvexVDoc;
+class CTarvexView;
+class ResultCommands;
+class QWidget;
+
+namespace tv {
+class ModelScene;
+class ShowHideCommands;
+}
+
+class DocumentCommands : public tv::DocumentPort {
+public:
+    DocumentCommands(CTarvexVDoc& doc, CTarvexView& view, tv::ModelScene& scene, ResultCommands& results,
+                     tv::ShowHideCommands& showHide, QWidget* dialogParent);
+
+    const CModel& Model() const override;
+    const tv::DisplayState& Display() const override;
+    const CViewComponentsManager& Components() const override;
+
+    void ToggleSymbols(std::uint16_t bit) override;
+    void ShowSymbolsDialog() override;
+    void ShowHideDialog() override;
+    void SelectionDialog() override;
+    void ToggleIntersectionPoints() override;
+    void ScaleDiameters(bool up) override;
+
+    void ShowDisplacements(bool accelerations) override;
+    void ShowStresses() override;
+    void ShowEigenForms() override;
+    void ShowTimeHistory() override;
+    void ToggleAnimation(bool withSettings) override;
+    void ExportAnimation() override;
+    bool AnimationRunning() const override;
+    void StepDisplacementRatio(int direction) override;
+    void InvertShape() override;
+    void ShowLegendSettings() override;
+
+private:
+    CTarvexVDoc& doc;
+    CTarvexView& view;
+    tv::ModelScene& scene;
+    ResultCommands& results;
+    tv::ShowHideCommands& showHide;
+    QWidget* dialogParent;
+};

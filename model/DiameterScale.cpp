@@ -1,0 +1,27 @@
+#include "model/DiameterScale.h"
+
+#include "model/CModel.h"
+
+namespace tv {
+
+void ScaleDiameters(CModel& model, bool up)
+{
+    const float factor = up ? 2.0f : 0.5f;
+    for (int i = 0; i < model.ElementCount(); ++i) {
+        for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)}) {
+            if (!e)
+                continue;
+            if (up)
+                e->GrowRadius();
+            else
+                e->ShrinkRadius();
+        }
+    }
+    for (const auto& s : model.Supports()) {
+        s->SetSize(s->Size() * factor);
+        s->BuildSymbol(model.SymbolLimit());
+    }
+    model.SetMeshSettings(model.SideCount(), model.BendSegmentCount(), model.DefaultRadius() * factor);
+}
+
+} // namespace tv
