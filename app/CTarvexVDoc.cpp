@@ -130,6 +130,8 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
 {
     switch (outcome) {
     case LoadOutcome::Loaded:
+        // Captions name elements and supports of the model that went.
+        captions.clear();
         UpdateViewComponents();
         // The file's remembered show/hide choice comes back.
         stateStore.ReapplyShowHide(model, filePath.toStdString(), &components);
@@ -142,6 +144,7 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
         emit resultsLoaded();
         return false;
     case LoadOutcome::Failed:
+        captions.clear();
         emit modelEmptied();
         return false;
     case LoadOutcome::NotOpened:

@@ -5,6 +5,7 @@
 #include "model/CViewComponentsManager.h"
 #include "model/SavedStateStore.h"
 #include "model/SelectElementsContainer.h"
+#include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
 #include "tables/ModelSelection.h"
 #include "view/DisplayState.h"
@@ -18,6 +19,9 @@
 #include <memory>
 
 class QWidget;
+namespace tv {
+class CaptionStore;
+}
 class ResultViewer;
 
 class CTarvexVDoc : public QObject {
@@ -85,6 +89,17 @@ public:
     // The dimensions placed on the model; they stay over reloads until deleted.
     tv::DimensionList& Dimensions() { return dimensions; }
     const tv::DimensionList& Dimensions() const { return dimensions; }
+    // The captions placed on the view; a new or emptied model drops them.
+    tv::CaptionList& Captions() { return captions; }
+    const tv::CaptionList& Captions() const { return captions; }
+    // Captions are drawn with frame, leader and background (and their anchors
+    // can be grabbed) while this is set.
+    bool CaptionFrame() const { return captionFrame; }
+    void SetCaptionFrame(bool on) { captionFrame = on; }
+    // Where "Save text" and "Load text" keep the captions; null (the default)
+    // disables both. Not owned.
+    tv::CaptionStore* CaptionStorage() const { return captionStore; }
+    void SetCaptionStorage(tv::CaptionStore* store) { captionStore = store; }
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
@@ -131,6 +146,9 @@ private:
     CModel model;
     CSelectElementsContainer elementSelection;
     tv::DimensionList dimensions;
+    tv::CaptionList captions;
+    bool captionFrame = true;
+    tv::CaptionStore* captionStore = nullptr;
     QString filePath;
     // The bytes the model was built from, and the file's size and time then.
     tv::BinFile loadedFile;
