@@ -12,8 +12,10 @@
 #include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
 #include "view/StressDlg.h"
+#include "view/TextCommands.h"
 #include "view/LegendShiftDlg.h"
 #include "view/ModelScene.h"
+#include "app/CaptionSettings.h"
 #include "app/DimensionSettings.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
@@ -60,6 +62,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent) : QMainWindow(parent), d
         ctx.language = doc->Language();
         ctx.defaultPipeRadius = doc->Model().DefaultRadius();
         ctx.hasDimensions = !doc->Dimensions().Empty();
+        ctx.frameText = doc->CaptionFrame();
         RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
     });
 
@@ -151,6 +154,8 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
         ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
+        doc->SetCaptionFrame(context.frameText);
+        view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
         view->update();
     }
 }
@@ -222,6 +227,10 @@ void CMainFrame::CreateView()
     CreateShowHideCommands();
     CreateSymbolCommands();
     CreateCancelCommand();
+    view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
+    textCommands = new tv::TextCommands(*doc, *view, this);
+    connect(textCommands, &tv::TextCommands::styleApplied, this,
+            [](const tv::CaptionStyle& style) { StoreCaptionStyle(style, TarvexVFonts::Get().text); });
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });

@@ -21,6 +21,7 @@ struct SettingDialogContext;
 namespace tv {
 class ModelScene;
 class ShowHideCommands;
+class TextCommands;
 }
 
 class CMainFrame : public QMainWindow {
@@ -33,6 +34,8 @@ public:
     void OnReload();
 
     CTarvexView* View() const { return view; }
+    // The text mode's command, tool and caption dialog.
+    tv::TextCommands* Text() const { return textCommands; }
     // The action of a view command id, null when there is none.
     QAction* ViewAction(int id) const;
     // Re-evaluates the enable and check rules of the view's commands.
@@ -110,4 +113,5 @@ private:
     QAction* tableAction = nullptr;
     tv::ShowHideCommands* showHideCommands = nullptr;
     std::vector<QAction*> symbolActions;
+    tv::TextCommands* textCommands = nullptr;
 };

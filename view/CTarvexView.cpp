@@ -6,6 +6,7 @@
 #include "export/print/ViewPrint.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
+#include "model/captions/CaptionStore.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
@@ -25,6 +26,8 @@ using namespace tv;
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
     dimensionLayer.SetList(&Dimensions());
+    captionLayer.SetList(&Captions());
+    captionLayer.SetModel(doc ? &doc->Model() : nullptr);
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
     connect(&blinkTimer, &QTimer::timeout, this, [this] {
@@ -218,8 +221,20 @@ void CTarvexView::OnCommand(int id)
     case cmd::DeleteAllDimensions: DeleteAllDimensions(); break;
     case cmd::ViewDimensions: ToggleDimensionsShown(); break;
     case cmd::Text:
+        SetInteractionMode(id);
         SetMode(ModeText);
         update();
+        emit textModeChosen(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        break;
+    case cmd::SaveText:
+        if (doc && doc->CaptionStorage())
+            doc->CaptionStorage()->SaveCaptions(doc->Captions());
+        break;
+    case cmd::LoadText:
+        if (doc && doc->CaptionStorage()) {
+            doc->CaptionStorage()->LoadCaptions(doc->Captions());
+            update();
+        }
         break;
     case cmd::Select:
         SetMode(ModeSelect);
@@ -303,6 +318,8 @@ bool CTarvexView::IsCommandEnabled(int id) const
     case cmd::BlinkValves: return ModelLoaded() && layers && layers->HasValves();
     case cmd::BlinkSupports:
         return ModelLoaded() && layers && (layers->HasFaultySupports() || layers->HelbCaseChosen());
+    case cmd::SaveText:
+    case cmd::LoadText: return ModelLoaded() && doc->CaptionStorage();
     default: return ModelLoaded();
     }
 }
@@ -757,6 +774,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     DrawResultLayer();
     DrawAnnotationsLayer();
     DrawMarkedObjectsLayer();
+    DrawCaptionsLayer();
     DrawLegendsLayer();
     emit frameDrawn();
     if (tool)
@@ -938,6 +956,15 @@ void CTarvexView::DrawMarkedObjectsLayer()
     layers->DrawMarkedObjects(params);
     DrawMarkedEntries();
     glLineWidth(1.0f);
+}
+
+tv::CaptionList& CTarvexView::Captions() { return doc ? doc->Captions() : ownCaptions; }
+
+void CTarvexView::DrawCaptionsLayer()
+{
+    LoadSceneModelview();
+    captionLayer.SetFramed(doc ? doc->CaptionFrame() : true);
+    captionLayer.Draw(camera.width, camera.height);
 }
 
 void CTarvexView::DrawLegendsLayer()

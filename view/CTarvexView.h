@@ -4,6 +4,7 @@
 // copy to the clipboard, and the view's commands.
 
 #include "view/GLViewWidget.h"
+#include "view/CaptionLayer.h"
 #include "view/DimensionLayer.h"
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
@@ -144,7 +145,16 @@ public:
     void SetDimensionParamRunner(std::function<int(DimensionParamDlg&)> r) { paramRunner = std::move(r); }
     void SetQuestionRunner(std::function<int()> r) { questionRunner = std::move(r); }
 
+    // --- captions ---------------------------------------------------------
+    // The document's captions (the view's own without a document) and their layer.
+    tv::CaptionList& Captions();
+    tv::CaptionLayer& CaptionsLayer() { return captionLayer; }
+    // The part of the picture the next copy takes (empty: the whole client area).
+    void SetCaptureRegion(const QRect& region) { captureRegion = region; }
+
 signals:
+    // The text command chose text mode; `ctrl`: Ctrl was held (no dialog).
+    void textModeChosen(bool ctrl);
     // The end of a frame: the frame refreshes its status panes.
     void frameDrawn();
     // The caps flag changed (the settings store it).
@@ -170,6 +180,7 @@ protected:
     void DrawForPicking(PickTarget target) override;
     bool DrawDimensionAnchorsForPicking() override;
     bool OnViewMouseMove(int mode, int x, int y) override;
+    QRect GetCaptureRegion() const override { return captureRegion; }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // --- the layers of a frame, in order ------------------------------------
@@ -187,6 +198,7 @@ protected:
     void DrawAnnotationsLayer();
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();
+    void DrawCaptionsLayer();
 
 private:
     bool fitPending = false;
@@ -198,6 +210,9 @@ private:
     bool OnDimensionDoubleClick();
     void PlaceDimension(int firstNode, int secondNode);
     tv::DimensionList ownDimensions;
+    tv::CaptionList ownCaptions;
+    tv::CaptionLayer captionLayer;
+    QRect captureRegion;
     tv::DimensionLayer dimensionLayer;
     int dimensionFirst = -1;
     int dragDimension = -1;

@@ -42,6 +42,8 @@ const std::vector<ViewCommandEntry>& ViewCommands()
         {cmd::BlinkSupports, "Modes", "On/Off Blink. Supports", "Alt+E", {QKeySequence("Alt+E")}, true},
         {cmd::Perspective, "Modes", "Perspective projection", "", {}, true},
         {cmd::Text, "Text", "Te&xt...", "", {}, true},
+        {cmd::SaveText, "Text", "&Save text", "", {}, false},
+        {cmd::LoadText, "Text", "&Load text", "", {}, false},
         {cmd::ShowWholeModel, "View", "Show whole &Model", "Ctrl+A", {QKeySequence("Ctrl+A")}, false},
         {cmd::AutomaticCentre, "View/Change center", "&Automatic", "Ctrl+E", {QKeySequence("Ctrl+E")}, false},
         {cmd::UserCentre, "View/Change center", "&User centering...", "", {}, false},

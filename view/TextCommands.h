@@ -1,0 +1,52 @@
+#pragma once
+// The text mode's command and its caption dialog: the text command shows the
+// dialog (unless Ctrl is held) and makes the text tool the view's mode; the
+// dialog's buttons apply the caption options, copy the picture, remove, save
+// and restore the captions and close the mode. Owns the tool and the dialog.
+
+#include "view/CaptionLayer.h"
+#include "view/tools/TextTool.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CTarvexVDoc;
+class CTarvexView;
+
+namespace tv {
+
+class CaptionDialog;
+
+class TextCommands : public QObject {
+    Q_OBJECT
+public:
+    TextCommands(CTarvexVDoc& doc, CTarvexView& view, QObject* parent = nullptr);
+    ~TextCommands() override;
+
+    TextTool& Tool() { return tool; }
+    // Null until the first text command without Ctrl.
+    CaptionDialog* Dialog() const { return dialog.get(); }
+
+    // The text command: the dialog unless Ctrl is held, then the tool.
+    void OnTextModeChosen(bool ctrl);
+    // The dialog's buttons.
+    void Apply();
+    void Close();
+    void RemoveAll();
+
+signals:
+    // "Apply" took a new annotation style (the settings keep it).
+    void styleApplied(const tv::CaptionStyle& style);
+
+private:
+    void CreateDialog();
+    void UpdateAvailability();
+
+    CTarvexVDoc& doc;
+    CTarvexView& view;
+    TextTool tool;
+    std::unique_ptr<CaptionDialog> dialog;
+};
+
+}  // namespace tv
