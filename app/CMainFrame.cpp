@@ -228,7 +228,7 @@ void CMainFrame::CreateView()
     CreateSymbolCommands();
     CreateCancelCommand();
     view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
-    textCommands = new tv::TextCommands(*doc, *view, this);
+    textCommands = new tv::TextCommands(*doc, *view, view);
     connect(textCommands, &tv::TextCommands::styleApplied, this,
             [](const tv::CaptionStyle& style) { StoreCaptionStyle(style, TarvexVFonts::Get().text); });
     // The scene recomputes what the view asks before the view hears of the model.

@@ -962,6 +962,11 @@ tv::CaptionList& CTarvexView::Captions() { return doc ? doc->Captions() : ownCap
 
 void CTarvexView::DrawCaptionsLayer()
 {
+    // Captions follow the model: the layer projects their points with the scene's matrices.
+    glViewport(0, 0, camera.width, camera.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyProjection();
     LoadSceneModelview();
     captionLayer.SetFramed(doc ? doc->CaptionFrame() : true);
     captionLayer.Draw(camera.width, camera.height);

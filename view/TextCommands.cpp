@@ -24,24 +24,18 @@ TextCommands::TextCommands(CTarvexVDoc& d, CTarvexView& v, QObject* parent)
     });
 }
 
-TextCommands::~TextCommands()
-{
-    if (view.Tool() == &tool)
-        view.SetTool(nullptr);
-}
-
 void TextCommands::CreateDialog()
 {
-    dialog = std::make_unique<CaptionDialog>(view.window());
+    dialog = new CaptionDialog(view.window());
     dialog->SetStyle(view.CaptionsLayer().Style(), doc.CaptionFrame());
     UpdateAvailability();
-    connect(dialog.get(), &CaptionDialog::applyClicked, this, &TextCommands::Apply);
-    connect(dialog.get(), &CaptionDialog::closeClicked, this, &TextCommands::Close);
-    connect(dialog.get(), &CaptionDialog::removeAllClicked, this, &TextCommands::RemoveAll);
-    connect(dialog.get(), &CaptionDialog::copyClicked, this, [this] { view.OnCommand(cmd::Copy); });
-    connect(dialog.get(), &CaptionDialog::saveClicked, this, [this] { view.OnCommand(cmd::SaveText); });
-    connect(dialog.get(), &CaptionDialog::restoreClicked, this, [this] { view.OnCommand(cmd::LoadText); });
-    connect(dialog.get(), &CaptionDialog::selectAndCopyToggled, this, [this](bool on) { tool.SetRegionCopy(on); });
+    connect(dialog.data(), &CaptionDialog::applyClicked, this, &TextCommands::Apply);
+    connect(dialog.data(), &CaptionDialog::closeClicked, this, &TextCommands::Close);
+    connect(dialog.data(), &CaptionDialog::removeAllClicked, this, &TextCommands::RemoveAll);
+    connect(dialog.data(), &CaptionDialog::copyClicked, this, [this] { view.OnCommand(cmd::Copy); });
+    connect(dialog.data(), &CaptionDialog::saveClicked, this, [this] { view.OnCommand(cmd::SaveText); });
+    connect(dialog.data(), &CaptionDialog::restoreClicked, this, [this] { view.OnCommand(cmd::LoadText); });
+    connect(dialog.data(), &CaptionDialog::selectAndCopyToggled, this, [this](bool on) { tool.SetRegionCopy(on); });
 }
 
 void TextCommands::UpdateAvailability()

@@ -2,14 +2,14 @@
 // The text mode's command and its caption dialog: the text command shows the
 // dialog (unless Ctrl is held) and makes the text tool the view's mode; the
 // dialog's buttons apply the caption options, copy the picture, remove, save
-// and restore the captions and close the mode. Owns the tool and the dialog.
+// and restore the captions and close the mode. Owns the tool; the dialog is a
+// child of the view's window. Made a child of the view, it goes with it.
 
 #include "view/CaptionLayer.h"
 #include "view/tools/TextTool.h"
 
 #include <QObject>
-
-#include <memory>
+#include <QPointer>
 
 class CTarvexVDoc;
 class CTarvexView;
@@ -22,11 +22,10 @@ class TextCommands : public QObject {
     Q_OBJECT
 public:
     TextCommands(CTarvexVDoc& doc, CTarvexView& view, QObject* parent = nullptr);
-    ~TextCommands() override;
 
     TextTool& Tool() { return tool; }
     // Null until the first text command without Ctrl.
-    CaptionDialog* Dialog() const { return dialog.get(); }
+    CaptionDialog* Dialog() const { return dialog; }
 
     // The text command: the dialog unless Ctrl is held, then the tool.
     void OnTextModeChosen(bool ctrl);
@@ -46,7 +45,7 @@ private:
     CTarvexVDoc& doc;
     CTarvexView& view;
     TextTool tool;
-    std::unique_ptr<CaptionDialog> dialog;
+    QPointer<CaptionDialog> dialog;
 };
 
 }  // namespace tv
