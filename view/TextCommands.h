@@ -5,6 +5,7 @@
 // and restore the captions and close the mode. Owns the tool; the dialog is a
 // child of the view's window. Made a child of the view, it goes with it.
 
+#include "view/CaptionDialog.h"
 #include "view/CaptionLayer.h"
 #include "view/tools/TextTool.h"
 
@@ -15,8 +16,6 @@ class CTarvexVDoc;
 class CTarvexView;
 
 namespace tv {
-
-class CaptionDialog;
 
 class TextCommands : public QObject {
     Q_OBJECT
