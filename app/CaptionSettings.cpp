@@ -24,6 +24,7 @@ tv::CaptionStyle CaptionStyleFromRecord(const SettingFont& record)
 {
     tv::CaptionStyle s;
     s.font = QFont(QString::fromStdString(record.faceName.empty() ? std::string("Arial") : record.faceName));
+    s.font.setStyleHint(QFont::SansSerif);
     const int height = std::abs(record.height);
     s.font.setPixelSize(height > 0 ? height : 19);
     s.font.setWeight(record.weight > 500 ? QFont::Bold : QFont::Normal);

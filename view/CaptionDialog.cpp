@@ -102,6 +102,7 @@ QWidget* CaptionDialog::MakeFirstPage()
     internalLabels = new QCheckBox(T("Show labels for internal nodes", "Метки внутренних узлов"), show);
     componentIds = new QCheckBox(T("ID of components", "Обозначения компонентов"), show);
     userText = new QCheckBox(T("User text", "Текст пользователя"), show);
+    userText->setObjectName("userText");
     markedSegments = new QCheckBox(T("Marked segments", "Отмеченные участки"), show);
     const CaptionOptions defaults = CaptionOptions::FromWord(kDefaultCaptionOptionWord);
     nodeLabels->setChecked(defaults.nodeLabels);
@@ -252,9 +253,10 @@ void CaptionDialog::SetAvailable(std::uint16_t presentSupportBits, bool valves, 
 
 void CaptionDialog::SetStyle(const CaptionStyle& style, bool framed)
 {
-    const int face = fontName->findText(style.font.family());
-    if (face >= 0)
-        fontName->setCurrentIndex(face);
+    // A face the system lacks stays chosen, so that "Apply" keeps it.
+    if (fontName->findText(style.font.family()) < 0)
+        fontName->insertItem(0, style.font.family());
+    fontName->setCurrentIndex(fontName->findText(style.font.family()));
     const int size = style.font.pixelSize() > 0 ? style.font.pixelSize() : static_cast<int>(style.font.pointSize());
     const int sizeIndex = fontSize->findText(QString::number(std::abs(size)));
     if (sizeIndex >= 0)
@@ -297,6 +299,7 @@ CaptionStyle CaptionDialog::Style() const
 {
     CaptionStyle s;
     s.font = QFont(fontName->currentText());
+    s.font.setStyleHint(QFont::SansSerif);
     s.font.setPixelSize(fontSize->currentText().toInt());
     const int row = fontStyle->currentRow();
     s.font.setItalic(row == 1 || row == 3);

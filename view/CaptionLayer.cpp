@@ -53,6 +53,8 @@ void CaptionLayer::RenderText(Caption& c) const
     const int n = c.UsedLineCount();
     QFont font = style.font;
     font.setStyleStrategy(QFont::NoAntialias);
+    // Without the face the platform's sans-serif font stands in.
+    font.setStyleHint(QFont::SansSerif);
     const QFontMetrics metrics(font);
     std::vector<LineExtent> extents;
     for (int k = 0; k < n; ++k) {
