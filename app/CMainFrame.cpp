@@ -236,6 +236,10 @@ void CMainFrame::CreateView()
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::resultsLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::OnModelLoaded);
+    // The saved annotations and view of a file follow it out and back in.
+    connect(doc, &CTarvexVDoc::aboutToReplaceModel, view, &CTarvexView::SaveViewText);
+    connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::LoadViewText);
+    connect(view, &CTarvexView::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
     connect(doc, &CTarvexVDoc::modelEmptied, view, &CTarvexView::OnModelEmptied);
     connect(doc, &CTarvexVDoc::resultsLoaded, view, &CTarvexView::OnResultsLoaded);
     connect(doc, &CTarvexVDoc::resultsLoaded, this, &CMainFrame::FillLoadCases);

@@ -98,6 +98,9 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
                       QString::fromStdString(e.what()));
         return LoadOutcome::NotOpened;
     }
+    // The annotations and view of the file shown are saved before it goes.
+    if (model.ElementCount() > 0)
+        emit aboutToReplaceModel();
     PrepareLoad();
     // The selection refers to element positions of the model it was made on.
     elementSelection.SetModel(nullptr);

@@ -7,7 +7,7 @@
 #include "model/SelectElementsContainer.h"
 #include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
-#include "tables/ModelSelection.h"
+#include "model/tables/ModelSelection.h"
 #include "view/DisplayState.h"
 
 #include "resultsfile/BinFile.h"
@@ -108,6 +108,8 @@ public:
     void SetMessageSink(tv::MessageSink* sink);
 
 signals:
+    // A file is about to be read over the model shown (its view is saved).
+    void aboutToReplaceModel();
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
     // What is shown changed without a load (symbol switches): views repaint.

@@ -232,6 +232,9 @@ struct HelbItem {
     bool hidden = false;
     std::int32_t directionElement = -1;
     float size = 10.0f;
+    // The user's scale of the drawn mark and its shift in model units.
+    float scale = 1.0f;
+    std::array<float, 3> offset{};
 };
 
 struct Helb {

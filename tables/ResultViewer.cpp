@@ -6,7 +6,7 @@
 #include "geometry/elements/Element.h"
 #include "text/TextLanguage.h"
 #include "tables/FindInResultsDlg.h"
-#include "tables/TableFormats.h"
+#include "model/tables/TableFormats.h"
 #include "view/CTarvexView.h"
 
 #include <QApplication>

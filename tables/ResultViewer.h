@@ -5,7 +5,7 @@
 // asked, glides the view to it; rows can be filtered, copied and searched.
 
 #include "tables/OffsetAnimation.h"
-#include "tables/ResultTableRows.h"
+#include "model/tables/ResultTableRows.h"
 
 #include <QDialog>
 #include <QPointer>

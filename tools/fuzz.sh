@@ -13,9 +13,10 @@ targets=(
   "fuzz_load      8 tests/fuzz/regressions           65536"
   "fuzz_settings  1 tests/fuzz/regressions/settings  65536"
   "fuzz_state     1 tests/fuzz/regressions/state     16384"
+  "fuzz_saved     1 tests/fuzz/regressions/saved     16384"
 )
 
-bash tools/build-san.sh fuzz_load fuzz_settings fuzz_state tarvexv-fuzzseeds
+bash tools/build-san.sh fuzz_load fuzz_settings fuzz_state fuzz_saved tarvexv-fuzzseeds
 seeds=build-san/seeds
 mkdir -p "$seeds"
 build-san/tests/fuzz/tarvexv-fuzzseeds "$seeds"

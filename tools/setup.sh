@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the viewer need.
 # Idempotent: when everything is present it only checks and returns.
+# --bench also installs what the benchmarks compare against (F3D).
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +14,10 @@ PACKAGES=(
   libdxflib-dev libgif-dev python3-ezdxf
   clang libclang-rt-14-dev
 )
+
+if [ "${1:-}" = "--bench" ]; then
+  PACKAGES+=(f3d)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -10,6 +10,7 @@
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
+#include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@ using namespace tv;
 
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
+    scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
     dimensionLayer.SetList(&Dimensions());
     captionLayer.SetList(&Captions());
     captionLayer.SetModel(doc ? &doc->Model() : nullptr);
@@ -241,9 +243,17 @@ void CTarvexView::OnCommand(int id)
         update();
         break;
     case cmd::SymbolScale:
-        SetMode(mode == ModeSymbolScale ? ModeRotate : ModeSymbolScale);
+        if (mode == ModeSymbolScale) {
+            SetTool(nullptr);
+            SetMode(ModeRotate);
+        } else {
+            SetMode(ModeSymbolScale);
+            SetTool(scaleTool.get());
+        }
         update();
         break;
+    case cmd::SaveText: SaveViewText(); break;
+    case cmd::LoadText: LoadViewText(); break;
     case cmd::GoToTable: emit resultsTableRequested(); break;
     case cmd::ZoomIn: ZoomIn(); break;
     case cmd::ZoomOut: ZoomOut(); break;
@@ -608,6 +618,10 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
 
 void CTarvexView::DrawForPicking(PickTarget target)
 {
+    if (target == PickTarget::Supports) {
+        DrawSupportsForPicking();
+        return;
+    }
     if (layers)
         layers->DrawForPicking(target == PickTarget::Elements);
 }

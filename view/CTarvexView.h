@@ -14,9 +14,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace tv {
+class SavedCaptionList;
+class SymbolScaleTool;
 class ViewTool;
+struct SavedWindowRect;
 }
 
 class CTarvexVDoc;
@@ -127,6 +132,23 @@ public:
     void SetInformationRunner(std::function<int(InformationDlg&)> runner) { informationRunner = std::move(runner); }
     void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
 
+    // --- symbol scale ---------------------------------------------------------
+    // The supports whose positions lie in the last rubber band, in list order;
+    // none when the band is under 26 pixels either way.
+    std::vector<int> SupportsInBand();
+    // The symbol scale mode's tool; it also edits scales on a double-click.
+    tv::SymbolScaleTool& ScaleTool() { return *scaleTool; }
+
+    // --- saved view (CTarvexViewSaved.cpp) --------------------------------------
+    // "Save text": the captions, dimensions, display choices, camera and window
+    // place of the loaded file go to its saved item in the settings.
+    void SaveViewText();
+    // "Load text": the captions are removed and all of that comes back from the
+    // file's saved item when the file was not written since.
+    void LoadViewText();
+    // Where the captions are taken from and put back; null for none. Not owned.
+    void SetCaptionList(tv::SavedCaptionList* list) { captionList = list; }
+
     // --- dimensions (CTarvexViewDims.cpp) -----------------------------------
     // The document's dimensions (the view's own without a document) and their layer,
     // which the scene draws.
@@ -165,6 +187,8 @@ signals:
     void resultsTableRequested();
     // The Select mode changed the selection; `statistics` describes it.
     void selectionChanged(const QString& statistics);
+    // A short note for the status bar.
+    void statusNote(const QString& text);
 
 protected:
     // A model loaded before the window had a size is fitted on the first resize.
@@ -202,6 +226,11 @@ protected:
 
 private:
     bool fitPending = false;
+    std::unique_ptr<tv::SymbolScaleTool> scaleTool;
+    tv::SavedCaptionList* captionList = nullptr;
+    void PlaceWindow(const tv::SavedWindowRect& rect);
+    // Every support's position as a point named by its place in the list.
+    void DrawSupportsForPicking();
 
     // The dimension mode's clicks, hovering, dragging and double-click.
     void OnDimensionClick(int x, int y);

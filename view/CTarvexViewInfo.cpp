@@ -11,8 +11,10 @@
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
 #include "view/FlyToNode.h"
+#include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include <GL/gl.h>
@@ -119,6 +121,10 @@ void CTarvexView::OnViewDoubleClick(int x, int y)
     const int count = doc->Model().ElementCount();
     const int node = PickAs(ModeNodeInfo, x, y);
     if (node >= 0 && node < count) {
+        // Ctrl asks for the node's information even where symbols stand.
+        const bool ctrl = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+        if (!ctrl && scaleTool->EditAtNode(node))
+            return;
         OpenInformation(InfoNode, node, -1);
         return;
     }

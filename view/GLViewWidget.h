@@ -52,7 +52,7 @@ public:
     void ResetView();
     void TogglePerspective();
 
-    enum class PickTarget { Elements, Nodes };
+    enum class PickTarget { Elements, Nodes, Supports };
     // The index of the object under (x, y) (window pixels, y downwards) or -1.
     // dimensionHit tells whether the index names a dimension.
     int PickObject(int x, int y, bool* dimensionHit = nullptr);

@@ -448,8 +448,19 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     mix(key, scene.caps);
     mix(key, solid);
     mix(key, model.SideCount());
+    // The buffers belong to the context they were made in; another one gets
+    // the batch made again.
+    const void* context = QOpenGLContext::currentContext();
+    if (context != solidBufferContext) {
+        solidBuffer.Forget();
+        solidBufferContext = context;
+        solidValid = false;
+    }
     if (key != solidKey || !solidValid) {
         RebuildSolidBatch(scene, detail, solid && !scene.stressMode, solid);
+        solidUploaded = solidBuffer.Upload(solidBatch);
+        if (solidUploaded)
+            solidBatch = MeshBatch();
         solidKey = key;
         solidValid = true;
         solidCompiled = false;
@@ -463,8 +474,11 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
                 draw(i);
         }
     };
+    if (solidUploaded)
+        solidBuffer.Draw();
     CallCachedList(solidList, solidListContext, solidCompiled, [&] {
-        render::Draw(solidBatch);
+        if (!solidUploaded)
+            render::Draw(solidBatch);
         drawDirect(false);
         render::DrawUnlit(thinLines);
     });

@@ -12,6 +12,7 @@
 #include "view/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
+#include "render/elements/MeshBuffer.h"
 
 #include <array>
 #include <cstdint>
@@ -128,8 +129,12 @@ private:
     std::uint64_t lineListKey = 0;
     bool lineListValid = false;
     bool lineListCompiled = false;
-    // The solid style's plain tubes, batched and compiled the same way.
+    // The solid style's plain tubes, batched and handed to the context as
+    // buffer objects; the batch itself is let go once they hold it.
     MeshBatch solidBatch;
+    render::MeshBuffer solidBuffer;
+    const void* solidBufferContext = nullptr;
+    bool solidUploaded = false;
     ElementMesh scratchMesh;   // holds one element's mesh while the batch takes it
     std::vector<int> solidDirect;
     // Elements thinner than a pixel as one-pixel centre lines over their

@@ -3,9 +3,11 @@
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
 #include "app/cli/SupportJson.h"
+#include "app/cli/TableCsv.h"
 #include "export/dxf/DxfExport.h"
 #include "model/CModel.h"
 #include "model/LoadFailureText.h"
+#include "model/tables/ResultTableRows.h"
 #include "text/TextLanguage.h"
 
 #include <cstdlib>
@@ -18,7 +20,9 @@ namespace {
 const char kUsage[] =
     "usage: tarvexv-cli info FILE\n"
     "       tarvexv-cli dump FILE [--load-case N]\n"
-    "       tarvexv-cli dxf FILE OUT.dxf\n";
+    "       tarvexv-cli dxf FILE OUT.dxf\n"
+    "       tarvexv-cli table FILE --kind stresses|displacements|accelerations [--load-case N]\n"
+    "                   [--form NAME] [--precision minimum|medium|large|maximum] [--language en|ru]\n";
 
 // Collects the load's messages instead of showing them; the caller prints them.
 class SilentSink : public MessageSink {
@@ -67,6 +71,17 @@ int usage(std::ostream& err)
     return 2;
 }
 
+// A load case number as the options give it: 1 to 2^31 - 1.
+bool parseLoadCase(const std::string& text, std::int32_t& loadCase)
+{
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || n < 1 || n > 0x7fffffff)
+        return false;
+    loadCase = static_cast<std::int32_t>(n);
+    return true;
+}
+
 int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 2)
@@ -85,13 +100,8 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return usage(err);
     std::int32_t loadCase = 1;
     if (args.size() == 4) {
-        if (args[2] != "--load-case")
+        if (args[2] != "--load-case" || !parseLoadCase(args[3], loadCase))
             return usage(err);
-        char* end = nullptr;
-        long n = std::strtol(args[3].c_str(), &end, 10);
-        if (args[3].empty() || *end != '\0' || n < 1 || n > 0x7fffffff)
-            return usage(err);
-        loadCase = static_cast<std::int32_t>(n);
     }
     CModel model;
     std::string reason;
@@ -123,6 +133,91 @@ int cmdDxf(const std::vector<std::string>& args, std::ostream&, std::ostream& er
     return 0;
 }
 
+// One results table of one load case as CSV on `out`, as the viewer's results
+// table fills it with no filter and no selection.
+int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    static const std::map<std::string, TableTab> kinds = {
+        {"stresses", TabStress}, {"displacements", TabDisplacements}, {"accelerations", TabAccelerations}};
+    static const std::map<std::string, int> precisions = {
+        {"minimum", 0}, {"medium", 1}, {"large", 2}, {"maximum", 3}};
+    static const std::map<std::string, bool> languages = {{"en", false}, {"ru", true}};
+    auto bad = [&err](const std::string& why) {
+        err << "tarvexv-cli: table: " << why << "\n";
+        return usage(err);
+    };
+    if (args.size() < 2)
+        return usage(err);
+    std::map<std::string, std::string> options;
+    for (std::size_t k = 2; k < args.size(); k += 2) {
+        const std::string& key = args[k];
+        if (key != "--kind" && key != "--load-case" && key != "--form" && key != "--precision" &&
+            key != "--language")
+            return bad("unknown option " + key);
+        if (k + 1 >= args.size())
+            return bad(key + " needs a value");
+        if (!options.emplace(key, args[k + 1]).second)
+            return bad(key + " is given twice");
+    }
+    const auto kind = kinds.find(options["--kind"]);
+    if (kind == kinds.end())
+        return bad("--kind must be stresses, displacements or accelerations");
+    std::int32_t loadCase = 1;
+    if (options.count("--load-case") && !parseLoadCase(options["--load-case"], loadCase))
+        return bad("--load-case must be a number from 1");
+    int precision = 0;
+    if (options.count("--precision")) {
+        const auto p = precisions.find(options["--precision"]);
+        if (p == precisions.end())
+            return bad("--precision must be minimum, medium, large or maximum");
+        precision = p->second;
+    }
+    bool russian = false;
+    if (options.count("--language")) {
+        const auto l = languages.find(options["--language"]);
+        if (l == languages.end())
+            return bad("--language must be en or ru");
+        russian = l->second;
+    }
+
+    CModel model;
+    if (!loadModel(args[1], model, err, loadCase))
+        return 1;
+    const TableTab tab = kind->second;
+    const std::vector<FormListItem> forms = FormList(model, tab);
+    if (forms.empty()) {
+        err << "tarvexv-cli: " << args[1] << ": load case " << loadCase << " has no " << kind->first
+            << " to show\n";
+        return 1;
+    }
+    std::int32_t form = 0;
+    if (options.count("--form")) {
+        const std::string& name = options["--form"];
+        form = -1;
+        for (std::size_t k = 0; k < forms.size() && form < 0; ++k)
+            if (forms[k].text == name)
+                form = static_cast<std::int32_t>(k);
+        if (form < 0) {
+            err << "tarvexv-cli: " << args[1] << ": load case " << loadCase << " has no " << kind->first
+                << " form \"" << name << "\"; its forms are:\n";
+            for (const FormListItem& f : forms)
+                err << "  " << f.text << "\n";
+            return 2;
+        }
+    }
+    const TableSource source{model, model.ElementAccess(),
+                             [&model](std::int32_t i) { return model.ElementAccess().SelectionIsMitred(i); },
+                             nullptr};
+    TableContent table;
+    switch (tab) {
+    case TabStress: table = BuildStressTable(source, form, precision, TableFilters{}, russian); break;
+    case TabDisplacements: table = BuildDisplacementTable(source, form, precision, false, russian); break;
+    case TabAccelerations: table = BuildAccelerationTable(source, form, precision, false, russian); break;
+    }
+    writeTableCsv(table, out);
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -130,7 +225,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.empty())
         return usage(err);
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-    static const std::map<std::string, Command> commands = {{"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}};
+    static const std::map<std::string, Command> commands = {
+        {"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}, {"table", cmdTable}};
     auto it = commands.find(args[0]);
     if (it == commands.end())
         return usage(err);

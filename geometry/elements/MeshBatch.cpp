@@ -7,15 +7,18 @@ void MeshBatch::Clear()
     vertices.clear();
     normals.clear();
     colours.clear();
+    indices.clear();
 }
 
-void MeshBatch::Push(const ElementMesh& mesh, int i, const float* normal)
+std::uint32_t MeshBatch::Push(const ElementMesh& mesh, int i, const float* normal)
 {
+    const auto number = static_cast<std::uint32_t>(vertices.size() / 3);
     const float* v = mesh.Vertices() + 3 * i;
     const float* c = mesh.Colours() + mesh.ColourComponents() * i;
     vertices.insert(vertices.end(), {v[0], v[1], v[2]});
     normals.insert(normals.end(), {normal[0], normal[1], normal[2]});
     colours.insert(colours.end(), {c[0], c[1], c[2]});
+    return number;
 }
 
 void MeshBatch::Quads(const ElementMesh& mesh)
@@ -23,13 +26,25 @@ void MeshBatch::Quads(const ElementMesh& mesh)
     const int n = mesh.VertexCount();
     const std::uint32_t* index = mesh.Indices();
     const float* normal = mesh.Normals();
+    bool any = false;
+    for (int q = 0; q + 3 < mesh.IndexCount() && !any; q += 4)
+        any = index[q] < static_cast<std::uint32_t>(n) && index[q + 1] < static_cast<std::uint32_t>(n) &&
+              index[q + 2] < static_cast<std::uint32_t>(n) && index[q + 3] < static_cast<std::uint32_t>(n);
+    if (!any)
+        return;
+    // The mesh's vertices go in once; the quads' triangles point at them.
+    const auto base = static_cast<std::uint32_t>(vertices.size() / 3);
+    vertices.reserve(vertices.size() + 3 * static_cast<std::size_t>(n));
+    normals.reserve(normals.size() + 3 * static_cast<std::size_t>(n));
+    colours.reserve(colours.size() + 3 * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        Push(mesh, i, normal + 3 * i);
     for (int q = 0; q + 3 < mesh.IndexCount(); q += 4) {
         const std::uint32_t a = index[q], b = index[q + 1], c = index[q + 2], d = index[q + 3];
         if (a >= static_cast<std::uint32_t>(n) || b >= static_cast<std::uint32_t>(n) ||
             c >= static_cast<std::uint32_t>(n) || d >= static_cast<std::uint32_t>(n))
             continue;
-        for (const std::uint32_t k : {a, b, c, a, c, d})
-            Push(mesh, static_cast<int>(k), normal + 3 * k);
+        indices.insert(indices.end(), {base + a, base + b, base + c, base + a, base + c, base + d});
     }
 }
 
@@ -37,12 +52,14 @@ void MeshBatch::Polygon(const ElementMesh& mesh, int first, int count, const Vec
 {
     if (first < 0 || count < 3 || first + count > mesh.VertexCount())
         return;
+    // The polygon's own normal differs from its vertices' normals in the
+    // mesh, so its vertices are added again with it.
     const float n[3] = {normal.x, normal.y, normal.z};
-    for (int k = 1; k + 1 < count; ++k) {
-        Push(mesh, first, n);
+    const std::uint32_t base = Push(mesh, first, n);
+    for (int k = 1; k < count; ++k)
         Push(mesh, first + k, n);
-        Push(mesh, first + k + 1, n);
-    }
+    for (std::uint32_t k = 1; k + 1 < static_cast<std::uint32_t>(count); ++k)
+        indices.insert(indices.end(), {base, base + k, base + k + 1});
 }
 
 } // namespace tv

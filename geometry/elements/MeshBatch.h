@@ -2,11 +2,14 @@
 // Triangles of the solid volume model gathered from many elements, each vertex
 // with its normal and colour, so that a frame draws the plain tubes of a plant
 // with one call instead of several per element (the render layer draws it).
+// The triangles index their vertices: a tube's ring vertex is stored once for
+// the six triangle corners that share it.
 
 #include "geometry/Vec3.h"
 #include "geometry/mesh/ElementMesh.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tv {
@@ -15,23 +18,27 @@ class MeshBatch {
 public:
     void Clear();
     // The quads of `mesh` (its index list, four indices each) as two triangles
-    // each; indices outside the mesh leave their quad out.
+    // each, over the mesh's vertices; indices outside the mesh leave their quad out.
     void Quads(const ElementMesh& mesh);
     // The convex polygon of `count` mesh vertices from `first`, as a fan, with
     // one normal for all of them; nothing when they lie outside the mesh.
     void Polygon(const ElementMesh& mesh, int first, int count, const Vec3& normal);
 
-    std::size_t TriangleCount() const { return vertices.size() / 9; }
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+    // Three floats per vertex in each array; three vertex numbers per triangle.
     const std::vector<float>& Vertices() const { return vertices; }
     const std::vector<float>& Normals() const { return normals; }
     const std::vector<float>& Colours() const { return colours; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
 
 private:
-    void Push(const ElementMesh& mesh, int i, const float* normal);
+    // Adds vertex i of `mesh` with `normal`; returns its number in the batch.
+    std::uint32_t Push(const ElementMesh& mesh, int i, const float* normal);
 
     std::vector<float> vertices;
     std::vector<float> normals;
     std::vector<float> colours;
+    std::vector<std::uint32_t> indices;
 };
 
 } // namespace tv

@@ -24,6 +24,8 @@ public:
 
     // --- operations --------------------------------------------------------
     virtual bool IsShown() const { return shownByKind == 1 && shown == 1; }
+    // The support's kind is switched on (whatever its own shown flag says).
+    bool IsShownByKind() const { return shownByKind == 1; }
     // Language 1 is English, any other value Russian; the text is UTF-8.
     virtual void GetInfoText(std::string& out, int language) const;
     // " name " (the damper: " name"); empty when the support has no name.

@@ -42,7 +42,7 @@ void DrawUnlit(const LineBatch& batch)
 
 void Draw(const MeshBatch& batch)
 {
-    if (batch.Vertices().empty())
+    if (batch.Indices().empty())
         return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -52,7 +52,8 @@ void Draw(const MeshBatch& batch)
     glVertexPointer(3, GL_FLOAT, 0, batch.Vertices().data());
     glNormalPointer(GL_FLOAT, 0, batch.Normals().data());
     glColorPointer(3, GL_FLOAT, 0, batch.Colours().data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.Vertices().size() / 3));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Indices().size()), GL_UNSIGNED_INT,
+                   batch.Indices().data());
     glPopClientAttrib();
 }
 

@@ -7,9 +7,12 @@
 #include "app/settings/TarvexVSetting.h"
 #include "model/CModel.h"
 #include "model/SavedStateStore.h"
+#include "model/dims/Dimension.h"
+#include "model/saved/SavedView.h"
 #include "tools/writer/LargePlant.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +66,28 @@ inline void readArbitraryState(const std::uint8_t* data, std::size_t size)
         return;
     for (const auto& [key, record] : records)
         tv::SavedStateStore::Reapply(model, *record, nullptr);
+}
+
+// A saved view text read, its dimensions placed and drawn as the view would,
+// and the text written again from what was read: reading that once more must
+// give the same text, or a save and a load would not agree.
+inline void readArbitrarySavedView(const std::uint8_t* data, std::size_t size)
+{
+    const tv::SavedViewRead read = tv::ReadSavedView(std::string_view(reinterpret_cast<const char*>(data), size));
+    tv::DimensionList dimensions;
+    for (const tv::Dimension& d : read.view.dimensions) {
+        auto placed = dimensions.Add(d);
+        (void)tv::BuildDimensionShape(*placed);
+        (void)tv::DimensionAnchors(*placed);
+        (void)placed->Text();
+        (void)placed->LeaderLength();
+    }
+    (void)tv::RestoredPhi(read.view.camera.phi);
+    (void)tv::RestoredTheta(read.view.camera.theta);
+    const std::string once = tv::WriteSavedView(read.view);
+    const tv::SavedViewRead again = tv::ReadSavedView(once);
+    if (again.stop == tv::SavedViewRead::Stop::Complete && tv::WriteSavedView(again.view) != once)
+        std::abort();
 }
 
 } // namespace tvtest

@@ -1,8 +1,9 @@
 // Writes the fuzzers' seed files, one folder per target:
-// tarvexv-fuzzseeds DIR  gives DIR/load, DIR/settings and DIR/state.
+// tarvexv-fuzzseeds DIR  gives DIR/load, DIR/settings, DIR/state and DIR/saved.
 #include "app/settings/RegText.h"
 #include "app/settings/RegTree.h"
 #include "app/settings/TarvexVSetting.h"
+#include "model/saved/SavedView.h"
 #include "tools/writer/ResultsFileWriter.h"
 #include "tools/writer/SamplePlant.h"
 
@@ -61,6 +62,29 @@ std::vector<std::uint8_t> stateBytes()
     return out;
 }
 
+// A saved view with a caption and a dimension, as "Save text" writes it.
+std::string savedViewText()
+{
+    tv::SavedView view;
+    view.window = {10, 20, 700, 900};
+    view.camera.width = 800;
+    view.camera.height = 600;
+    tv::SavedCaption caption;
+    caption.lines = {"Anchor A-1", "", "Fx = 1.5", "\"quoted\"", "r"};
+    caption.type = 2;
+    caption.subKind = 4;
+    view.captions.push_back(caption);
+    view.display.shown = 0x8001;
+    view.display.symbolLabels = true;
+    tv::Dimension dimension;
+    dimension.b = {1000.0f, 0.0f, 0.0f};
+    dimension.value = 1000.0f;
+    dimension.prefix = "L";
+    dimension.comment = "two\nlines";
+    view.dimensions.push_back(dimension);
+    return tv::WriteSavedView(view);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,6 +104,7 @@ int main(int argc, char** argv)
         {"load", "header-only.bin", tvw::ResultsFileWriter().bytes()},
         {"settings", "settings.reg", bytesOf(settingsText())},
         {"state", "state.ssd", stateBytes()},
+        {"saved", "saved-view.txt", bytesOf(savedViewText())},
     };
     for (const Seed& seed : seeds) {
         const std::string folder = dir + "/" + seed.target;

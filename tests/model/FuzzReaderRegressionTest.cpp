@@ -26,8 +26,9 @@ int replayFolder(const char* folder, void (*read)(const std::uint8_t*, std::size
 
 } // namespace
 
-TEST(FuzzRegressions, KeptSettingsAndStateInputsReadWithoutHarm)
+TEST(FuzzRegressions, KeptSettingsStateAndSavedViewInputsReadWithoutHarm)
 {
     EXPECT_GT(replayFolder("settings", tvtest::readArbitrarySettings), 0) << "no settings inputs kept";
     EXPECT_GT(replayFolder("state", tvtest::readArbitraryState), 0) << "no saved-state inputs kept";
+    EXPECT_GT(replayFolder("saved", tvtest::readArbitrarySavedView), 0) << "no saved-view inputs kept";
 }

@@ -11,7 +11,7 @@
 #include "model/info/InfoText.h"
 #include "tables/FindInResultsDlg.h"
 #include "tables/ResultViewer.h"
-#include "tables/TableFormats.h"
+#include "model/tables/TableFormats.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"

@@ -1,4 +1,4 @@
-#include "tables/TableFormats.h"
+#include "model/tables/TableFormats.h"
 
 #include <algorithm>
 #include <iomanip>

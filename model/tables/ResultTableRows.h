@@ -3,7 +3,7 @@
 // the stress, displacement and acceleration tables with their filters, the
 // selection a row stands for, the clipboard text and the search by node label.
 
-#include "tables/ModelSelection.h"
+#include "model/tables/ModelSelection.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // The small result plant of the model tests with stress tables, displacement
 // and acceleration forms, read into a model for the results table's rows.
 
-#include "tables/ResultTableRows.h"
+#include "model/tables/ResultTableRows.h"
 #include "tests/model/ResultFixture.h"
 
 #include <set>

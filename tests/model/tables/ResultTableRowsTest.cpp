@@ -2,8 +2,8 @@
 // values by tee code, the filters, the node tables, the row selection, the
 // clipboard text and the search.
 
-#include "tables/TableFormats.h"
-#include "tests/tables/TableFixture.h"
+#include "model/tables/TableFormats.h"
+#include "tests/model/tables/TableFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "tables/ResultTableRows.h"
+#include "model/tables/ResultTableRows.h"
 
 #include "model/ResultBaseModel.h"
 #include "model/ResultElements.h"
 #include "resultsfile/TextCodec.h"
-#include "tables/TableFormats.h"
+#include "model/tables/TableFormats.h"
 
 #include <algorithm>
 #include <charconv>

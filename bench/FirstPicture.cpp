@@ -1,0 +1,52 @@
+// Starts the viewer on a results file, as the program itself does, and writes
+// the first complete picture of the model to a PNG file the moment it has been
+// drawn; then quits. Timed from outside (tools/first-picture.sh), it measures
+// what a user waits from starting the program to seeing the plant.
+// Usage: tarvexv-firstpicture FILE OUT.png   (prints the view's size in pixels)
+
+#include "app/CMainFrame.h"
+#include "app/CTarvexVApp.h"
+#include "view/CTarvexView.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tarvexv-firstpicture FILE OUT.png\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    int appArgc = 2;
+    char* appArgv[] = {argv[0], argv[1], nullptr};
+    CTarvexVApp app(appArgc, appArgv);
+    if (!app.InitInstance())
+        return 1;
+    app.MainFrame()->resize(1024, 768);
+    CTarvexView* view = app.MainFrame()->View();
+    if (!view->ModelLoaded()) {
+        std::fprintf(stderr, "tarvexv-firstpicture: %s: no model was loaded\n", argv[1]);
+        return 1;
+    }
+    int status = 1;
+    // The frame's own target is still bound when the frame reports it is drawn.
+    QObject::connect(view, &CTarvexView::frameDrawn, &app, [&] {
+        if (status == 0)
+            return;
+        const qreal ratio = view->devicePixelRatioF();
+        const int w = static_cast<int>(view->width() * ratio);
+        const int h = static_cast<int>(view->height() * ratio);
+        if (GLViewWidget::ReadPixels(0, 0, w, h).save(out)) {
+            std::printf("%d %d\n", w, h);
+            status = 0;
+        }
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    });
+    // A view that cannot draw never reports a frame.
+    QTimer::singleShot(120000, &app, &QApplication::quit);
+    app.exec();
+    return status;
+}

@@ -1,0 +1,198 @@
+// In a real window: a file's dimensions and view come back when it is opened
+// again after another file, a damaged saved item opens the file anyway, and a
+// band over supports in the symbol scale mode makes their symbols larger.
+
+#include "tests/viewer/ViewerTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CTarvexVDoc.h"
+#include "app/settings/TarvexVSetting.h"
+#include "geometry/supports/SupportBase.h"
+#include "model/dims/Dimension.h"
+#include "text/MessageSink.h"
+#include "tools/writer/SamplePlant.h"
+#include "view/CTarvexView.h"
+#include "view/ViewCommands.h"
+#include "view/tools/SetScaleDlg.h"
+#include "view/tools/SymbolScaleTool.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class QuietSink : public tv::MessageSink {
+public:
+    void showMessage(const std::string&, const std::string&) override {}
+};
+
+class SavedViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        first = dir.filePath("first.bin");
+        second = dir.filePath("second.bin");
+        tvtest::WriteBytes(first, tvw::samplePlantBytes());
+        tvtest::WriteBytes(second, tvw::samplePlantBytes());
+        doc.SetMessageSink(&sink);
+        frame = std::make_unique<CMainFrame>(&doc);
+        frame->resize(900, 700);
+        frame->show();
+        view = frame->View();
+        ASSERT_TRUE(WaitFor([this] { return view->HasContext() && view->Camera().width > 0; }));
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->close();
+        frame.reset();
+    }
+    int Ink()
+    {
+        const QImage image = view->RenderImage(QSize(view->Camera().width, view->Camera().height), true);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+        return n;
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+
+    QTemporaryDir dir;
+    QString first, second;
+    QuietSink sink;
+    CTarvexVDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CTarvexView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SavedViewWindow, DimensionsAndViewComeBackWhenTheFileIsOpenedAgain)
+{
+    ASSERT_TRUE(doc.OpenDocument(first));
+    tv::Dimension d;
+    d.b = {1000.0f, 0.0f, 0.0f};
+    d.value = 1000.0f;
+    d.prefix = "L";
+    d.comment = "kept";
+    doc.Dimensions().Add(d);
+    view->Camera().phi = 120;
+    view->Camera().theta = 40;
+    view->Camera().scale = 0.25;
+    view->Camera().UpdateExtents();
+    doc.Display().labelsValue = tv::DisplayShown;
+
+    ASSERT_TRUE(doc.OpenDocument(second));
+    EXPECT_TRUE(doc.Dimensions().Empty());
+    EXPECT_NE(view->Camera().phi, 120);
+
+    ASSERT_TRUE(doc.OpenDocument(first));
+    ASSERT_EQ(doc.Dimensions().Size(), 1u);
+    const tv::Dimension& back = *doc.Dimensions().Items()[0];
+    EXPECT_EQ(back.prefix, "L");
+    EXPECT_EQ(back.comment, "kept");
+    EXPECT_EQ(back.b.x, 1000.0f);
+    EXPECT_EQ(view->Camera().phi, 120);
+    EXPECT_EQ(view->Camera().theta, 40);
+    EXPECT_DOUBLE_EQ(view->Camera().scale, 0.25);
+    EXPECT_EQ(doc.Display().labelsValue, tv::DisplayShown);
+}
+
+// A saved item that cannot be read, or one for an older copy of the file,
+// never stands in the way of opening it.
+TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
+{
+    ASSERT_TRUE(doc.OpenDocument(first));
+    const std::string name = doc.FilePath().toStdString();
+    const ModelSaveItem* saved = nullptr;
+    view->OnCommand(tv::cmd::SaveText);
+    saved = TarvexVSetting::Get().FindItem(name);
+    ASSERT_NE(saved, nullptr);
+    const std::string time = saved->ModifyDateTime;
+    const std::string good = saved->Data;
+
+    QString note;
+    QObject::connect(view, &CTarvexView::statusNote, [&note](const QString& t) { note = t; });
+    struct Case {
+        const char* name;
+        std::string data, time;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"damaged after the camera", good.substr(0, good.find('\n') + 1) + "garbage", time, true},
+        {"not a saved view at all", "\x01\x02 not a view", time, false},
+        {"written for an older copy of the file", good, "01.01.2001 00:00:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        note.clear();
+        TarvexVSetting::Get().SaveItem(ModelSaveItem(name, c.data, c.time));
+        doc.Dimensions().Clear();
+        ASSERT_TRUE(doc.Reload());
+        EXPECT_EQ(doc.Model().ElementCount() > 0, true);
+        EXPECT_EQ(!note.isEmpty(), c.noted) << note.toStdString();
+    }
+}
+
+TEST_F(SavedViewWindow, BandOverSupportsWithANewScaleEnlargesTheirSymbols)
+{
+    ASSERT_TRUE(doc.OpenDocument(first));
+    ASSERT_GT(doc.Model().SupportCount(), 0);
+    view->OnCommand(tv::cmd::Solid);
+    const int before = Ink();
+    view->OnCommand(tv::cmd::SymbolScale);
+    ASSERT_EQ(view->Mode(), tv::ModeSymbolScale);
+
+    float entered = 0.0f;
+    int dialogs = 0;
+    // Cancelling changes nothing.
+    view->ScaleTool().SetDialogRunner([&](SetScaleDlg&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    const QPoint a(2, 2), b(view->Camera().width - 3, view->Camera().height - 3);
+    Send(QEvent::MouseButtonPress, a, Qt::LeftButton);
+    Send(QEvent::MouseMove, b, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(Ink(), before);
+
+    view->ScaleTool().SetDialogRunner([&](SetScaleDlg& dialog) {
+        ++dialogs;
+        dialog.ScaleEdit()->setText("3");
+        entered = 3.0f;
+        dialog.GoInTableButton()->click();
+        return dialog.result();
+    });
+    Send(QEvent::MouseButtonPress, a, Qt::LeftButton);
+    Send(QEvent::MouseMove, b, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    EXPECT_EQ(dialogs, 2);
+    int scaled = 0;
+    for (const auto& u : doc.Model().Supports())
+        scaled += u->IsShown() && u->IndexCount() > 0 && u->Scale() == entered ? 1 : 0;
+    EXPECT_GT(scaled, 0);
+    EXPECT_GT(Ink(), before);
+}
