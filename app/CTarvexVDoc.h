@@ -19,9 +19,6 @@
 #include <memory>
 
 class QWidget;
-namespace tv {
-class CaptionStore;
-}
 class ResultViewer;
 
 class CTarvexVDoc : public QObject {
@@ -96,10 +93,6 @@ public:
     // can be grabbed) while this is set.
     bool CaptionFrame() const { return captionFrame; }
     void SetCaptionFrame(bool on) { captionFrame = on; }
-    // Where "Save text" and "Load text" keep the captions; null (the default)
-    // disables both. Not owned.
-    tv::CaptionStore* CaptionStorage() const { return captionStore; }
-    void SetCaptionStorage(tv::CaptionStore* store) { captionStore = store; }
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
@@ -150,7 +143,6 @@ private:
     tv::DimensionList dimensions;
     tv::CaptionList captions;
     bool captionFrame = true;
-    tv::CaptionStore* captionStore = nullptr;
     QString filePath;
     // The bytes the model was built from, and the file's size and time then.
     tv::BinFile loadedFile;

@@ -6,7 +6,6 @@
 #include "export/print/ViewPrint.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
-#include "model/captions/CaptionStore.h"
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
@@ -228,16 +227,6 @@ void CTarvexView::OnCommand(int id)
         update();
         emit textModeChosen(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         break;
-    case cmd::SaveText:
-        if (doc && doc->CaptionStorage())
-            doc->CaptionStorage()->SaveCaptions(doc->Captions());
-        break;
-    case cmd::LoadText:
-        if (doc && doc->CaptionStorage()) {
-            doc->CaptionStorage()->LoadCaptions(doc->Captions());
-            update();
-        }
-        break;
     case cmd::Select:
         SetMode(ModeSelect);
         update();
@@ -328,8 +317,6 @@ bool CTarvexView::IsCommandEnabled(int id) const
     case cmd::BlinkValves: return ModelLoaded() && layers && layers->HasValves();
     case cmd::BlinkSupports:
         return ModelLoaded() && layers && (layers->HasFaultySupports() || layers->HelbCaseChosen());
-    case cmd::SaveText:
-    case cmd::LoadText: return ModelLoaded() && doc->CaptionStorage();
     default: return ModelLoaded();
     }
 }

@@ -86,7 +86,6 @@ CaptionDialog::CaptionDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     connect(apply, &QPushButton::clicked, this, &CaptionDialog::applyClicked);
     connect(close, &QPushButton::clicked, this, &CaptionDialog::closeClicked);
-    SetStorageAvailable(false);
 }
 
 void CaptionDialog::reject() { emit closeClicked(); }
@@ -272,12 +271,6 @@ void CaptionDialog::SetStyle(const CaptionStyle& style, bool framed)
     backgroundColour->setEnabled(style.background);
     transparency->setEnabled(style.background);
     UpdateSample();
-}
-
-void CaptionDialog::SetStorageAvailable(bool available)
-{
-    saveButton->setEnabled(available);
-    restoreButton->setEnabled(available);
 }
 
 CaptionOptions CaptionDialog::Options() const

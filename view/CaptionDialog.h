@@ -33,8 +33,6 @@ public:
     void SetAvailable(std::uint16_t presentSupportBits, bool valves, bool joints, bool flexes);
     // The third page from the annotation style and the frame flag.
     void SetStyle(const CaptionStyle& style, bool framed);
-    // Save and restore work only with a caption store.
-    void SetStorageAvailable(bool available);
 
     CaptionOptions Options() const;
     CaptionStyle Style() const;

@@ -11,8 +11,9 @@
 namespace tv {
 
 TextCommands::TextCommands(CTarvexVDoc& d, CTarvexView& v, QObject* parent)
-    : QObject(parent), doc(d), view(v), tool(v, v.CaptionsLayer())
+    : QObject(parent), doc(d), view(v), tool(v, v.CaptionsLayer()), saved(d.Captions(), d.Model())
 {
+    view.SetCaptionList(&saved);
     connect(&view, &CTarvexView::textModeChosen, this, &TextCommands::OnTextModeChosen);
     connect(&doc, &CTarvexVDoc::modelLoaded, this, [this] {
         if (dialog)
@@ -48,7 +49,6 @@ void TextCommands::UpdateAvailability()
             has[type] = true;
     }
     dialog->SetAvailable(doc.ViewComponents().PresentBits(), has[kValve], has[kExpansionJoint], has[kFlexible]);
-    dialog->SetStorageAvailable(doc.CaptionStorage() != nullptr);
 }
 
 void TextCommands::OnTextModeChosen(bool ctrl)
@@ -56,8 +56,7 @@ void TextCommands::OnTextModeChosen(bool ctrl)
     if (!ctrl) {
         if (!dialog)
             CreateDialog();
-        dialog->SetStorageAvailable(doc.CaptionStorage() != nullptr);
-        dialog->show();
+            dialog->show();
         dialog->raise();
     }
     view.SetTool(&tool);

@@ -2,11 +2,13 @@
 // The text mode's command and its caption dialog: the text command shows the
 // dialog (unless Ctrl is held) and makes the text tool the view's mode; the
 // dialog's buttons apply the caption options, copy the picture, remove, save
-// and restore the captions and close the mode. Owns the tool; the dialog is a
+// and restore the captions and close the mode. Owns the tool and the view's
+// way to the document's captions for saving them; the dialog is a
 // child of the view's window. Made a child of the view, it goes with it.
 
 #include "view/CaptionDialog.h"
 #include "view/CaptionLayer.h"
+#include "model/captions/SavedCaptions.h"
 #include "view/tools/TextTool.h"
 
 #include <QObject>
@@ -44,6 +46,7 @@ private:
     CTarvexVDoc& doc;
     CTarvexView& view;
     TextTool tool;
+    DocumentCaptions saved;
     QPointer<CaptionDialog> dialog;
 };
 

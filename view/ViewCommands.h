@@ -19,8 +19,6 @@ constexpr int LoadText = 32894;
 constexpr int ViewDimensions = 32888;
 constexpr int SymbolScale = 32787;
 constexpr int Text = 32892;
-constexpr int SaveText = 32893;
-constexpr int LoadText = 32894;
 constexpr int Select = 32910;
 // Information and finding nodes.
 constexpr int FindNode = 32777;

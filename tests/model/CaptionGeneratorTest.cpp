@@ -5,11 +5,13 @@
 //   10 (0,0,0) -pipe x 1000- 20 -valve "GV-1" x 400- 30 -expansion joint (no
 //   name) x 200- 40 -flexible "F" x 100- 50 -pipe y 1000- 60
 //   positions: 0 pipe@10, 1 valve@20, 2 joint@30, 3 flex@40, 4 pipe@50, 5 end@60
-// A named anchor "A1" stands on node 10, an unnamed weld on node 20.
+// A named anchor "A1" stands on node 10, an unnamed weld on node 20. Captions
+// also go through the saved view's text and back.
 
 #include "model/CModel.h"
 #include "model/Painting.h"
 #include "model/captions/CaptionGenerator.h"
+#include "model/captions/SavedCaptions.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
 
@@ -380,6 +382,57 @@ TEST(CaptionGenerator, StoredCaptionsFindTheirOwnersOnlyWhereTheyStood)
     tv::SetCaptionIdentity(empty, 1, 1, 0);
     tv::SetCaptionPoint(empty, {1000, 0, 0});
     EXPECT_FALSE(tv::ReattachCaptionOwner(*model, empty));
+}
+
+TEST(CaptionGenerator, CaptionsComeBackFromTheSavedTextWhereTheirOwnersStillStand)
+{
+    const auto model = LoadPlant();
+    ASSERT_TRUE(model);
+    const FlatProjection projection;
+    tv::CaptionList captions;
+    tv::CaptionOptions o = Ids({1, 4});
+    o.nodeLabels = true;
+    tv::ApplyCaptionOptions(*model, captions, o, {&projection, kHeight, 1, false});
+    tv::Caption user = tv::NewUserCaption(400, 300, 800, 600);
+    user.lines = {"a", "", "b", "", ""};
+    ASSERT_TRUE(tv::AttachToNearestNode(user, *model, projection, kHeight, false));
+    captions.push_back(user);
+    const std::size_t made = captions.size();
+
+    tv::DocumentCaptions document(captions, *model);
+    tv::SavedView view;
+    view.captions = document.Captions();
+    const tv::SavedViewRead read = tv::ReadSavedView(tv::WriteSavedView(view));
+    ASSERT_EQ(read.view.captions.size(), made);
+    document.Restore(read.view.captions);
+    ASSERT_EQ(captions.size(), made);
+    const tv::Caption& back = captions.back();
+    EXPECT_EQ(back.lines, user.lines);
+    EXPECT_EQ(back.ownerKind, tv::CaptionOwner::Element);
+    EXPECT_EQ(back.ownerIndex, user.ownerIndex);
+    EXPECT_EQ(back.anchorOffsetX, user.anchorOffsetX);
+    EXPECT_EQ(back.rect.left, user.rect.left);
+    for (const tv::Caption& c : captions)
+        EXPECT_EQ(c.ownerKind, c.kind == tv::CaptionSupport ? tv::CaptionOwner::Support : tv::CaptionOwner::Element);
+
+    // A support caption saved without owner finds the support at its point; a
+    // node label whose node is no longer there is dropped.
+    std::vector<tv::SavedCaption> saved = document.Captions();
+    for (tv::SavedCaption& s : saved) {
+        if (s.kind == tv::CaptionSupport)
+            s.ownerIndex = -1;
+        if (s.type == tv::CaptionTypeNode && s.lines[0] == "20")
+            s.point[0] += 1.0f;
+    }
+    document.Restore(saved);
+    EXPECT_EQ(captions.size(), made - 1);
+    for (const tv::Caption& c : captions) {
+        EXPECT_NE(c.lines[0], "20");
+        if (c.kind == tv::CaptionSupport)
+            EXPECT_EQ(c.ownerIndex, model->Support(0)->KindCode() == 0x1111 ? 0 : 1);
+    }
+    document.Restore({});
+    EXPECT_TRUE(captions.empty());
 }
 
 }  // namespace

@@ -195,10 +195,6 @@ TEST_F(CaptionView, DialogStartsWithItsDefaultsAndApplyMakesComponentCaptions)
     EXPECT_FALSE(o.nodeLabels || o.userText || o.markedSegments || o.addNodeNames);
     for (int k = 1; k <= 18; ++k)
         EXPECT_FALSE(o.components[static_cast<std::size_t>(k)]) << k;
-    // Nothing implements the caption store here: save and restore stay disabled.
-    EXPECT_FALSE(dialog->SaveButton()->isEnabled());
-    EXPECT_FALSE(view->IsCommandEnabled(tv::cmd::SaveText));
-
     dialog->findChild<QPushButton*>("showAll")->click();
     int enabled = 0;
     for (int k = 1; k <= 18; ++k)
@@ -223,9 +219,15 @@ TEST_F(CaptionView, DialogStartsWithItsDefaultsAndApplyMakesComponentCaptions)
     for (const tv::Caption& c : doc.Captions())
         EXPECT_FALSE(c.visible);
 
-    // "Remove all text" empties the list; "Close" ends the text mode.
+    // "Save Text", "Remove all text" and "Restore Text" give the captions back.
+    dialog->SaveButton()->click();
     dialog->findChild<QPushButton*>("removeAll")->click();
     EXPECT_TRUE(doc.Captions().empty());
+    dialog->RestoreButton()->click();
+    EXPECT_EQ(doc.Captions().size(), made);
+    dialog->findChild<QPushButton*>("removeAll")->click();
+    EXPECT_TRUE(doc.Captions().empty());
+    // "Close" ends the text mode.
     dialog->findChild<QPushButton*>("close")->click();
     EXPECT_EQ(view->Tool(), nullptr);
     EXPECT_EQ(view->Mode(), tv::ModeRotate);
