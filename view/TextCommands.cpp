@@ -56,7 +56,7 @@ void TextCommands::OnTextModeChosen(bool ctrl)
     if (!ctrl) {
         if (!dialog)
             CreateDialog();
-            dialog->show();
+        dialog->show();
         dialog->raise();
     }
     view.SetTool(&tool);
