@@ -401,6 +401,9 @@ TEST(CaptionGenerator, CaptionsComeBackFromTheSavedTextWhereTheirOwnersStillStan
 
     tv::DocumentCaptions document(captions, *model);
     tv::SavedView view;
+    view.window = {0, 0, 600, 800};
+    view.camera.width = 800;
+    view.camera.height = 600;
     view.captions = document.Captions();
     const tv::SavedViewRead read = tv::ReadSavedView(tv::WriteSavedView(view));
     ASSERT_EQ(read.view.captions.size(), made);
