@@ -17,6 +17,7 @@
 #include "view/ModelScene.h"
 #include "app/CaptionSettings.h"
 #include "app/DimensionSettings.h"
+#include "export/jetforceui/JetForceExport.h"
 #include "view/ViewCommandTable.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -231,6 +232,9 @@ void CMainFrame::CreateView()
     textCommands = new tv::TextCommands(*doc, *view, view);
     connect(textCommands, &tv::TextCommands::styleApplied, this,
             [](const tv::CaptionStyle& style) { StoreCaptionStyle(style, TarvexVFonts::Get().text); });
+    jetForce = new tv::JetForceExport(*view, this);
+    connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
+    connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });

@@ -19,6 +19,7 @@ class QMenu;
 struct SettingDialogContext;
 
 namespace tv {
+class JetForceExport;
 class ModelScene;
 class ShowHideCommands;
 class TextCommands;
@@ -52,6 +53,7 @@ public:
     QAction* StressAction() const { return stressAction; }
     QAction* LegendAction() const { return legendAction; }
     ResultCommands* Results() const { return resultCommands; }
+    tv::JetForceExport* JetForce() const { return jetForce; }
     // F4 / Ctrl+F4: the show/hide and painting dialogs.
     tv::ShowHideCommands* ShowHide() const { return showHideCommands; }
     // Esc: stops an animation, else ends the result display, else minimises.
@@ -110,6 +112,7 @@ private:
     QAction* stressAction = nullptr;
     QAction* legendAction = nullptr;
     ResultCommands* resultCommands = nullptr;
+    tv::JetForceExport* jetForce = nullptr;
     QAction* tableAction = nullptr;
     tv::ShowHideCommands* showHideCommands = nullptr;
     std::vector<QAction*> symbolActions;

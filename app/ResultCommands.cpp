@@ -5,6 +5,7 @@
 #include "model/FormAnimation.h"
 #include "model/GradientLegend.h"
 #include "model/ResultStatusText.h"
+#include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
@@ -43,6 +44,9 @@ ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
 {
     connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);
     connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultCommands::StopAnimation);
+    if (view)
+        exporter = std::make_unique<tv::AnimationExport>(*view, animator, window);
+    connect(this, &ResultCommands::animationExportRequested, this, &ResultCommands::ExportAnimation);
 }
 
 void ResultCommands::AddActions(QMenu* menu)
@@ -84,6 +88,14 @@ void ResultCommands::AddActions(QMenu* menu)
         menu->addAction(action);
         actions[e.id] = action;
     }
+    // The export has its text in both languages and no key.
+    auto* exportAction = new QAction(QString::fromUtf8(tv::BiText{"Export Animation to AVI...", "Экспорт анимации в AVI..."}.get()), window);
+    connect(exportAction, &QAction::triggered, this, [this] {
+        ExportAnimation(0);
+        UpdateActions();
+    });
+    menu->addAction(exportAction);
+    actions[tv::cmd::AnimationExport] = exportAction;
     // Ctrl+F8 asks for the animation settings before F8's work; it has no menu entry.
     auto* withSettings = new QAction(window);
     withSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F8));
@@ -125,6 +137,7 @@ void ResultCommands::UpdateActions()
     set(tv::cmd::EigenForms, loaded && (model.Eigen().HasForms() || model.Complex().HasForms()),
         (mode == ResultEigen && model.Eigen().Selected()) || (mode == ResultComplex && model.Complex().Selected()));
     set(tv::cmd::Animation, ratioShown, animator.Running());
+    set(tv::cmd::AnimationExport, ratioShown, false);
     set(tv::cmd::TimeHistory, loaded && model.TimeHistory().HasForms(),
         mode == ResultTimeHistory && model.TimeHistory().Selected());
     set(tv::cmd::InvertEigenShape, loaded && (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory),
@@ -270,6 +283,16 @@ void ResultCommands::AnimationTick()
     if (!animator.Tick(model))
         StopAnimation();
     view->update();
+}
+
+void ResultCommands::ExportAnimation(int source)
+{
+    if (!exporter || doc->Model().ElementCount() == 0)
+        return;
+    StopAnimation();
+    exporter->Run(static_cast<tv::ClipSource>(source));
+    UpdateActions();
+    UpdateStatusPanes();
 }
 
 void ResultCommands::InvertShape()

@@ -7,12 +7,14 @@
 #include "app/AnimationDlg.h"
 #include "app/DisplacementDlg.h"
 #include "app/THSettingDlg.h"
+#include "export/animationui/AnimationExport.h"
 #include "model/FormAnimator.h"
 
 #include <QObject>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CModel;
@@ -65,6 +67,10 @@ public:
     // Space: the eigen sign, the complex phase or the next time-history frame.
     void InvertShape();
     const tv::FormAnimator& Animator() const { return animator; }
+    // "Export Animation to AVI..." (source 0) and the "Save in file..." buttons
+    // (1 the shown form, 2 the time history): records the animation into a clip.
+    void ExportAnimation(int source);
+    tv::AnimationExport* Exporter() const { return exporter.get(); }
     QTimer* AnimationTimer() const { return timer; }
 
     // Runs the dialog modally; tests replace it.
@@ -88,4 +94,5 @@ private:
     QLabel* scalePane = nullptr;
     tv::FormAnimator animator;
     QTimer* timer;
+    std::unique_ptr<tv::AnimationExport> exporter;
 };

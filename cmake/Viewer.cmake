@@ -11,12 +11,14 @@ file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h)
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/animation/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
 target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_render
+target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_export tarvexv_render
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
 
 # Qt's widget headers dominate the viewer's compile time.

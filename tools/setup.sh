@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libdxflib-dev libgif-dev python3-ezdxf
+  ffmpeg imagemagick
   clang libclang-rt-14-dev
 )
 

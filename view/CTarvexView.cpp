@@ -781,6 +781,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     if (tool)
         tool->DrawOverlay();
     DrawOverlay();
+    DrawExportRegionShade();
 }
 
 void CTarvexView::DrawModel(int style)

@@ -96,6 +96,10 @@ public:
     // whole client area), its width rounded down to a multiple of 4, on white
     // (the clipboard) or on the view's background (files and printing).
     QImage CaptureImage(bool white = true);
+    // The part of the view an animation export records, in client pixels (empty:
+    // none); everything outside it is shaded while it is set.
+    void SetExportRegion(const QRect& region);
+    QRect ExportRegionRect() const { return exportRegion; }
     // Copies CaptureImage() to the clipboard; false when nothing could be drawn.
     bool CopyToClipboard();
     // The frozen picture shown while a modal dialog of the view is open.
@@ -171,8 +175,6 @@ public:
     // The document's captions (the view's own without a document) and their layer.
     tv::CaptionList& Captions();
     tv::CaptionLayer& CaptionsLayer() { return captionLayer; }
-    // The part of the picture the next copy takes (empty: the whole client area).
-    void SetCaptureRegion(const QRect& region) { captureRegion = region; }
 
 signals:
     // The text command chose text mode; `ctrl`: Ctrl was held (no dialog).
@@ -204,7 +206,6 @@ protected:
     void DrawForPicking(PickTarget target) override;
     bool DrawDimensionAnchorsForPicking() override;
     bool OnViewMouseMove(int mode, int x, int y) override;
-    QRect GetCaptureRegion() const override { return captureRegion; }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // --- the layers of a frame, in order ------------------------------------
@@ -223,6 +224,9 @@ protected:
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();
     void DrawCaptionsLayer();
+    // The shade outside the export region (view/CTarvexViewRegion.cpp).
+    void DrawExportRegionShade();
+    QRect GetCaptureRegion() const override { return exportRegion; }
 
 private:
     bool fitPending = false;
@@ -241,7 +245,6 @@ private:
     tv::DimensionList ownDimensions;
     tv::CaptionList ownCaptions;
     tv::CaptionLayer captionLayer;
-    QRect captureRegion;
     tv::DimensionLayer dimensionLayer;
     int dimensionFirst = -1;
     int dragDimension = -1;
@@ -301,6 +304,7 @@ private:
     bool animationRunning = false;   // an animation timer runs (owned by the animation)
     int hoveredObject = -1;
     int pickedObject = -1;
+    QRect exportRegion;
     QTimer blinkTimer;
     QTimer helbTimer;
     std::function<int(InformationDlg&)> informationRunner;

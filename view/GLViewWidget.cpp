@@ -336,8 +336,11 @@ QImage GLViewWidget::ReadPixels(int x, int y, int width, int height)
 
 void GLViewWidget::SetMode(int m)
 {
+    const int old = mode;
     mode = m > tv::ModeSelect ? tv::ModeNone : m;
     UpdateModeCursor();
+    if (mode != old)
+        emit interactionModeChanged(mode);
 }
 
 void GLViewWidget::UpdateModeCursor()

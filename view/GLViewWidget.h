@@ -86,6 +86,8 @@ signals:
     void contextMenuRequested(const QPoint& globalPos);
     // Context creation failed; the frame replaces the view by a message.
     void contextCreationFailed();
+    // The interaction mode changed (the Select mode's statistics window follows it).
+    void interactionModeChanged(int mode);
 
 protected:
     // --- hooks, in slot order ---------------------------------------------

@@ -221,6 +221,9 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
 
     int exportKind = 0;
     QObject::connect(commands, &ResultCommands::animationExportRequested, [&](int kind) { exportKind = kind; });
+    // The export that follows stops at its file dialog.
+    commands->Exporter()->chooseFile = [](const QString&, const QStringList&, bool&) { return QString(); };
+    commands->Exporter()->showMessage = [](const QString&, const QString&) {};
     commands->runDialog = [](DisplacementDlg& dlg) {
         dlg.List()->clearSelection();
         dlg.List()->setCurrentRow(-1);

@@ -134,9 +134,11 @@ bool TextTool::MouseRelease(int x, int y)
             return true;
         const QRect region = QRect(firstCorner, QPoint(x, y)).normalized();
         firstCorner = secondCorner = QPoint(-1, -1);
-        view.SetCaptureRegion(region);
+        // The copy takes the view's region; a region set for clips comes back afterwards.
+        const QRect previous = view.ExportRegionRect();
+        view.SetExportRegion(region);
         view.CopyToClipboard();
-        view.SetCaptureRegion(QRect());
+        view.SetExportRegion(previous);
         regionCopy = false;
         if (regionCopyDone)
             regionCopyDone();

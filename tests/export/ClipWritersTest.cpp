@@ -1,0 +1,417 @@
+// The clip writers read back by independent readers: ffprobe for AVI files,
+// giflib and ImageMagick for animated GIFs; and what a cancelled or failing
+// export leaves on disk.
+
+#include "export/animation/AviAnimationWriter.h"
+#include "export/animation/ClipPlan.h"
+#include "export/animation/GifAnimationWriter.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A picture of 4-byte pixels (blue, green, red, unused), rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+    Picture(int w, int h) : width(w), height(h), bytes(static_cast<std::size_t>(w) * h * 4, 0) {}
+    void Set(int x, int y, int r, int g, int b)
+    {
+        std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+        p[0] = static_cast<std::uint8_t>(b);
+        p[1] = static_cast<std::uint8_t>(g);
+        p[2] = static_cast<std::uint8_t>(r);
+    }
+    std::array<int, 3> Rgb(int x, int y) const
+    {
+        const std::uint8_t* p = &bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+        return {p[2], p[1], p[0]};
+    }
+    tv::FrameView View() const { return {bytes.data(), width, height, static_cast<std::ptrdiff_t>(width) * 4}; }
+};
+
+// A dark background with a coloured bar that moves with the frame number, and
+// a smooth gradient so that the frame has more than 256 colours.
+Picture MovingBar(int w, int h, int frame)
+{
+    Picture p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.Set(x, y, 20 + x * 200 / w, 30 + y * 150 / h, 60);
+    const int left = (frame * 7) % (w - 10);
+    for (int y = h / 3; y < 2 * h / 3; ++y)
+        for (int x = left; x < left + 10; ++x)
+            p.Set(x, y, 250, 240, 10);
+    return p;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
+        out.append(buffer, n);
+    return out;
+}
+
+class ClipWritersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/tarvexv-clip-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    std::string path(const std::string& name) const { return (fs::path(folder) / name).string(); }
+    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {})); }
+    static std::string get(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string folder;
+};
+
+TEST_F(ClipWritersTest, AnAviClipIsReadBackByFfprobeWithItsCodecSizeRateAndKeyFrames)
+{
+    struct Case {
+        int width, height, fps, frames;
+        int expectWidth, expectHeight;
+    };
+    const Case cases[] = {
+        {403, 301, 20, 9, 400, 300},   // cut down to multiples of 4
+        {64, 48, 25, 3, 64, 48},
+        {7, 5, 1, 1, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::string file = path("clip.avi");
+        tv::AviAnimationWriter writer;
+        ASSERT_TRUE(writer.Open(file, c.width, c.height, c.fps)) << writer.Error();
+        EXPECT_EQ(writer.Width(), c.expectWidth);
+        EXPECT_EQ(writer.Height(), c.expectHeight);
+        for (int i = 0; i < c.frames; ++i)
+            ASSERT_TRUE(writer.AddFrame(MovingBar(c.width, c.height, i).View())) << writer.Error();
+        ASSERT_TRUE(writer.Finish()) << writer.Error();
+        EXPECT_EQ(entries(), 1u);
+
+        const std::string out = Output(std::string(TARVEXV_FFPROBE) +
+                                    " -v error -count_frames -select_streams v:0 -show_streams -show_frames"
+                                    " -show_entries stream=codec_name,width,height,r_frame_rate,nb_read_frames:"
+                                    "frame=key_frame -of json '" + file + "'");
+        const nlohmann::json probe = nlohmann::json::parse(out, nullptr, false);
+        ASSERT_FALSE(probe.is_discarded()) << out;
+        ASSERT_EQ(probe["streams"].size(), 1u) << out;
+        const auto& stream = probe["streams"][0];
+        EXPECT_EQ(stream["codec_name"], "msvideo1");
+        EXPECT_EQ(stream["width"], c.expectWidth);
+        EXPECT_EQ(stream["height"], c.expectHeight);
+        EXPECT_EQ(stream["r_frame_rate"], std::to_string(c.fps) + "/1");
+        EXPECT_EQ(stream["nb_read_frames"], std::to_string(c.frames));
+        ASSERT_EQ(probe["frames"].size(), static_cast<std::size_t>(c.frames));
+        for (const auto& frame : probe["frames"])
+            EXPECT_EQ(frame["key_frame"], 1);
+        fs::remove(file);
+    }
+}
+
+TEST_F(ClipWritersTest, TheAviFrameShowsThePictureInItsColours)
+{
+    // Top half red, bottom half blue: a decoder must see them where they were.
+    Picture p(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            y < 16 ? p.Set(x, y, 255, 0, 0) : p.Set(x, y, 0, 0, 255);
+    const std::string file = path("colours.avi");
+    tv::AviAnimationWriter writer;
+    ASSERT_TRUE(writer.Open(file, 32, 32, 10));
+    ASSERT_TRUE(writer.AddFrame(p.View()));
+    ASSERT_TRUE(writer.Finish());
+    // ffmpeg comes with ffprobe.
+    std::string ffmpeg = TARVEXV_FFPROBE;
+    ffmpeg.replace(ffmpeg.rfind("ffprobe"), 7, "ffmpeg");
+    const std::string raw = Output(ffmpeg + " -v error -i '" + file + "' -frames:v 1 -f rawvideo -pix_fmt rgb24 -");
+    ASSERT_EQ(raw.size(), 32u * 32u * 3u);
+    auto at = [&raw](int x, int y, int k) { return static_cast<unsigned char>(raw[(y * 32 + x) * 3 + k]); };
+    EXPECT_GT(at(5, 5, 0), 240);
+    EXPECT_LT(at(5, 5, 2), 10);
+    EXPECT_LT(at(5, 25, 0), 10);
+    EXPECT_GT(at(5, 25, 2), 240);
+}
+
+// Decodes a GIF with giflib; the frames as index rasters with their palettes.
+struct DecodedGif {
+    int width = 0, height = 0;
+    struct Frame {
+        std::vector<std::uint8_t> indices;
+        std::vector<std::array<int, 3>> palette;
+        int delay = -1;
+        int transparent = -1;
+    };
+    std::vector<Frame> frames;
+    int loops = -1;   // the application extension's repeat count; -1 without one
+};
+
+bool DecodeGif(const std::string& file, DecodedGif& out)
+{
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(file.c_str(), &error);
+    if (!gif)
+        return false;
+    if (DGifSlurp(gif) != GIF_OK) {
+        DGifCloseFile(gif, &error);
+        return false;
+    }
+    out.width = gif->SWidth;
+    out.height = gif->SHeight;
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        const SavedImage& image = gif->SavedImages[i];
+        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
+            const ExtensionBlock& app = image.ExtensionBlocks[e];
+            const ExtensionBlock& sub = image.ExtensionBlocks[e + 1];
+            if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
+                std::string(reinterpret_cast<const char*>(app.Bytes), 11) == "NETSCAPE2.0" && sub.ByteCount == 3 &&
+                sub.Bytes[0] == 1)
+                out.loops = sub.Bytes[1] | (sub.Bytes[2] << 8);
+        }
+        DecodedGif::Frame f;
+        const int n = image.ImageDesc.Width * image.ImageDesc.Height;
+        f.indices.assign(image.RasterBits, image.RasterBits + n);
+        if (const ColorMapObject* map = image.ImageDesc.ColorMap)
+            for (int k = 0; k < map->ColorCount; ++k)
+                f.palette.push_back({map->Colors[k].Red, map->Colors[k].Green, map->Colors[k].Blue});
+        GraphicsControlBlock gcb;
+        if (DGifSavedExtensionToGCB(gif, i, &gcb) == GIF_OK) {
+            f.delay = gcb.DelayTime;
+            f.transparent = gcb.TransparentColor;
+        }
+        out.frames.push_back(std::move(f));
+    }
+    DGifCloseFile(gif, &error);
+    return true;
+}
+
+// The picture a viewer shows after frame k: transparent pixels keep the one before.
+std::vector<std::array<int, 3>> Composite(const DecodedGif& gif, std::size_t upTo)
+{
+    std::vector<std::array<int, 3>> screen(static_cast<std::size_t>(gif.width) * gif.height, {0, 0, 0});
+    for (std::size_t k = 0; k <= upTo; ++k) {
+        const auto& f = gif.frames[k];
+        for (std::size_t i = 0; i < screen.size(); ++i)
+            if (f.indices[i] != f.transparent)
+                screen[i] = f.palette[f.indices[i]];
+    }
+    return screen;
+}
+
+TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
+{
+    const int w = 120, h = 90, count = 6;
+    std::vector<Picture> pictures;
+    for (int i = 0; i < count; ++i)
+        pictures.push_back(MovingBar(w, h, i));
+    const std::string file = path("clip.gif");
+    tv::GifAnimationWriter writer;
+    ASSERT_TRUE(writer.Open(file, w, h, 25)) << writer.Error();
+    for (const Picture& p : pictures)
+        ASSERT_TRUE(writer.AddFrame(p.View())) << writer.Error();
+    ASSERT_TRUE(writer.Finish()) << writer.Error();
+
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(file, gif));
+    EXPECT_EQ(gif.width, w);
+    EXPECT_EQ(gif.height, h);
+    ASSERT_EQ(gif.frames.size(), static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < gif.frames.size(); ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        EXPECT_EQ(gif.frames[k].delay, 2);
+        EXPECT_EQ(gif.frames[k].transparent, 0);
+        ASSERT_EQ(gif.frames[k].palette.size(), 256u);
+        // What a viewer shows is the frame within the palette's quantisation.
+        const auto screen = Composite(gif, k);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto want = pictures[k].Rgb(x, y);
+                const auto got = screen[static_cast<std::size_t>(y) * w + x];
+                int d = 0;
+                for (int c = 0; c < 3; ++c)
+                    d += std::abs(want[c] - got[c]);
+                worst = std::max(worst, d);
+            }
+        EXPECT_LE(worst, 24);
+    }
+
+    EXPECT_EQ(gif.loops, 0) << "repeated for ever";
+
+    // ImageMagick agrees on the frames, the delay and the size.
+    const std::string info = Output(std::string(TARVEXV_IDENTIFY) + " -format '%T %W %H %w %h\\n' '" + file + "'");
+    std::istringstream lines(info);
+    std::string line;
+    int frames = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line, "2 120 90 120 90");
+        ++frames;
+    }
+    EXPECT_EQ(frames, count);
+}
+
+TEST_F(ClipWritersTest, AnUnchangedPixelIsTransparentOnlyWhereItsPaletteColourWasExact)
+{
+    // Two identical frames: a pixel whose colour the first palette held exactly
+    // is left transparent; the others are quantised again.
+    Picture p(40, 30);
+    std::mt19937 random(7);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            x < 20 ? p.Set(x, y, 200, 10, 10) : p.Set(x, y, random() % 256, random() % 256, random() % 256);
+    const std::string file = path("same.gif");
+    tv::GifAnimationWriter writer;
+    ASSERT_TRUE(writer.Open(file, 40, 30, 25));
+    ASSERT_TRUE(writer.AddFrame(p.View()));
+    ASSERT_TRUE(writer.AddFrame(p.View()));
+    ASSERT_TRUE(writer.Finish());
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(file, gif));
+    ASSERT_EQ(gif.frames.size(), 2u);
+    const auto& first = gif.frames[0];
+    const auto& second = gif.frames[1];
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * 40 + x;
+            const bool exact = first.palette[first.indices[i]] == p.Rgb(x, y);
+            EXPECT_EQ(second.indices[i] == 0, exact) << x << "," << y;
+        }
+    // The plain red half is held exactly and so is transparent in the second frame.
+    EXPECT_EQ(second.indices[0], 0);
+}
+
+TEST_F(ClipWritersTest, LzwDataDecodesAcrossCodeWidthsAndTableResets)
+{
+    // Index runs whose codes end just at the width changes (511, 1023, 2047),
+    // fill the table to its reset, or are a single pixel.
+    const std::size_t lengths[] = {1, 2, 254, 255, 256, 257, 767, 768, 769, 1791, 1792, 5000, 70000};
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        std::vector<std::uint8_t> indices(length);
+        std::mt19937 random(static_cast<unsigned>(length));
+        for (std::size_t i = 0; i < length; ++i)
+            indices[i] = length < 2000 ? static_cast<std::uint8_t>(i % 255 + 1) : static_cast<std::uint8_t>(random() % 256);
+        std::vector<std::uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 1, 0, 0xF7, 0, 0};
+        bytes[6] = static_cast<std::uint8_t>(length & 0xFF);
+        bytes[7] = static_cast<std::uint8_t>(length >> 8);
+        if (length > 0xFFFF) {
+            // Too wide for one row: 700 x 100.
+            bytes[6] = 700 & 0xFF;
+            bytes[7] = 700 >> 8;
+            bytes[8] = 100;
+        }
+        for (int k = 0; k < 256; ++k)
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(k), 0, 0});
+        bytes.insert(bytes.end(), {0x2C, 0, 0, 0, 0, bytes[6], bytes[7], bytes[8], 0, 0, 8});
+        const std::vector<std::uint8_t> data = tv::GifLzwBlocks(indices);
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        bytes.push_back(0x3B);
+        const std::string file = path("lzw.gif");
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        DecodedGif gif;
+        ASSERT_TRUE(DecodeGif(file, gif));
+        ASSERT_EQ(gif.frames.size(), 1u);
+        EXPECT_EQ(gif.frames[0].indices, indices);
+    }
+}
+
+TEST_F(ClipWritersTest, ACancelledOrFailingExportLeavesTheOldFileAndNoTemporaryFile)
+{
+    using Make = std::function<std::unique_ptr<tv::AnimationWriter>()>;
+    const std::pair<const char*, Make> writers[] = {
+        {"clip.avi", [] { return std::make_unique<tv::AviAnimationWriter>(); }},
+        {"clip.gif", [] { return std::make_unique<tv::GifAnimationWriter>(); }},
+    };
+    for (const auto& [name, make] : writers) {
+        SCOPED_TRACE(name);
+        const std::string target = path(name);
+        std::ofstream(target, std::ios::binary) << "old clip";
+
+        {   // Cancelled after some frames.
+            auto writer = make();
+            ASSERT_TRUE(writer->Open(target, 64, 48, 20)) << writer->Error();
+            ASSERT_TRUE(writer->AddFrame(MovingBar(64, 48, 0).View()));
+            writer->Abort();
+            EXPECT_EQ(get(target), "old clip");
+            EXPECT_EQ(entries(), 1u);
+        }
+        {   // Abandoned without a word (the writer goes away mid-clip).
+            auto writer = make();
+            ASSERT_TRUE(writer->Open(target, 64, 48, 20));
+            ASSERT_TRUE(writer->AddFrame(MovingBar(64, 48, 0).View()));
+        }
+        EXPECT_EQ(get(target), "old clip");
+        EXPECT_EQ(entries(), 1u);
+
+        {   // The disk fills up: a file size limit makes the writes fail.
+            struct rlimit old {};
+            getrlimit(RLIMIT_FSIZE, &old);
+            auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = old;
+            small.rlim_cur = 20000;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            auto writer = make();
+            bool ok = writer->Open(target, 320, 240, 20);
+            for (int i = 0; i < 40 && ok; ++i)
+                ok = writer->AddFrame(MovingBar(320, 240, i).View());
+            if (ok)
+                ok = writer->Finish();
+            else
+                writer->Abort();
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+            EXPECT_FALSE(ok);
+            EXPECT_FALSE(writer->Error().empty());
+        }
+        EXPECT_EQ(get(target), "old clip");
+        EXPECT_EQ(entries(), 1u);
+        fs::remove(target);
+    }
+}
+
+TEST_F(ClipWritersTest, AFolderThatTakesNoFileGivesAnErrorAndWritesNothing)
+{
+    tv::AviAnimationWriter avi;
+    EXPECT_FALSE(avi.Open(path("missing/clip.avi"), 64, 48, 20));
+    EXPECT_NE(avi.Error().find("AVI Engine failed to initialize"), std::string::npos) << avi.Error();
+    tv::GifAnimationWriter gif;
+    EXPECT_FALSE(gif.Open(path("missing/clip.gif"), 64, 48, 20));
+    EXPECT_FALSE(gif.Error().empty());
+    EXPECT_EQ(entries(), 0u);
+}
+
+} // namespace
