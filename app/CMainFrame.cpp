@@ -21,6 +21,8 @@
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
+#include "view/TextCommands.h"
+#include "app/CaptionSettings.h"
 #include "export/jetforceui/JetForceExport.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -403,6 +405,7 @@ void CMainFrame::OpenSettings()
     ctx.language = doc->Language();
     ctx.defaultPipeRadius = doc->Model().DefaultRadius();
     ctx.hasDimensions = !doc->Dimensions().Empty();
+    ctx.frameText = doc->CaptionFrame();
     RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
 }
 
@@ -416,6 +419,8 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
         ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
+        doc->SetCaptionFrame(context.frameText);
+        view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
         view->update();
     }
 }
@@ -501,6 +506,10 @@ void CMainFrame::CreateView()
     connect(showHideCommands, &tv::ShowHideCommands::modelChanged, view, [this] { view->update(); });
     showHideCommands->SetSupportToggles(&doc->ViewComponents());
     showHideCommands->SetStore(&doc->StateStore());
+    view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
+    textCommands = new tv::TextCommands(*doc, *view, view);
+    connect(textCommands, &tv::TextCommands::styleApplied, this,
+            [](const tv::CaptionStyle& style) { StoreCaptionStyle(style, TarvexVFonts::Get().text); });
     jetForce = new tv::JetForceExport(*view, this);
     connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
     connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);

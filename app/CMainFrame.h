@@ -29,6 +29,7 @@ class CommandRegistry;
 class JetForceExport;
 class ModelScene;
 class ShowHideCommands;
+class TextCommands;
 }
 
 class CMainFrame : public QMainWindow, public tv::ShellPort {
@@ -43,6 +44,8 @@ public:
     QAction* CommandAction(int id) const;
     // Re-evaluates the enable and check rules of every command.
     void UpdateCommands();
+    // The text mode's command, tool and caption dialog.
+    tv::TextCommands* Text() const { return textCommands; }
     // Writes phi, theta and the scale into their status panes.
     void UpdateViewPanes();
 
@@ -139,4 +142,5 @@ private:
     tv::JetForceExport* jetForce = nullptr;
     tv::ShowHideCommands* showHideCommands = nullptr;
     int theme;
+    tv::TextCommands* textCommands = nullptr;
 };

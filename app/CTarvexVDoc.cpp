@@ -133,6 +133,8 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
 {
     switch (outcome) {
     case LoadOutcome::Loaded:
+        // Captions name elements and supports of the model that went.
+        captions.clear();
         UpdateViewComponents();
         // The file's remembered show/hide choice comes back.
         stateStore.ReapplyShowHide(model, filePath.toStdString(), &components);
@@ -145,6 +147,7 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
         emit resultsLoaded();
         return false;
     case LoadOutcome::Failed:
+        captions.clear();
         emit modelEmptied();
         return false;
     case LoadOutcome::NotOpened:

@@ -5,6 +5,7 @@
 #include "model/CViewComponentsManager.h"
 #include "model/SavedStateStore.h"
 #include "model/SelectElementsContainer.h"
+#include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
 #include "view/DisplayState.h"
@@ -86,6 +87,13 @@ public:
     // and go when another file is opened.
     tv::DimensionList& Dimensions() { return dimensions; }
     const tv::DimensionList& Dimensions() const { return dimensions; }
+    // The captions placed on the view; a new or emptied model drops them.
+    tv::CaptionList& Captions() { return captions; }
+    const tv::CaptionList& Captions() const { return captions; }
+    // Captions are drawn with frame, leader and background (and their anchors
+    // can be grabbed) while this is set.
+    bool CaptionFrame() const { return captionFrame; }
+    void SetCaptionFrame(bool on) { captionFrame = on; }
 
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
@@ -134,6 +142,8 @@ private:
     CModel model;
     CSelectElementsContainer elementSelection;
     tv::DimensionList dimensions;
+    tv::CaptionList captions;
+    bool captionFrame = true;
     QString filePath;
     // The bytes the model was built from, and the file's size and time then.
     tv::BinFile loadedFile;

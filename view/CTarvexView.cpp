@@ -24,6 +24,8 @@ CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent)
 {
     scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
     dimensionLayer.SetList(&Dimensions());
+    captionLayer.SetList(&Captions());
+    captionLayer.SetModel(doc ? &doc->Model() : nullptr);
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
     connect(&blinkTimer, &QTimer::timeout, this, [this] {
@@ -217,8 +219,10 @@ void CTarvexView::OnCommand(int id)
     case cmd::DeleteAllDimensions: DeleteAllDimensions(); break;
     case cmd::ViewDimensions: ToggleDimensionsShown(); break;
     case cmd::Text:
+        SetInteractionMode(id);
         SetMode(ModeText);
         update();
+        emit textModeChosen(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         break;
     case cmd::Select:
         SetMode(ModeSelect);
@@ -762,6 +766,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     DrawResultLayer();
     DrawAnnotationsLayer();
     DrawMarkedObjectsLayer();
+    DrawCaptionsLayer();
     DrawLegendsLayer();
     emit frameDrawn();
     if (tool)
@@ -944,6 +949,20 @@ void CTarvexView::DrawMarkedObjectsLayer()
     layers->DrawMarkedObjects(params);
     DrawMarkedEntries();
     glLineWidth(1.0f);
+}
+
+tv::CaptionList& CTarvexView::Captions() { return doc ? doc->Captions() : ownCaptions; }
+
+void CTarvexView::DrawCaptionsLayer()
+{
+    // Captions follow the model: the layer projects their points with the scene's matrices.
+    glViewport(0, 0, camera.width, camera.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyProjection();
+    LoadSceneModelview();
+    captionLayer.SetFramed(doc ? doc->CaptionFrame() : true);
+    captionLayer.Draw(camera.width, camera.height);
 }
 
 void CTarvexView::DrawLegendsLayer()

@@ -4,6 +4,7 @@
 // copy to the clipboard, and the view's commands.
 
 #include "view/GLViewWidget.h"
+#include "view/CaptionLayer.h"
 #include "view/DimensionLayer.h"
 #include "view/DisplayState.h"
 #include "view/SceneLayers.h"
@@ -170,7 +171,14 @@ public:
     void SetDimensionParamRunner(std::function<int(DimensionParamDlg&)> r) { paramRunner = std::move(r); }
     void SetQuestionRunner(std::function<int()> r) { questionRunner = std::move(r); }
 
+    // --- captions ---------------------------------------------------------
+    // The document's captions (the view's own without a document) and their layer.
+    tv::CaptionList& Captions();
+    tv::CaptionLayer& CaptionsLayer() { return captionLayer; }
+
 signals:
+    // The text command chose text mode; `ctrl`: Ctrl was held (no dialog).
+    void textModeChosen(bool ctrl);
     // The end of a frame: the frame refreshes its status panes.
     void frameDrawn();
     // The caps flag changed (the settings store it).
@@ -215,6 +223,7 @@ protected:
     void DrawAnnotationsLayer();
     void DrawMarkedObjectsLayer();
     void DrawLegendsLayer();
+    void DrawCaptionsLayer();
     // The shade outside the export region (view/CTarvexViewRegion.cpp).
     void DrawExportRegionShade();
     QRect GetCaptureRegion() const override { return exportRegion; }
@@ -234,6 +243,8 @@ private:
     bool OnDimensionDoubleClick();
     void PlaceDimension(int firstNode, int secondNode);
     tv::DimensionList ownDimensions;
+    tv::CaptionList ownCaptions;
+    tv::CaptionLayer captionLayer;
     tv::DimensionLayer dimensionLayer;
     int dimensionFirst = -1;
     int dragDimension = -1;

@@ -1,0 +1,53 @@
+#pragma once
+// The text mode's command and its caption dialog: the text command shows the
+// dialog (unless Ctrl is held) and makes the text tool the view's mode; the
+// dialog's buttons apply the caption options, copy the picture, remove, save
+// and restore the captions and close the mode. Owns the tool and the view's
+// way to the document's captions for saving them; the dialog is a
+// child of the view's window. Made a child of the view, it goes with it.
+
+#include "view/CaptionDialog.h"
+#include "view/CaptionLayer.h"
+#include "model/captions/SavedCaptions.h"
+#include "view/tools/TextTool.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CTarvexVDoc;
+class CTarvexView;
+
+namespace tv {
+
+class TextCommands : public QObject {
+    Q_OBJECT
+public:
+    TextCommands(CTarvexVDoc& doc, CTarvexView& view, QObject* parent = nullptr);
+
+    TextTool& Tool() { return tool; }
+    // Null until the first text command without Ctrl.
+    CaptionDialog* Dialog() const { return dialog; }
+
+    // The text command: the dialog unless Ctrl is held, then the tool.
+    void OnTextModeChosen(bool ctrl);
+    // The dialog's buttons.
+    void Apply();
+    void Close();
+    void RemoveAll();
+
+signals:
+    // "Apply" took a new annotation style (the settings keep it).
+    void styleApplied(const tv::CaptionStyle& style);
+
+private:
+    void CreateDialog();
+    void UpdateAvailability();
+
+    CTarvexVDoc& doc;
+    CTarvexView& view;
+    TextTool tool;
+    DocumentCaptions saved;
+    QPointer<CaptionDialog> dialog;
+};
+
+}  // namespace tv
