@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
-  libdxflib-dev libgif-dev python3-ezdxf
+  libdxflib-dev libgif-dev python3-ezdxf locales
   ffmpeg imagemagick
   clang libclang-rt-14-dev
 )
@@ -36,4 +36,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The tests check that numbers keep their decimal point under a locale that
+# writes a decimal comma; that locale is made when the system lacks it.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: the ru_RU.UTF-8 locale is missing (run as root to make it)" >&2
+    exit 1
+  fi
+  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
