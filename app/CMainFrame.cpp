@@ -185,6 +185,10 @@ void CMainFrame::SetLanguage(int language)
     // Open windows with texts of their own follow at once.
     if (showHideCommands)
         showHideCommands->Reopen();
+    if (textCommands)
+        textCommands->ReopenDialog();
+    if (jetForce)
+        jetForce->ReopenStatistics();
     if (ResultViewer* table = doc->ResultsTable()) {
         const tv::TableTab tab = table->CurrentTab();
         // The table builds its texts when it is made: a new one takes the language.

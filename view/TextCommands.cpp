@@ -51,6 +51,20 @@ void TextCommands::UpdateAvailability()
     dialog->SetAvailable(doc.ViewComponents().PresentBits(), has[kValve], has[kExpansionJoint], has[kFlexible]);
 }
 
+void TextCommands::ReopenDialog()
+{
+    if (!dialog)
+        return;
+    const bool shown = dialog->isVisible();
+    const QPoint place = dialog->pos();
+    delete dialog.data();
+    if (!shown)
+        return;
+    CreateDialog();
+    dialog->move(place);
+    dialog->show();
+}
+
 void TextCommands::OnTextModeChosen(bool ctrl)
 {
     if (!ctrl) {

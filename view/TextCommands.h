@@ -30,6 +30,9 @@ public:
 
     // The text command: the dialog unless Ctrl is held, then the tool.
     void OnTextModeChosen(bool ctrl);
+    // An open caption dialog is made again, so that it shows the program's
+    // language now; choices not yet applied in it are dropped.
+    void ReopenDialog();
     // The dialog's buttons.
     void Apply();
     void Close();

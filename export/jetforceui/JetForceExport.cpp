@@ -66,6 +66,14 @@ void JetForceExport::OnModeChanged(int mode)
     }
 }
 
+void JetForceExport::ReopenStatistics()
+{
+    if (!statistics)
+        return;
+    delete statistics.data();
+    OnModeChanged(ModeSelect);
+}
+
 void JetForceExport::OnSelectionChanged(const QString& text)
 {
     if (statistics)

@@ -30,6 +30,8 @@ public:
     void OnModeChanged(int mode);
     // The Select mode's statistics text.
     void OnSelectionChanged(const QString& statistics);
+    // An open statistics window is made again in the program's language now.
+    void ReopenStatistics();
     SelectionStatisticDialog* StatisticsDialog() const;
 
     // The picked segment's end nodes, length and bends; false when nothing

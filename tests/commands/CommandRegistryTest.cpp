@@ -18,7 +18,11 @@
 #include "tables/ShowHideCommands.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
+#include "export/jetforceui/JetForceExport.h"
+#include "export/jetforceui/SelectionStatisticDialog.h"
 #include "view/CTarvexView.h"
+#include "view/CaptionDialog.h"
+#include "view/TextCommands.h"
 #include "view/ViewCommands.h"
 
 #include <QAction>
@@ -360,6 +364,12 @@ TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
          [&] { return frame->ShowHide()->PaintDlg()->windowTitle(); }},
         {cmd::ResultsTable, [&] { frame->OpenResultsTable(); }, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
          [&] { return doc.ResultsTable()->Tabs()->tabText(0); }},
+        {cmd::Text, [&] { frame->View()->OnCommand(cmd::Text); },
+         [&] { return static_cast<QWidget*>(frame->Text()->Dialog()); },
+         [&] { return frame->Text()->Dialog()->windowTitle(); }},
+        {cmd::Select, [&] { frame->View()->OnCommand(cmd::Select); },
+         [&] { return static_cast<QWidget*>(frame->JetForce()->StatisticsDialog()); },
+         [&] { return frame->JetForce()->StatisticsDialog()->windowTitle(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
