@@ -1,7 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutDlg.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpGuide.h"

@@ -1,7 +1,7 @@
 #include "app/CTarvexVApp.h"
 
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
 #include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"

@@ -1,6 +1,6 @@
 #include "app/DocumentCommands.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "app/StressCommand.h"
 #include "app/SymbolCommands.h"

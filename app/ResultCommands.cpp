@@ -1,6 +1,6 @@
 #include "app/ResultCommands.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 #include "model/GradientLegend.h"

@@ -1,6 +1,6 @@
 #include "app/StressCommand.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/StressColours.h"
 #include "model/StressRangeInput.h"
 #include "view/CTarvexView.h"

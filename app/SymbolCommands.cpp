@@ -1,6 +1,6 @@
 #include "app/SymbolCommands.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "text/TextLanguage.h"
 #include "view/ViewCommands.h"
 

@@ -6,7 +6,7 @@
 #include "commands/SymbolSwitches.h"
 #include "model/CModel.h"
 #include "model/CViewComponentsManager.h"
-#include "view/DisplayState.h"
+#include "document/DisplayState.h"
 #include "view/ViewCommands.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "tables/ResultViewer.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"

@@ -1,6 +1,6 @@
 #include "tables/ShowHideCommands.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "tables/PaintModelDlg.h"
 #include "tables/ShowHideDialog.h"
 

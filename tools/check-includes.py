@@ -14,13 +14,13 @@ import re
 import sys
 
 SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "render", "export", "fileio",
-                  "app", "view", "tables", "commands"]
+                  "app", "document", "view", "tables", "commands"]
 SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
 
 # Circles of the viewer's folders that are still to be taken apart: the view
 # and the tables reach into the application's document and dialogs.
 KNOWN = {
-    ("view", "app"), ("tables", "app"), ("tables", "view"), ("export", "app"),
+    ("view", "app"), ("tables", "app"), ("tables", "view"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -1,6 +1,6 @@
 #include "view/CTarvexView.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 #include "view/ChangeCenterDlg.h"

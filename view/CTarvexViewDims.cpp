@@ -4,7 +4,7 @@
 
 #include "view/CTarvexView.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "text/TextLanguage.h"

@@ -4,7 +4,7 @@
 
 #include "view/CTarvexView.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/FindDlg.h"
 #include "app/InformationDlg.h"
 #include "geometry/elements/Element.h"

@@ -2,7 +2,7 @@
 // the line model as thick green outlines, in the volume model as themselves
 // with a red wire outline in front.
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "render/elements/BatchDraw.h"

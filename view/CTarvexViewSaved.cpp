@@ -4,7 +4,7 @@
 
 #include "view/CTarvexView.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/settings/SettingsSession.h"
 #include "app/settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"

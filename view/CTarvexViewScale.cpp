@@ -3,7 +3,7 @@
 
 #include "view/CTarvexView.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "geometry/supports/SupportBase.h"
 
 #include <GL/gl.h>

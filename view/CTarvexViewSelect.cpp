@@ -2,7 +2,7 @@
 // branch), a band picks every element inside it; the selection is the
 // program-wide container's, and the selected elements are drawn highlighted.
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "geometry/elements/BendE.h"
 #include "model/SelectElementsContainer.h"
 #include "view/CTarvexView.h"

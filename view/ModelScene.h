@@ -7,7 +7,7 @@
 // and display lists, remade only when what is shown changes.
 
 #include "view/DeformedShapeLayer.h"
-#include "view/DisplayState.h"
+#include "document/DisplayState.h"
 #include "view/LegendLayer.h"
 #include "view/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"

@@ -1,6 +1,6 @@
 #include "view/TextCommands.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
 #include "view/CaptionDialog.h"
 #include "view/ViewCommands.h"

@@ -95,9 +95,4 @@ constexpr int HelbBlinkTimerId = 112233;
 // Drawing styles.
 enum DrawStyle : int { StyleLine = 0, StyleFrontWireframe = 1, StyleWireframe = 2, StyleSolid = 3 };
 
-// Display values of labels and points.
-constexpr int DisplayShown = 10;
-constexpr int DisplayHidden = -1000;
-constexpr int DisplayHiddenWhileRotating = -2000;
-
 }  // namespace tv

@@ -1,6 +1,6 @@
 #include "export/animationui/AnimationExport.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/GifAnimationWriter.h"
 #include "export/animationui/ClipParamDlg.h"

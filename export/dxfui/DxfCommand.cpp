@@ -1,6 +1,6 @@
 #include "export/dxfui/DxfCommand.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "export/dxf/DxfExport.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/savename/SaveName.h"

@@ -1,6 +1,6 @@
 #include "export/image/ImageExport.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "export/image/ImageFormats.h"
 #include "export/savename/SaveName.h"
 #include "text/TextLanguage.h"

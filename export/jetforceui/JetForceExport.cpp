@@ -1,6 +1,6 @@
 #include "export/jetforceui/JetForceExport.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/settings/TarvexVSetting.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"

@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "export/animationui/AnimationExport.h"
 #include "export/animationui/ClipParamDlg.h"

@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "export/jetforceui/JetForceExport.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"

@@ -1,7 +1,7 @@
 // What the user is told when the settings or the saved show/hide state cannot
 // be written or read: once per run, in the chosen language.
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/SettingsSaveReport.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/TarvexVSetting.h"

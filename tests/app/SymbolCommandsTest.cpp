@@ -3,7 +3,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/SymbolCommands.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"

@@ -4,7 +4,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/HelpGuide.h"
 #include "app/settings/TarvexVSetting.h"
 #include "commands/Command.h"

@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"

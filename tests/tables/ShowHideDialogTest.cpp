@@ -2,7 +2,7 @@
 // apply, and look at the model's flags and at the picture; and the F4 /
 // Ctrl+F4 rules of which dialog may open.
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/CModel.h"
 #include "model/ItemMoves.h"
 #include "tables/PaintModelDlg.h"

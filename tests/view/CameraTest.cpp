@@ -2,7 +2,7 @@
 // fitting and projection, without a window.
 
 #include "view/Camera.h"
-#include "view/DisplayState.h"
+#include "document/DisplayState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/CaptionDialog.h"

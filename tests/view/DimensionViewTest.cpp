@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/DimensionParamDlg.h"
 #include "app/DimsDlg.h"
 #include "geometry/elements/ElementSettings.h"

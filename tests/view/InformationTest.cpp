@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/FindDlg.h"
 #include "app/InformationDlg.h"
 #include "app/settings/TarvexVSetting.h"

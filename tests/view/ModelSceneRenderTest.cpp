@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/support/DamagedFiles.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
 #include "model/CModel.h"
 #include "app/SettingDialog.h"

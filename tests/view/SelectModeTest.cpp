@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"

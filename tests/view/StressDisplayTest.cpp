@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "commands/Command.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "app/StressCommand.h"
 #include "commands/CommandIds.h"
 #include "model/CModel.h"

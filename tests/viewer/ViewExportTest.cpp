@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "commands/Command.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/dxfui/DxfCommand.h"
 #include "export/image/ImageExport.h"

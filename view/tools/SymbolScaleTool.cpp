@@ -1,6 +1,6 @@
 #include "view/tools/SymbolScaleTool.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "geometry/elements/Element.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/ResultSets.h"

@@ -1,6 +1,6 @@
 #include "view/tools/TextTool.h"
 
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
 #include "view/CaptionLayer.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/support/DamagedFiles.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/LargePlant.h"
 #include "tools/writer/SamplePlant.h"

@@ -3,9 +3,13 @@
 
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
-#include "view/ViewCommands.h"
 
 namespace tv {
+
+// Display values of labels and points.
+constexpr int DisplayShown = 10;
+constexpr int DisplayHidden = -1000;
+constexpr int DisplayHiddenWhileRotating = -2000;
 
 struct DisplayState {
     int labelsValue = DisplayHidden;   // DisplayShown, DisplayHidden or DisplayHiddenWhileRotating

@@ -1,4 +1,4 @@
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 
 #include "model/LoadFailureText.h"
 #include "app/settings/TarvexVSetting.h"

@@ -2,7 +2,7 @@
 // choice left shown, also in a document made later (the next run).
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CTarvexVDoc.h"
+#include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <QFileInfo>
