@@ -7,7 +7,7 @@
 #include "app/HelpGuide.h"
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/ToolbarCustomizeDlg.h"
 #include "app/settings/TarvexVSetting.h"
 #include "commands/Command.h"

@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "app/SettingDialog.h"
 
-#include "app/ColorMenuButton.h"
-#include "app/SettingsSaveReport.h"
+#include "widgets/ColorMenuButton.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/settings/SettingRanges.h"
 #include "text/TextLanguage.h"
 

@@ -1,7 +1,7 @@
 #include "tables/ResultViewer.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "text/TextLanguage.h"

@@ -5,23 +5,15 @@ Each top-level source folder is one unit, except that app/cli (the batch tool),
 app/settings (the settings store) and export/dxf (the DXF writer) are units of
 their own, since they belong to other build targets than their parents. An
 include of "a/b.h" from a file in another unit is an edge; the edges must form
-no cycle. KNOWN lists the edges of circles the viewer still has; each must still
-exist (remove it from the list when it goes), and no other edge may close a
-circle.
+no cycle.
 """
 import os
 import re
 import sys
 
 SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "render", "export", "fileio",
-                  "app", "document", "view", "tables", "commands"]
+                  "app", "document", "view", "tables", "commands", "widgets"]
 SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
-
-# Circles of the viewer's folders that are still to be taken apart: the view
-# and the tables reach into the application's document and dialogs.
-KNOWN = {
-    ("view", "app"), ("tables", "app"), ("tables", "view"),
-}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -72,21 +64,16 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     found = edges(root)
     failed = False
-    for edge in sorted(KNOWN - found.keys()):
-        print(f"check-includes: {edge[0]} -> {edge[1]} is gone: remove it from KNOWN")
-        failed = True
     graph = {}
     for (a, b) in found:
-        if (a, b) not in KNOWN:
-            graph.setdefault(a, set()).add(b)
+        graph.setdefault(a, set()).add(b)
     for a, b in cycle_edges(graph):
         failed = True
         print(f"check-includes: {a} -> {b} closes a circle of folders:")
         for where in found[(a, b)]:
             print(f"  {where}")
     if not failed:
-        print(f"check-includes: {len(found)} folder edges, no circle "
-              f"({len(KNOWN)} known viewer edges still to remove)")
+        print(f"check-includes: {len(found)} folder edges, no circle")
     return 1 if failed else 0
 
 

@@ -5,8 +5,8 @@
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/DimensionParamDlg.h"
-#include "app/DimsDlg.h"
+#include "view/dialogs/DimensionParamDlg.h"
+#include "view/dialogs/DimsDlg.h"
 #include "text/TextLanguage.h"
 #include "model/dims/DimensionObject.h"
 

@@ -5,8 +5,8 @@
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/FindDlg.h"
-#include "app/InformationDlg.h"
+#include "view/dialogs/FindDlg.h"
+#include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"

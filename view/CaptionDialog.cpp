@@ -1,6 +1,6 @@
 #include "view/CaptionDialog.h"
 
-#include "app/ColorMenuButton.h"
+#include "widgets/ColorMenuButton.h"
 #include "model/CViewComponentsManager.h"
 #include "text/TextLanguage.h"
 

@@ -2,7 +2,7 @@
 // be written or read: once per run, in the chosen language.
 
 #include "document/CTarvexVDoc.h"
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/TarvexVSetting.h"
 #include "text/TextLanguage.h"

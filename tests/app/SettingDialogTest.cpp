@@ -1,7 +1,7 @@
 // The Settings dialog: what it shows, what OK, Apply and "Set default setting"
 // do to the record, and when it asks for a restart.
 
-#include "app/ColorMenuButton.h"
+#include "widgets/ColorMenuButton.h"
 #include "app/SettingDialog.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/SettingRanges.h"

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
-#include "app/InformationDlg.h"
+#include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"

@@ -1,4 +1,4 @@
-#include "app/DimsDlg.h"
+#include "view/dialogs/DimsDlg.h"
 
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"

@@ -1,4 +1,4 @@
-#include "app/ColorMenuButton.h"
+#include "widgets/ColorMenuButton.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/DimensionParamDlg.h"
+#include "view/dialogs/DimensionParamDlg.h"
 
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"

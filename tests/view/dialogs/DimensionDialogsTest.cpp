@@ -1,8 +1,8 @@
 // The dimension dialogs: what the placing dialog offers for a bend and for two
 // nodes, its preview, the parameter dialog's fields and both languages.
 
-#include "app/DimensionParamDlg.h"
-#include "app/DimsDlg.h"
+#include "view/dialogs/DimensionParamDlg.h"
+#include "view/dialogs/DimsDlg.h"
 #include "text/TextLanguage.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/FindDlg.h"
+#include "view/dialogs/FindDlg.h"
 
 #include "model/info/FindNode.h"
 

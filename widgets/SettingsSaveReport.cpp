@@ -1,4 +1,4 @@
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 
 #include "app/settings/RegFileStore.h"
 #include "text/TextLanguage.h"

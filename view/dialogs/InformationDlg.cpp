@@ -1,6 +1,6 @@
-#include "app/InformationDlg.h"
+#include "view/dialogs/InformationDlg.h"
 
-#include "app/SettingsSaveReport.h"
+#include "widgets/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
