@@ -6,6 +6,9 @@
 #include "view/ChangeCenterDlg.h"
 #include "view/GLStateMemory.h"
 #include "view/GLDrawScope.h"
+#include "view/tools/DimensionTool.h"
+#include "view/tools/InfoTool.h"
+#include "view/tools/SelectTool.h"
 #include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"
 
@@ -23,6 +26,9 @@ using namespace tv;
 CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
     scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
+    infoTool = std::make_unique<tv::InfoTool>(*this);
+    dimensionTool = std::make_unique<tv::DimensionTool>(*this);
+    selectTool = std::make_unique<tv::SelectTool>(*this);
     dimensionLayer.SetList(&Dimensions());
     captionLayer.SetList(&Captions());
     captionLayer.SetModel(doc ? &doc->Model() : nullptr);
@@ -157,22 +163,31 @@ void CTarvexView::SetTool(tv::ViewTool* next)
 
 void CTarvexView::SetInteractionMode(int id)
 {
+    // The mode commands end text placement and let the previous mode's tool go;
+    // only "Show local axis" keeps the flag.
     SetTool(nullptr);
-    // The mode commands end text placement; only "Show local axis" keeps the flag.
-    localAxis = id == cmd::ShowLocalAxis;
+    infoTool->SetLocalAxes(id == cmd::ShowLocalAxis);
     hoveredObject = pickedObject = -1;
-    dimensionFirst = -1;
-    dimensionLayer.SetHovered(-1);
     switch (id) {
-    case cmd::NodeInfo: SetMode(ModeNodeInfo); break;
+    case cmd::NodeInfo:
+        SetMode(ModeNodeInfo);
+        SetTool(infoTool.get());
+        break;
     case cmd::ElementInfo:
-    case cmd::ShowLocalAxis: SetMode(ModeElementInfo); break;
-    case cmd::Distance: SetMode(ModeDistance); break;
+    case cmd::ShowLocalAxis:
+        SetMode(ModeElementInfo);
+        SetTool(infoTool.get());
+        break;
+    case cmd::Distance:
+        SetMode(ModeDistance);
+        SetTool(infoTool.get());
+        break;
     case cmd::RotateModel: SetMode(ModeRotate); break;
     case cmd::MoveModel: SetMode(ModeMove); break;
     case cmd::ZoomModel: SetMode(ModeZoom); break;
     case cmd::Dimensions:
         SetMode(ModeDimension);
+        SetTool(dimensionTool.get());
         Display().dimensionsShown = true;
         break;
     default: break;
@@ -226,6 +241,7 @@ void CTarvexView::OnCommand(int id)
         break;
     case cmd::Select:
         SetMode(ModeSelect);
+        SetTool(selectTool.get());
         update();
         break;
     case cmd::SymbolScale:
@@ -317,8 +333,8 @@ bool CTarvexView::IsCommandChecked(int id) const
     const DisplayState& d = Display();
     switch (id) {
     case cmd::NodeInfo: return mode == ModeNodeInfo;
-    case cmd::ElementInfo: return mode == ModeElementInfo && !localAxis;
-    case cmd::ShowLocalAxis: return mode == ModeElementInfo && localAxis;
+    case cmd::ElementInfo: return mode == ModeElementInfo && !infoTool->LocalAxes();
+    case cmd::ShowLocalAxis: return mode == ModeElementInfo && infoTool->LocalAxes();
     case cmd::RotateModel: return mode == ModeRotate;
     case cmd::MoveModel: return mode == ModeMove;
     case cmd::ZoomModel: return mode == ModeZoom;
@@ -574,24 +590,14 @@ void CTarvexView::OnViewLButtonDown(int x, int y)
         return;
     if (mode == ModeRotate)
         HideLabelsWhileRotating();
-    if (mode == ModeDimension) {
-        // A press on the highlighted dimension starts dragging its leader.
-        dragDimension = dimensionLayer.Hovered();
-        dragStartY = y;
-        dragMoved = false;
-    }
 }
 
 void CTarvexView::OnViewLButtonUp(int x, int y)
 {
     GLViewWidget::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
-    if (tool && tool->MouseRelease(x, y))
-        return;
-    OnInfoModeClick(x, y);
-    OnSelectModeRelease(x, y);
-    if (mode == ModeDimension)
-        OnDimensionClick(x, y);
+    if (tool)
+        tool->MouseRelease(x, y);
 }
 
 void CTarvexView::DrawForPicking(PickTarget target)

@@ -18,17 +18,17 @@
 #include <vector>
 
 namespace tv {
+class DimensionTool;
+class InfoTool;
 class SavedCaptionList;
+class SelectTool;
 class SymbolScaleTool;
 class ViewTool;
 struct SavedWindowRect;
 }
 
 class CTarvexVDoc;
-class DimensionParamDlg;
-class DimsDlg;
 class FindDlg;
-class InformationDlg;
 
 class CTarvexView : public GLViewWidget {
     Q_OBJECT
@@ -84,9 +84,15 @@ public:
     bool BlinkTimerRunning() const { return blinkTimer.isActive(); }
     int UserCentreNode() const { return userCentreNode; }
     // The hovered and the first picked object of the picking modes (-1 for none);
-    // the frame marks them with a green sphere.
+    // the frame marks them with a green sphere. A mode command or a load that
+    // empties the model clears them.
     void SetHoveredObject(int index) { hoveredObject = index; }
     void SetPickedObject(int index) { pickedObject = index; }
+    int HoveredObject() const { return hoveredObject; }
+    int PickedObject() const { return pickedObject; }
+    // The rubber band's corners of the last drag, for the modes that pick with it.
+    using GLViewWidget::BandStart;
+    using GLViewWidget::BandEnd;
 
     // --- pictures -----------------------------------------------------------
     // Draws one frame of the given size off screen; a null image when there is no
@@ -118,11 +124,16 @@ public:
     // Camera commands with the rules of the main view.
     void ShowWholeModel();
 
-    // --- information, find node and distance (CTarvexViewInfo.cpp) ---------
-    // The information window of a kind over the frozen view.
-    void OpenInformation(int kind, int first, int second);
-    // What a click does in the node, element and distance modes.
-    void OnInfoModeClick(int x, int y);
+    // --- the picking modes' tools ---------------------------------------------
+    // The node, element, local axis and distance modes; it also opens the
+    // information window for a double-click and the find dialog.
+    tv::InfoTool& InfoModeTool() { return *infoTool; }
+    // The dimension mode.
+    tv::DimensionTool& DimensionModeTool() { return *dimensionTool; }
+    // The Select mode.
+    tv::SelectTool& SelectModeTool() { return *selectTool; }
+
+    // --- find node, double-click and local axes (CTarvexViewInfo.cpp) --------
     // A double-click: node information, or element information when no node is hit.
     void OnViewDoubleClick(int x, int y);
     // The find-node dialog.
@@ -130,10 +141,7 @@ public:
     // Flies the camera to a node in steps, zooming to the node's element size.
     void FlyToNode(int node);
     void RemoveLocalAxes();
-    int HoveredObject() const { return hoveredObject; }
-    int PickedObject() const { return pickedObject; }
-    // How the modal dialogs run: exec() unless a test puts its own runner in.
-    void SetInformationRunner(std::function<int(InformationDlg&)> runner) { informationRunner = std::move(runner); }
+    // How the find dialog runs: exec() unless a test puts its own runner in.
     void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
 
     // --- symbol scale ---------------------------------------------------------
@@ -163,12 +171,8 @@ public:
     void DeleteAllDimensions();
     // "View Dimensions": shows or hides them all.
     void ToggleDimensionsShown();
-    // The node remembered by the first click of the dimension mode, -1 for none.
-    int DimensionFirstNode() const { return dimensionFirst; }
-    // How the dimension dialogs and the question run: exec() unless a test puts
-    // its own runner in (the question's runner answers a QMessageBox button).
-    void SetDimsRunner(std::function<int(DimsDlg&)> r) { dimsRunner = std::move(r); }
-    void SetDimensionParamRunner(std::function<int(DimensionParamDlg&)> r) { paramRunner = std::move(r); }
+    // How the question of "Delete all Dimensions" runs: a message box unless a
+    // test puts its own runner in (it answers a QMessageBox button).
     void SetQuestionRunner(std::function<int()> r) { questionRunner = std::move(r); }
 
     // --- captions ---------------------------------------------------------
@@ -231,27 +235,18 @@ protected:
 private:
     bool fitPending = false;
     std::unique_ptr<tv::SymbolScaleTool> scaleTool;
+    std::unique_ptr<tv::InfoTool> infoTool;
+    std::unique_ptr<tv::DimensionTool> dimensionTool;
+    std::unique_ptr<tv::SelectTool> selectTool;
     tv::SavedCaptionList* captionList = nullptr;
     void PlaceWindow(const tv::SavedWindowRect& rect);
     // Every support's position as a point named by its place in the list.
     void DrawSupportsForPicking();
 
-    // The dimension mode's clicks, hovering, dragging and double-click.
-    void OnDimensionClick(int x, int y);
-    void OnDimensionHover(int x, int y);
-    void OnDimensionDrag(int y);
-    bool OnDimensionDoubleClick();
-    void PlaceDimension(int firstNode, int secondNode);
     tv::DimensionList ownDimensions;
     tv::CaptionList ownCaptions;
     tv::CaptionLayer captionLayer;
     tv::DimensionLayer dimensionLayer;
-    int dimensionFirst = -1;
-    int dragDimension = -1;
-    int dragStartY = 0;
-    bool dragMoved = false;
-    std::function<int(DimsDlg&)> dimsRunner;
-    std::function<int(DimensionParamDlg&)> paramRunner;
     std::function<int()> questionRunner;
 
     void SetInteractionMode(int id);
@@ -270,14 +265,11 @@ private:
     void LoadOffsetModelview(double towardViewer) const;
     // The index under (x, y) as the given mode picks it.
     int PickAs(int pickMode, int x, int y);
-    void ToggleLocalAxes(int element);
     // Green sphere at the node marked by the find command.
     void DrawMarkedNode();
     // The entries marked from the results table (view/CTarvexViewMarks.cpp).
     void DrawMarkedEntries();
-    // The Select mode's click or band (view/CTarvexViewSelect.cpp), and the
-    // highlight of the selected elements.
-    void OnSelectModeRelease(int x, int y);
+    // The highlight of the elements selected in the Select mode (view/CTarvexViewSelect.cpp).
     void DrawSelectedElements();
     // The larger of length and size of the node's element (the one before it
     // when the node's own has no length), model units.
@@ -293,7 +285,6 @@ private:
     std::array<float, 3> baseLineColour{0.0f, 0.0f, 0.0f};
     std::array<float, 3> nodeLabelColour{0.8f, 0.3f, 0.3f};
     std::array<float, 3> nodeLabelShift{0.0f, 0.0f, 0.0f};
-    bool localAxis = false;
     int userCentreNode = -1;
     bool drawing = false;
     bool frozen = false;
@@ -307,6 +298,5 @@ private:
     QRect exportRegion;
     QTimer blinkTimer;
     QTimer helbTimer;
-    std::function<int(InformationDlg&)> informationRunner;
     std::function<int(FindDlg&)> findRunner;
 };

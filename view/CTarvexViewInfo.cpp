@@ -1,16 +1,16 @@
-// The main view's information commands: clicks in the node, element and
-// distance modes, double-clicks, the find-node dialog with its flight to the
-// node, local axes, and the sphere on the marked node.
+// The main view's information commands outside the information modes:
+// double-clicks, the find-node dialog with its flight to the node, removing the
+// local axes, and the sphere on the marked node. The modes' clicks are InfoTool's.
 
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
-#include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
 #include "view/FlyToNode.h"
+#include "view/tools/InfoTool.h"
 #include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"
 
@@ -25,26 +25,6 @@
 
 using namespace tv;
 
-void CTarvexView::OpenInformation(int kind, int first, int second)
-{
-    if (!doc)
-        return;
-    // The find dialog has frozen the view already; it releases it itself.
-    const bool freezeHere = !frozen;
-    if (freezeHere)
-        Freeze();
-    InformationDlg window(kind, doc->Model(), first, second, doc->Language(), this);
-    if (informationRunner)
-        informationRunner(window);
-    else
-        window.exec();
-    if (freezeHere)
-        Unfreeze();
-    setFocus();
-    if (window.GoToTable())
-        emit resultsTableRequested();
-}
-
 int CTarvexView::PickAs(int pickMode, int x, int y)
 {
     const int saved = mode;
@@ -54,67 +34,16 @@ int CTarvexView::PickAs(int pickMode, int x, int y)
     return index;
 }
 
-void CTarvexView::OnInfoModeClick(int x, int y)
+bool CTarvexView::OnViewMouseMove(int, int x, int y)
 {
-    if (!ModelLoaded() || (mode != ModeNodeInfo && mode != ModeElementInfo && mode != ModeDistance))
-        return;
-    const int count = doc->Model().ElementCount();
-    const int index = PickObject(x, y);
-    if (index < 0 || index >= count)
-        return;
-    switch (mode) {
-    case ModeNodeInfo: OpenInformation(InfoNode, index, -1); break;
-    case ModeElementInfo:
-        if (localAxis)
-            ToggleLocalAxes(index);
-        else
-            OpenInformation(InfoElement, index, std::min(index + 1, count - 1));
-        break;
-    case ModeDistance:
-        if (pickedObject < 0 || pickedObject >= count) {
-            // The first node stays marked until the second click.
-            pickedObject = index;
-            update();
-        } else {
-            const int firstClick = pickedObject;
-            pickedObject = -1;
-            OpenInformation(InfoDistance, index, firstClick);
-        }
-        break;
-    default: break;
-    }
-}
-
-bool CTarvexView::OnViewMouseMove(int viewMode, int x, int y)
-{
-    if (tool && tool->MouseMove(x, y, ButtonHeld()))
-        return true;
-    if (viewMode == ModeDimension) {
-        if (ButtonHeld())
-            OnDimensionDrag(y);
-        else
-            OnDimensionHover(x, y);
-        return true;
-    }
-    if (!ModelLoaded() || (viewMode != ModeNodeInfo && viewMode != ModeElementInfo && viewMode != ModeDistance))
-        return true;
-    const int index = PickObject(x, y);
-    const int hovered = index >= 0 && index < doc->Model().ElementCount() ? index : -1;
-    // In the element mode the element's end node is marked with its start.
-    const int second = viewMode == ModeElementInfo ? (hovered >= 0 ? hovered + 1 : -1) : pickedObject;
-    if (hovered != hoveredObject || second != pickedObject) {
-        hoveredObject = hovered;
-        pickedObject = second;
-        update();
-    }
+    if (tool)
+        tool->MouseMove(x, y, ButtonHeld());
     return true;
 }
 
 void CTarvexView::OnViewDoubleClick(int x, int y)
 {
     if (tool && tool->DoubleClick(x, y))
-        return;
-    if (mode == ModeDimension && OnDimensionDoubleClick())
         return;
     if (!ModelLoaded() || mode == ModeText || mode == ModeDimension)
         return;
@@ -125,12 +54,12 @@ void CTarvexView::OnViewDoubleClick(int x, int y)
         const bool ctrl = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
         if (!ctrl && scaleTool->EditAtNode(node))
             return;
-        OpenInformation(InfoNode, node, -1);
+        infoTool->Open(InfoNode, node, -1);
         return;
     }
     const int element = PickAs(ModeElementInfo, x, y);
     if (element >= 0 && element < count)
-        OpenInformation(InfoElement, element, std::min(element + 1, count - 1));
+        infoTool->Open(InfoElement, element, std::min(element + 1, count - 1));
 }
 
 void CTarvexView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -139,17 +68,6 @@ void CTarvexView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const QPointF p = event->position() * devicePixelRatioF();
     OnViewDoubleClick(static_cast<int>(p.x()), static_cast<int>(p.y()));
-}
-
-void CTarvexView::ToggleLocalAxes(int element)
-{
-    if (!doc)
-        return;
-    CModel& model = doc->Model();
-    for (Element* e : {model.GetElement(element), model.GetCoarseElement(element)})
-        if (e)
-            e->axesShown = e->axesShown ? 0 : 1;
-    update();
 }
 
 void CTarvexView::RemoveLocalAxes()
@@ -194,7 +112,7 @@ void CTarvexView::FindNode()
         const int node = FindNodeByLabel(doc->Model(), label.toStdString());
         if (node < 0)
             return false;
-        OpenInformation(InfoNode, node, -1);
+        infoTool->Open(InfoNode, node, -1);
         refreeze();
         return true;
     };

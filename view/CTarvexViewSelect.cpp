@@ -1,71 +1,14 @@
-// The Select mode: a click toggles the element under the cursor (Shift: its
-// branch), a band picks every element inside it; the selection is the
-// program-wide container's, and the selected elements are drawn highlighted.
+// The highlight of the elements picked in the Select mode (SelectTool); the
+// selection is the document's and is drawn in every mode.
 
 #include "document/CTarvexVDoc.h"
 #include "geometry/elements/BendE.h"
 #include "model/SelectElementsContainer.h"
 #include "view/CTarvexView.h"
 
-#include <QGuiApplication>
-
 #include <GL/gl.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 #include <vector>
-
-void CTarvexView::OnSelectModeRelease(int x, int y)
-{
-    if (mode != tv::ModeSelect || !ModelLoaded() || !doc)
-        return;
-    auto& selection = doc->ElementSelection();
-    if (!selection.Model())
-        return;
-    const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool shift = mods & Qt::ShiftModifier;
-    const int count = doc->Model().ElementCount();
-    const int w = std::abs(BandEnd().x() - BandStart().x());
-    const int h = std::abs(BandEnd().y() - BandStart().y());
-    int a = 0, b = 0;
-    try {
-        if (w > 25 && h > 25) {
-            std::vector<int> picked;
-            for (unsigned name : SelectNames((BandStart().x() + BandEnd().x()) / 2, (BandStart().y() + BandEnd().y()) / 2, w, h,
-                                             PickTarget::Elements))
-                if (name < static_cast<unsigned>(count))
-                    picked.push_back(static_cast<int>(name));
-            std::sort(picked.begin(), picked.end());
-            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-            if (!ctrl || picked.empty())
-                selection.Clear();
-            for (const int i : picked) {
-                if (shift && selection.BranchRange(i, a, b))
-                    selection.AddBranch(a, b);
-                else
-                    selection.AddElement(i);
-            }
-        } else {
-            const int i = PickObject(x, y);
-            if (i < 0 || i >= count) {
-                selection.Clear();
-            } else {
-                if (!ctrl)
-                    selection.Clear();
-                if (shift && selection.BranchRange(i, a, b))
-                    selection.ToggleBranch(a, b);
-                else
-                    selection.ToggleElement(i);
-            }
-        }
-    } catch (const std::exception&) {
-        // An item the container cannot build leaves the selection as it was.
-    }
-    emit selectionChanged(QString::fromStdString(selection.DescribeSelection()));
-    update();
-}
 
 void CTarvexView::DrawSelectedElements()
 {

@@ -15,6 +15,7 @@
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
+#include "view/tools/InfoTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -298,12 +299,12 @@ TEST_F(ResultTable, CopyAndFind)
 
 TEST_F(ResultTable, TheInformationWindowHandsOverToTheTable)
 {
-    view->SetInformationRunner([](InformationDlg& w) {
+    view->InfoModeTool().SetRunner([](InformationDlg& w) {
         w.GoInTableButton()->click();
         return w.result();
     });
     EXPECT_EQ(doc.ResultsTable(), nullptr);
-    view->OpenInformation(InfoElement, 0, 1);
+    view->InfoModeTool().Open(InfoElement, 0, 1);
     ASSERT_NE(doc.ResultsTable(), nullptr);
     EXPECT_TRUE(doc.ResultsTable()->isVisible());
 

@@ -14,6 +14,7 @@
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
 #include "view/ViewCommands.h"
+#include "view/tools/DimensionTool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,7 +199,7 @@ TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
     int opened = 0;
     QString info;
     bool accept = false;
-    view->SetDimsRunner([&](DimsDlg& dlg) {
+    view->DimensionModeTool().SetDimsRunner([&](DimsDlg& dlg) {
         ++opened;
         info = dlg.InfoText();
         dlg.Radio(tv::DimensionChoice::DeltaX)->setChecked(true);
@@ -207,9 +208,9 @@ TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
     });
     const QPoint first = At(0, 0), second = At(2000, 0);
     Click(first);
-    EXPECT_EQ(view->DimensionFirstNode(), 0);
+    EXPECT_EQ(view->DimensionModeTool().FirstNode(), 0);
     Click(first);
-    EXPECT_EQ(view->DimensionFirstNode(), -1) << "the same node twice forgets it";
+    EXPECT_EQ(view->DimensionModeTool().FirstNode(), -1) << "the same node twice forgets it";
 
     Click(first);
     Click(second);
@@ -226,7 +227,7 @@ TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
     EXPECT_EQ(d.type, tv::kDimDeltaX);
     EXPECT_FLOAT_EQ(d.value, 2000.0f);
     EXPECT_EQ(d.prefix, "dX");
-    EXPECT_EQ(view->DimensionFirstNode(), -1);
+    EXPECT_EQ(view->DimensionModeTool().FirstNode(), -1);
     EXPECT_TRUE(view->IsCommandEnabled(tv::cmd::DeleteAllDimensions));
 }
 
@@ -262,7 +263,7 @@ TEST_F(DimensionView, HoverDragEditAndDelete)
     Send(QEvent::MouseMove, moved, Qt::NoButton);
     ASSERT_EQ(view->DimensionsLayer().Hovered(), d->id);
     int answer = QDialog::Accepted;
-    view->SetDimensionParamRunner([&](DimensionParamDlg& p) {
+    view->DimensionModeTool().SetParamRunner([&](DimensionParamDlg& p) {
         if (answer != QDialog::Accepted)
             return answer;
         EXPECT_EQ(p.leader->value(), static_cast<int>(expected));

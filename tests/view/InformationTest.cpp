@@ -15,6 +15,7 @@
 #include "view/CTarvexView.h"
 #include "view/FlyToNode.h"
 #include "view/ViewCommands.h"
+#include "view/tools/InfoTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return view->HasContext() && view->Camera().width > 0; }));
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().ElementCount(), 5);
-        view->SetInformationRunner([this](InformationDlg& w) {
+        view->InfoModeTool().SetRunner([this](InformationDlg& w) {
             opened.push_back({w.Kind(), w.Text()});
             if (pressGoInTable && w.GoInTableButton()->isVisibleTo(&w))
                 w.GoInTableButton()->click();

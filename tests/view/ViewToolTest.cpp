@@ -1,6 +1,6 @@
 // A mode object set on the main view gets the view's input and overlay, can
 // take an event away from the view's own handling, and is let go when another
-// mode is chosen.
+// mode is chosen; the picking modes' commands set their own tools.
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
@@ -8,6 +8,9 @@
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
+#include "view/tools/DimensionTool.h"
+#include "view/tools/InfoTool.h"
+#include "view/tools/SelectTool.h"
 #include "view/tools/ViewTool.h"
 
 #include <QMouseEvent>
@@ -66,6 +69,37 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
                       Qt::NoModifier);
     QApplication::sendEvent(view, &press);
     EXPECT_EQ(tool.log, "activate press release double deactivate ");
+}
+
+TEST(ViewTool, EachPickingModeCommandSetsItsToolAndRotateLetsItGo)
+{
+    CTarvexVDoc doc;
+    CMainFrame frame(&doc);
+    CTarvexView* view = frame.View();
+    const struct {
+        int command;
+        int mode;
+        tv::ViewTool* tool;
+    } cases[] = {
+        {tv::cmd::NodeInfo, tv::ModeNodeInfo, &view->InfoModeTool()},
+        {tv::cmd::ElementInfo, tv::ModeElementInfo, &view->InfoModeTool()},
+        {tv::cmd::ShowLocalAxis, tv::ModeElementInfo, &view->InfoModeTool()},
+        {tv::cmd::Distance, tv::ModeDistance, &view->InfoModeTool()},
+        {tv::cmd::Dimensions, tv::ModeDimension, &view->DimensionModeTool()},
+        {tv::cmd::Select, tv::ModeSelect, &view->SelectModeTool()},
+    };
+    for (const auto& k : cases) {
+        view->OnCommand(k.command);
+        EXPECT_EQ(view->Mode(), k.mode) << k.command;
+        EXPECT_EQ(view->Tool(), k.tool) << k.command;
+        view->OnCommand(tv::cmd::RotateModel);
+        EXPECT_EQ(view->Tool(), nullptr) << k.command;
+    }
+    // Only "Show local axis" turns a click in the element mode into the axes toggle.
+    view->OnCommand(tv::cmd::ShowLocalAxis);
+    EXPECT_TRUE(view->InfoModeTool().LocalAxes());
+    view->OnCommand(tv::cmd::ElementInfo);
+    EXPECT_FALSE(view->InfoModeTool().LocalAxes());
 }
 
 }  // namespace
