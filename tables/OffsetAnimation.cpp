@@ -1,6 +1,6 @@
 #include "tables/OffsetAnimation.h"
 
-#include "view/FlyToNode.h"
+#include "camera/FlyToNode.h"
 
 #include <cmath>
 #include <limits>

@@ -11,7 +11,7 @@ import os
 import re
 import sys
 
-SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "render", "export", "fileio",
+SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "camera", "render", "export", "fileio",
                   "app", "document", "view", "tables", "commands", "widgets"]
 SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
 

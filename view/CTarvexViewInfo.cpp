@@ -9,7 +9,7 @@
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
-#include "view/FlyToNode.h"
+#include "camera/FlyToNode.h"
 #include "view/tools/InfoTool.h"
 #include "view/tools/SymbolScaleTool.h"
 #include "view/tools/ViewTool.h"

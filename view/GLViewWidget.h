@@ -5,7 +5,7 @@
 // the main view does everything model-specific through the virtual hooks.
 
 #include "view/BitmapFont.h"
-#include "view/Camera.h"
+#include "camera/Camera.h"
 #include "view/GLStateMemory.h"
 #include "view/ViewCommands.h"
 #include "view/ViewSettings.h"

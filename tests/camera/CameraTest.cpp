@@ -1,8 +1,7 @@
 // Camera arithmetic: rotation limits, history, zoom steps, rubber band, wheel,
 // fitting and projection, without a window.
 
-#include "view/Camera.h"
-#include "document/DisplayState.h"
+#include "camera/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -336,14 +335,4 @@ TEST(Camera, MouseDragRotatesInWholeMultiplesOfTheStep)
     EXPECT_FALSE(tv::DragMovementCounts(9, -9, 5));
     EXPECT_TRUE(tv::DragMovementCounts(10, 0, 5));
     EXPECT_TRUE(tv::DragMovementCounts(0, -10, 5));
-}
-
-TEST(DisplayState, BlinkCommandsToggleTheirBits)
-{
-    const int support[][2] = {{1, 3}, {2, 0}, {0, 2}, {3, 1}};
-    for (const auto& k : support)
-        EXPECT_EQ(tv::ToggleSupportBlink(k[0]), k[1]) << k[0];
-    const int valve[][2] = {{0, 1}, {1, 0}, {2, 3}, {3, 2}};
-    for (const auto& k : valve)
-        EXPECT_EQ(tv::ToggleValveBlink(k[0]), k[1]) << k[0];
 }

@@ -1,4 +1,4 @@
-#include "view/Camera.h"
+#include "camera/Camera.h"
 
 #include <algorithm>
 #include <cmath>

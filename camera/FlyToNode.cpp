@@ -1,4 +1,4 @@
-#include "view/FlyToNode.h"
+#include "camera/FlyToNode.h"
 
 #include <algorithm>
 
