@@ -55,7 +55,7 @@ void buildAnchorPlate(SymbolMesh& mesh, const SVec3& position, const SVec3& dire
 
 } // namespace tv
 
-void AnchorSpt::BuildSymbol(float limit)
+void AnchorSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
@@ -70,7 +70,7 @@ const std::string& AnchorSpt::BlockName() const
     return blockName;
 }
 
-void SupportAsAnchorSpt::BuildSymbol(float limit)
+void SupportAsAnchorSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     buildAnchorPlate(mesh, position, direction, size, rigidMark != 0, limit);
@@ -78,7 +78,7 @@ void SupportAsAnchorSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void SuppSpt::BuildSymbol(float limit)
+void SuppSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = LimitedSize(limit);
@@ -111,7 +111,7 @@ void SuppSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void AnchorSpt::WriteDxf(SupportDxfSink& out, float x) const
+void AnchorSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert(BlockName(), "Anchers", position, SVec3{x, x, x} * (1.0f / 30.0f), false);
 }
@@ -145,12 +145,12 @@ std::vector<DxfBlockLine> AnchorSpt::BlockLines() const
             {minus[3], plus[3]}};
 }
 
-void SupportAsAnchorSpt::WriteDxf(SupportDxfSink& out, float x) const
+void SupportAsAnchorSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("SUPPORTS", "Supports", position, SVec3{1.5f * x, 1.5f * x, x} * (1.0f / 30.0f), false);
 }
 
-void SuppSpt::WriteDxf(SupportDxfSink& out, float x) const
+void SuppSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("SUPPORTS", "Supports", position, SVec3{1.5f * x, 1.5f * x, x} * (1.0f / 30.0f), false);
 }

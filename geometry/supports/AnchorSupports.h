@@ -8,9 +8,7 @@
 
 class AnchorSpt : public SupportBase {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     AnchorSpt() : SupportBase(tv::kKindAnchor, tv::SupportTextKind::Anchor) {}
-    void BuildSymbol(float limit) override;
     // An anchor may be painted in a colour of its own (selection painting).
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
     // The DXF block of the anchor, named by its direction: "ANCH" and the three
@@ -25,6 +23,8 @@ public:
     tv::Rgb Colour() const { return ownColour ? *ownColour : tv::Rgb{0.0f, 0.0f, 0.8f}; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
 
 private:
@@ -34,22 +34,22 @@ private:
 
 class SupportAsAnchorSpt : public SupportBase {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SupportAsAnchorSpt() : SupportBase(tv::kKindSupportAsAnchor, tv::SupportTextKind::Support) {}
-    void BuildSymbol(float limit) override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 23}; }
 };
 
 // The plain support; no section of the results file creates one.
 class SuppSpt : public SupportBase {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SuppSpt() : SupportBase(tv::kKindNone, tv::SupportTextKind::Support) {}
-    void BuildSymbol(float limit) override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
 };
 
 namespace tv {

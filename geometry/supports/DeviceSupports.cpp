@@ -30,7 +30,7 @@ bool within(const SVec3& a, const SVec3& b, float tol)
 
 // --- gap -------------------------------------------------------------------
 
-void GapSpt::BuildSymbol(float limit)
+void GapSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     gapVector = normalisedOrSame(gapVector);
@@ -66,17 +66,19 @@ void GapSpt::BuildSymbol(float limit)
 
 bool GapSpt::HasLeader(bool lineModel) const
 {
+    EnsureSymbol();
     return !offset.isZero() || (!lineModel && !shift.isZero());
 }
 
 SVec3 GapSpt::LeaderEnd(bool lineModel) const
 {
+    EnsureSymbol();
     return lineModel ? position + offset : position + offset + shift;
 }
 
 // --- snubber -----------------------------------------------------------------
 
-void SnubberSpt::BuildSymbol(float limit)
+void SnubberSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const SVec3 v = normalisedOrSame(snubberVector);
@@ -111,15 +113,15 @@ void DamperSpt::GetLabelText(std::string& out) const
         out.pop_back();   // the damper's label has no trailing blank
 }
 
-void DamperSpt::Move(const SVec3& v)
+void DamperSpt::MoveSymbol(const SVec3& v)
 {
-    SupportBase::Move(v);
+    SupportBase::MoveSymbol(v);
     coil.translateAll(v);
 }
 
 void DamperSpt::ScaleCoil(float factor) { coil.scaleAbout(position, factor, 0, coil.vertexCount() - 1); }
 
-void DamperSpt::BuildSymbol(float limit)
+void DamperSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float m = Limited(limit, 2.0f) ? limit * 0.43478262f : size;
@@ -156,7 +158,7 @@ void DamperSpt::BuildSymbol(float limit)
 
 // --- rigid strut ---------------------------------------------------------------
 
-void StrtSpt::BuildSymbol(float limit)
+void StrtSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = size;
@@ -210,24 +212,24 @@ SVec3 symbolRingCentre(const SymbolMesh& mesh, int first)
 
 // --- DXF ---------------------------------------------------------------------------
 
-void GapSpt::WriteDxf(SupportDxfSink& out, float) const
+void GapSpt::WriteSymbolDxf(SupportDxfSink& out, float) const
 {
     for (int first : {26, 52, 78, 104})
         writeRingWalk(out, "Gaps", mesh, first, first + 11, 13);
 }
 
-void SnubberSpt::WriteDxf(SupportDxfSink& out, float) const
+void SnubberSpt::WriteSymbolDxf(SupportDxfSink& out, float) const
 {
     for (int first : {26, 52, 78})
         writeRingWalk(out, "Snabbers", mesh, first, first + 11, 13);
 }
 
-void DamperSpt::WriteDxf(SupportDxfSink& out, float x) const
+void DamperSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("DMP_BL", "Dampers", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
 }
 
-void StrtSpt::WriteDxf(SupportDxfSink& out, float) const
+void StrtSpt::WriteSymbolDxf(SupportDxfSink& out, float) const
 {
     if (mesh.vertexCount() < 130)
         return;

@@ -10,14 +10,14 @@ class GapSpt : public SupportBase {
 public:
     GapSpt() : SupportBase(tv::kKindGap, tv::SupportTextKind::Gap) {}
     // The gap's own vector: the axis of its symbol and glyph.
-    void SetKindVector(float x, float y, float z) override { gapVector = {x, y, z}; }
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    void BuildSymbol(float limit) override;
+    void SetKindVector(float x, float y, float z) override { EnsureSymbol(); gapVector = {x, y, z}; }
     tv::SVec3 GapVector() const { return gapVector; }
     // Where a gap acting along its pipe was moved to stand beside it; zero otherwise.
-    tv::SVec3 ShiftVector() const { return shift; }
+    tv::SVec3 ShiftVector() const { EnsureSymbol(); return shift; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }
     tv::SVec3 LeaderEnd(bool lineModel) const override;
     bool HasLeader(bool lineModel) const override;
@@ -31,15 +31,15 @@ class SnubberSpt : public SupportBase {
 public:
     SnubberSpt() : SupportBase(tv::kKindSnubber, tv::SupportTextKind::Snubber) {}
     // The snubber's vector: the axis of its symbol and glyph.
-    void SetKindVector(float x, float y, float z) override { snubberVector = {x, y, z}; }
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
+    void SetKindVector(float x, float y, float z) override { EnsureSymbol(); snubberVector = {x, y, z}; }
     // The snubber's three values; a non-zero triple moves the device part.
-    void SetValues(const tv::SVec3& w) { values = w; }
-    void BuildSymbol(float limit) override;
-    tv::SVec3 EndPoint() const { return endPoint; }
+    void SetValues(const tv::SVec3& w) { EnsureSymbol(); values = w; }
+    tv::SVec3 EndPoint() const { EnsureSymbol(); return endPoint; }
     tv::SVec3 SnubberVector() const { return snubberVector; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {26, 103}; }
 
 private:
@@ -52,14 +52,14 @@ class DamperSpt : public SupportBase {
 public:
     DamperSpt() : SupportBase(tv::kKindDamper, tv::SupportTextKind::Damper) {}
     void GetLabelText(std::string& out) const override;
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    void Move(const tv::SVec3& v) override;
     void ScaleCoil(float factor) override;
-    void BuildSymbol(float limit) override;
     // The band and cylinders around the pipe.
-    const tv::SymbolMesh& Coil() const { return coil; }
+    const tv::SymbolMesh& Coil() const { EnsureSymbol(); return coil; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
+    void MoveSymbol(const tv::SVec3& v) override;
     std::pair<int, int> ScaleRange() const override { return {0, 71}; }
     void ScaleFollowUp(float factor) override { ScaleCoil(factor); }
 
@@ -71,14 +71,14 @@ class StrtSpt : public SupportBase {
 public:
     StrtSpt() : SupportBase(tv::kKindRigidStrut, tv::SupportTextKind::RigidStrut) {}
     // The strut's own axis and its three values.
-    void SetStrutVector(const tv::SVec3& a) { strutVector = a; }
-    // The strut's line (thickness -4); its circles are not written yet.
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    void SetValues(const tv::SVec3& w) { values = w; }
-    void BuildSymbol(float limit) override;
-    tv::SVec3 ShiftVector() const { return shift; }
+    void SetStrutVector(const tv::SVec3& a) { EnsureSymbol(); strutVector = a; }
+    void SetValues(const tv::SVec3& w) { EnsureSymbol(); values = w; }
+    tv::SVec3 ShiftVector() const { EnsureSymbol(); return shift; }
 
 protected:
+    // The strut's line (thickness -4); its circles are not written yet.
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     // The strut part scales; the band stays around the pipe.
     std::pair<int, int> ScaleRange() const override { return {26, 129}; }
 

@@ -36,7 +36,7 @@ std::vector<Segment> axisArrows(const SVec3& q, float l, const SVec3& components
 
 // --- local weight ---------------------------------------------------------------
 
-void ForceSpt::BuildSymbol(float limit)
+void ForceSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float r = Limited(limit, 2.0f) ? 1.5f * limit / 2.0f : 1.5f * size;
@@ -65,7 +65,7 @@ bool ForceLoad::HasResult() const
     return !(result.x == kNoValue && result.y == kNoValue && result.z == kNoValue);
 }
 
-void MassSpt::BuildSymbol(float limit)
+void MassSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     // Without a result the arrow follows the force's own direction.
@@ -94,17 +94,17 @@ void writeSegments(SupportDxfSink& out, const char* layer, const std::vector<Seg
 }
 } // namespace
 
-void ForceSpt::WriteDxf(SupportDxfSink& out, float x) const
+void ForceSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("VALV_BL", "Valves", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
 }
 
-void ForceLoad::WriteDxf(SupportDxfSink& out, float x) const
+void ForceLoad::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     writeSegments(out, "ForceBIN", axisArrows(position + offset, 2.0f * x, values, true));
 }
 
-void MassSpt::WriteDxf(SupportDxfSink& out, float) const
+void MassSpt::WriteSymbolDxf(SupportDxfSink& out, float) const
 {
     if (mesh.vertexCount() < 40)
         return;
@@ -115,7 +115,7 @@ void MassSpt::WriteDxf(SupportDxfSink& out, float) const
     writeRingWalk(out, "Mass", mesh, 14, 25, 13);
 }
 
-void MovementIndicatorSpt::WriteDxf(SupportDxfSink& out, float x) const
+void MovementIndicatorSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     writeSegments(out, "ForceBIN", axisArrows(position + offset, 2.0f * x, direction, false));
 }

@@ -9,13 +9,13 @@
 class ForceSpt : public SupportBase {
 public:
     ForceSpt() : SupportBase(tv::kKindLocalWeight, tv::SupportTextKind::LocalWeight) {}
-    void SetValues(const tv::SVec3& w) { values = w; }
+    void SetValues(const tv::SVec3& w) { EnsureSymbol(); values = w; }
     tv::SVec3 Values() const { return values; }
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    // A sphere of radius 1.5 s around the node.
-    void BuildSymbol(float limit) override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    // A sphere of radius 1.5 s around the node.
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 144}; }
 
 private:
@@ -28,18 +28,18 @@ namespace tv {
 class ForceLoad : public SupportBase {
 public:
     using SupportBase::SupportBase;
-    void SetKindVector(float x, float y, float z) override { result = {x, y, z}; }
-    void SetValues(const tv::SVec3& w) { values = w; }
+    void SetKindVector(float x, float y, float z) override { EnsureSymbol(); result = {x, y, z}; }
+    void SetValues(const tv::SVec3& w) { EnsureSymbol(); values = w; }
     tv::SVec3 ResultVector() const { return result; }
     tv::SVec3 Values() const { return values; }
     bool HasResult() const;
     // Length of the drawn arrows in model units.
     float ArrowLength() const { return 2.0f * size * scale; }
-    // Shafts along the axes of the force's three values, the barbs of a
-    // negative component pointing back at the node (layer ForceBIN).
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
+    // Shafts along the axes of the force's three values, the barbs of a
+    // negative component pointing back at the node (layer ForceBIN).
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
     tv::SVec3 result{tv::kNoValue, tv::kNoValue, tv::kNoValue};
     tv::SVec3 values;
 };
@@ -57,21 +57,21 @@ public:
 class MassSpt : public tv::ForceLoad {
 public:
     MassSpt() : tv::ForceLoad(tv::kKindForce, tv::SupportTextKind::Force) {}
-    void BuildSymbol(float limit) override;
-    // The arrow's edges (layer Mass).
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
+    // The arrow's edges (layer Mass).
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 39}; }
 };
 
 class MovementIndicatorSpt : public SupportBase {
 public:
     MovementIndicatorSpt() : SupportBase(tv::kKindMovementIndicator, tv::SupportTextKind::MovementIndicator) {}
-    // Arrows along the axes of its direction (layer ForceBIN).
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
+    // Arrows along the axes of its direction (layer ForceBIN).
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
 };
 
 namespace tv {

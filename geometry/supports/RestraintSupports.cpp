@@ -8,7 +8,7 @@ using namespace tv;
 namespace {
 } // namespace
 
-void SlidSpt::BuildSymbol(float limit)
+void SlidSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = LimitedSize(limit);
@@ -59,7 +59,7 @@ void SlidSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void GuidSpt::BuildSymbol(float limit)
+void GuidSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     mesh.reset(26, 48);
@@ -76,7 +76,7 @@ void RstrSpt::SetRestraint(int flagBits, const SVec3& unitVector)
     vector = unitVector;
 }
 
-void RstrSpt::BuildSymbol(float limit)
+void RstrSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = size;
@@ -105,7 +105,7 @@ void RstrSpt::BuildSymbol(float limit)
     ApplyStoredScale();
 }
 
-void SlidSpt::WriteDxf(SupportDxfSink& out, float x) const
+void SlidSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     if (direction.z < 0.98f) {
         out.Insert("SLIDER", "Restraints", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
@@ -115,9 +115,9 @@ void SlidSpt::WriteDxf(SupportDxfSink& out, float x) const
     writeRingWalk(out, "Restraints", mesh, 12, 24, 13);
 }
 
-void GuidSpt::WriteDxf(SupportDxfSink& out, float) const { writeRingWalk(out, "Restraints", mesh, 0, 11, 13); }
+void GuidSpt::WriteSymbolDxf(SupportDxfSink& out, float) const { writeRingWalk(out, "Restraints", mesh, 0, 11, 13); }
 
-void RstrSpt::WriteDxf(SupportDxfSink& out, float) const
+void RstrSpt::WriteSymbolDxf(SupportDxfSink& out, float) const
 {
     // The cones lie one after another: the + side's first (when built), then the - side's.
     const bool rotational = (flags & Rotational) != 0;

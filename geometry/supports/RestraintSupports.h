@@ -5,26 +5,26 @@
 
 class SlidSpt : public SupportBase {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     SlidSpt() : SupportBase(tv::kKindSliding, tv::SupportTextKind::Sliding) {}
-    // On a vertical pipe the symbol is a collar and the direction's z becomes 1;
-    // otherwise one quad under the pipe.
-    void BuildSymbol(float limit) override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    // On a vertical pipe the symbol is a collar and the direction's z becomes 1;
+    // otherwise one quad under the pipe.
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, direction.z >= 0.98f ? 38 : 3}; }
 };
 
 class GuidSpt : public SupportBase {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     GuidSpt() : SupportBase(tv::kKindGuide, tv::SupportTextKind::Guide) {}
-    void BuildSymbol(float limit) override;
     // The guide's own direction (the axis of its line-model glyph).
     void SetGuideVector(const tv::SVec3& v) { guideVector = v; }
     tv::SVec3 GuideVector() const { return guideVector; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 25}; }
 
 private:
@@ -38,8 +38,6 @@ public:
     RstrSpt() : SupportBase(tv::kKindRestraint, tv::SupportTextKind::Restraint) {}
     // The restraint's flags and its own unit vector.
     void SetRestraint(int flagBits, const tv::SVec3& unitVector);
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
-    void BuildSymbol(float limit) override;
 
     int Flags() const { return flags; }
     tv::SVec3 RestraintVector() const { return vector; }
@@ -50,6 +48,8 @@ public:
     int ConesPerSide() const { return (flags & Rotational) ? 2 : 1; }
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, mesh.vertexCount() - 1}; }
 
 private:

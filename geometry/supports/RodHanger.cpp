@@ -5,7 +5,7 @@ using namespace tv;
 namespace {
 } // namespace
 
-void RodhSpt::BuildSymbol(float limit)
+void RodhSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = size;
@@ -60,7 +60,7 @@ float RodhSpt::PairDistance(bool lineModel) const
     return lineModel ? 200.0f * scale : 3.0f * size * scale;
 }
 
-void RodhSpt::WriteDxf(SupportDxfSink& out, float x) const
+void RodhSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("RODHANGERS", "RodHangers", position, SVec3{x, x, x} * (1.0f / 15.0f), false);
 }

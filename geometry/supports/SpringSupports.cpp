@@ -9,9 +9,9 @@ namespace {
 
 } // namespace
 
-void CoilSpringSupport::Move(const SVec3& v)
+void CoilSpringSupport::MoveSymbol(const SVec3& v)
 {
-    SupportBase::Move(v);
+    SupportBase::MoveSymbol(v);
     coil.translateAll(v);
 }
 
@@ -40,7 +40,7 @@ void CoilSpringSupport::BuildParts(float rodTop, float rodHeight, float rodWidth
     ApplyStoredScale();
 }
 
-void HangerSpt::BuildSymbol(float limit)
+void HangerSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = size;
@@ -54,7 +54,7 @@ void HangerSpt::BuildSymbol(float limit)
     }
 }
 
-void SHangerSpt::BuildSymbol(float limit)
+void SHangerSpt::MakeSymbol(float limit)
 {
     NormaliseDirection();
     const float s = size;
@@ -117,5 +117,5 @@ void writeSpringBlock(SupportDxfSink& out, const SVec3& p, float x)
 }
 } // namespace
 
-void HangerSpt::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }
-void ConstSpringSupport::WriteDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }
+void HangerSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }
+void ConstSpringSupport::WriteSymbolDxf(SupportDxfSink& out, float x) const { writeSpringBlock(out, position, x); }

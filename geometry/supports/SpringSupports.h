@@ -10,11 +10,11 @@ namespace tv {
 class CoilSpringSupport : public PairedSupport {
 public:
     using PairedSupport::PairedSupport;
-    void Move(const tv::SVec3& v) override;
     void ScaleSpring(float factor) override;
-    const tv::SymbolMesh& Coil() const { return coil; }
+    const tv::SymbolMesh& Coil() const { EnsureSymbol(); return coil; }
 
 protected:
+    void MoveSymbol(const tv::SVec3& v) override;
     std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
     void ScaleFollowUp(float factor) override { ScaleSpring(factor); }
     // The parts of the symbol: rod box, plates, coil start and length.
@@ -29,9 +29,9 @@ protected:
 class ConstSpringSupport : public PairedSupport {
 public:
     using PairedSupport::PairedSupport;
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
     std::pair<int, int> ScaleRange() const override { return {0, indexCount <= 150 ? 47 : 71}; }
     // sign +1 builds upward (hanger), -1 downward (support).
     void BuildConst(float limit, float sign, bool limitSize);
@@ -41,28 +41,28 @@ protected:
 
 class HangerSpt : public tv::CoilSpringSupport {
 public:
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
     HangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringHanger) {}
-    void BuildSymbol(float limit) override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
 };
 
 class SHangerSpt : public tv::CoilSpringSupport {
 public:
     SHangerSpt() : tv::CoilSpringSupport(tv::kKindSpring, tv::SupportTextKind::SpringSupport) {}
-    void BuildSymbol(float limit) override;
 
 protected:
+    void MakeSymbol(float limit) override;
     tv::Rgb PairLeaderColour() const override { return {0.0f, 0.8f, 0.6f}; }
 };
 
 class ConstHangerSpt : public tv::ConstSpringSupport {
 public:
     ConstHangerSpt() : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHanger) {}
-    void BuildSymbol(float limit) override { BuildConst(limit, 1.0f, true); }
 
 protected:
+    void MakeSymbol(float limit) override { BuildConst(limit, 1.0f, true); }
 };
 
 class SConstHangerSpt : public tv::ConstSpringSupport {
@@ -71,9 +71,9 @@ public:
         : tv::ConstSpringSupport(tv::kKindSpring, tv::SupportTextKind::ConstantHangerSupport)
     {
     }
-    void BuildSymbol(float limit) override { BuildConst(limit, -1.0f, false); }
 
 protected:
+    void MakeSymbol(float limit) override { BuildConst(limit, -1.0f, false); }
 };
 
 namespace tv {

@@ -49,13 +49,38 @@ void SupportBase::SetLabel(const char16_t* text, int length)
 
 void SupportBase::SetSize(float s)
 {
+    EnsureSymbol();
     size = std::fabs(s) <= kTinyLength ? 10.0f : s;
 }
 
-void SupportBase::Move(const SVec3& v) { mesh.translateAll(v); }
+void SupportBase::BuildSymbol(float limit)
+{
+    symbolPending = true;
+    pendingLimit = limit;
+}
+
+void SupportBase::EnsureSymbol() const
+{
+    if (!symbolPending)
+        return;
+    // Making the symbol is the support's own state catching up with what was
+    // asked for; the flag goes first so that the build's own queries and moves
+    // do not start it again.
+    symbolPending = false;
+    const_cast<SupportBase*>(this)->MakeSymbol(pendingLimit);
+}
+
+void SupportBase::Move(const SVec3& v)
+{
+    EnsureSymbol();
+    MoveSymbol(v);
+}
+
+void SupportBase::MoveSymbol(const SVec3& v) { mesh.translateAll(v); }
 
 void SupportBase::SetScale(float k)
 {
+    EnsureSymbol();
     if (kindCode == kKindForce && indexCount == 0) {
         scale = k;
         return;
@@ -75,7 +100,7 @@ void SupportBase::SetScale(float k)
     LiftRods();
 }
 
-void SupportBase::BuildSymbol(float /*limit*/)
+void SupportBase::MakeSymbol(float /*limit*/)
 {
     NormaliseDirection();
     mesh.clear();

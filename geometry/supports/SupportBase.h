@@ -31,22 +31,31 @@ public:
     // " name " (the damper: " name"); empty when the support has no name.
     virtual void GetLabelText(std::string& out) const;
     // Adds the vector to every vertex of the symbol meshes.
-    virtual void Move(const tv::SVec3& v);
+    void Move(const tv::SVec3& v);
     virtual void LiftRods() {}
     virtual void LowerRods() {}
     virtual void ScaleCoil(float /*factor*/) {}
     virtual void ScaleSpring(float /*factor*/) {}
     // Rescales the symbol about the position, from the stored scale to k.
-    virtual void SetScale(float k);
+    void SetScale(float k);
     virtual void SetKindVector(float /*x*/, float /*y*/, float /*z*/) {}
     virtual int GetRotateAngle() const { return 0; }
     virtual void SetRotateAngle(int /*degrees*/) {}
-    // Builds the 3D symbol; `limit` is the model's symbol limit, used only when
-    // the rigid mark is set. Kinds without a symbol build nothing.
-    virtual void BuildSymbol(float limit);
+    // Asks for the 3D symbol; `limit` is the model's symbol limit, used only
+    // when the rigid mark is set. The symbol is made on first use (drawing,
+    // picking, export, scaling), so a plant whose supports are never shown
+    // never pays for their meshes. Kinds without a symbol build nothing.
+    void BuildSymbol(float limit);
+    // Makes a symbol asked for by BuildSymbol now; the queries below and every
+    // change of the symbol call it first.
+    void EnsureSymbol() const;
     // The support's DXF entities; x is the export's extradata size, the scale
     // base of the block references. The spring support writes nothing.
-    virtual void WriteDxf(tv::SupportDxfSink& out, float x) const {}
+    void WriteDxf(tv::SupportDxfSink& out, float x) const
+    {
+        EnsureSymbol();
+        WriteSymbolDxf(out, x);
+    }
     virtual void GetShortName(std::string& out, int language) const;
 
     // --- what the model builder fills ----------------------------------------
@@ -56,11 +65,11 @@ public:
     void SetResultText(std::string ansiText) { resultText = std::move(ansiText); }
     // Up to 8 UTF-16 characters of the node label.
     void SetLabel(const char16_t* label, int length = 8);
-    void SetPosition(const tv::SVec3& p) { position = p; }
+    void SetPosition(const tv::SVec3& p) { EnsureSymbol(); position = p; }
     // A size of 0 (at most 1.1920929e-7 in magnitude) becomes 10.
     void SetSize(float s);
-    void SetDirection(const tv::SVec3& d) { direction = d; }
-    void SetRigidMark(bool rigid) { rigidMark = rigid ? 1 : 0; }
+    void SetDirection(const tv::SVec3& d) { EnsureSymbol(); direction = d; }
+    void SetRigidMark(bool rigid) { EnsureSymbol(); rigidMark = rigid ? 1 : 0; }
     void SetFaulty(int status) { faulty = status; }
     void SetCount(int c) { count = c; }
     void SetSeismicValue(int v) { seismicValue = v; }
@@ -82,7 +91,7 @@ public:
     const std::string& ResultText() const { return resultText; }
     const char16_t* Label() const { return label; }
     tv::SVec3 Position() const { return position; }
-    tv::SVec3 Direction() const { return direction; }
+    tv::SVec3 Direction() const { EnsureSymbol(); return direction; }
     tv::SVec3 Offset() const { return offset; }
     float Size() const { return size; }
     float Scale() const { return scale; }
@@ -92,8 +101,8 @@ public:
     int SeismicValue() const { return seismicValue; }
     int Index() const { return index; }
     bool RigidMark() const { return rigidMark != 0; }
-    int IndexCount() const { return indexCount; }
-    const tv::SymbolMesh& Mesh() const { return mesh; }
+    int IndexCount() const { EnsureSymbol(); return indexCount; }
+    const tv::SymbolMesh& Mesh() const { EnsureSymbol(); return mesh; }
     // Double supports are drawn as a pair (hangers, spring supports, rod hangers).
     virtual bool CanBeDouble() const { return false; }
     // Where the leader of a shifted symbol ends.
@@ -106,6 +115,11 @@ public:
     virtual float PairDistance(bool lineModel) const { return 3.0f * size * scale; }
 
 protected:
+    // Builds the symbol now (the support's kind decides what it is).
+    virtual void MakeSymbol(float limit);
+    // Move's and WriteDxf's work on a symbol that exists.
+    virtual void MoveSymbol(const tv::SVec3& v);
+    virtual void WriteSymbolDxf(tv::SupportDxfSink& /*out*/, float /*x*/) const {}
     // Vertices rescaled by SetScale, inclusive; an empty range scales nothing.
     virtual std::pair<int, int> ScaleRange() const { return {0, -1}; }
     // Second meshes scaled along with the symbol (coils).
@@ -142,5 +156,9 @@ protected:
     int index = 0;
 
 private:
+    // BuildSymbol's limit while the symbol waits to be made.
+    mutable bool symbolPending = false;
+    float pendingLimit = 0.0f;
+
     tv::SupportTextKind textKind;
 };

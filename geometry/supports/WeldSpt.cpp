@@ -8,7 +8,7 @@ using namespace tv;
 namespace {
 } // namespace
 
-void WeldSpt::BuildSymbol(float)
+void WeldSpt::MakeSymbol(float)
 {
     NormaliseDirection();
     const float s = size;
@@ -34,7 +34,7 @@ void WeldSpt::BuildSymbol(float)
     ApplyStoredScale();
 }
 
-void WeldSpt::WriteDxf(SupportDxfSink& out, float x) const
+void WeldSpt::WriteSymbolDxf(SupportDxfSink& out, float x) const
 {
     out.Insert("WELDS", "Welds", position, SVec3{x, x, x} * (1.0f / 30.0f), false);
 }

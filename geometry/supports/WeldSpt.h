@@ -12,10 +12,10 @@ public:
     void SetOwnColour(const std::optional<tv::Rgb>& c) { ownColour = c; }
     bool HasOwnColour() const { return ownColour.has_value(); }
     const std::optional<tv::Rgb>& OwnColour() const { return ownColour; }
-    void BuildSymbol(float limit) override;
-    void WriteDxf(tv::SupportDxfSink& out, float x) const override;
 
 protected:
+    void WriteSymbolDxf(tv::SupportDxfSink& out, float x) const override;
+    void MakeSymbol(float limit) override;
     std::pair<int, int> ScaleRange() const override { return {0, 155}; }
 
 private:
