@@ -2,8 +2,8 @@
 """Fails when the folders of the source tree include each other in a circle.
 
 Each top-level source folder is one unit, except that app/cli (the batch tool),
-app/settings (the settings store) and export/dxf (the DXF writer) are units of
-their own, since they belong to other build targets than their parents. An
+app/renderer (the picture renderer it runs), app/settings (the settings store)
+and export/dxf (the DXF writer) are units of their own, since they belong to other build targets than their parents. An
 include of "a/b.h" from a file in another unit is an edge; the edges must form
 no cycle. KNOWN lists the edges of circles the viewer still has; each must still
 exist (remove it from the list when it goes), and no other edge may close a
@@ -15,7 +15,7 @@ import sys
 
 SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "render", "export", "fileio",
                   "app", "view", "tables", "commands"]
-SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
+SPLIT = {("app", "cli"), ("app", "renderer"), ("app", "settings"), ("export", "dxf")}
 
 # Circles of the viewer's folders that are still to be taken apart: the view
 # and the tables reach into the application's document and dialogs.
