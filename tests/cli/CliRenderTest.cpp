@@ -158,7 +158,11 @@ TEST_F(CliRender, PicturesAreWrittenBesideTheBatchToolWithoutADisplay)
             command += " '" + o + "'";
         const auto [status, said] = shell(command);
         ASSERT_EQ(status, 0) << c.name << ": " << said;
-        EXPECT_EQ(said, "") << c.name;
+        // Nothing is said but the tube library's own notes on a degenerate piece of a
+        // deformed shape, which it prints under the viewer too.
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_EQ(line.rfind("Extrusion: Warning", 0), 0u) << c.name << ": " << line;
         const auto [identifyStatus, identified] =
             shell(std::string("'") + TARVEXV_IDENTIFY + "' -format '%m %wx%h %k' '" + path(c.name) + "'");
         ASSERT_EQ(identifyStatus, 0) << identified;

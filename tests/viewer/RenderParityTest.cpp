@@ -63,6 +63,11 @@ QImage ViewerPicture(const Choice& c)
     CTarvexView* view = frame.View();
     if (!WaitFor([view] { return view->HasContext() && view->Camera().width > 0; }))
         return QImage();
+    // The view gets the picture's size before the file opens, as the renderer's
+    // does: the display ratios of a load follow the zoom of that moment.
+    frame.resize(frame.size() + QSize(kWidth, kHeight) - view->size());
+    if (!WaitFor([view] { return view->Camera().width == kWidth && view->Camera().height == kHeight; }))
+        return QImage();
     if (!doc.OpenDocument(kSample))
         return QImage();
     if (c.loadCase != 1)
