@@ -264,8 +264,9 @@ int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& opti
 
 bool LoadCaseFound(const CResultBaseModel& results, const RenderOptions& options, std::string& why)
 {
-    // A file without results has no load cases; its model is still drawn.
-    if (results.SelectedLoadCase() == options.loadCase || (options.loadCase == 1 && results.LoadCases().empty()))
+    // Load case 1 is the one the load reads; a file without results has none,
+    // and its model is still drawn (a display of results then finds nothing to show).
+    if (options.loadCase == 1 || results.SelectedLoadCase() == options.loadCase)
         return true;
     why = "the file has no load case " + std::to_string(options.loadCase) + "; its load cases are:\n";
     for (const std::string& name : results.LoadCases())

@@ -48,8 +48,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& opt
 // the ones it has.
 int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& options, std::string& why);
 
-// The load case the options name is among those of the file; otherwise
-// `why` lists the file's load cases.
+// The load case the options name was found in the file (load case 1, which
+// the load reads, always counts); otherwise `why` lists the file's load cases.
 bool LoadCaseFound(const CResultBaseModel& results, const RenderOptions& options, std::string& why);
 
 } // namespace tv

@@ -45,7 +45,8 @@ struct Choice {
     int loadCase;
     int stressCase;          // from 0; -1 for none
     int displacementForm;    // from 0; -1 for none
-    int viewCommand;
+    int viewCommand;         // a fixed view's command; 0: the angles below
+    int phi, theta;
     bool lines;
     int language;            // 1 English, 2 Russian
 };
@@ -85,7 +86,10 @@ QImage ViewerPicture(const Choice& c)
         };
         frame.Results()->ShowDialog(false);
     }
-    view->OnCommand(c.viewCommand);
+    if (c.viewCommand != 0)
+        view->OnCommand(c.viewCommand);
+    else
+        view->SetFixedView(c.phi, c.theta);
     if (c.lines)
         view->OnCommand(tv::cmd::View3D);
     const QImage picture = view->RenderImage(QSize(kWidth, kHeight), false);
@@ -149,13 +153,13 @@ TEST(RenderParity, TheRendererDrawsWhatTheViewerShows)
     ASSERT_TRUE(dir.isValid());
 
     const Choice choices[] = {
-        {"stresses", {"--display", "stresses:2"}, 1, 1, -1, tv::cmd::ViewIsometric, false, 1},
+        {"stresses from below", {"--display", "stresses:2", "--view", "300,-40"}, 1, 1, -1, 0, 300, -40, false, 1},
         {"stresses ru front",
          {"--display", "stresses:Sustained (W+P1)", "--view", "front", "--language", "ru"},
-         1, 0, -1, tv::cmd::ViewY, false, 2},
+         1, 0, -1, tv::cmd::ViewY, 0, 0, false, 2},
         {"displacements top lines",
          {"--load-case", "2", "--display", "displacements:2", "--view", "top", "--style", "lines"},
-         2, -1, 1, tv::cmd::ViewZ, true, 1},
+         2, -1, 1, tv::cmd::ViewZ, 0, 0, true, 1},
     };
     std::vector<QImage> viewer, rendered;
     for (const Choice& c : choices) {
