@@ -13,6 +13,7 @@ file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/commands/*.cpp ${PROJECT_SOURCE_DIR}/commands/*.h
   ${PROJECT_SOURCE_DIR}/resources/*.cpp ${PROJECT_SOURCE_DIR}/resources/*.h)
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/renderer/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/animation/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
@@ -35,6 +36,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/guide DESTINATION share/tarvexv)
 
 add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)
+
+# The picture renderer that `tarvexv-cli render` runs: the viewer's frame
+# drawn in an EGL context of Mesa's surfaceless platform, so that it needs no
+# display. It lies beside the batch tool, which finds it there.
+find_package(OpenGL REQUIRED COMPONENTS EGL)
+file(GLOB RENDERER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/renderer/*.cpp)
+add_executable(tarvexv-render ${RENDERER_SOURCES})
+target_link_libraries(tarvexv-render PRIVATE tarvexv_viewer_lib tarvexv_cli_lib OpenGL::EGL)
 
 # GIF pictures of the view are written with giflib (Qt only reads GIF).
 find_package(GIF REQUIRED)

@@ -2,8 +2,9 @@
 """Fails when the folders of the source tree include each other in a circle.
 
 Each top-level source folder is one unit, except that app/cli (the batch tool),
-app/settings (the settings store) and export/dxf (the DXF writer) are units of
-their own, since they belong to other build targets than their parents. An
+app/renderer (the picture renderer it runs), app/settings (the settings store)
+and export/dxf (the DXF writer) are units of their own, since they belong to
+other build targets than their parents. An
 include of "a/b.h" from a file in another unit is an edge; the edges must form
 no cycle.
 """
@@ -13,7 +14,7 @@ import sys
 
 SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "camera", "render", "export", "fileio",
                   "app", "document", "view", "tables", "commands", "widgets"]
-SPLIT = {("app", "cli"), ("app", "settings"), ("export", "dxf")}
+SPLIT = {("app", "cli"), ("app", "renderer"), ("app", "settings"), ("export", "dxf")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

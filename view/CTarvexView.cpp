@@ -627,17 +627,39 @@ QImage CTarvexView::RenderImage(QSize size, bool white)
         GLDrawScope dc(this, &image, size);
         if (!dc.Valid())
             return QImage();
-        camera.Resize(size.width(), size.height());
-        if (white)
-            glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-        else
-            glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-        const bool wasDrawing = drawing;
-        drawing = true;
-        BeginFrame(layers && layers->ShowsMarker());
-        drawing = wasDrawing;
-        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        DrawSizedFrame(size, white);
     }
+    camera = saved;
+    return image;
+}
+
+void CTarvexView::DrawSizedFrame(QSize size, bool white)
+{
+    camera.Resize(size.width(), size.height());
+    if (white)
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    else
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    const bool wasDrawing = drawing;
+    drawing = true;
+    BeginFrame(layers && layers->ShowsMarker());
+    drawing = wasDrawing;
+    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+}
+
+void CTarvexView::InitCurrentContext() { InitGL(); }
+
+QImage CTarvexView::RenderInCurrentContext(QSize size, bool white)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    const tv::Camera saved = camera;
+    // The caller's target starts with the polygon state the style commands
+    // recorded, as the view's own off-screen buffer does.
+    GLState().Replay();
+    DrawSizedFrame(size, white);
+    glFinish();
+    QImage image = ReadPixels(0, 0, size.width(), size.height());
     camera = saved;
     return image;
 }

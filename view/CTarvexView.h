@@ -98,6 +98,13 @@ public:
     // Draws one frame of the given size off screen; a null image when there is no
     // drawing target. white: the background is white (as for the clipboard).
     QImage RenderImage(QSize size, bool white);
+    // Drawing without the widget's own context (the view need not be shown): the
+    // caller makes a compatibility context of its own current, sets it up once
+    // as the widget's start does, and draws frames into a framebuffer of the
+    // frame's size it has bound. RenderInCurrentContext draws as RenderImage does
+    // and reads the frame back.
+    void InitCurrentContext();
+    QImage RenderInCurrentContext(QSize size, bool white);
     // The picture the clipboard or an image file gets: the capture region (or the
     // whole client area), its width rounded down to a multiple of 4, on white
     // (the clipboard) or on the view's background (files and printing).
@@ -261,6 +268,9 @@ private:
     void EnterFastDrawing();
     void LeaveFastDrawing();
     void DrawImage(const QImage& image);
+    // One frame of the given size on the current drawing target (the camera takes
+    // the size; the caller restores it).
+    void DrawSizedFrame(QSize size, bool white);
     // Modelview: identity, a shift toward the viewer, the rotation and the centre.
     void LoadOffsetModelview(double towardViewer) const;
     // The index under (x, y) as the given mode picks it.

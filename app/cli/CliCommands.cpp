@@ -2,6 +2,8 @@
 
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
+#include "app/cli/RenderOptions.h"
+#include "app/cli/RendererProcess.h"
 #include "app/cli/SupportJson.h"
 #include "app/cli/TableCsv.h"
 #include "export/dxf/DxfExport.h"
@@ -10,6 +12,7 @@
 #include "model/tables/ResultTableRows.h"
 #include "text/TextLanguage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -67,7 +70,7 @@ bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::i
 
 int usage(std::ostream& err)
 {
-    err << kUsage;
+    err << kUsage << kRenderUsage;
     return 2;
 }
 
@@ -218,15 +221,38 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 0;
 }
 
+// A picture of the view, drawn by the renderer beside the batch tool. The
+// options are checked here first, so that usage errors and --help need no
+// renderer; what needs the loaded file is checked by the renderer.
+int cmdRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        out << kRenderHelp;
+        return 0;
+    }
+    RenderOptions options;
+    std::string why;
+    if (!ParseRenderOptions(rest, options, why)) {
+        err << "tarvexv-cli: render: " << why << "\n";
+        return usage(err);
+    }
+    return runRenderer("tarvexv-cli", rest, err);
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         return usage(err);
+    if (args[0] == "--help") {
+        out << kUsage << kRenderUsage;
+        return 0;
+    }
     using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
     static const std::map<std::string, Command> commands = {
-        {"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}, {"table", cmdTable}};
+        {"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}, {"table", cmdTable}, {"render", cmdRender}};
     auto it = commands.find(args[0]);
     if (it == commands.end())
         return usage(err);
