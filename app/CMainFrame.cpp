@@ -24,6 +24,7 @@
 #include "view/TextCommands.h"
 #include "app/CaptionSettings.h"
 #include "export/jetforceui/JetForceExport.h"
+#include "view/ViewSceneSetup.h"
 #include "view/ViewSettingsRecord.h"
 
 #include <QAction>
@@ -496,13 +497,7 @@ void CMainFrame::CreateView()
     view = new CTarvexView(doc, this);
     setCentralWidget(view);
     view->setFocus();
-    const TarvexVSetting& record = TarvexVSetting::Get();
-    tv::ApplyElementDrawSettings(record);
-    scene = std::make_unique<tv::ModelScene>(doc->Model(), &doc->Display());
-    scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, doc->Model().DefaultRadius());
-    view->SetSettings(tv::ViewSettingsFromRecord(record));
-    view->SetLayers(scene.get());
-    scene->SetDimensionLayer(&view->DimensionsLayer());
+    scene = tv::AttachModelScene(*view, doc->Model(), doc->Display(), TarvexVSetting::Get());
     ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
     CreateViewStatusPanes();
     CreateResultCommands();

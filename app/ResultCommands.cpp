@@ -47,6 +47,19 @@ ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
     connect(this, &ResultCommands::animationExportRequested, this, &ResultCommands::ExportAnimation);
 }
 
+DisplacementChoice CurrentDisplacementChoice(const CTarvexVDoc& doc, int form)
+{
+    DisplacementChoice choice;
+    choice.form = form;
+    const tv::DisplacementOptions& options = doc.Display().displacement;
+    choice.spline = options.spline;
+    choice.showUndeformed = options.showUndeformed;
+    choice.undeformedAsLines = options.undeformedAsLines;
+    choice.linesWhileRotating = options.linesWhileRotating;
+    choice.gradientMode = doc.Model().GradientMode();
+    return choice;
+}
+
 void ResultCommands::AddStatusPanes(QStatusBar* bar)
 {
     statusPane = new QLabel(bar);
@@ -77,16 +90,8 @@ void ResultCommands::ShowDialog(bool accelerations)
     std::vector<QString> names;
     for (const DISPL& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
-    DisplacementChoice initial;
-    initial.form = set.selected;
-    const tv::DisplacementOptions& options = doc->Display().displacement;
-    initial.spline = options.spline;
-    initial.showUndeformed = options.showUndeformed;
-    initial.undeformedAsLines = options.undeformedAsLines;
-    initial.linesWhileRotating = options.linesWhileRotating;
-    initial.gradientMode = model.GradientMode();
     DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
-                           names, initial, window);
+                           names, CurrentDisplacementChoice(*doc, set.selected), window);
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)

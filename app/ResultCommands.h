@@ -34,6 +34,9 @@ class DeformedShapeLayer;
 // result display off. The options are stored either way.
 void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
                              const DisplacementChoice& choice);
+// The displacement dialog's choice as it opens: the given form and the
+// document's current drawing options.
+DisplacementChoice CurrentDisplacementChoice(const CTarvexVDoc& doc, int form);
 
 class ResultCommands : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/cli/CliCommands.h"
 
+#include "app/cli/CliOptions.h"
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
 #include "app/cli/RenderOptions.h"
@@ -77,9 +78,8 @@ int usage(std::ostream& err)
 // A load case number as the options give it: 1 to 2^31 - 1.
 bool parseLoadCase(const std::string& text, std::int32_t& loadCase)
 {
-    char* end = nullptr;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || n < 1 || n > 0x7fffffff)
+    long n = 0;
+    if (!ParseWholeNumber(text, 1, 0x7fffffff, n))
         return false;
     loadCase = static_cast<std::int32_t>(n);
     return true;
@@ -152,16 +152,9 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (args.size() < 2)
         return usage(err);
     std::map<std::string, std::string> options;
-    for (std::size_t k = 2; k < args.size(); k += 2) {
-        const std::string& key = args[k];
-        if (key != "--kind" && key != "--load-case" && key != "--form" && key != "--precision" &&
-            key != "--language")
-            return bad("unknown option " + key);
-        if (k + 1 >= args.size())
-            return bad(key + " needs a value");
-        if (!options.emplace(key, args[k + 1]).second)
-            return bad(key + " is given twice");
-    }
+    std::string why;
+    if (!CollectCliOptions(args, 2, {"--kind", "--load-case", "--form", "--precision", "--language"}, options, why))
+        return bad(why);
     const auto kind = kinds.find(options["--kind"]);
     if (kind == kinds.end())
         return bad("--kind must be stresses, displacements or accelerations");

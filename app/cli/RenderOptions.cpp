@@ -1,13 +1,11 @@
 #include "app/cli/RenderOptions.h"
 
+#include "app/cli/CliOptions.h"
 #include "model/ResultBaseModel.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <map>
-#include <set>
 
 namespace tv {
 
@@ -42,20 +40,6 @@ const char kRenderHelp[] =
     "file does not have: the ones it has are listed).\n";
 
 namespace {
-
-// A whole decimal number within [low, high]; false for anything else.
-bool parseInt(const std::string& text, long low, long high, long& value)
-{
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || n < low || n > high)
-        return false;
-    value = n;
-    return true;
-}
 
 std::string lower(std::string text)
 {
@@ -95,8 +79,8 @@ bool parseView(const std::string& text, RenderOptions& options)
     }
     const std::size_t comma = text.find(',');
     long phi = 0, theta = 0;
-    if (comma == std::string::npos || !parseInt(text.substr(0, comma), 0, 359, phi) ||
-        !parseInt(text.substr(comma + 1), -90, 90, theta))
+    if (comma == std::string::npos || !ParseWholeNumber(text.substr(0, comma), 0, 359, phi) ||
+        !ParseWholeNumber(text.substr(comma + 1), -90, 90, theta))
         return false;
     options.phi = static_cast<int>(phi);
     options.theta = static_cast<int>(theta);
@@ -107,8 +91,8 @@ bool parseSize(const std::string& text, RenderOptions& options)
 {
     const std::size_t x = text.find_first_of("xX");
     long w = 0, h = 0;
-    if (x == std::string::npos || !parseInt(text.substr(0, x), 16, 8192, w) ||
-        !parseInt(text.substr(x + 1), 16, 8192, h))
+    if (x == std::string::npos || !ParseWholeNumber(text.substr(0, x), 16, 8192, w) ||
+        !ParseWholeNumber(text.substr(x + 1), 16, 8192, h))
         return false;
     options.width = static_cast<int>(w);
     options.height = static_cast<int>(h);
@@ -174,27 +158,15 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& opt
         why = "the picture's name must end in .png, .jpg or .jpeg: " + options.imageFile;
         return false;
     }
-    std::set<std::string> seen;
-    for (std::size_t k = 2; k < args.size(); k += 2) {
-        const std::string& key = args[k];
-        if (key != "--load-case" && key != "--display" && key != "--view" && key != "--style" && key != "--size" &&
-            key != "--language") {
-            why = "unknown option " + key;
-            return false;
-        }
-        if (k + 1 >= args.size()) {
-            why = key + " needs a value";
-            return false;
-        }
-        if (!seen.insert(key).second) {
-            why = key + " is given twice";
-            return false;
-        }
-        const std::string& value = args[k + 1];
+    std::map<std::string, std::string> given;
+    if (!CollectCliOptions(args, 2, {"--load-case", "--display", "--view", "--style", "--size", "--language"}, given,
+                           why))
+        return false;
+    for (const auto& [key, value] : given) {
         long number = 0;
         bool ok = true;
         if (key == "--load-case") {
-            ok = parseInt(value, 1, 0x7fffffff, number);
+            ok = ParseWholeNumber(value, 1, 0x7fffffff, number);
             options.loadCase = static_cast<std::int32_t>(number);
             if (!ok)
                 why = "--load-case must be a number from 1, not " + value;
@@ -252,7 +224,7 @@ int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& opti
         if (names[k] == options.item)
             return static_cast<int>(k);
     long number = 0;
-    if (parseInt(options.item, 1, static_cast<long>(names.size()), number))
+    if (ParseWholeNumber(options.item, 1, static_cast<long>(names.size()), number))
         return static_cast<int>(number - 1);
     why = "load case " + std::to_string(options.loadCase) + " has no " + kind + " \"" + options.item +
           "\"; its " + kind + "s are:\n";

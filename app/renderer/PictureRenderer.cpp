@@ -13,7 +13,7 @@
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
 #include "view/ViewCommands.h"
-#include "view/ViewSettingsRecord.h"
+#include "view/ViewSceneSetup.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -70,15 +70,8 @@ void ApplyDisplay(CTarvexVDoc& doc, CTarvexView& view, RenderDisplay display, in
     }
     case RenderDisplay::Displacements:
     case RenderDisplay::Accelerations: {
-        // The dialog's choice as it opens on the current options, with the form picked.
-        const DisplacementOptions& options = doc.Display().displacement;
-        DisplacementChoice choice;
-        choice.form = item;
-        choice.spline = options.spline;
-        choice.showUndeformed = options.showUndeformed;
-        choice.undeformedAsLines = options.undeformedAsLines;
-        choice.linesWhileRotating = options.linesWhileRotating;
-        choice.gradientMode = model.GradientMode();
+        // The dialog's choice as it opens, with the form picked.
+        const DisplacementChoice choice = CurrentDisplacementChoice(doc, item);
         ApplyDisplacementChoice(model, doc.Display(), display == RenderDisplay::Accelerations, choice);
         break;
     }
@@ -135,8 +128,6 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     // The stored settings, as the viewer starts with them.
     StreamSink settingsSink(err, program + ": warning: ");
     loadSettings(&settingsSink);
-    const TarvexVSetting& record = TarvexVSetting::Get();
-    ApplyElementDrawSettings(record);
 
     CTarvexVDoc doc;
     StreamSink loadSink(err, program + ": " + options.resultsFile + ": ");
@@ -145,14 +136,10 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     doc.SetLanguage(options.russian ? 2 : 1);
 
     CTarvexView view(&doc);
-    ModelScene scene(doc.Model(), &doc.Display());
-    scene.ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, doc.Model().DefaultRadius());
-    view.SetSettings(ViewSettingsFromRecord(record));
-    view.SetLayers(&scene);
-    scene.SetDimensionLayer(&view.DimensionsLayer());
+    const std::unique_ptr<ModelScene> scene = AttachModelScene(view, doc.Model(), doc.Display(), TarvexVSetting::Get());
     // The scene recomputes what the view asks before the view hears of the model.
-    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&scene] { scene.Refresh(); });
-    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&scene] { scene.Refresh(); });
+    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&scene] { scene->Refresh(); });
+    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&scene] { scene->Refresh(); });
     QObject::connect(&doc, &CTarvexVDoc::modelLoaded, &view, &CTarvexView::OnModelLoaded);
     QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, &view, &CTarvexView::OnResultsLoaded);
 
