@@ -5,8 +5,10 @@
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpGuide.h"
+#include "app/LoadProgressReporter.h"
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
+#include "widgets/ProgressPane.h"
 #include "widgets/SettingsSaveReport.h"
 #include "app/ToolbarCustomizeDlg.h"
 #include "app/settings/TarvexVSetting.h"
@@ -71,6 +73,9 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     CreateView();
     elementsPane = new QLabel(this);
     statusBar()->addPermanentWidget(elementsPane);
+    progressPane = new ProgressPane(this);
+    statusBar()->addWidget(progressPane);
+    new LoadProgressReporter(*doc, *view, *progressPane, this);
     CreateCommands();
     CreateToolbars();
     LoadToolbarState();

@@ -18,6 +18,7 @@ class CTarvexVDoc;
 class DocumentCommands;
 class ResultCommands;
 class CTarvexView;
+class ProgressPane;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -39,6 +40,8 @@ public:
     ~CMainFrame() override;
 
     CTarvexView* View() const { return view; }
+    // The status bar's pane for a load and the first picture after it.
+    ProgressPane* LoadProgressPane() const { return progressPane; }
     tv::CommandRegistry& Commands() const { return *registry; }
     // The action of a command id, null when there is none.
     QAction* CommandAction(int id) const;
@@ -133,6 +136,7 @@ private:
     std::vector<std::set<int>> hiddenButtons;
     RecentFiles recentFiles;
     QLabel* elementsPane = nullptr;
+    ProgressPane* progressPane = nullptr;
     QLabel* phiPane = nullptr;
     QLabel* thetaPane = nullptr;
     QLabel* scalePane = nullptr;

@@ -6,7 +6,9 @@
 #include "widgets/SettingsSaveReport.h"
 #include "app/settings/TarvexVSetting.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -47,9 +49,24 @@ bool CTarvexVApp::InitInstance()
     // The window is up before the file opens, so that a message of the load
     // stands over it rather than alone on the screen.
     frame->show();
-    if (!req.fileToOpen.empty())
+    if (!req.fileToOpen.empty()) {
+        ShowWindowNow();
         doc->OpenDocument(QString::fromStdString(req.fileToOpen));
+    }
     return true;
+}
+
+void CTarvexVApp::ShowWindowNow()
+{
+    // The load holds the event loop: the window is put on the screen first, so
+    // that a large plant's load shows its progress instead of nothing. A
+    // window system that never shows it costs a second at most.
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* window = frame->windowHandle();
+    while (window && !window->isExposed() && waited.elapsed() < 1000)
+        processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CTarvexVApp::SetLanguage(int language) { frame->SetLanguage(language); }

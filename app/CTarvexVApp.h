@@ -22,6 +22,8 @@ public:
     CMainFrame* MainFrame() const { return frame.get(); }
 
 private:
+    // Processes events until the main window is on the screen.
+    void ShowWindowNow();
     std::unique_ptr<CTarvexVDoc> doc;
     std::unique_ptr<CMainFrame> frame;
     int storedLanguage = 1;

@@ -33,8 +33,9 @@ int main(int argc, char** argv)
     }
     int status = 1;
     // The frame's own target is still bound when the frame reports it is drawn.
+    // A large plant's first frame is its line model; the complete picture is the solid one after it.
     QObject::connect(view, &CTarvexView::frameDrawn, &app, [&] {
-        if (status == 0)
+        if (status == 0 || !view->PictureComplete())
             return;
         const qreal ratio = view->devicePixelRatioF();
         const int w = static_cast<int>(view->width() * ratio);

@@ -107,6 +107,7 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     const QFileInfo info(path);
     ModelLoadOptions options;
     options.symbolLimit = TarvexVSetting::Get().maxExtraDataSize;
+    options.progress = [this](int percent) { emit loadProgress(percent); };
     if (!model.Load(file, options)) {
         // A failure with its own message box has shown it; the others are told here.
         if (model.LastMessage().empty())

@@ -104,6 +104,10 @@ public:
 signals:
     // A file is about to be read over the model shown (its view is saved).
     void aboutToReplaceModel();
+    // How far a load has come, in percent. Sent from within the load, while the
+    // model is being rebuilt: a receiver may repaint a progress bar but must
+    // not touch the model or run the event loop.
+    void loadProgress(int percent);
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
     // What is shown changed without a load (symbol switches): views repaint.

@@ -83,7 +83,10 @@ struct Tables {
 // One pass over the BRCH entries; see BuildModel for the order of the steps.
 class ModelAssembler {
 public:
-    ModelAssembler(CModel& m, BinFileTables& tables) : model(m), t(tables), tb(tables) {}
+    ModelAssembler(CModel& m, BinFileTables& tables, tv::LoadProgress* progress)
+        : model(m), t(tables), tb(tables), progress(progress)
+    {
+    }
 
     bool Run();
 
@@ -103,9 +106,17 @@ private:
     void SeismicCategoryValues();
     void MeshPass();
 
+    // Tells the listener, if any, how far the build has come.
+    void Reach(int percent)
+    {
+        if (progress)
+            progress->Reach(percent);
+    }
+
     CModel& model;
     BinFileTables& t;
     Tables tb;
+    tv::LoadProgress* progress;
     std::vector<float> diameters;
     int diameterSlot = -1;
     tv::Vec3 point;
@@ -131,9 +142,9 @@ template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::u
 
 } // namespace
 
-bool CModel::BuildModel(BinFileTables& tables)
+bool CModel::BuildModel(BinFileTables& tables, tv::LoadProgress* progress)
 {
-    ModelAssembler assembler(*this, tables);
+    ModelAssembler assembler(*this, tables, progress);
     return assembler.Run();
 }
 
@@ -154,12 +165,15 @@ bool ModelAssembler::Run()
         model.coarseElements.resize(e);
         Walk();
         model.BuildLabelIndex();
+        Reach(65);
         model.BuildSupports(t);
+        Reach(75);
         AssembleTees();
         SmallBoreValues();
         SeismicCategoryValues();
         for (auto& c : model.categories)
             c->SortItems();
+        Reach(80);
         MeshPass();
     } catch (const BadIndex&) {
         return false;
@@ -331,6 +345,8 @@ void ModelAssembler::Walk()
     const GeometryTables& g = tb.g;
     std::int32_t j = 0;
     for (std::int32_t k = 0; k < g.entryCount; ++k) {
+        if (progress && k % 1024 == 0)
+            progress->Report(30, 60, k, g.entryCount);
         std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
         if (code == 0) {
             if (k > 0)

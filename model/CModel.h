@@ -2,6 +2,7 @@
 // The loaded piping model: a member object of the document, reused for every file.
 
 #include "model/CategoriesModelBase.h"
+#include "model/LoadProgress.h"
 #include "text/MessageSink.h"
 #include "model/ModelElementAccess.h"
 #include "model/SearchMarkersBase.h"
@@ -28,6 +29,9 @@ struct ModelLoadOptions {
     // The largest size of support and load symbols ("DMAX"). A model takes it
     // on its first load only; later loads keep the limit it has.
     std::int32_t symbolLimit = 400;
+    // Hears how far the load has come, in percent (may be empty). It is called
+    // while the model is being rebuilt, so it must not touch the model.
+    tv::LoadProgress::Listener progress;
 };
 
 class CModel : public CCategoriesModelBase, public SearchMarkersBase, public ShiftingObject {
@@ -42,7 +46,8 @@ public:
     // Destroys elements, supports and categories.
     void Clear();
     // Builds everything from filled tables; false when the model cannot be built.
-    bool BuildModel(BinFileTables& tables);
+    // `progress` hears the walk over the elements and the phases after it.
+    bool BuildModel(BinFileTables& tables, tv::LoadProgress* progress = nullptr);
 
     // The first element whose label equals `label` (up to 8 characters); -1 when none.
     std::int32_t FindElementByLabel(std::string_view label) const;

@@ -83,9 +83,13 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
     char ignored[8];
     file.read(ignored, 8);
 
+    // The model pass takes about a third of a load, the build the rest.
+    tv::LoadProgress progress(options.progress);
+    progress.Reach(0);
     // The tables live only for this load; every path below destroys them.
     auto tables = std::make_unique<BinFileTables>();
     tv::ModelPassResult pass = tv::ReadModelSections(*tables, file);
+    progress.Reach(30);
     if (!pass.ok) {
         lastFailure = LoadFailure::DamagedSection;
         lastFailureDetail = "section " + pass.section + ": " + pass.reason;
@@ -105,7 +109,7 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
         SetSymbolLimit(static_cast<float>(options.symbolLimit));
     SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
 
-    if (!BuildModel(*tables)) {
+    if (!BuildModel(*tables, &progress)) {
         ClearAfterFailedBuild();
         lastFailure = LoadFailure::BuildFailed;
         ShowMessage(kBuildFailed.str());
@@ -115,7 +119,10 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
         lastWarnings.push_back(cutWarning(*pass.cut, file.length()));
     // The model stands without its results: a damaged result section leaves
     // the result sets empty and is reported as a warning.
-    if (!ReadForms(file, 1))
+    progress.Reach(95);
+    const bool formsRead = ReadForms(file, 1);
+    progress.Reach(100);
+    if (!formsRead)
         lastWarnings.push_back(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.str() +
                                LastResultsFailure());
     else if (LoadCases().empty())

@@ -98,7 +98,7 @@ public:
     void SelectBreak(std::int32_t index);
     // Display ratios of the deformed shapes (ResultRatios.cpp). SetAutoRatios
     // chooses every form's ratio from its largest translation in screen pixels
-    // (pixelScale: pixels per model unit) and recomputes the deflection tables.
+    // (pixelScale: pixels per model unit).
     void SetAutoRatios(double pixelScale);
     // The current form's ratio (every frame's in time-history mode) one step up
     // (direction < 0) or down (> 0); false when the mode has no ratio.
@@ -107,8 +107,11 @@ public:
     void RestoreRatio(std::int32_t index);
     // The current form's ratio of mode 1 or 6 set freely, with its text (the swing).
     void SetSwingRatio(float ratio, const char* text);
-    // Deflection tables of every element for every displacement and acceleration form.
-    void ComputeDeflectionTables();
+    // The deflection table of straight element `i` for form `f` of the
+    // displacement set (or the acceleration set), made the first time it is
+    // asked for; null for bends, branch ends and positions without rotations.
+    const RotationRecord::DeflectionTable* DeflectionTableOf(bool accelerationSet, std::int32_t i,
+                                                             std::int32_t f) const;
     // The set shown in mode 1, 2, 4 or 6; null in the other modes.
     const DISPLSET* DisplayedSet() const;
     // Colour gradient of the deformed tubes: 0 none, 1 stepped, 2 smooth.
@@ -170,8 +173,10 @@ private:
     // Per element position: the rotation blocks of the displacement and
     // acceleration forms and the stress records (one copy serves both element
     // copies, which always hold the same values).
-    RotationBlocks displacementRotations;
-    RotationBlocks accelerationRotations;
+    // Mutable: their deflection tables are made on first use, from the const
+    // drawing pass.
+    mutable RotationBlocks displacementRotations;
+    mutable RotationBlocks accelerationRotations;
     StressRecords elementStresses;
     std::vector<TeeNodeRecord> teeNodes;
 

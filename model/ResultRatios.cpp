@@ -13,7 +13,6 @@ void CResultBaseModel::SetAutoRatios(double pixelScale)
     tv::SetAutoRatios(eigen, pixelScale, true);
     tv::SetAutoRatios(complex, pixelScale, false);
     tv::SetSharedAutoRatio(timeHistory, pixelScale);
-    ComputeDeflectionTables();
 }
 
 const DISPLSET* CResultBaseModel::DisplayedSet() const
@@ -72,31 +71,23 @@ void CResultBaseModel::SetSwingRatio(float ratio, const char* text)
         std::strncpy(slot.data(), text, slot.size() - 1);
 }
 
-namespace {
-
-void fillTables(const CElementBaseModel& elements, const DISPLSET& set, RotationBlocks& blocks)
+const RotationRecord::DeflectionTable* CResultBaseModel::DeflectionTableOf(bool accelerationSet, std::int32_t i,
+                                                                             std::int32_t f) const
 {
-    const std::int32_t n = elements.ElementCount();
-    for (std::int32_t i = 0; i < n; ++i) {
-        const Element* e = elements.GetElement(i);
-        // Bends draw their shape through their mesh rings instead.
-        if (!e || e->Type() == tv::kBranchEnd || e->IsBend())
-            continue;
-        for (std::int32_t f = 0; f < set.count && static_cast<std::size_t>(f) < set.forms.size(); ++f) {
-            RotationRecord* r = blocks.At(i, f);
-            const float* tA = set.forms[f].At(i);
-            const float* tB = set.forms[f].At(i + 1);
-            if (!r || !tA || !tB)
-                continue;
-            tv::ComputeDeflection(e->Direction(), e->GetLength(), tA, tB, r->start, r->end, r->Deflection());
-        }
-    }
-}
-
-} // namespace
-
-void CResultBaseModel::ComputeDeflectionTables()
-{
-    fillTables(*this, displacements, displacementRotations);
-    fillTables(*this, accelerations, accelerationRotations);
+    const DISPLSET& set = accelerationSet ? accelerations : displacements;
+    RotationBlocks& blocks = accelerationSet ? accelerationRotations : displacementRotations;
+    const Element* e = GetElement(i);
+    // Bends draw their shape through their mesh rings instead.
+    if (!e || e->Type() == tv::kBranchEnd || e->IsBend())
+        return nullptr;
+    if (f < 0 || f >= set.count || static_cast<std::size_t>(f) >= set.forms.size())
+        return nullptr;
+    RotationRecord* r = blocks.At(i, f);
+    const float* tA = set.forms[f].At(i);
+    const float* tB = set.forms[f].At(i + 1);
+    if (!r || !tA || !tB)
+        return nullptr;
+    if (!r->HasDeflection())
+        tv::ComputeDeflection(e->Direction(), e->GetLength(), tA, tB, r->start, r->end, r->Deflection());
+    return &r->Deflection();
 }

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -97,6 +98,7 @@ void CTarvexView::OnModelLoaded()
         camera.FitToModel(size, centre);
     // Without a window size the fit cannot scale to it: repeat it once the size is known.
     fitPending = camera.width <= 0 || camera.height <= 0;
+    lineModelFirst = drawStyle > StyleLine && doc && doc->Model().ElementCount() >= kLineModelFirstElements;
     OnResultsLoaded();
 }
 
@@ -127,6 +129,7 @@ void CTarvexView::OnResultsLoaded()
 
 void CTarvexView::OnModelEmptied()
 {
+    lineModelFirst = false;
     animationRunning = false;
     hoveredObject = -1;
     pickedObject = -1;
@@ -733,16 +736,28 @@ void CTarvexView::OnDraw()
     }
     if (drawing)
         return;
+    // Only this on-screen frame draws the line model in place of the solid
+    // one; pictures made for export always draw what the style says.
+    drawingLineModelFirst = lineModelFirst;
     if (settings.offscreenDrawing) {
         const QImage image = RenderImage(QSize(camera.width, camera.height), false);
         if (!image.isNull())
             DrawImage(image);
-        return;
+    } else {
+        drawing = true;
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        BeginFrame(layers && layers->ShowsMarker());
+        drawing = false;
     }
-    drawing = true;
-    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-    BeginFrame(layers && layers->ShowsMarker());
-    drawing = false;
+    if (drawingLineModelFirst) {
+        drawingLineModelFirst = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!lineModelFirst)
+                return;
+            lineModelFirst = false;
+            update();
+        });
+    }
 }
 
 void CTarvexView::LoadOffsetModelview(double towardViewer) const
@@ -805,6 +820,8 @@ void CTarvexView::BeginFrame(bool showMarker)
 
 void CTarvexView::DrawModel(int style)
 {
+    if (drawingLineModelFirst && style > StyleLine)
+        style = StyleLine;
     glColor3f(0.6f, 0.6f, 0.6f);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);

@@ -51,6 +51,9 @@ public:
     bool IsCommandChecked(int id) const;
     // A model with at least one element is loaded.
     bool ModelLoaded() const;
+    // False while a large plant just loaded is shown as its line model, before
+    // its first solid frame.
+    bool PictureComplete() const { return !lineModelFirst; }
     // The document shown; null in tests that draw layers alone.
     CTarvexVDoc* Document() const { return doc; }
 
@@ -300,6 +303,12 @@ private:
     bool frozen = false;
     QImage frozenImage;
     bool fastDrawing = false;
+    // A plant of this many elements shows its line model at once after a load;
+    // the solid picture, which takes seconds to make, follows on the next turn
+    // of the event loop.
+    static constexpr int kLineModelFirstElements = 5000;
+    bool lineModelFirst = false;
+    bool drawingLineModelFirst = false;   // the on-screen frame being drawn is that line model
     bool amdRenderer = false;
     int pressCount = 0;
     bool animationRunning = false;   // an animation timer runs (owned by the animation)

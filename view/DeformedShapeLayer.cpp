@@ -27,7 +27,9 @@ namespace {
 struct ShownForm {
     const DISPL* form = nullptr;
     const DISPL_EX* complexForm = nullptr;
-    const RotationBlocks* rotations = nullptr;
+    // Modes 1 and 6: whose deflection tables, and of which set.
+    const CModel* tables = nullptr;
+    bool accelerationTables = false;
     std::int32_t index = -1;
     float ratio = 0.0f;
     float largest = 0.0f;
@@ -56,10 +58,7 @@ struct ShownForm {
     }
     const RotationRecord::DeflectionTable* Table(std::int32_t i) const
     {
-        const RotationRecord* r = rotations ? rotations->At(i, index) : nullptr;
-        if (!r || !r->HasDeflection())
-            return nullptr;
-        return &const_cast<RotationRecord*>(r)->Deflection();
+        return tables ? tables->DeflectionTableOf(accelerationTables, i, index) : nullptr;
     }
 };
 
@@ -86,7 +85,8 @@ ShownForm shownForm(const CModel& model, int mode, const FormAnimator* animator)
         if (!pick(set, s))
             return s;
         s.form = &set.forms[s.index];
-        s.rotations = acc ? &model.AccelerationRotations() : &model.DisplacementRotations();
+        s.tables = &model;
+        s.accelerationTables = acc;
         s.largest = static_cast<std::size_t>(s.index) < largest.size() ? largest[s.index] : 0.0f;
         break;
     }

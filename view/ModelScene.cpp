@@ -433,7 +433,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         const Element* e = VolumeCopy(i, detail, sides);
         const bool coarse = e != model.GetElement(i);
         render::DrawElement(*e, scene.caps, sides, coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
-                            coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1));
+                            coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1), coarse);
         afterElement(model.GetElement(i));
     };
 

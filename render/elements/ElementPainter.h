@@ -12,7 +12,11 @@ class BendE;
 namespace tv::render {
 
 // The solid picture; previous/next are the neighbours in the fine list.
-void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next);
+// `subPixel`: the element is thinner than a pixel on screen (drawn from its
+// coarse copy), so its round details (a valve's ball and hand wheel) take the
+// fewest facets.
+void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next,
+                 bool subPixel = false);
 // The line model; `colourMode` draws the result colours, `teeMarks` the tee marks.
 void DrawElementLine(const Element& e, bool colourMode, bool teeMarks);
 // `forms`: eigen and complex forms (red) instead of displacements (green).

@@ -135,7 +135,9 @@ void DrawFlexible(const FlexE& flex)
     glColor4fv(previous);
 }
 
-void DrawValveBodyAndActuator(const ValvE& valve)
+// `fewest`: the valve is thinner than a pixel on screen, where its ball and
+// hand wheel need no more than six facets.
+void DrawValveBodyAndActuator(const ValvE& valve, bool fewest)
 {
     const tv::ElementDrawSettings& set = tv::elementDrawSettings();
     const float r = valve.GetRadius();
@@ -151,6 +153,8 @@ void DrawValveBodyAndActuator(const ValvE& valve)
             k = 48;
         else if (set.pipeSides >= 36 && set.bendSegments >= 18)
             k = 24;
+        if (fewest)
+            k = 6;
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
         if (length > 4.4f * r) {
@@ -170,6 +174,8 @@ void DrawValveBodyAndActuator(const ValvE& valve)
             facets = 36;
         else if (set.pipeSides < 30 || set.bendSegments < 18)
             facets = 6;
+        if (fewest)
+            facets = 6;
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
         tv::gl::TurnZOnto(actuator);
@@ -188,7 +194,7 @@ void DrawValveBodyAndActuator(const ValvE& valve)
     glEnableClientState(GL_COLOR_ARRAY);
 }
 
-void DrawValve(const ValvE& valve, int sides)
+void DrawValve(const ValvE& valve, int sides, bool subPixel)
 {
     if (!valve.IsDrawn())
         return;
@@ -210,7 +216,7 @@ void DrawValve(const ValvE& valve, int sides)
     const bool actuatorZero = a.x == 0.0f && a.y == 0.0f && a.z == 0.0f;
     if (valve.IsBow() && actuatorZero && !valve.ActuatorMissing())
         return;
-    DrawValveBodyAndActuator(valve);
+    DrawValveBodyAndActuator(valve, subPixel);
 }
 
 void DrawColdSpring(const Element& e, int sides)
@@ -240,7 +246,7 @@ Vec3 EndDirectionOf(const BendE& bend)
 
 namespace tv::render {
 
-void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next)
+void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next, bool subPixel)
 {
     const Vec3& d = e.Direction();
     switch (e.Type()) {
@@ -270,7 +276,7 @@ void DrawElement(const Element& e, bool caps, int sides, const Element* previous
         return;
     case kValve:
         if (e.shown)
-            DrawValve(static_cast<const ValvE&>(e), sides);
+            DrawValve(static_cast<const ValvE&>(e), sides, subPixel);
         return;
     case kExpansionJoint: {
         if (!e.shown)

@@ -144,3 +144,41 @@ TEST(DamagedFile, RandomDamageNeverHarmsALoadOrWhatUsesIt)
     }
     EXPECT_GT(builtFailures, 0) << "no damage reached the model build";
 }
+
+TEST(DamagedFile, LoadProgressClimbsAndReachesTheEndOnlyForABuiltModel)
+{
+    const auto whole = tvw::samplePlantBytes();
+    auto notResults = whole;
+    std::memcpy(notResults.data(), "NotABin!", 8);
+    // Cut inside the model sections: the model pass fails.
+    const std::vector<std::uint8_t> cutEarly(whole.begin(), whole.begin() + 400);
+    struct Case {
+        const char* what;
+        const std::vector<std::uint8_t>& bytes;
+        bool built;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"the whole sample", whole, true, true},
+        {"not a results file", notResults, false, false},
+        {"cut inside the model sections", cutEarly, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> percents;
+        ModelLoadOptions options;
+        options.progress = [&](int percent) { percents.push_back(percent); };
+        CModel m;
+        QuietSink sink;
+        m.SetMessageSink(&sink);
+        tv::BinFile file(c.bytes);
+        EXPECT_EQ(m.Load(file, options), c.built);
+        EXPECT_EQ(!percents.empty(), c.heard);
+        for (std::size_t k = 1; k < percents.size(); ++k)
+            EXPECT_GT(percents[k], percents[k - 1]) << k;
+        if (!percents.empty()) {
+            EXPECT_EQ(percents.front(), 0);
+            EXPECT_EQ(percents.back() == 100, c.built);
+        }
+    }
+}

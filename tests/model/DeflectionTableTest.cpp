@@ -113,7 +113,7 @@ TEST(DeflectionTable, StationShiftScalesOnlyTheMovement)
     EXPECT_NEAR(start.z, 0.0f, 1e-6);
 }
 
-TEST(DeflectionTable, LoadedPlantGetsTablesForStraightElementsOnly)
+TEST(DeflectionTable, LoadedPlantMakesTablesOnDemandForStraightElementsOnly)
 {
     // 10 -pipe(x, 1000)- 20 -bend- 30 -pipe(y, 1000)- 40; node 40 moves 2 along z.
     tvw::Plant p;
@@ -144,23 +144,28 @@ TEST(DeflectionTable, LoadedPlantGetsTablesForStraightElementsOnly)
     CModel model;
     ASSERT_TRUE(model.Load(file));
     ASSERT_EQ(model.Displacements().count, 1);
-    model.SetAutoRatios(1.0);
+    // No table is made before one is asked for.
+    for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
+        const RotationRecord* r = model.DisplacementRotations().At(i, 0);
+        EXPECT_TRUE(!r || !r->HasDeflection()) << "element " << i;
+    }
 
     int pipes = 0;
     for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
         const Element* e = model.GetElement(i);
-        const RotationRecord* r = model.DisplacementRotations().At(i, 0);
+        const RotationRecord::DeflectionTable* t = model.DeflectionTableOf(false, i, 0);
+        EXPECT_EQ(model.DeflectionTableOf(false, i, 1), nullptr) << "element " << i << ": no second form";
         if (e->Type() == tv::kBranchEnd || e->IsBend()) {
-            EXPECT_TRUE(!r || !r->HasDeflection()) << "element " << i;
+            EXPECT_EQ(t, nullptr) << "element " << i;
             continue;
         }
-        ASSERT_TRUE(r && r->HasDeflection()) << "element " << i;
-        auto& t = const_cast<RotationRecord*>(r)->Deflection();
+        ASSERT_NE(t, nullptr) << "element " << i;
+        EXPECT_EQ(model.DeflectionTableOf(false, i, 0), t) << "element " << i << ": the table is kept";
         const bool last = e->Direction().y > 0.5f;
         // The second pipe lifts its end by 2 with both rotations 0; the first stays.
-        EXPECT_NEAR(t[2][19], last ? 2.0 : 0.0, 1e-6) << "element " << i;
-        EXPECT_NEAR(t[2][0], 0.0, 1e-6) << "element " << i;
-        EXPECT_NEAR(t[3][19], e->GetLength(), 1e-3) << "element " << i;
+        EXPECT_NEAR((*t)[2][19], last ? 2.0 : 0.0, 1e-6) << "element " << i;
+        EXPECT_NEAR((*t)[2][0], 0.0, 1e-6) << "element " << i;
+        EXPECT_NEAR((*t)[3][19], e->GetLength(), 1e-3) << "element " << i;
         ++pipes;
     }
     EXPECT_EQ(pipes, 2);
