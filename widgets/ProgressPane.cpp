@@ -1,6 +1,7 @@
 #include "widgets/ProgressPane.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -16,40 +17,39 @@ ProgressPane::ProgressPane(QWidget* parent) : QWidget(parent), label(new QLabel(
     hide();
 }
 
-void ProgressPane::Show(const QString& text, int percent)
+void ProgressPane::Show(const QString& text, int value)
 {
     label->setText(text);
-    if (percent < 0) {
-        bar->setRange(0, 0);
-    } else {
-        bar->setRange(0, 100);
-        bar->setValue(percent);
-    }
+    percent = value;
+    bar->setVisible(value >= 0);
+    if (value >= 0)
+        bar->setValue(value);
     show();
-    PaintNow();
+    sincePaint.start();
 }
 
-void ProgressPane::Step(int percent)
+void ProgressPane::Step(int value)
 {
-    if (bar->maximum() == 100 && bar->value() == percent)
+    percent = value;
+    if (sincePaint.isValid() && sincePaint.elapsed() < 150)
         return;
-    bar->setRange(0, 100);
-    bar->setValue(percent);
+    bar->setValue(value);
     PaintNow();
+    sincePaint.start();
 }
 
 void ProgressPane::Finish() { hide(); }
 
 QString ProgressPane::Text() const { return isHidden() ? QString() : label->text(); }
 
-int ProgressPane::Percent() const { return isHidden() ? -1 : bar->value(); }
+int ProgressPane::Percent() const { return isHidden() ? -1 : percent; }
 
 void ProgressPane::PaintNow()
 {
     // A pane just shown has no size until its layout runs.
-    if (QWidget* bar = parentWidget())
-        if (bar->layout())
-            bar->layout()->activate();
+    if (QWidget* owner = parentWidget())
+        if (owner->layout())
+            owner->layout()->activate();
     if (isVisible())
         repaint();
 }

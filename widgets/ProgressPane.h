@@ -1,9 +1,11 @@
 #pragma once
 // A status-bar pane for work that holds the window for a while (loading a
 // large plant, making its first solid picture): a text and a percentage bar.
-// The work runs on the window's own thread, so the pane paints itself at once
-// on each step instead of waiting for the event loop.
+// The work runs on the window's own thread, so a step paints the pane at once
+// instead of waiting for the event loop; but only every 150 ms or so, since
+// each such paint puts the whole window on the screen again.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -13,10 +15,11 @@ class ProgressPane : public QWidget {
 public:
     explicit ProgressPane(QWidget* parent = nullptr);
 
-    // Shows `text`; a percent below 0 shows a bar without a figure (busy).
-    void Show(const QString& text, int percent);
-    // Moves the bar on; repaints only when the figure changed.
-    void Step(int percent);
+    // Shows `text` with the next paint of the window; a percent below 0 shows
+    // the text alone.
+    void Show(const QString& text, int value);
+    // Moves the bar on; paints it at once when the last paint is long enough ago.
+    void Step(int value);
     void Finish();
 
     QString Text() const;
@@ -27,4 +30,8 @@ private:
 
     QLabel* label;
     QProgressBar* bar;
+    QElapsedTimer sincePaint;
+    // The figure heard last; the bar takes it only when it is painted, since
+    // a progress bar repaints itself at once on each new value.
+    int percent = -1;
 };

@@ -98,8 +98,9 @@ TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
         SCOPED_TRACE(k);
         EXPECT_EQ(heard[k].text, LoadProgressReporter::ReadingText());
         EXPECT_EQ(heard[k].shown, heard[k].percent);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(heard[k].percent, heard[k - 1].percent);
+        }
     }
     EXPECT_GE(heard.size(), 5u) << "the walk over the elements is counted, not only the phases";
 
