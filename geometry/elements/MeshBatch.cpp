@@ -35,19 +35,21 @@ void MeshBatch::Quads(const ElementMesh& mesh)
     if (!any)
         return;
     // The mesh's vertices go in once; the quads' triangles point at them.
-    // resize() grows the arrays geometrically (an exact reserve per mesh would
+    // Inserting grows the arrays geometrically (an exact reserve per mesh would
     // copy the whole batch each time).
     const std::size_t first = vertices.size();
     const auto base = static_cast<std::uint32_t>(first / 3);
     const std::size_t floats = 3 * static_cast<std::size_t>(n);
-    vertices.resize(first + floats);
-    normals.resize(first + floats);
-    colours.resize(first + floats);
-    std::copy_n(mesh.Vertices(), floats, vertices.begin() + first);
-    std::copy_n(normal, floats, normals.begin() + first);
+    vertices.insert(vertices.end(), mesh.Vertices(), mesh.Vertices() + floats);
+    normals.insert(normals.end(), normal, normal + floats);
     const int components = mesh.ColourComponents();
-    for (int i = 0; i < n; ++i)
-        std::copy_n(mesh.Colours() + components * i, 3, colours.begin() + first + 3 * i);
+    if (components == 3) {
+        colours.insert(colours.end(), mesh.Colours(), mesh.Colours() + floats);
+    } else {
+        colours.resize(first + floats);
+        for (int i = 0; i < n; ++i)
+            std::copy_n(mesh.Colours() + components * i, 3, colours.begin() + first + 3 * i);
+    }
     for (int q = 0; q + 3 < mesh.IndexCount(); q += 4) {
         const std::uint32_t a = index[q], b = index[q + 1], c = index[q + 2], d = index[q + 3];
         if (a >= static_cast<std::uint32_t>(n) || b >= static_cast<std::uint32_t>(n) ||

@@ -5,28 +5,28 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <vector>
+
 namespace tv::render {
 
 bool MeshBuffer::Upload(const MeshBatch& batch)
 {
     indexCount = 0;
-    if (arrays == 0)
-        glGenBuffers(1, &arrays);
+    if (arrays[0] == 0)
+        glGenBuffers(3, arrays);
     if (elements == 0)
         glGenBuffers(1, &elements);
-    if (arrays == 0 || elements == 0)
+    if (arrays[0] == 0 || arrays[1] == 0 || arrays[2] == 0 || elements == 0)
         return false;
     GLint oldArray = 0, oldElements = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &oldArray);
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &oldElements);
-    arrayBytes = batch.Vertices().size() * sizeof(float);
-    glBindBuffer(GL_ARRAY_BUFFER, arrays);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(3 * arrayBytes), nullptr, GL_STATIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(arrayBytes), batch.Vertices().data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(arrayBytes), static_cast<GLsizeiptr>(arrayBytes),
-                    batch.Normals().data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(2 * arrayBytes), static_cast<GLsizeiptr>(arrayBytes),
-                    batch.Colours().data());
+    const std::vector<float>* sources[3] = {&batch.Vertices(), &batch.Normals(), &batch.Colours()};
+    for (int k = 0; k < 3; ++k) {
+        glBindBuffer(GL_ARRAY_BUFFER, arrays[k]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sources[k]->size() * sizeof(float)), sources[k]->data(),
+                     GL_STATIC_DRAW);
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
                  batch.Indices().data(), GL_STATIC_DRAW);
@@ -51,10 +51,12 @@ void MeshBuffer::Draw() const
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glBindBuffer(GL_ARRAY_BUFFER, arrays);
+    glBindBuffer(GL_ARRAY_BUFFER, arrays[0]);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glNormalPointer(GL_FLOAT, 0, reinterpret_cast<const void*>(arrayBytes));
-    glColorPointer(3, GL_FLOAT, 0, reinterpret_cast<const void*>(2 * arrayBytes));
+    glBindBuffer(GL_ARRAY_BUFFER, arrays[1]);
+    glNormalPointer(GL_FLOAT, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, arrays[2]);
+    glColorPointer(3, GL_FLOAT, 0, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glPopClientAttrib();
@@ -64,8 +66,7 @@ void MeshBuffer::Draw() const
 
 void MeshBuffer::Forget()
 {
-    arrays = elements = 0;
-    arrayBytes = 0;
+    arrays[0] = arrays[1] = arrays[2] = elements = 0;
     indexCount = 0;
 }
 

@@ -23,9 +23,10 @@ public:
     bool Empty() const { return indexCount == 0; }
 
 private:
-    unsigned arrays = 0;    // vertices, then normals, then colours
+    // Vertices, normals and colours, each a buffer of its own: one buffer made
+    // empty first and filled after would be cleared for nothing.
+    unsigned arrays[3] = {0, 0, 0};
     unsigned elements = 0;  // triangle corners
-    std::size_t arrayBytes = 0;
     int indexCount = 0;
 };
 
