@@ -644,7 +644,7 @@ void ModelAssembler::AssembleTees()
         record.labelText = label.substr(0, label.find_last_not_of(' ') + 1);
         record.stresses.clear();
 
-        const std::vector<std::int32_t>* matches = model.ElementsWithLabel(label);
+        const CModel::LabelMatches matches = model.ElementsWithLabel(label);
         if (!matches)
             continue;
         struct Contribution {
@@ -653,8 +653,8 @@ void ModelAssembler::AssembleTees()
             float length;
         };
         std::vector<Contribution> contributions;
-        tv::Vec3 position = model.GetElement(matches->front())->Start();
-        for (std::int32_t i : *matches) {
+        tv::Vec3 position = model.GetElement(matches.front())->Start();
+        for (std::int32_t i : matches) {
             const Element* e = model.GetElement(i);
             if (e->Type() != tv::kBranchEnd) {
                 contributions.push_back({i, tv::kTeeAtStart, e->GetLength()});

@@ -58,10 +58,10 @@ void CModel::BuildSupports(const BinFileTables& tables)
         if (!pending[k].seismicKind)
             continue;
         const std::int16_t item = seismicItem(supports[k]->SeismicValue(), groups->ItemCount());
-        const std::vector<std::int32_t>* list = ElementsWithLabel(pending[k].label);
+        const LabelMatches list = ElementsWithLabel(pending[k].label);
         if (!list)
             continue;
-        for (std::int32_t i : *list) {
+        for (std::int32_t i : list) {
             set(i, item);
             // The element that ends at the node carries the group too.
             if (i > 0 && GetElement(i - 1)->Type() != tv::kBranchEnd)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <type_traits>
 
 void CModel::Clear()
 {
@@ -14,23 +16,51 @@ void CModel::Clear()
     SetResultElements(nullptr);
 }
 
-void CModel::BuildLabelIndex()
+namespace {
+
+std::string_view labelOf(const Element* e)
 {
-    labelIndex.clear();
-    for (std::int32_t i = 0; i < elementCount; ++i)
-        labelIndex[GetElement(i)->NarrowLabel()].push_back(i);
+    const char* label = e->NarrowLabel();
+    return std::string_view(label, strnlen(label, 8));
 }
 
-const std::vector<std::int32_t>* CModel::ElementsWithLabel(std::string_view label) const
+} // namespace
+
+void CModel::BuildLabelIndex()
 {
-    auto it = labelIndex.find(std::string(label.substr(0, 8)));
-    return it == labelIndex.end() ? nullptr : &it->second;
+    labelIndex.resize(static_cast<std::size_t>(std::max(elementCount, 0)));
+    for (std::int32_t i = 0; i < elementCount; ++i)
+        labelIndex[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(labelIndex.begin(), labelIndex.end(),
+                     [this](std::int32_t a, std::int32_t b) { return labelOf(GetElement(a)) < labelOf(GetElement(b)); });
+}
+
+CModel::LabelMatches CModel::ElementsWithLabel(std::string_view label) const
+{
+    const std::string_view key = label.substr(0, 8);
+    const auto range = std::equal_range(
+        labelIndex.begin(), labelIndex.end(), key,
+        [this](const auto& a, const auto& b) {
+            auto text = [this](const auto& x) -> std::string_view {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string_view>)
+                    return x;
+                else
+                    return labelOf(GetElement(x));
+            };
+            return text(a) < text(b);
+        });
+    LabelMatches matches;
+    if (range.first != range.second) {
+        matches.first = labelIndex.data() + (range.first - labelIndex.begin());
+        matches.last = labelIndex.data() + (range.second - labelIndex.begin());
+    }
+    return matches;
 }
 
 std::int32_t CModel::FindElementByLabel(std::string_view label) const
 {
-    const auto* list = ElementsWithLabel(label);
-    return list ? list->front() : -1;
+    const LabelMatches list = ElementsWithLabel(label);
+    return list ? list.front() : -1;
 }
 
 void CModel::AddSearchMarker(std::int32_t i)

@@ -51,8 +51,17 @@ public:
 
     // The first element whose label equals `label` (up to 8 characters); -1 when none.
     std::int32_t FindElementByLabel(std::string_view label) const;
-    // Every element with that label, in element order; null when none.
-    const std::vector<std::int32_t>* ElementsWithLabel(std::string_view label) const;
+    // Every element with that label, in element order; empty (false) when none.
+    struct LabelMatches {
+        const std::int32_t* first = nullptr;
+        const std::int32_t* last = nullptr;
+        const std::int32_t* begin() const { return first; }
+        const std::int32_t* end() const { return last; }
+        std::int32_t front() const { return *first; }
+        std::size_t size() const { return static_cast<std::size_t>(last - first); }
+        explicit operator bool() const { return first != last; }
+    };
+    LabelMatches ElementsWithLabel(std::string_view label) const;
     // Adds element i and every other element at the same node (labels compared
     // in upper case) to the search markers.
     void AddSearchMarker(std::int32_t i);
@@ -100,7 +109,9 @@ private:
     void NoteResultStatus(std::int32_t status, bool valve);
 
     ModelElementAccess elementAccess{*this};
-    std::unordered_map<std::string, std::vector<std::int32_t>> labelIndex;
+    // The element positions ordered by label, then by position: a sort is much
+    // cheaper than a hash map of one list per label on a large plant.
+    std::vector<std::int32_t> labelIndex;
 
     tv::MessageSink* messageSink = nullptr;
     LoadFailure lastFailure = LoadFailure::None;

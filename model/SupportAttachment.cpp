@@ -119,8 +119,8 @@ private:
     float LargestMeasureAt(const std::string& label) const
     {
         float largest = 0.0f;
-        if (const auto* list = model.ElementsWithLabel(label)) {
-            for (std::int32_t i : *list) {
+        if (const auto list = model.ElementsWithLabel(label)) {
+            for (std::int32_t i : list) {
                 const Element* e = model.GetElement(i);
                 largest = std::max(largest, e->GetSizeMeasure());
                 if (e->Type() == kBranchEnd && i > 0)
