@@ -322,8 +322,9 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
         EXPECT_FLOAT_EQ(model.GetElement(pipe)->GetRadius(), fine * s.factor) << s.id;
         EXPECT_FLOAT_EQ(model.GetCoarseElement(pipe)->GetRadius(), coarse * s.factor) << s.id;
         EXPECT_FLOAT_EQ(model.DefaultRadius(), defaultRadius * s.factor) << s.id;
-        if (!model.Supports().empty())
+        if (!model.Supports().empty()) {
             EXPECT_FLOAT_EQ(model.Supports().front()->Size(), support * s.factor) << s.id;
+        }
     }
     EXPECT_EQ(frame->CommandAction(cmd::DiameterScaleUp)->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     EXPECT_EQ(frame->CommandAction(cmd::DiameterScaleDown)->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Minus));
