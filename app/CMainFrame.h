@@ -18,6 +18,7 @@ class CTarvexVDoc;
 class DocumentCommands;
 class ResultCommands;
 class CTarvexView;
+class ViewPortAdapter;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -79,6 +80,11 @@ public:
     void OpenFile() override;
     void Reload() override;
     bool CanReload() const override;
+    void ExportDxf() override;
+    void ExportImage() override;
+    void Print() override;
+    void PrintPreview() override;
+    void PrintSetup() override;
     void Exit() override;
     void OpenResultsTable() override;
     // Esc: stops an animation, else ends the result display, else minimises.
@@ -129,6 +135,7 @@ private:
     CTarvexView* view = nullptr;
     tv::CommandRegistry* registry = nullptr;
     std::unique_ptr<DocumentCommands> documentCommands;
+    std::unique_ptr<ViewPortAdapter> viewCommands;
     std::vector<QToolBar*> toolbars;
     std::vector<std::set<int>> hiddenButtons;
     RecentFiles recentFiles;
