@@ -11,6 +11,7 @@
 #include "widgets/ProgressPane.h"
 #include "widgets/SettingsSaveReport.h"
 #include "app/ToolbarCustomizeDlg.h"
+#include "app/ViewPortAdapter.h"
 #include "app/settings/TarvexVSetting.h"
 #include "commands/Command.h"
 #include "commands/CommandFamilies.h"
@@ -25,7 +26,10 @@
 #include "view/ModelScene.h"
 #include "view/TextCommands.h"
 #include "app/CaptionSettings.h"
+#include "export/dxfui/DxfCommand.h"
+#include "export/image/ImageExport.h"
 #include "export/jetforceui/JetForceExport.h"
+#include "export/print/ViewPrint.h"
 #include "view/ViewSceneSetup.h"
 #include "view/ViewSettingsRecord.h"
 
@@ -112,9 +116,10 @@ void CMainFrame::CreateCommands()
     registry = new tv::CommandRegistry(this);
     documentCommands =
         std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this);
-    tv::AddFileCommands(*registry, *this, *view);
-    tv::AddEditCommands(*registry, *view);
-    tv::AddDisplayCommands(*registry, *view);
+    viewCommands = std::make_unique<ViewPortAdapter>(*view);
+    tv::AddFileCommands(*registry, *this, *viewCommands);
+    tv::AddEditCommands(*registry, *viewCommands);
+    tv::AddDisplayCommands(*registry, *viewCommands);
     tv::AddModelCommands(*registry, *documentCommands, *this);
     tv::AddResultCommands(*registry, *documentCommands);
     tv::AddShellCommands(*registry, *this);
@@ -363,6 +368,16 @@ void CMainFrame::OpenFile()
 void CMainFrame::Reload() { doc->Reload(); }
 
 bool CMainFrame::CanReload() const { return doc->CanReload(); }
+
+void CMainFrame::ExportDxf() { tv::RunDxfExportCommand(*view); }
+
+void CMainFrame::ExportImage() { tv::RunImageExportCommand(*view); }
+
+void CMainFrame::Print() { tv::RunPrintCommand(*view); }
+
+void CMainFrame::PrintPreview() { tv::RunPrintPreviewCommand(*view); }
+
+void CMainFrame::PrintSetup() { tv::RunPrintSetupCommand(view); }
 
 void CMainFrame::Exit() { close(); }
 

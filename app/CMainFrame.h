@@ -19,6 +19,7 @@ class DocumentCommands;
 class ResultCommands;
 class CTarvexView;
 class ProgressPane;
+class ViewPortAdapter;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -82,6 +83,11 @@ public:
     void OpenFile() override;
     void Reload() override;
     bool CanReload() const override;
+    void ExportDxf() override;
+    void ExportImage() override;
+    void Print() override;
+    void PrintPreview() override;
+    void PrintSetup() override;
     void Exit() override;
     void OpenResultsTable() override;
     // Esc: stops an animation, else ends the result display, else minimises.
@@ -132,6 +138,7 @@ private:
     CTarvexView* view = nullptr;
     tv::CommandRegistry* registry = nullptr;
     std::unique_ptr<DocumentCommands> documentCommands;
+    std::unique_ptr<ViewPortAdapter> viewCommands;
     std::vector<QToolBar*> toolbars;
     std::vector<std::set<int>> hiddenButtons;
     RecentFiles recentFiles;

@@ -94,7 +94,7 @@ int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int
         return QDialog::Rejected;
     if (view) {
         view->CancelOperation();
-        view->OnCommand(cmd::RotateModel);
+        view->SetInteractionMode(ModeRotate);
         view->Freeze();
     }
     StressDlg dialog(StressDialogCases(doc), HelbDialogCases(doc), CurrentStressChoice(doc), parent);

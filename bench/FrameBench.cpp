@@ -110,7 +110,7 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
         std::fprintf(stderr, "no OpenGL context for the view\n");
         return false;
     }
-    view.OnCommand(tv::cmd::Solid);
+    view.SetDrawStyle(tv::StyleSolid);
     QImage image;
     const double emptyMs = FrameMs(view, 20, image);   // many frames: it is taken off every figure
     view.SetLayers(&scene);
@@ -127,14 +127,14 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     const double stressMs = FrameMs(view, frames, image);
     drawn = drawn && DrawnPixels(image) > 1000;
     view.Display().resultDisplayMode = 0;
-    view.OnCommand(tv::cmd::View3D);
+    view.SetDrawStyle(tv::StyleLine);
 
     // The first line-model frame batches the segments and compiles them into a
     // display list; rotating replays it, which is what the second figure is about.
     const double firstLineMs = FrameMs(view, 1, image);
     const double lineMs = FrameMs(view, lineFrames, image);
     drawn = drawn && DrawnPixels(image) > 200;
-    view.OnCommand(tv::cmd::View3D);
+    view.SetDrawStyle(tv::StyleSolid);
     view.SetLayers(nullptr);
 
     std::printf("%s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "

@@ -1,7 +1,7 @@
 #pragma once
-// What the command families may ask of the document and of the main window:
-// two narrow interfaces, so that a command reaches neither the whole frame nor
-// the whole document.
+// What the command families may ask of the document, of the view and of the
+// main window: three narrow interfaces, so that a command reaches neither the
+// whole frame, nor the whole view, nor the whole document.
 
 #include <cstdint>
 
@@ -46,7 +46,89 @@ public:
     virtual void ShowLegendSettings() = 0;
 };
 
-// The main window's side: files, the results table, language, look and help.
+// The view's side: its interaction modes, display styles, camera, blinking,
+// and the picture and texts it keeps. Modes are tv::ViewMode values and styles
+// tv::DrawStyle values (view/ViewCommands.h).
+class ViewPort {
+public:
+    virtual ~ViewPort() = default;
+
+    // A model with at least one element is loaded.
+    virtual bool ModelLoaded() const = 0;
+
+    // --- interaction modes ----------------------------------------------------
+    virtual int InteractionMode() const = 0;
+    // The camera, information, distance and dimension modes.
+    virtual void SetInteractionMode(int mode) = 0;
+    // The element mode that shows the local axes of the clicked elements.
+    virtual void EnterLocalAxisMode() = 0;
+    virtual bool LocalAxisMode() const = 0;
+    virtual void RemoveLocalAxes() = 0;
+    // Text placement; `ctrl`: Ctrl was held (no caption dialog opens).
+    virtual void EnterTextMode(bool ctrl) = 0;
+    virtual void EnterSelectMode() = 0;
+    // On: the symbol scale mode; off: back to rotating.
+    virtual void SetSymbolScaleMode(bool on) = 0;
+
+    // --- display ----------------------------------------------------------------
+    virtual int DrawStyle() const = 0;
+    virtual void SetDrawStyle(int style) = 0;
+    virtual bool FlatShading() const = 0;
+    virtual void SetFlatShading(bool flat) = 0;
+    // The pipe ends are closed.
+    virtual bool Caps() const = 0;
+    virtual void SetCaps(bool caps) = 0;
+    virtual bool LabelsShown() const = 0;
+    virtual void ShowLabels(bool shown) = 0;
+    virtual bool PointsShown() const = 0;
+    virtual void ShowPoints(bool shown) = 0;
+
+    // --- dimensions -------------------------------------------------------------
+    virtual bool HasDimensions() const = 0;
+    virtual bool DimensionsShown() const = 0;
+    virtual void ToggleDimensionsShown() = 0;
+    // Asks, and deletes them all on Yes.
+    virtual void DeleteAllDimensions() = 0;
+
+    // --- blinking ---------------------------------------------------------------
+    virtual bool HasValves() const = 0;
+    virtual bool HasFaultySupports() const = 0;
+    // A HELB case is chosen: the support blink command blinks its marks instead.
+    virtual bool HelbCaseChosen() const = 0;
+    virtual bool ValvesBlinking() const = 0;
+    // The faulty supports or the HELB marks blink.
+    virtual bool SupportsBlinking() const = 0;
+    virtual void ToggleValveBlink() = 0;
+    virtual void ToggleSupportBlink() = 0;
+
+    // --- camera -----------------------------------------------------------------
+    virtual bool CanUndo() const = 0;
+    virtual void Undo() = 0;
+    virtual void ZoomIn() = 0;
+    virtual void ZoomOut() = 0;
+    virtual void ShowWholeModel() = 0;
+    // The centre of rotation from the nodes in the middle of the window.
+    virtual void AutomaticCentre() = 0;
+    // The dialog that chooses the centre of rotation.
+    virtual void UserCentre() = 0;
+    // Camera angles in degrees.
+    virtual void SetFixedView(int phi, int theta) = 0;
+    virtual void ResetView() = 0;
+    virtual bool Perspective() const = 0;
+    virtual void TogglePerspective() = 0;
+
+    // --- picture, nodes and texts -------------------------------------------------
+    virtual void CopyToClipboard() = 0;
+    virtual void FindNode() = 0;
+    // The texts, dimensions and view of the file kept and brought back.
+    virtual void SaveViewText() = 0;
+    virtual void LoadViewText() = 0;
+    // Asks the window for the results table.
+    virtual void GoToTable() = 0;
+};
+
+// The main window's side: files, exports and printing, the results table,
+// language, look and help.
 class ShellPort {
 public:
     virtual ~ShellPort() = default;
@@ -54,6 +136,12 @@ public:
     virtual void OpenFile() = 0;
     virtual void Reload() = 0;
     virtual bool CanReload() const = 0;
+    // The outputs of the view's picture and model.
+    virtual void ExportDxf() = 0;
+    virtual void ExportImage() = 0;
+    virtual void Print() = 0;
+    virtual void PrintPreview() = 0;
+    virtual void PrintSetup() = 0;
     virtual void Exit() = 0;
     virtual void OpenResultsTable() = 0;
     virtual void CancelOperation() = 0;

@@ -162,34 +162,25 @@ void CTarvexView::SetTool(tv::ViewTool* next)
     update();
 }
 
-// --- commands -----------------------------------------------------------------
+// --- interaction modes ----------------------------------------------------------
 
-void CTarvexView::SetInteractionMode(int id)
+void CTarvexView::SetInteractionMode(int next) { EnterMode(next, false); }
+
+void CTarvexView::EnterLocalAxisMode() { EnterMode(ModeElementInfo, true); }
+
+void CTarvexView::EnterMode(int next, bool localAxes)
 {
-    // The mode commands end text placement and let the previous mode's tool go;
-    // only "Show local axis" keeps the flag.
+    // A mode ends text placement and lets the previous mode's tool go; the
+    // info tool learns whether it shows local axes before it is active again.
     SetTool(nullptr);
-    infoTool->SetLocalAxes(id == cmd::ShowLocalAxis);
+    infoTool->SetLocalAxes(localAxes);
     hoveredObject = pickedObject = -1;
-    switch (id) {
-    case cmd::NodeInfo:
-        SetMode(ModeNodeInfo);
-        SetTool(infoTool.get());
-        break;
-    case cmd::ElementInfo:
-    case cmd::ShowLocalAxis:
-        SetMode(ModeElementInfo);
-        SetTool(infoTool.get());
-        break;
-    case cmd::Distance:
-        SetMode(ModeDistance);
-        SetTool(infoTool.get());
-        break;
-    case cmd::RotateModel: SetMode(ModeRotate); break;
-    case cmd::MoveModel: SetMode(ModeMove); break;
-    case cmd::ZoomModel: SetMode(ModeZoom); break;
-    case cmd::Dimensions:
-        SetMode(ModeDimension);
+    SetMode(next);
+    switch (next) {
+    case ModeNodeInfo:
+    case ModeElementInfo:
+    case ModeDistance: SetTool(infoTool.get()); break;
+    case ModeDimension:
         SetTool(dimensionTool.get());
         Display().dimensionsShown = true;
         break;
@@ -197,6 +188,35 @@ void CTarvexView::SetInteractionMode(int id)
     }
     update();
 }
+
+bool CTarvexView::LocalAxisMode() const { return mode == ModeElementInfo && infoTool->LocalAxes(); }
+
+void CTarvexView::EnterTextMode(bool ctrl)
+{
+    SetInteractionMode(ModeText);
+    emit textModeChosen(ctrl);
+}
+
+void CTarvexView::EnterSelectMode()
+{
+    SetMode(ModeSelect);
+    SetTool(selectTool.get());
+    update();
+}
+
+void CTarvexView::SetSymbolScaleMode(bool on)
+{
+    if (on) {
+        SetMode(ModeSymbolScale);
+        SetTool(scaleTool.get());
+    } else {
+        SetTool(nullptr);
+        SetMode(ModeRotate);
+    }
+    update();
+}
+
+// --- display styles -------------------------------------------------------------
 
 void CTarvexView::ApplyPolygonStyle(int style)
 {
@@ -221,146 +241,32 @@ void CTarvexView::SetDrawStyle(int style)
     ApplyPolygonStyle(style);
 }
 
-void CTarvexView::OnCommand(int id)
+void CTarvexView::SetFlatShading(bool flat)
 {
-    switch (id) {
-    case cmd::NodeInfo:
-    case cmd::ElementInfo:
-    case cmd::ShowLocalAxis:
-    case cmd::Distance:
-    case cmd::RotateModel:
-    case cmd::MoveModel:
-    case cmd::ZoomModel:
-    case cmd::Dimensions:
-        SetInteractionMode(id);
-        break;
-    case cmd::DeleteAllDimensions: DeleteAllDimensions(); break;
-    case cmd::ViewDimensions: ToggleDimensionsShown(); break;
-    case cmd::Text:
-        SetInteractionMode(id);
-        SetMode(ModeText);
-        update();
-        emit textModeChosen(QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
-        break;
-    case cmd::Select:
-        SetMode(ModeSelect);
-        SetTool(selectTool.get());
-        update();
-        break;
-    case cmd::SymbolScale:
-        if (mode == ModeSymbolScale) {
-            SetTool(nullptr);
-            SetMode(ModeRotate);
-        } else {
-            SetMode(ModeSymbolScale);
-            SetTool(scaleTool.get());
-        }
-        update();
-        break;
-    case cmd::SaveText: SaveViewText(); break;
-    case cmd::LoadText: LoadViewText(); break;
-    case cmd::GoToTable: emit resultsTableRequested(); break;
-    case cmd::ZoomIn: ZoomIn(); break;
-    case cmd::ZoomOut: ZoomOut(); break;
-    case cmd::ShowWholeModel: ShowWholeModel(); break;
-    case cmd::AutomaticCentre: AutomaticCentre(); break;
-    case cmd::UserCentre: UserCentre(); break;
-    case cmd::ViewX: SetFixedView(90, 0); break;
-    case cmd::ViewY: SetFixedView(180, 0); break;
-    case cmd::ViewZ: SetFixedView(180, 90); break;
-    case cmd::ViewIsometric: SetFixedView(45, 25); break;
-    case cmd::ViewReset: ResetView(); break;
-    case cmd::Perspective: TogglePerspective(); break;
-    case cmd::Undo: Undo(); break;
-    case cmd::View3D: SetDrawStyle(drawStyle == StyleLine ? StyleSolid : StyleLine); break;
-    case cmd::Wireframe: ApplyPolygonStyle(StyleWireframe); break;
-    case cmd::FrontWireframe: ApplyPolygonStyle(StyleFrontWireframe); break;
-    case cmd::Solid: ApplyPolygonStyle(StyleSolid); break;
-    case cmd::FlatShading:
-    case cmd::SmoothShading: {
-        GLDrawScope dc(this);
-        GLState().shadeModel = id == cmd::FlatShading ? GL_FLAT : GL_SMOOTH;
-        if (dc.Valid())
-            GLState().Replay();
-        update();
-        break;
-    }
-    case cmd::Caps:
-        settings.caps = !settings.caps;
-        emit capsChanged(settings.caps);
-        update();
-        break;
-    case cmd::ViewLabels:
-        Display().labelsValue = Display().labelsValue < 0 ? DisplayShown : DisplayHidden;
-        update();
-        break;
-    case cmd::ViewPoints:
-        Display().pointsValue = Display().pointsValue < 0 ? DisplayShown : DisplayHidden;
-        update();
-        break;
-    case cmd::BlinkValves: ToggleValveBlink(); break;
-    case cmd::BlinkSupports: ToggleSupportBlink(); break;
-    case cmd::Copy: CopyToClipboard(); break;
-    case cmd::FindNode: FindNode(); break;
-    case cmd::RemoveLocalAxis: RemoveLocalAxes(); break;
-    default: break;
-    }
+    GLDrawScope dc(this);
+    GLState().shadeModel = flat ? GL_FLAT : GL_SMOOTH;
+    if (dc.Valid())
+        GLState().Replay();
+    update();
 }
 
-bool CTarvexView::IsCommandEnabled(int id) const
+void CTarvexView::SetCaps(bool caps)
 {
-    switch (id) {
-    case cmd::DeleteAllDimensions:
-    case cmd::ViewDimensions: return ModelLoaded() && HasDimensions();
-    case cmd::ViewX:
-    case cmd::ViewY:
-    case cmd::ViewZ:
-    case cmd::ViewIsometric:
-        return true;
-    case cmd::Undo: return ModelLoaded() && camera.UndoAvailable();
-    case cmd::Wireframe:
-    case cmd::FrontWireframe:
-    case cmd::Solid: return ModelLoaded() && drawStyle > StyleLine;
-    case cmd::FlatShading:
-    case cmd::SmoothShading:
-    case cmd::Caps: return ModelLoaded() && drawStyle == StyleSolid;
-    case cmd::BlinkValves: return ModelLoaded() && layers && layers->HasValves();
-    case cmd::BlinkSupports:
-        return ModelLoaded() && layers && (layers->HasFaultySupports() || layers->HelbCaseChosen());
-    default: return ModelLoaded();
-    }
+    settings.caps = caps;
+    emit capsChanged(caps);
+    update();
 }
 
-bool CTarvexView::IsCommandChecked(int id) const
+void CTarvexView::ShowLabels(bool shown)
 {
-    const DisplayState& d = Display();
-    switch (id) {
-    case cmd::NodeInfo: return mode == ModeNodeInfo;
-    case cmd::ElementInfo: return mode == ModeElementInfo && !infoTool->LocalAxes();
-    case cmd::ShowLocalAxis: return mode == ModeElementInfo && infoTool->LocalAxes();
-    case cmd::RotateModel: return mode == ModeRotate;
-    case cmd::MoveModel: return mode == ModeMove;
-    case cmd::ZoomModel: return mode == ModeZoom;
-    case cmd::Distance: return mode == ModeDistance;
-    case cmd::Dimensions: return mode == ModeDimension;
-    case cmd::ViewDimensions: return HasDimensions() && d.dimensionsShown;
-    case cmd::SymbolScale: return mode == ModeSymbolScale;
-    case cmd::Text: return mode == ModeText;
-    case cmd::Select: return mode == ModeSelect;
-    case cmd::Perspective: return !camera.orthographic;
-    case cmd::View3D: return drawStyle > StyleLine;
-    case cmd::Wireframe: return drawStyle == StyleWireframe;
-    case cmd::FrontWireframe: return drawStyle == StyleFrontWireframe;
-    case cmd::Solid: return drawStyle == StyleSolid;
-    case cmd::FlatShading: return GLState().Flat();
-    case cmd::SmoothShading: return !GLState().Flat();
-    case cmd::Caps: return settings.caps;
-    case cmd::ViewLabels: return d.labelsValue >= 0;
-    case cmd::ViewPoints: return d.pointsValue >= 0;
-    case cmd::BlinkValves: return (d.blinkState & 1) != 0;
-    case cmd::BlinkSupports: return (d.blinkState & 2) != 0 || d.helbBlink;
-    default: return false;
-    }
+    Display().labelsValue = shown ? DisplayShown : DisplayHidden;
+    update();
+}
+
+void CTarvexView::ShowPoints(bool shown)
+{
+    Display().pointsValue = shown ? DisplayShown : DisplayHidden;
+    update();
 }
 
 // --- blinking -----------------------------------------------------------------

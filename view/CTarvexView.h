@@ -1,7 +1,7 @@
 #pragma once
 // The program's main view: the drawing pass with its layers, the display modes,
 // blinking, the frozen picture under modal dialogs, off-screen drawing and the
-// copy to the clipboard, and the view's commands.
+// copy to the clipboard, and the interaction modes.
 
 #include "view/GLViewWidget.h"
 #include "view/CaptionLayer.h"
@@ -45,10 +45,22 @@ public:
     tv::ViewTool* Tool() const { return tool; }
     tv::SceneLayers* Layers() const { return layers; }
 
-    // --- commands ---------------------------------------------------------
-    void OnCommand(int id);
-    bool IsCommandEnabled(int id) const;
-    bool IsCommandChecked(int id) const;
+    // --- interaction modes --------------------------------------------------
+    // Ends text placement, the previous mode's tool and its picks, and enters
+    // `mode`: one of the camera, information, distance, dimension and text
+    // modes of tv::ViewMode. The picking modes get their tool, and the
+    // dimension mode shows the dimensions.
+    void SetInteractionMode(int mode);
+    // The element mode that shows the local axes of the clicked elements.
+    void EnterLocalAxisMode();
+    bool LocalAxisMode() const;
+    // Text placement; `ctrl`: Ctrl was held (the frame opens no dialog).
+    void EnterTextMode(bool ctrl);
+    // The Select mode takes over from the current tool without ending its picks.
+    void EnterSelectMode();
+    // On: the symbol scale mode; off: back to rotating.
+    void SetSymbolScaleMode(bool on);
+
     // A model with at least one element is loaded.
     bool ModelLoaded() const;
     // False while a large plant just loaded is shown as its line model, before
@@ -78,6 +90,19 @@ public:
     // --- display state ------------------------------------------------------
     int DrawStyle() const { return drawStyle; }
     void SetDrawStyle(int style);
+    bool FlatShading() const { return GLState().Flat(); }
+    void SetFlatShading(bool flat);
+    // The pipe ends are closed (the settings keep the choice).
+    bool Caps() const { return settings.caps; }
+    void SetCaps(bool caps);
+    // Node labels and node points; hidden while rotating counts as not shown.
+    bool LabelsShown() const { return Display().labelsValue >= 0; }
+    void ShowLabels(bool shown);
+    bool PointsShown() const { return Display().pointsValue >= 0; }
+    void ShowPoints(bool shown);
+    // Blinking of the valves, and of the faulty supports or the chosen HELB case.
+    void ToggleValveBlink();
+    void ToggleSupportBlink();
     float SymbolPixelScale() const { return symbolPixelScale; }
     tv::DisplayState& Display();
     const tv::DisplayState& Display() const;
@@ -259,10 +284,9 @@ private:
     tv::DimensionLayer dimensionLayer;
     std::function<int()> questionRunner;
 
-    void SetInteractionMode(int id);
+    // The interaction mode change behind SetInteractionMode and the local axis mode.
+    void EnterMode(int mode, bool localAxes);
     void ApplyPolygonStyle(int style);
-    void ToggleValveBlink();
-    void ToggleSupportBlink();
     void UpdateBlinkTimer();
     // Ctrl+Shift+arrow: the legend moves by 10 pixels.
     void MoveLegendByKey(int key);

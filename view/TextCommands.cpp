@@ -33,9 +33,9 @@ void TextCommands::CreateDialog()
     connect(dialog.data(), &CaptionDialog::applyClicked, this, &TextCommands::Apply);
     connect(dialog.data(), &CaptionDialog::closeClicked, this, &TextCommands::Close);
     connect(dialog.data(), &CaptionDialog::removeAllClicked, this, &TextCommands::RemoveAll);
-    connect(dialog.data(), &CaptionDialog::copyClicked, this, [this] { view.OnCommand(cmd::Copy); });
-    connect(dialog.data(), &CaptionDialog::saveClicked, this, [this] { view.OnCommand(cmd::SaveText); });
-    connect(dialog.data(), &CaptionDialog::restoreClicked, this, [this] { view.OnCommand(cmd::LoadText); });
+    connect(dialog.data(), &CaptionDialog::copyClicked, this, [this] { view.CopyToClipboard(); });
+    connect(dialog.data(), &CaptionDialog::saveClicked, this, [this] { view.SaveViewText(); });
+    connect(dialog.data(), &CaptionDialog::restoreClicked, this, [this] { view.LoadViewText(); });
     connect(dialog.data(), &CaptionDialog::selectAndCopyToggled, this, [this](bool on) { tool.SetRegionCopy(on); });
 }
 
@@ -100,7 +100,7 @@ void TextCommands::Apply()
 
 void TextCommands::Close()
 {
-    view.OnCommand(cmd::RotateModel);
+    view.SetInteractionMode(ModeRotate);
     view.setFocus();
     view.update();
     if (dialog)

@@ -4,6 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/CMainFrame.h"
+#include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "export/jetforceui/JetForceExport.h"
 #include "export/jetforceui/NodeParametersDlg.h"
@@ -158,7 +159,7 @@ TEST_F(JetForceExportTest, TheStatisticsWindowFollowsTheSelectMode)
     InstallModule("zelt module.sh");
     modulePath = "zelt module.sh";
     EXPECT_EQ(jet->StatisticsDialog(), nullptr);
-    frame->View()->OnCommand(tv::cmd::Select);
+    frame->Commands().Find(tv::cmd::Select)->run();
     SelectionStatisticDialog* stats = jet->StatisticsDialog();
     ASSERT_NE(stats, nullptr);
     EXPECT_TRUE(stats->isVisible());
@@ -180,12 +181,12 @@ TEST_F(JetForceExportTest, TheStatisticsWindowFollowsTheSelectMode)
     emit frame->View()->selectionChanged("Segment: 10 - 20\r\n   Length: 5.00");
     EXPECT_EQ(stats->TextEdit()->toPlainText(), "Segment: 10 - 20\n   Length: 5.00");
 
-    frame->View()->OnCommand(tv::cmd::RotateModel);
+    frame->Commands().Find(tv::cmd::RotateModel)->run();
     EXPECT_EQ(jet->StatisticsDialog(), nullptr);
 
     // Without the module the button is not shown at all.
     modulePath = "absent.sh";
-    frame->View()->OnCommand(tv::cmd::Select);
+    frame->Commands().Find(tv::cmd::Select)->run();
     ASSERT_NE(jet->StatisticsDialog(), nullptr);
     EXPECT_FALSE(jet->StatisticsDialog()->SendButton()->isVisibleTo(jet->StatisticsDialog()));
 }

@@ -322,8 +322,9 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
         EXPECT_FLOAT_EQ(model.GetElement(pipe)->GetRadius(), fine * s.factor) << s.id;
         EXPECT_FLOAT_EQ(model.GetCoarseElement(pipe)->GetRadius(), coarse * s.factor) << s.id;
         EXPECT_FLOAT_EQ(model.DefaultRadius(), defaultRadius * s.factor) << s.id;
-        if (!model.Supports().empty())
+        if (!model.Supports().empty()) {
             EXPECT_FLOAT_EQ(model.Supports().front()->Size(), support * s.factor) << s.id;
+        }
     }
     EXPECT_EQ(frame->CommandAction(cmd::DiameterScaleUp)->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     EXPECT_EQ(frame->CommandAction(cmd::DiameterScaleDown)->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Minus));
@@ -341,6 +342,99 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
     tv::applyPainting(model, true, false, 0, {});
     frame->UpdateCommands();
     EXPECT_FALSE(legend->isEnabled()) << "a painting without its legend";
+}
+
+TEST_F(MainFrameCommands, TheViewCommandsFollowTheirEnableAndCheckRules)
+{
+    CTarvexVDoc emptyDoc;
+    CMainFrame empty(&emptyDoc);
+    empty.UpdateCommands();
+    CTarvexVDoc doc;
+    auto frame = LoadedFrame(doc);
+    auto action = [&](int id) { return frame->CommandAction(id); };
+
+    // A fresh sample plant: solid, with valves, no dimensions, no camera history.
+    struct Rule {
+        int id;
+        bool withoutModel;
+        bool withModel;
+    };
+    const Rule rules[] = {
+        {cmd::ViewX, true, true},           {cmd::ViewIsometric, true, true},  {cmd::RotateModel, false, true},
+        {cmd::Text, false, true},           {cmd::GoToTable, false, true},     {cmd::View3D, false, true},
+        {cmd::Wireframe, false, true},      {cmd::Caps, false, true},          {cmd::FlatShading, false, true},
+        {cmd::BlinkValves, false, true},    {cmd::Undo, false, false},         {cmd::DeleteAllDimensions, false, false},
+        {cmd::ViewDimensions, false, false},
+    };
+    for (const Rule& r : rules) {
+        EXPECT_EQ(empty.CommandAction(r.id)->isEnabled(), r.withoutModel) << r.id;
+        EXPECT_EQ(action(r.id)->isEnabled(), r.withModel) << r.id;
+    }
+
+    // The interaction modes: exactly one mode command is checked after each choice.
+    const int modes[] = {cmd::NodeInfo, cmd::ElementInfo, cmd::ShowLocalAxis, cmd::Select, cmd::RotateModel, cmd::MoveModel,
+                         cmd::ZoomModel, cmd::Distance, cmd::Dimensions, cmd::SymbolScale, cmd::Text};
+    struct Choice {
+        int run;
+        int checked;
+    };
+    const Choice choices[] = {
+        {cmd::NodeInfo, cmd::NodeInfo},       {cmd::ShowLocalAxis, cmd::ShowLocalAxis}, {cmd::ElementInfo, cmd::ElementInfo},
+        {cmd::Distance, cmd::Distance},       {cmd::Dimensions, cmd::Dimensions},       {cmd::MoveModel, cmd::MoveModel},
+        {cmd::ZoomModel, cmd::ZoomModel},     {cmd::Select, cmd::Select},               {cmd::SymbolScale, cmd::SymbolScale},
+        {cmd::SymbolScale, cmd::RotateModel}, {cmd::Text, cmd::Text},                   {cmd::RotateModel, cmd::RotateModel},
+    };
+    for (std::size_t k = 0; k < std::size(choices); ++k) {
+        action(choices[k].run)->trigger();
+        for (int m : modes)
+            EXPECT_EQ(action(m)->isChecked(), m == choices[k].checked) << "choice " << k << ", command " << m;
+    }
+
+    // The draw styles and the shading.
+    const int styles[] = {cmd::View3D, cmd::Wireframe, cmd::FrontWireframe, cmd::Solid, cmd::FlatShading, cmd::SmoothShading};
+    struct StyleStep {
+        int run;
+        std::set<int> checked;
+    };
+    const StyleStep steps[] = {
+        {cmd::SmoothShading, {cmd::View3D, cmd::Solid, cmd::SmoothShading}},
+        {cmd::FlatShading, {cmd::View3D, cmd::Solid, cmd::FlatShading}},
+        {cmd::Wireframe, {cmd::View3D, cmd::Wireframe, cmd::FlatShading}},
+        {cmd::FrontWireframe, {cmd::View3D, cmd::FrontWireframe, cmd::FlatShading}},
+        {cmd::View3D, {cmd::FlatShading}},   // the line model
+        {cmd::View3D, {cmd::View3D, cmd::Solid, cmd::FlatShading}},
+        {cmd::SmoothShading, {cmd::View3D, cmd::Solid, cmd::SmoothShading}},
+    };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        action(steps[k].run)->trigger();
+        for (int id : styles)
+            EXPECT_EQ(action(id)->isChecked(), steps[k].checked.count(id) == 1) << "step " << k << ", command " << id;
+    }
+
+    // What else the enable rules follow: camera history, dimensions and the line model.
+    frame->View()->Camera().RotateLeft(5);
+    doc.Dimensions().Add(tv::Dimension{});
+    action(cmd::View3D)->trigger();
+    struct Now {
+        int id;
+        bool enabled;
+    };
+    for (const Now& n : {Now{cmd::Undo, true}, Now{cmd::DeleteAllDimensions, true}, Now{cmd::ViewDimensions, true},
+                         Now{cmd::Wireframe, false}, Now{cmd::Solid, false}, Now{cmd::Caps, false},
+                         Now{cmd::FlatShading, false}, Now{cmd::View3D, true}})
+        EXPECT_EQ(action(n.id)->isEnabled(), n.enabled) << n.id;
+    action(cmd::Undo)->trigger();
+    EXPECT_FALSE(action(cmd::Undo)->isEnabled()) << "the only step was undone";
+    action(cmd::View3D)->trigger();
+
+    // The switches flip their check mark and back.
+    for (int id : {cmd::ViewLabels, cmd::ViewPoints, cmd::ViewDimensions, cmd::Perspective, cmd::BlinkValves}) {
+        const bool before = action(id)->isChecked();
+        action(id)->trigger();
+        EXPECT_NE(action(id)->isChecked(), before) << id;
+        action(id)->trigger();
+        EXPECT_EQ(action(id)->isChecked(), before) << id;
+    }
 }
 
 TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
@@ -364,10 +458,10 @@ TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
          [&] { return frame->ShowHide()->PaintDlg()->windowTitle(); }},
         {cmd::ResultsTable, [&] { frame->OpenResultsTable(); }, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
          [&] { return doc.ResultsTable()->Tabs()->tabText(0); }},
-        {cmd::Text, [&] { frame->View()->OnCommand(cmd::Text); },
+        {cmd::Text, [&] { frame->Commands().Find(cmd::Text)->run(); },
          [&] { return static_cast<QWidget*>(frame->Text()->Dialog()); },
          [&] { return frame->Text()->Dialog()->windowTitle(); }},
-        {cmd::Select, [&] { frame->View()->OnCommand(cmd::Select); },
+        {cmd::Select, [&] { frame->Commands().Find(cmd::Select)->run(); },
          [&] { return static_cast<QWidget*>(frame->JetForce()->StatisticsDialog()); },
          [&] { return frame->JetForce()->StatisticsDialog()->windowTitle(); }},
     };

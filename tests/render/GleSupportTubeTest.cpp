@@ -1,5 +1,6 @@
 // The supports' tube extruder draws its tubes through GLE.
 
+#include "tests/viewer/ViewCommandRunner.h"
 #include "render/supports/SupportGl.h"
 #include "view/CTarvexView.h"
 #include "view/SceneLayers.h"
@@ -51,8 +52,8 @@ TEST(GleSupportTube, TheExtruderDrawsARedTubeWhereTheArrowLies)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(view.HasContext());
     view.SetLayers(&layers);
-    view.OnCommand(tv::cmd::Solid);
-    view.OnCommand(tv::cmd::ViewZ);
+    tvtest::RunViewCommand(view, tv::cmd::Solid);
+    tvtest::RunViewCommand(view, tv::cmd::ViewZ);
     view.OnModelLoaded();
     const QImage image = view.RenderImage(QSize(300, 200), false);
     view.SetLayers(nullptr);

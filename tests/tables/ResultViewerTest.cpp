@@ -3,6 +3,7 @@
 // the glide of the view, the filters, copy, find, and closing.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/InformationDlg.h"
@@ -78,7 +79,7 @@ protected:
 
     ResultViewer* Open()
     {
-        view->OnCommand(cmd::GoToTable);
+        tvtest::RunViewCommand(*view, cmd::GoToTable);
         return doc.ResultsTable();
     }
     // The texts of a widget row.

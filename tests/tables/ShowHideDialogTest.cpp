@@ -2,6 +2,7 @@
 // apply, and look at the model's flags and at the picture; and the F4 /
 // Ctrl+F4 rules of which dialog may open.
 
+#include "tests/viewer/ViewCommandRunner.h"
 #include "document/CTarvexVDoc.h"
 #include "model/CModel.h"
 #include "model/ItemMoves.h"
@@ -95,8 +96,8 @@ public:
         ASSERT_TRUE(WaitFor([this] { return view.HasContext() && view.Camera().width == 600; }))
             << "no OpenGL context for the view";
         view.SetLayers(&scene);
-        view.OnCommand(tv::cmd::Solid);
-        view.OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(view, tv::cmd::Solid);
+        tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
     }
 

@@ -5,6 +5,7 @@
 // dialog starts with its defaults and "Apply" makes component captions.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
@@ -38,7 +39,7 @@ protected:
         view = frame.View();
         ASSERT_TRUE(tvtest::WaitFor([&] { return view->HasContext(); }));
         ASSERT_TRUE(doc.OpenDocument(path));
-        view->OnCommand(tv::cmd::Text);
+        tvtest::RunViewCommand(*view, tv::cmd::Text);
         text = frame.Text();
         ASSERT_TRUE(text);
         text->Tool().SetEditRunner([this](tv::CaptionEditor& editor) {
@@ -127,7 +128,7 @@ TEST_F(CaptionView, DoubleClickPlacesATextThatFollowsTheCameraIsDraggedEditedAnd
     const tv::PixelPoint anchor = c.anchor;
     const int offsetX = c.rect.left - c.anchor.x;
     const int offsetY = c.rect.top - c.anchor.y;
-    view->OnCommand(tv::cmd::ViewZ);
+    tvtest::RunViewCommand(*view, tv::cmd::ViewZ);
     Picture();
     EXPECT_TRUE(c.anchor.x != anchor.x || c.anchor.y != anchor.y);
     EXPECT_EQ(c.rect.left - c.anchor.x, offsetX);

@@ -3,6 +3,7 @@
 // without the undeformed model, and the gradient legend's colours.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "model/CModel.h"
 #include "model/DeformationColours.h"
 #include "tools/writer/PlantBuilder.h"
@@ -78,8 +79,8 @@ public:
         ASSERT_TRUE(WaitFor([this] { return view.HasContext() && view.Camera().width == 600; }))
             << "no OpenGL context for the view";
         view.SetLayers(&scene);
-        view.OnCommand(tv::cmd::Solid);
-        view.OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(view, tv::cmd::Solid);
+        tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
         model.SetDisplacementMode(0);
         view.Display().resultDisplayMode = model.ResultDisplayMode();
@@ -127,7 +128,7 @@ TEST_F(DeformedShapeView, DeformedShapeIsDrawnAwayFromTheUndeformedModel)
         view.Display().displacement.showUndeformed = c.showUndeformed;
         view.Display().displacement.spline = c.spline;
         if (c.style == tv::cmd::View3D && view.DrawStyle() != tv::StyleLine)
-            view.OnCommand(tv::cmd::View3D);
+            tvtest::RunViewCommand(view, tv::cmd::View3D);
         const QImage image = Frame();
         ASSERT_FALSE(image.isNull());
         EXPECT_GE(CountColumn(image, 300, moved - 1, moved + 1, Green), 1) << c.what << ": the moved node";

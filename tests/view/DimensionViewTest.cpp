@@ -3,6 +3,7 @@
 // clicks, hovering, dragging the leader, the parameter dialog, deleting).
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/DimensionParamDlg.h"
@@ -97,8 +98,8 @@ protected:
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().ElementCount(), 3);
         // From above, the first pipe's middle in the window's middle.
-        view->OnCommand(tv::cmd::Solid);
-        view->OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(*view, tv::cmd::Solid);
+        tvtest::RunViewCommand(*view, tv::cmd::ViewZ);
         view->Camera().centre = {1000.0, 0.0, 0.0};
         view->Camera().panX = view->Camera().panY = 0.0f;
         view->Camera().UpdateExtents();
@@ -183,19 +184,19 @@ TEST_F(DimensionView, LinesAndTextAppearBetweenTheNodesOnlyWhileShown)
     EXPECT_GE(Count(shown, QRect(text.x() - 80, text.y() - 40, 160, 80), Red), 30) << "the value text";
 
     // "View Dimensions" hides them again, and is checked only while they show.
-    EXPECT_TRUE(view->IsCommandEnabled(tv::cmd::ViewDimensions));
-    EXPECT_TRUE(view->IsCommandChecked(tv::cmd::ViewDimensions));
-    view->OnCommand(tv::cmd::ViewDimensions);
+    EXPECT_TRUE(tvtest::ViewCommandRunner(*view).Enabled(tv::cmd::ViewDimensions));
+    EXPECT_TRUE(tvtest::ViewCommandRunner(*view).Checked(tv::cmd::ViewDimensions));
+    tvtest::RunViewCommand(*view, tv::cmd::ViewDimensions);
     EXPECT_FALSE(doc.Display().dimensionsShown);
-    EXPECT_FALSE(view->IsCommandChecked(tv::cmd::ViewDimensions));
+    EXPECT_FALSE(tvtest::ViewCommandRunner(*view).Checked(tv::cmd::ViewDimensions));
     EXPECT_EQ(Count(Frame(), hidden.rect(), Red), 0);
 }
 
 TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
 {
-    view->OnCommand(tv::cmd::Dimensions);
+    tvtest::RunViewCommand(*view, tv::cmd::Dimensions);
     EXPECT_TRUE(doc.Display().dimensionsShown) << "the mode shows the dimensions";
-    EXPECT_FALSE(view->IsCommandEnabled(tv::cmd::DeleteAllDimensions));
+    EXPECT_FALSE(tvtest::ViewCommandRunner(*view).Enabled(tv::cmd::DeleteAllDimensions));
     int opened = 0;
     QString info;
     bool accept = false;
@@ -228,12 +229,12 @@ TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
     EXPECT_FLOAT_EQ(d.value, 2000.0f);
     EXPECT_EQ(d.prefix, "dX");
     EXPECT_EQ(view->DimensionModeTool().FirstNode(), -1);
-    EXPECT_TRUE(view->IsCommandEnabled(tv::cmd::DeleteAllDimensions));
+    EXPECT_TRUE(tvtest::ViewCommandRunner(*view).Enabled(tv::cmd::DeleteAllDimensions));
 }
 
 TEST_F(DimensionView, HoverDragEditAndDelete)
 {
-    view->OnCommand(tv::cmd::Dimensions);
+    tvtest::RunViewCommand(*view, tv::cmd::Dimensions);
     const tv::DimensionList::Ptr d = AddIsometric();
     view->DimensionsLayer().SetColour(0, 0, 238);
     // The anchor at the end of A's extension line, away from every node.
@@ -304,7 +305,7 @@ TEST_F(DimensionView, DeleteAllOnlyOnYes)
             ++asked;
             return c.answer;
         });
-        view->OnCommand(tv::cmd::DeleteAllDimensions);
+        tvtest::RunViewCommand(*view, tv::cmd::DeleteAllDimensions);
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(doc.Dimensions().Size(), c.left) << c.answer;
     }

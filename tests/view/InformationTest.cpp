@@ -12,6 +12,7 @@
 #include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
 #include "view/tools/InfoTool.h"
@@ -94,7 +95,7 @@ protected:
     // returns that window point.
     QPoint Centre(const std::array<double, 3>& p)
     {
-        view->OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(*view, tv::cmd::ViewZ);
         view->Camera().centre = p;
         view->Camera().panX = view->Camera().panY = 0.0f;
         view->Camera().UpdateExtents();
@@ -158,7 +159,7 @@ int GreenPixels(const QImage& image, QPoint centre, int half)
 TEST_F(InfoView, ModeClicksOpenTheWindowOfWhatWasHit)
 {
     // Node information: node 20 is element position 1.
-    view->OnCommand(tv::cmd::NodeInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::NodeInfo);
     Click(CentreOnNode(1));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].kind, tv::InfoNode);
@@ -170,7 +171,7 @@ TEST_F(InfoView, ModeClicksOpenTheWindowOfWhatWasHit)
     bool tableAsked = false;
     QObject::connect(view, &CTarvexView::resultsTableRequested, [&] { tableAsked = true; });
     pressGoInTable = true;
-    view->OnCommand(tv::cmd::ElementInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::ElementInfo);
     Click(Centre({1000.0, 0.0, 0.0}));
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].kind, tv::InfoElement);
@@ -180,7 +181,7 @@ TEST_F(InfoView, ModeClicksOpenTheWindowOfWhatWasHit)
     pressGoInTable = false;
 
     // Distance: the first click only marks its node; the second opens the window.
-    view->OnCommand(tv::cmd::Distance);
+    tvtest::RunViewCommand(*view, tv::cmd::Distance);
     Click(CentreOnNode(1));
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(view->PickedObject(), 1);
@@ -192,14 +193,14 @@ TEST_F(InfoView, ModeClicksOpenTheWindowOfWhatWasHit)
     EXPECT_EQ(view->PickedObject(), -1);
 
     // A click on empty space opens nothing.
-    view->OnCommand(tv::cmd::NodeInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::NodeInfo);
     Click(Centre({1000.0, 3000.0, 0.0}));
     EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(InfoView, LocalAxisStateTogglesAxesInsteadOfOpening)
 {
-    view->OnCommand(tv::cmd::ShowLocalAxis);
+    tvtest::RunViewCommand(*view, tv::cmd::ShowLocalAxis);
     ASSERT_EQ(view->Mode(), tv::ModeElementInfo);
     const QPoint pipe = Centre({1000.0, 0.0, 0.0});
     Click(pipe);
@@ -209,7 +210,7 @@ TEST_F(InfoView, LocalAxisStateTogglesAxesInsteadOfOpening)
     Click(pipe);
     EXPECT_EQ(doc.Model().GetElement(0)->axesShown, 0);
     Click(pipe);
-    view->OnCommand(tv::cmd::RemoveLocalAxis);
+    tvtest::RunViewCommand(*view, tv::cmd::RemoveLocalAxis);
     EXPECT_EQ(doc.Model().GetElement(0)->axesShown, 0);
     EXPECT_EQ(doc.Model().GetCoarseElement(0)->axesShown, 0);
 }
@@ -217,7 +218,7 @@ TEST_F(InfoView, LocalAxisStateTogglesAxesInsteadOfOpening)
 TEST_F(InfoView, HoverMarksTheObjectUnderTheCursor)
 {
     // In the element mode the hovered element's end node is marked with its start.
-    view->OnCommand(tv::cmd::ElementInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::ElementInfo);
     Send(QEvent::MouseMove, Centre({1000.0, 0.0, 0.0}), Qt::NoButton);
     EXPECT_EQ(view->HoveredObject(), 0);
     EXPECT_EQ(view->PickedObject(), 1);
@@ -225,7 +226,7 @@ TEST_F(InfoView, HoverMarksTheObjectUnderTheCursor)
     EXPECT_EQ(view->HoveredObject(), -1);
     EXPECT_EQ(view->PickedObject(), -1);
     // In the node mode only the hovered node.
-    view->OnCommand(tv::cmd::NodeInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::NodeInfo);
     Send(QEvent::MouseMove, CentreOnNode(2), Qt::NoButton);
     EXPECT_EQ(view->HoveredObject(), 2);
     EXPECT_EQ(view->PickedObject(), -1);
@@ -270,7 +271,7 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
         d.CancelButton()->click();
         return d.result();
     });
-    view->OnCommand(tv::cmd::FindNode);
+    tvtest::RunViewCommand(*view, tv::cmd::FindNode);
     FindDlg::SetNotFoundNotifier(nullptr);
 
     EXPECT_EQ(marked, 1);
@@ -305,7 +306,7 @@ TEST_F(InfoView, FindAndZoomFliesToTheNode)
         d.CancelButton()->click();
         return d.result();
     });
-    view->OnCommand(tv::cmd::FindNode);
+    tvtest::RunViewCommand(*view, tv::cmd::FindNode);
     EXPECT_EQ(doc.MarkedNode(), 3);
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(camera.centre[k], node[k], 1e-6);

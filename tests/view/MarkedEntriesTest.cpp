@@ -2,6 +2,7 @@
 // green outlines in the line model, a red wire outline in the volume model.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
@@ -56,10 +57,10 @@ TEST(MarkedEntries, TableSelectionShowsInBothModels)
         std::function<bool(QColor)> mark;
     };
     const Case cases[] = {{"solid", WireRed}, {"line model", Green}};
-    view.OnCommand(tv::cmd::Solid);
+    tvtest::RunViewCommand(view, tv::cmd::Solid);
     for (const Case& c : cases) {
         if (std::string(c.style) == "line model")
-            view.OnCommand(tv::cmd::View3D);
+            tvtest::RunViewCommand(view, tv::cmd::View3D);
         doc.Selection().Clear();
         const int before = Count(view.RenderImage(QSize(400, 300), false), c.mark);
         doc.Selection().Add(pipe);

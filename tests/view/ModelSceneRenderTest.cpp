@@ -4,6 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/support/DamagedFiles.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
@@ -87,8 +88,8 @@ public:
             << "no OpenGL context for the view";
         view.SetLayers(&scene);
         // The polygon state is program-wide: an earlier test may have left wireframe.
-        view.OnCommand(tv::cmd::Solid);
-        view.OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(view, tv::cmd::Solid);
+        tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
     }
 
@@ -126,7 +127,7 @@ TEST_F(PlantViewTest, SolidTubesAreAsWideAsThePipesAndTheLineModelIsAThinLine)
     // Nothing in the empty middle of the L.
     EXPECT_EQ(CountRow(solid, 200, 150, 420, [](QColor c) { return !Background(c); }), 0);
 
-    view.OnCommand(tv::cmd::View3D);
+    tvtest::RunViewCommand(view, tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
     const QImage lines = Frame();
     const int line = CountColumn(lines, 300, 300, 399, [](QColor c) { return !Background(c); });
@@ -141,7 +142,7 @@ TEST_F(PlantViewTest, TheFitCentresTheBoundsAndScalesTheirSizeToTheShorterSide)
 {
     // Size 2000 + the 200 diameter; 400 pixels for it.
     EXPECT_NEAR(view.Camera().PixelScale(), 400.0 / 2200.0, 1e-9);
-    view.OnCommand(tv::cmd::View3D);
+    tvtest::RunViewCommand(view, tv::cmd::View3D);
     const QImage lines = Frame();
     auto inkRows = [&](int x, int y0, int y1) {
         std::vector<int> rows;
@@ -181,7 +182,7 @@ TEST_F(PlantViewTest, TheFitCentresTheBoundsAndScalesTheirSizeToTheShorterSide)
 TEST_F(PlantViewTest, WireframeStylesDrawEdgesNotFilledTubes)
 {
     const int filled = CountColumn(Frame(), 300, 300, 399, [](QColor c) { return !Background(c); });
-    view.OnCommand(tv::cmd::Wireframe);
+    tvtest::RunViewCommand(view, tv::cmd::Wireframe);
     const QImage wire = Frame();
     const int edges = CountColumn(wire, 300, 300, 399, [](QColor c) { return !Background(c); });
     EXPECT_GE(edges, 2) << "the edges of the tube";
@@ -193,7 +194,7 @@ TEST_F(PlantViewTest, AHiddenElementLeavesNoPixelsInEveryStyle)
 {
     Hide(1);
     for (int command : {tv::cmd::Solid, tv::cmd::Wireframe, tv::cmd::View3D}) {
-        view.OnCommand(command);
+        tvtest::RunViewCommand(view, command);
         const QImage image = Frame();
         EXPECT_EQ(CountRow(image, 200, 430, 560, [](QColor c) { return !Background(c); }), 0)
             << "style " << view.DrawStyle();
@@ -204,7 +205,7 @@ TEST_F(PlantViewTest, AHiddenElementLeavesNoPixelsInEveryStyle)
 
 TEST_F(PlantViewTest, PickingNamesTheElementUnderTheCursor)
 {
-    view.OnCommand(tv::cmd::ElementInfo);
+    tvtest::RunViewCommand(view, tv::cmd::ElementInfo);
     EXPECT_EQ(view.PickObject(300, 382), 0);
     EXPECT_EQ(view.PickObject(482, 200), 1);
     EXPECT_EQ(view.PickObject(210, 18), 3);
@@ -213,7 +214,7 @@ TEST_F(PlantViewTest, PickingNamesTheElementUnderTheCursor)
     EXPECT_EQ(view.PickObject(482, 200), -1) << "a hidden element cannot be picked";
 
     // Nodes: the start of the first pipe at (0, 0) lies at pixel (118, 382).
-    view.OnCommand(tv::cmd::NodeInfo);
+    tvtest::RunViewCommand(view, tv::cmd::NodeInfo);
     EXPECT_EQ(view.PickObject(118, 382), 0);
 }
 
@@ -271,8 +272,8 @@ TEST(PlantViewBlink, ValvesDisappearInTheDarkHalfOfTheirBlink)
     view.show();
     ASSERT_TRUE(WaitFor([&] { return view.HasContext() && view.Camera().width == 500; }));
     view.SetLayers(&scene);
-    view.OnCommand(tv::cmd::Solid);
-    view.OnCommand(tv::cmd::ViewZ);
+    tvtest::RunViewCommand(view, tv::cmd::Solid);
+    tvtest::RunViewCommand(view, tv::cmd::ViewZ);
     view.OnModelLoaded();
     // The valve's middle (1250, 0) lies at the centre of the picture.
     auto valvePixels = [&] {
@@ -380,7 +381,7 @@ TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
     bool refitted = false;
     QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&] { resultsRead = true; });
     QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { refitted = true; });
-    frame.View()->OnCommand(tv::cmd::ZoomIn);
+    frame.Commands().Find(tv::cmd::ZoomIn)->run();
     const double zoomed = frame.View()->Camera().scale;
     emit box->activated(1);
     EXPECT_TRUE(resultsRead);

@@ -3,6 +3,7 @@
 // band over supports in the symbol scale mode makes their symbols larger.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/settings/TarvexVSetting.h"
@@ -130,7 +131,7 @@ TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
 {
     ASSERT_TRUE(doc.OpenDocument(first));
     const std::string name = doc.FilePath().toStdString();
-    view->OnCommand(tv::cmd::SaveText);
+    tvtest::RunViewCommand(*view, tv::cmd::SaveText);
     const ModelSaveItem* saved = TarvexVSetting::Get().FindItem(name);
     ASSERT_NE(saved, nullptr);
     const std::string time = saved->ModifyDateTime;
@@ -170,9 +171,9 @@ TEST_F(SavedViewWindow, BandOverSupportsWithANewScaleEnlargesTheirSymbols)
         if (doc.ViewComponents().Present(bit) && !doc.ViewComponents().Shown(bit))
             doc.ToggleSymbols(bit);
     }
-    view->OnCommand(tv::cmd::Solid);
+    tvtest::RunViewCommand(*view, tv::cmd::Solid);
     const int before = Ink();
-    view->OnCommand(tv::cmd::SymbolScale);
+    tvtest::RunViewCommand(*view, tv::cmd::SymbolScale);
     ASSERT_EQ(view->Mode(), tv::ModeSymbolScale);
 
     float entered = 0.0f;

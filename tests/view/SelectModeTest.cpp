@@ -3,6 +3,7 @@
 // element inside it, and the selection is drawn highlighted.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
@@ -36,8 +37,8 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
         ASSERT_TRUE(doc.OpenDocument(path));
         view = frame.View();
-        view->OnCommand(tv::cmd::View3D);   // line model
-        view->OnCommand(tv::cmd::Select);
+        tvtest::RunViewCommand(*view, tv::cmd::View3D);   // line model
+        tvtest::RunViewCommand(*view, tv::cmd::Select);
     }
 
     void Drag(QPoint from, QPoint to)

@@ -3,6 +3,7 @@
 // swatches, the HELB legend and the legend moved by Ctrl+Shift+arrows.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
@@ -344,7 +345,7 @@ public:
         ASSERT_TRUE(WaitFor([this] { return view.HasContext() && view.Camera().width == 600; }))
             << "no OpenGL context for the view";
         view.SetLayers(&scene);
-        view.OnCommand(tv::cmd::ViewZ);
+        tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
     }
     void TearDown() override { view.SetLayers(nullptr); }
@@ -352,7 +353,7 @@ public:
     QImage Frame(int style)
     {
         // The polygon state is program-wide: an earlier test may have left wireframe.
-        view.OnCommand(tv::cmd::Solid);
+        tvtest::RunViewCommand(view, tv::cmd::Solid);
         view.SetDrawStyle(style);
         return view.RenderImage(QSize(600, 400), false);
     }

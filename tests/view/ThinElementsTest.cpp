@@ -2,6 +2,7 @@
 // plant shows every element, not scattered dots.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "model/CModel.h"
 #include "tools/writer/LargePlant.h"
 #include "view/CTarvexView.h"
@@ -62,18 +63,18 @@ TEST(ThinElements, TheFittedSolidPictureOfALargePlantCoversTheLineModel)
     view.SetLayers(&scene);
     view.OnModelLoaded();
 
-    view.OnCommand(tv::cmd::View3D);
+    tvtest::RunViewCommand(view, tv::cmd::View3D);
     ASSERT_EQ(view.DrawStyle(), tv::StyleLine);
     const QImage lines = view.RenderImage(QSize(600, 400), false);
-    view.OnCommand(tv::cmd::Solid);
+    tvtest::RunViewCommand(view, tv::cmd::Solid);
     const QImage solid = view.RenderImage(QSize(600, 400), false);
     ASSERT_FALSE(lines.isNull());
     ASSERT_FALSE(solid.isNull());
     EXPECT_GE(Coverage(lines, solid), 0.98);
     // Zoomed in, the tubes are wide and still cover their centre lines.
     for (int k = 0; k < 6; ++k)
-        view.OnCommand(tv::cmd::ZoomIn);
+        tvtest::RunViewCommand(view, tv::cmd::ZoomIn);
     const QImage nearSolid = view.RenderImage(QSize(600, 400), false);
-    view.OnCommand(tv::cmd::View3D);
+    tvtest::RunViewCommand(view, tv::cmd::View3D);
     EXPECT_GE(Coverage(view.RenderImage(QSize(600, 400), false), nearSolid), 0.98);
 }

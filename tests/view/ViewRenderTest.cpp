@@ -3,6 +3,7 @@
 // picking through the selection pass, and input turned into camera changes.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
@@ -161,7 +162,7 @@ public:
     }
 
     // From above: model x to the right, y upwards, z toward the viewer.
-    void ViewFromAbove() { view->OnCommand(tv::cmd::ViewZ); }
+    void ViewFromAbove() { tvtest::RunViewCommand(*view, tv::cmd::ViewZ); }
 
     void SendKey(int key, Qt::KeyboardModifiers mods)
     {
@@ -378,7 +379,7 @@ TEST_F(ViewTest, CopyPutsAWhitePictureOfAWidthDivisibleByFourOnTheClipboard)
     s.backgroundColour = 0x00202020;
     view->SetSettings(s);
     QApplication::clipboard()->clear();
-    view->OnCommand(tv::cmd::Copy);
+    tvtest::RunViewCommand(*view, tv::cmd::Copy);
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(300, 200));
     EXPECT_TRUE(SameColour(copied.pixelColor(250, 30), 255, 255, 255));
@@ -511,58 +512,59 @@ TEST_F(ViewTest, HeldArrowKeyKeepsRotatingUntilReleased)
 
 TEST_F(ViewTest, ModeAndDisplayCommands)
 {
+    const tvtest::ViewCommandRunner commands(*view);
     view->SetMode(1024);
     EXPECT_EQ(view->Mode(), tv::ModeNone);
-    view->OnCommand(tv::cmd::SymbolScale);
+    commands.Run(tv::cmd::SymbolScale);
     EXPECT_EQ(view->Mode(), tv::ModeSymbolScale);
-    view->OnCommand(tv::cmd::SymbolScale);
+    commands.Run(tv::cmd::SymbolScale);
     EXPECT_EQ(view->Mode(), tv::ModeRotate);
-    view->OnCommand(tv::cmd::Dimensions);
+    commands.Run(tv::cmd::Dimensions);
     EXPECT_EQ(view->Mode(), tv::ModeDimension);
     EXPECT_TRUE(view->Display().dimensionsShown);
-    view->OnCommand(tv::cmd::ShowLocalAxis);
+    commands.Run(tv::cmd::ShowLocalAxis);
     EXPECT_EQ(view->Mode(), tv::ModeElementInfo);
-    EXPECT_TRUE(view->IsCommandChecked(tv::cmd::ShowLocalAxis));
-    EXPECT_FALSE(view->IsCommandChecked(tv::cmd::ElementInfo));
+    EXPECT_TRUE(commands.Checked(tv::cmd::ShowLocalAxis));
+    EXPECT_FALSE(commands.Checked(tv::cmd::ElementInfo));
 
-    view->OnCommand(tv::cmd::ViewLabels);
+    commands.Run(tv::cmd::ViewLabels);
     EXPECT_EQ(view->Display().labelsValue, tv::DisplayShown);
-    view->OnCommand(tv::cmd::ViewLabels);
+    commands.Run(tv::cmd::ViewLabels);
     EXPECT_EQ(view->Display().labelsValue, tv::DisplayHidden);
 
-    view->OnCommand(tv::cmd::View3D);
+    commands.Run(tv::cmd::View3D);
     EXPECT_EQ(view->DrawStyle(), tv::StyleLine);
-    view->OnCommand(tv::cmd::View3D);
+    commands.Run(tv::cmd::View3D);
     EXPECT_EQ(view->DrawStyle(), tv::StyleSolid);
-    view->OnCommand(tv::cmd::Wireframe);
+    commands.Run(tv::cmd::Wireframe);
     EXPECT_EQ(view->DrawStyle(), tv::StyleWireframe);
-    EXPECT_TRUE(view->IsCommandChecked(tv::cmd::Wireframe));
-    view->OnCommand(tv::cmd::Solid);
+    EXPECT_TRUE(commands.Checked(tv::cmd::Wireframe));
+    commands.Run(tv::cmd::Solid);
 
-    view->OnCommand(tv::cmd::ViewZ);
+    commands.Run(tv::cmd::ViewZ);
     EXPECT_EQ(view->Camera().phi, 180);
     EXPECT_EQ(view->Camera().theta, 90);
     view->Camera().scale = 0.3;
-    view->OnCommand(tv::cmd::ViewReset);
+    commands.Run(tv::cmd::ViewReset);
     EXPECT_EQ(view->Camera().phi, 45);
     EXPECT_DOUBLE_EQ(view->Camera().scale, 1.0);
 
     // Blinking supports without faulty supports or a HELB case does nothing.
-    view->OnCommand(tv::cmd::BlinkSupports);
+    commands.Run(tv::cmd::BlinkSupports);
     EXPECT_EQ(view->Display().blinkState, 0);
     EXPECT_FALSE(view->BlinkTimerRunning());
-    view->OnCommand(tv::cmd::BlinkValves);
+    commands.Run(tv::cmd::BlinkValves);
     EXPECT_TRUE(view->BlinkTimerRunning());
-    view->OnCommand(tv::cmd::BlinkValves);
+    commands.Run(tv::cmd::BlinkValves);
     EXPECT_FALSE(view->BlinkTimerRunning());
 
     // Without a model only the fixed views are enabled.
-    view->OnCommand(tv::cmd::RotateModel);
+    commands.Run(tv::cmd::RotateModel);
     SendKey(Qt::Key_Left, Qt::NoModifier);
     EXPECT_TRUE(view->Camera().UndoAvailable());
-    EXPECT_FALSE(view->IsCommandEnabled(tv::cmd::Undo));
-    EXPECT_FALSE(view->IsCommandEnabled(tv::cmd::Wireframe));
-    EXPECT_TRUE(view->IsCommandEnabled(tv::cmd::ViewX));
+    EXPECT_FALSE(commands.Enabled(tv::cmd::Undo));
+    EXPECT_FALSE(commands.Enabled(tv::cmd::Wireframe));
+    EXPECT_TRUE(commands.Enabled(tv::cmd::ViewX));
 }
 
 TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)

@@ -3,6 +3,7 @@
 // mode is chosen; the picking modes' commands set their own tools.
 
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
@@ -46,7 +47,7 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
     CTarvexView* view = frame.View();
     ASSERT_TRUE(tvtest::WaitFor([&] { return view->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
-    view->OnCommand(tv::cmd::Text);
+    tvtest::RunViewCommand(*view, tv::cmd::Text);
 
     RecordingTool tool;
     view->SetTool(&tool);
@@ -62,7 +63,7 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
     EXPECT_GT(tool.overlays, 0);
 
     // Choosing a mode of the view's own lets the tool go; input no longer reaches it.
-    view->OnCommand(tv::cmd::RotateModel);
+    tvtest::RunViewCommand(*view, tv::cmd::RotateModel);
     EXPECT_EQ(view->Tool(), nullptr);
     EXPECT_EQ(tool.log, "activate press release double deactivate ");
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -89,16 +90,16 @@ TEST(ViewTool, EachPickingModeCommandSetsItsToolAndRotateLetsItGo)
         {tv::cmd::Select, tv::ModeSelect, &view->SelectModeTool()},
     };
     for (const auto& k : cases) {
-        view->OnCommand(k.command);
+        tvtest::RunViewCommand(*view, k.command);
         EXPECT_EQ(view->Mode(), k.mode) << k.command;
         EXPECT_EQ(view->Tool(), k.tool) << k.command;
-        view->OnCommand(tv::cmd::RotateModel);
+        tvtest::RunViewCommand(*view, tv::cmd::RotateModel);
         EXPECT_EQ(view->Tool(), nullptr) << k.command;
     }
     // Only "Show local axis" turns a click in the element mode into the axes toggle.
-    view->OnCommand(tv::cmd::ShowLocalAxis);
+    tvtest::RunViewCommand(*view, tv::cmd::ShowLocalAxis);
     EXPECT_TRUE(view->InfoModeTool().LocalAxes());
-    view->OnCommand(tv::cmd::ElementInfo);
+    tvtest::RunViewCommand(*view, tv::cmd::ElementInfo);
     EXPECT_FALSE(view->InfoModeTool().LocalAxes());
 }
 

@@ -11,6 +11,7 @@
 #include "app/settings/TarvexVSetting.h"
 #include "model/SavedStateStore.h"
 #include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/ViewCommandRunner.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
 #include "view/ViewSettingsRecord.h"
@@ -87,11 +88,11 @@ QImage ViewerPicture(const Choice& c)
         frame.Results()->ShowDialog(false);
     }
     if (c.viewCommand != 0)
-        view->OnCommand(c.viewCommand);
+        tvtest::RunViewCommand(*view, c.viewCommand);
     else
         view->SetFixedView(c.phi, c.theta);
     if (c.lines)
-        view->OnCommand(tv::cmd::View3D);
+        tvtest::RunViewCommand(*view, tv::cmd::View3D);
     const QImage picture = view->RenderImage(QSize(kWidth, kHeight), false);
     frame.SetLanguage(1);
     return picture.convertToFormat(QImage::Format_RGB888);
