@@ -417,10 +417,9 @@ void CMainFrame::OpenSettings()
 void CMainFrame::ApplySettings(const SettingDialogContext& context)
 {
     const TarvexVSetting& record = TarvexVSetting::Get();
-    tv::ApplyElementDrawSettings(record);
+    doc->Display().elementDraw = tv::ElementDrawSettingsFromRecord(record);
     if (scene)
-        scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments,
-                                 static_cast<float>(context.defaultPipeRadius));
+        scene->ApplyMeshSettings(doc->Display().elementDraw, static_cast<float>(context.defaultPipeRadius));
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
         ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());

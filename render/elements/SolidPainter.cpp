@@ -6,7 +6,6 @@
 
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
-#include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/FlexE.h"
 #include "geometry/elements/RigdE.h"
 #include "geometry/elements/ValvE.h"
@@ -135,9 +134,8 @@ void DrawFlexible(const FlexE& flex)
     glColor4fv(previous);
 }
 
-void DrawValveBodyAndActuator(const ValvE& valve)
+void DrawValveBodyAndActuator(const ValvE& valve, const tv::ElementDrawSettings& set)
 {
-    const tv::ElementDrawSettings& set = tv::elementDrawSettings();
     const float r = valve.GetRadius();
     const float length = valve.GetLength();
     const Vec3 M = valve.Start() + valve.Direction() * (0.5f * length);
@@ -188,7 +186,7 @@ void DrawValveBodyAndActuator(const ValvE& valve)
     glEnableClientState(GL_COLOR_ARRAY);
 }
 
-void DrawValve(const ValvE& valve, int sides)
+void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int sides)
 {
     if (!valve.IsDrawn())
         return;
@@ -210,7 +208,7 @@ void DrawValve(const ValvE& valve, int sides)
     const bool actuatorZero = a.x == 0.0f && a.y == 0.0f && a.z == 0.0f;
     if (valve.IsBow() && actuatorZero && !valve.ActuatorMissing())
         return;
-    DrawValveBodyAndActuator(valve);
+    DrawValveBodyAndActuator(valve, draw);
 }
 
 void DrawColdSpring(const Element& e, int sides)
@@ -240,7 +238,8 @@ Vec3 EndDirectionOf(const BendE& bend)
 
 namespace tv::render {
 
-void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next)
+void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, int sides, const Element* previous,
+                 const Element* next)
 {
     const Vec3& d = e.Direction();
     switch (e.Type()) {
@@ -270,7 +269,7 @@ void DrawElement(const Element& e, bool caps, int sides, const Element* previous
         return;
     case kValve:
         if (e.shown)
-            DrawValve(static_cast<const ValvE&>(e), sides);
+            DrawValve(static_cast<const ValvE&>(e), draw, sides);
         return;
     case kExpansionJoint: {
         if (!e.shown)

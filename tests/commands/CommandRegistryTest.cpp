@@ -10,7 +10,6 @@
 #include "commands/Command.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/CModel.h"
 #include "model/Painting.h"
 #include "geometry/supports/SupportBase.h"
@@ -84,12 +83,10 @@ protected:
     {
         // The toolbar layout and the theme are kept in the framework profile.
         QSettings("BRL", "TarvexV_v_5_0_B89").clear();
-        drawSettings = tv::elementDrawSettings();
         language = TarvexVSetting::Get().language;
     }
     void TearDown() override
     {
-        tv::elementDrawSettings() = drawSettings;
         TarvexVSetting::Get().language = language;
         tv::setRussianTexts(false);
         QSettings("BRL", "TarvexV_v_5_0_B89").clear();
@@ -109,7 +106,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    tv::ElementDrawSettings drawSettings;
     int language = 1;
 };
 

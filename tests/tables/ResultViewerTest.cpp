@@ -7,7 +7,6 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
 #include "tables/FindInResultsDlg.h"
 #include "tables/ResultViewer.h"
@@ -52,7 +51,6 @@ class ResultTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedDrawSettings = elementDrawSettings();
         ResultViewer::ForgetSavedLayout();
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
         path = dir.filePath("sample.bin");
@@ -73,7 +71,6 @@ protected:
             frame->close();
         frame.reset();
         ResultViewer::ForgetSavedLayout();
-        elementDrawSettings() = savedDrawSettings;
     }
 
     ResultViewer* Open()
@@ -108,7 +105,6 @@ protected:
     CTarvexVDoc doc;
     std::unique_ptr<CMainFrame> frame;
     CTarvexView* view = nullptr;
-    ElementDrawSettings savedDrawSettings;
 };
 
 } // namespace

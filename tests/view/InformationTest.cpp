@@ -9,7 +9,6 @@
 #include "view/dialogs/InformationDlg.h"
 #include "app/settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
 #include "view/CTarvexView.h"
@@ -59,9 +58,6 @@ class InfoView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The frame copies the settings into the process-wide element settings;
-        // later tests expect them as they were.
-        savedDrawSettings = tv::elementDrawSettings();
         const std::vector<std::uint8_t> bytes = tvtest::InfoPlant().bytes();
         path = dir.filePath("info.bin");
         tvtest::WriteBytes(path, bytes);
@@ -87,7 +83,6 @@ protected:
         if (frame)
             frame->close();
         frame.reset();
-        tv::elementDrawSettings() = savedDrawSettings;
     }
 
     // Looks at a model point from above with it in the middle of the window;
@@ -137,7 +132,6 @@ protected:
     CTarvexView* view = nullptr;
     std::vector<Opened> opened;
     bool pressGoInTable = false;
-    tv::ElementDrawSettings savedDrawSettings;
 };
 
 int GreenPixels(const QImage& image, QPoint centre, int half)

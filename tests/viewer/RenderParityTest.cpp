@@ -148,7 +148,6 @@ TEST(RenderParity, TheRendererDrawsWhatTheViewerShows)
     const TarvexVSetting savedSetting = TarvexVSetting::Get();
     const QLocale savedLocale;
     TarvexVSetting::Get() = TarvexVSetting();
-    tv::ApplyElementDrawSettings(TarvexVSetting::Get());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
@@ -171,7 +170,6 @@ TEST(RenderParity, TheRendererDrawsWhatTheViewerShows)
         ASSERT_EQ(rendered.back().size(), QSize(kWidth, kHeight)) << c.what;
     }
     TarvexVSetting::Get() = savedSetting;
-    tv::ApplyElementDrawSettings(savedSetting);
     QLocale::setDefault(savedLocale);
 
     const QRect whole(0, 0, kWidth, kHeight);
