@@ -106,7 +106,7 @@ void CMainFrame::CreateCommands()
 {
     registry = new tv::CommandRegistry(this);
     documentCommands =
-        std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this);
+        std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this, dialogMemory);
     tv::AddFileCommands(*registry, *this, *view);
     tv::AddEditCommands(*registry, *view);
     tv::AddDisplayCommands(*registry, *view);
@@ -411,7 +411,8 @@ void CMainFrame::OpenSettings()
     ctx.defaultPipeRadius = doc->Model().DefaultRadius();
     ctx.hasDimensions = !doc->Dimensions().Empty();
     ctx.frameText = doc->CaptionFrame();
-    RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
+    RunSettingsCommand(this, ctx, dialogMemory.settingsGeometry, SettingDialog::PlatformHooks(),
+                       [this](const SettingDialogContext& c) { ApplySettings(c); });
 }
 
 void CMainFrame::ApplySettings(const SettingDialogContext& context)
@@ -539,7 +540,7 @@ void CMainFrame::CreateView()
 
 void CMainFrame::CreateResultCommands()
 {
-    resultCommands = new ResultCommands(doc, view, this);
+    resultCommands = new ResultCommands(doc, view, this, dialogMemory);
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);

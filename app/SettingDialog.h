@@ -38,11 +38,15 @@ public:
         std::function<QString(QWidget*, const QString& filter)> pickModule;
         std::function<void(QWidget*, const QString& text)> message;
     };
-    // Used by every dialog created afterwards.
-    static Hooks& DefaultHooks();
+    // The platform's colour, font and file dialogs and message box.
+    static Hooks PlatformHooks();
 
     SettingDialog(const TarvexVSetting& setting, const TarvexVFonts& fonts, const SettingDialogContext& context,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, Hooks hooks = PlatformHooks());
+
+    // Where the dialog stands and where it is noted when it is confirmed; an
+    // invalid rectangle until then. Without a place nothing is noted. Not owned.
+    void RememberGeometryIn(QRect* place);
 
     // After Accepted: writes the dialog's values into the record and the fonts,
     // and the pipe radius and frame flag into the context.
@@ -82,6 +86,7 @@ private:
     TarvexVFonts fonts;
     SettingDialogContext context;
     Hooks hooks;
+    QRect* rememberedGeometry = nullptr;
     bool applyRequested = false;
     bool branchRemoved = false;
 
@@ -116,8 +121,9 @@ private:
 };
 
 // The Settings command: stores the settings, runs the dialog (again after
-// "Apply"), commits a confirmed dialog to the process-wide record and stores it.
-// `applied` runs after each commit (the view rebuilds meshes and repaints).
-// True when at least one commit happened.
-bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context,
+// "Apply") where `geometry` says and with `hooks`, commits a confirmed dialog
+// to the process-wide record and stores it. `applied` runs after each commit
+// (the view rebuilds meshes and repaints). True when at least one commit happened.
+bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context, QRect& geometry,
+                        const SettingDialog::Hooks& hooks,
                         const std::function<void(const SettingDialogContext&)>& applied = {});

@@ -9,6 +9,7 @@
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
 #include "document/DisplayState.h"
+#include "document/TableLayout.h"
 
 #include "resultsfile/BinFile.h"
 
@@ -83,6 +84,8 @@ public:
     // registers and unregisters itself.
     ResultViewer* ResultsTable() const { return resultsTable; }
     void SetResultsTable(ResultViewer* table) { resultsTable = table; }
+    // How the last results table of this document was laid out when it closed.
+    tv::TableLayout& ResultsTableLayout() { return tableLayout; }
     // The dimensions placed on the model; they stay over reloads until deleted
     // and go when another file is opened.
     tv::DimensionList& Dimensions() { return dimensions; }
@@ -158,6 +161,7 @@ private:
     int markedNode = -1;
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;
+    tv::TableLayout tableLayout;
     std::unique_ptr<BoxSink> boxSink;
     tv::MessageSink* messages = nullptr;
 };

@@ -36,19 +36,6 @@ namespace {
 constexpr int kOffsetInterval = 30;   // ms per glide step
 constexpr int kSideMinimum = 15;      // neither side of the splitter gets narrower
 
-// Kept for the rest of the run, not in the registry.
-struct SavedLayout {
-    std::optional<QRect> window;
-    QList<int> splitterSizes;
-    std::uint32_t flags = 0;
-    bool hasLayout = false;
-};
-SavedLayout& saved()
-{
-    static SavedLayout layout;
-    return layout;
-}
-
 QString text(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 const QColor kHotBackground(250, 0, 100);
@@ -95,7 +82,9 @@ ResultViewer::ResultViewer(CTarvexVDoc* d, CTarvexView* v, QWidget* owner) : QDi
         const QSignalBlocker block(precisionBox);
         precisionBox->setCurrentIndex(precisionLevel);
     }
-    const SavedLayout& layout = saved();
+    // The document's last table layout; a table without a document keeps none.
+    const TableLayout noLayout;
+    const TableLayout& layout = doc ? doc->ResultsTableLayout() : noLayout;
     if (layout.hasLayout) {
         if (!layout.splitterSizes.isEmpty())
             splitter->setSizes(layout.splitterSizes);
@@ -221,8 +210,8 @@ ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view
         return open;
     }
     auto* table = new ResultViewer(doc, view, owner);
-    if (saved().window) {
-        table->setGeometry(*saved().window);
+    if (const std::optional<QRect>& window = doc->ResultsTableLayout().window) {
+        table->setGeometry(*window);
     } else if (owner) {
         const QRect frame = owner->geometry();
         table->setGeometry(frame.left() + 39, frame.top() + 100, table->sizeHint().width() + 75,
@@ -232,10 +221,6 @@ ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view
     table->SelectTabAndForm(TabStress, form);
     return table;
 }
-
-std::optional<QRect> ResultViewer::SavedRect() { return saved().window; }
-
-void ResultViewer::ForgetSavedLayout() { saved() = SavedLayout(); }
 
 TableTab ResultViewer::CurrentTab() const { return static_cast<TableTab>(std::clamp(tabs->currentIndex(), 0, 2)); }
 
@@ -413,7 +398,9 @@ void ResultViewer::OnModelChanged()
 
 void ResultViewer::SaveLayout()
 {
-    SavedLayout& layout = saved();
+    if (!doc)
+        return;
+    TableLayout& layout = doc->ResultsTableLayout();
     layout.splitterSizes = splitter->sizes();
     layout.flags = 0;
     for (int k = 0; k < FlagCount; ++k)
@@ -496,7 +483,8 @@ void ResultViewer::closeEvent(QCloseEvent* event)
         return;
     }
     StopOffset();
-    saved().window = geometry();
+    if (doc)
+        doc->ResultsTableLayout().window = geometry();
     StoreSettingsAndReport(this);
     // Not QDialog's own handler: it would reject, and reject closes (Esc).
     event->accept();

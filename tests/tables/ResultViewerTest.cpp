@@ -51,7 +51,6 @@ class ResultTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResultViewer::ForgetSavedLayout();
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
         path = dir.filePath("sample.bin");
         tvtest::WriteBytes(path, bytes);
@@ -70,7 +69,6 @@ protected:
         if (frame)
             frame->close();
         frame.reset();
-        ResultViewer::ForgetSavedLayout();
     }
 
     ResultViewer* Open()
@@ -200,7 +198,7 @@ TEST_F(ResultTable, ARowSelectsItsEntryAndGlidesTheView)
     table->close();
     EXPECT_TRUE(WaitFor([&] { return doc.ResultsTable() == nullptr; }));
     EXPECT_TRUE(doc.Selection().Empty());
-    EXPECT_TRUE(ResultViewer::SavedRect().has_value());
+    EXPECT_TRUE(doc.ResultsTableLayout().window.has_value());
 }
 
 TEST_F(ResultTable, FiltersPrecisionAndRowColours)

@@ -240,15 +240,15 @@ TEST_F(InfoView, DoubleClickOpensNodeOrElementInformation)
 TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
 {
     std::vector<QString> notFound;
-    FindDlg::SetNotFoundNotifier([&](QWidget*, const QString& text, const QString& caption) {
-        notFound.push_back(caption + "|" + text);
-    });
     const QPoint middle = CentreOnNode(1);
     const QImage before = view->RenderImage(QSize(view->Camera().width, view->Camera().height), true);
 
     int marked = -2, cleared = -2;
     QImage withMark;
     view->SetFindRunner([&](FindDlg& d) {
+        d.SetNotFoundNotifier([&](QWidget*, const QString& text, const QString& caption) {
+            notFound.push_back(caption + "|" + text);
+        });
         EXPECT_EQ(d.LabelEdit()->maxLength(), 8);
         d.LabelEdit()->setText("20");
         d.FindButton()->click();
@@ -265,7 +265,6 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
         return d.result();
     });
     view->OnCommand(tv::cmd::FindNode);
-    FindDlg::SetNotFoundNotifier(nullptr);
 
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(cleared, -1);
@@ -274,7 +273,7 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
     EXPECT_EQ(opened[0].text, Shown(Text(tv::InfoNode, 1, -1)));
     EXPECT_EQ(notFound, (std::vector<QString>{"Search error !|Node not found", "Search error !|Node not found"}));
     EXPECT_FALSE(view->Frozen());
-    ASSERT_TRUE(FindDlg::LastPosition().has_value()) << "the dialog reopens where it was closed";
+    ASSERT_TRUE(view->FindDialogPosition().has_value()) << "the dialog reopens where it was closed";
 
     // The marked node carries a green sphere.
     EXPECT_GT(GreenPixels(withMark, middle, 12), GreenPixels(before, middle, 12) + 60);
@@ -313,10 +312,11 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     const tvtest::InfoPlant plant;
     auto model = plant.load();
     ASSERT_NE(model, nullptr);
-    InformationDlg::ForgetRects();
+    InformationDlg::Places places;
 
     {
         InformationDlg node(tv::InfoNode, *model, 1, -1, 1);
+        node.RememberPlacesIn(&places);
         EXPECT_EQ(node.windowTitle(), "Information Window");
         EXPECT_TRUE(node.Edit()->isReadOnly());
         EXPECT_FALSE(node.GoInTableButton()->isVisibleTo(&node));
@@ -333,26 +333,27 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
         node.CloseButton()->click();
         EXPECT_FALSE(node.GoToTable());
     }
-    const auto rect = InformationDlg::RememberedRect(tv::InfoNode);
+    const auto rect = places[tv::InfoNode];
     ASSERT_TRUE(rect.has_value());
     EXPECT_EQ(rect->size(), QSize(640, 420));
-    EXPECT_FALSE(InformationDlg::RememberedRect(tv::InfoElement).has_value()) << "each kind has its own";
+    EXPECT_FALSE(places[tv::InfoElement].has_value()) << "each kind has its own";
     {
         InformationDlg again(tv::InfoNode, *model, 0, -1, 2);
+        again.RememberPlacesIn(&places);
         EXPECT_EQ(again.size(), QSize(640, 420));
         EXPECT_TRUE(again.Text().startsWith(QString::fromUtf8("\t\tМетка узла : 10")));
     }
 
     InformationDlg element(tv::InfoElement, *model, 1, 2, 1);
+    element.RememberPlacesIn(&places);
     EXPECT_TRUE(element.GoInTableButton()->isVisibleTo(&element));
     const SettingFont saved = TarvexVFonts::Get().information;
     QFont chosen("DejaVu Sans Mono");
     chosen.setPixelSize(17);
     chosen.setItalic(true);
     chosen.setWeight(QFont::Bold);
-    InformationDlg::SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
+    element.SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
     element.FontButton()->click();
-    InformationDlg::SetFontChooser(nullptr);
     const SettingFont now = TarvexVFonts::Get().information;
     TarvexVFonts::Get().information = saved;
     EXPECT_EQ(now.faceName, "DejaVu Sans Mono");
@@ -363,5 +364,5 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     EXPECT_TRUE(element.Edit()->font().italic());
     element.GoInTableButton()->click();
     EXPECT_TRUE(element.GoToTable());
-    EXPECT_TRUE(InformationDlg::RememberedRect(tv::InfoElement).has_value());
+    EXPECT_TRUE(places[tv::InfoElement].has_value());
 }

@@ -20,14 +20,6 @@
 
 namespace {
 
-std::array<std::optional<QRect>, 3> rects;
-
-InformationDlg::FontChooser& Chooser()
-{
-    static InformationDlg::FontChooser chooser;
-    return chooser;
-}
-
 std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 {
     bool ok = false;
@@ -79,8 +71,13 @@ InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, s
     }
 
     resize(560, 400);
-    if (kind >= 0 && kind < 3 && rects[static_cast<std::size_t>(kind)])
-        setGeometry(*rects[static_cast<std::size_t>(kind)]);
+}
+
+void InformationDlg::RememberPlacesIn(Places* p)
+{
+    places = p;
+    if (places && kind >= 0 && kind < 3 && (*places)[static_cast<std::size_t>(kind)])
+        setGeometry(*(*places)[static_cast<std::size_t>(kind)]);
 }
 
 QString InformationDlg::Text() const { return edit->toPlainText(); }
@@ -109,8 +106,8 @@ void InformationDlg::ApplyFont(const QFont& font)
 
 void InformationDlg::ChooseFont()
 {
-    const FontChooser& chooser = Chooser();
-    const std::optional<QFont> chosen = chooser ? chooser(this, edit->font()) : DefaultChooser(this, edit->font());
+    const std::optional<QFont> chosen =
+        fontChooser ? fontChooser(this, edit->font()) : DefaultChooser(this, edit->font());
     if (!chosen)
         return;
     SettingFont& f = TarvexVFonts::Get().information;
@@ -124,21 +121,10 @@ void InformationDlg::ChooseFont()
     ApplyFont(SettingsFont());
 }
 
-std::optional<QRect> InformationDlg::RememberedRect(int k)
-{
-    if (k < 0 || k >= 3)
-        return std::nullopt;
-    return rects[static_cast<std::size_t>(k)];
-}
-
-void InformationDlg::ForgetRects() { rects = {}; }
-
-void InformationDlg::SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
-
 void InformationDlg::done(int result)
 {
-    if (kind >= 0 && kind < 3)
-        rects[static_cast<std::size_t>(kind)] = geometry();
+    if (places && kind >= 0 && kind < 3)
+        (*places)[static_cast<std::size_t>(kind)] = geometry();
     QDialog::done(result);
 }
 

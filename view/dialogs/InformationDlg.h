@@ -2,14 +2,17 @@
 // The "Information Window": the text of a node, an element or a distance in a
 // read-only monospaced field, with "Close", "Go in table >>" (element
 // information only) and "Font...". Each kind reopens where it was last closed
-// during the program run.
+// while its owner kept the places.
 
 #include <QDialog>
 #include <QFont>
+#include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CModel;
 class QPlainTextEdit;
@@ -36,13 +39,15 @@ public:
 
     // The font of the settings' information-window record.
     static QFont SettingsFont();
-    // Where the window of a kind was last closed.
-    static std::optional<QRect> RememberedRect(int kind);
-    static void ForgetRects();
+    // Where the windows of the three kinds were last closed, none before.
+    using Places = std::array<std::optional<QRect>, 3>;
+    // The window opens where `places` says for its kind and notes its place
+    // there when it closes; without places nothing is noted. Not owned.
+    void RememberPlacesIn(Places* places);
 
     // The font chooser of "Font..."; tests replace it. Null restores the dialog.
     using FontChooser = std::function<std::optional<QFont>(QWidget*, const QFont&)>;
-    static void SetFontChooser(FontChooser chooser);
+    void SetFontChooser(FontChooser chooser) { fontChooser = std::move(chooser); }
 
     void done(int result) override;
 
@@ -59,4 +64,6 @@ private:
     QPushButton* fontButton;
     QPushButton* closeButton;
     QPushButton* goButton;
+    Places* places = nullptr;
+    FontChooser fontChooser;
 };

@@ -29,6 +29,7 @@ void InfoTool::Open(int kind, int first, int second)
     if (freezeHere)
         view.Freeze();
     InformationDlg window(kind, doc->Model(), first, second, doc->Language(), &view);
+    window.RememberPlacesIn(&places);
     if (runner)
         runner(window);
     else
