@@ -381,7 +381,8 @@ void SettingDialog::ChooseDimensionFont()
 
 void SettingDialog::RemoveBranch()
 {
-    RemoveSettingsBranchAndReport(this);
+    if (stored)
+        RemoveSettingsBranchAndReport(this, *stored);
     branchRemoved = true;
     reject();
 }
@@ -477,19 +478,20 @@ void SettingDialog::CommitTo(TarvexVSetting& s, TarvexVFonts& f, SettingDialogCo
     ctx.frameText = frameTextCheck->isChecked();
 }
 
-bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context, QRect& geometry,
+bool RunSettingsCommand(QWidget* parent, tv::AppSettings& settings, SettingDialogContext& context, QRect& geometry,
                         const SettingDialog::Hooks& hooks,
                         const std::function<void(const SettingDialogContext&)>& applied)
 {
     bool committed = false;
     for (;;) {
-        StoreSettingsAndReport(parent);
-        SettingDialog dialog(TarvexVSetting::Get(), TarvexVFonts::Get(), context, parent, hooks);
+        StoreSettingsAndReport(parent, settings);
+        SettingDialog dialog(settings.Record(), settings.Fonts(), context, parent, hooks);
         dialog.RememberGeometryIn(&geometry);
+        dialog.SetStoredSettings(&settings);
         if (dialog.exec() != QDialog::Accepted)
             break;
-        dialog.CommitTo(TarvexVSetting::Get(), TarvexVFonts::Get(), context);
-        StoreSettingsAndReport(parent);
+        dialog.CommitTo(settings.Record(), settings.Fonts(), context);
+        StoreSettingsAndReport(parent, settings);
         committed = true;
         if (applied)
             applied(context);

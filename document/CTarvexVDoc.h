@@ -22,11 +22,23 @@
 class QWidget;
 class ResultViewer;
 
+namespace tv {
+class AppSettings;
+}
+
 class CTarvexVDoc : public QObject {
     Q_OBJECT
 public:
+    // A document of the application: it reads and stores `settings`, which
+    // must outlive it.
+    explicit CTarvexVDoc(tv::AppSettings& settings, QObject* parent = nullptr);
+    // A document on its own keeps settings of its own, with their defaults
+    // until loaded, stored in the settings file.
     explicit CTarvexVDoc(QObject* parent = nullptr);
     ~CTarvexVDoc() override;
+
+    // The application's settings the document, its windows and dialogs read and store.
+    tv::AppSettings& Settings() const { return *settings; }
 
     // Opens a results file. On failure the user is told why and the previous
     // path is kept (so Reload rereads the previous file); a file that gives no
@@ -126,6 +138,8 @@ signals:
     void stateSaveFailed(const QString& text);
 
 private:
+    // Uses `settings`, or the owned ones when that is null.
+    CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* settings, QObject* parent);
     void UpdateViewComponents();
     // Kept: the file gave no model and the loaded one stayed as it was.
     enum class LoadOutcome { Loaded, NotOpened, Kept, Failed };
@@ -142,6 +156,8 @@ private:
     bool LoadedFileUnchanged() const;
 
     class BoxSink;
+    std::unique_ptr<tv::AppSettings> ownSettings;
+    tv::AppSettings* settings;
     CModel model;
     CSelectElementsContainer elementSelection;
     tv::DimensionList dimensions;

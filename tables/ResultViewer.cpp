@@ -77,7 +77,8 @@ ResultViewer::ResultViewer(CTarvexVDoc* d, CTarvexView* v, QWidget* owner) : QDi
     setModal(false);
     setWindowTitle("Results viewer");
     BuildControls();
-    precisionLevel = std::clamp<int>(TarvexVSetting::Get().resultFormPrecision, 0, kPrecisionLevels - 1);
+    const int stored = doc ? doc->Settings().Record().resultFormPrecision : TarvexVSetting().resultFormPrecision;
+    precisionLevel = std::clamp<int>(stored, 0, kPrecisionLevels - 1);
     {
         const QSignalBlocker block(precisionBox);
         precisionBox->setCurrentIndex(precisionLevel);
@@ -379,7 +380,8 @@ void ResultViewer::OnFlagToggled(int which, bool on)
 void ResultViewer::SetPrecision(int level)
 {
     precisionLevel = std::clamp(level, 0, kPrecisionLevels - 1);
-    TarvexVSetting::Get().resultFormPrecision = precisionLevel;
+    if (doc)
+        doc->Settings().Record().resultFormPrecision = precisionLevel;
     {
         const QSignalBlocker block(precisionBox);
         precisionBox->setCurrentIndex(precisionLevel);
@@ -485,7 +487,8 @@ void ResultViewer::closeEvent(QCloseEvent* event)
     StopOffset();
     if (doc)
         doc->ResultsTableLayout().window = geometry();
-    StoreSettingsAndReport(this);
+    if (doc)
+        StoreSettingsAndReport(this, doc->Settings());
     // Not QDialog's own handler: it would reject, and reject closes (Esc).
     event->accept();
 }

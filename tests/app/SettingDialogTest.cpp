@@ -28,8 +28,6 @@ class SettingDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSetting = TarvexVSetting::Get();
-        savedFonts = TarvexVFonts::Get();
         savedRussian = tv::russianTexts();
         tv::setRussianTexts(false);
         std::remove(tv::settingsFilePath().c_str());
@@ -46,8 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        TarvexVSetting::Get() = savedSetting;
-        TarvexVFonts::Get() = savedFonts;
         tv::setRussianTexts(savedRussian);
         std::remove(tv::settingsFilePath().c_str());
     }
@@ -63,8 +59,9 @@ protected:
     static void setText(QWidget& d, const char* name, const QString& t) { child<QLineEdit>(d, name)->setText(t); }
     static void click(QWidget& d, const char* name) { child<QAbstractButton>(d, name)->click(); }
 
-    TarvexVSetting savedSetting;
-    TarvexVFonts savedFonts;
+    // The settings the Settings command edits and stores (the file is removed
+    // around each test).
+    tv::AppSettings settings;
     // The dialogs' platform dialogs: recorded messages and fixed choices.
     SettingDialog::Hooks hooks;
     QRect geometry;
@@ -397,7 +394,7 @@ void whenDialogOpens(std::function<void(SettingDialog&)> act)
 
 TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
 {
-    TarvexVSetting::Get() = TarvexVSetting();
+    settings.Record() = TarvexVSetting();
     int commits = 0;
     SettingDialogContext ctx;
     whenDialogOpens([](SettingDialog& d) {
@@ -410,10 +407,11 @@ TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
             again.findChild<QPushButton*>("cancel")->click();
         });
     });
-    EXPECT_TRUE(RunSettingsCommand(nullptr, ctx, geometry, hooks, [&](const SettingDialogContext&) { ++commits; }));
+    EXPECT_TRUE(
+        RunSettingsCommand(nullptr, settings, ctx, geometry, hooks, [&](const SettingDialogContext&) { ++commits; }));
     EXPECT_EQ(commits, 1);
-    EXPECT_EQ(TarvexVSetting::Get().countEdgesForPipe, 100);
-    EXPECT_EQ(TarvexVSetting::Get().countBendSegments, 18);
+    EXPECT_EQ(settings.Record().countEdgesForPipe, 100);
+    EXPECT_EQ(settings.Record().countBendSegments, 18);
 
     // The committed record was stored.
     tv::RegFileStore store(tv::settingsFilePath());
@@ -422,7 +420,7 @@ TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
 
 TEST_F(SettingDialogTest, RemoveAllRegistryBranchClosesAsCancelled)
 {
-    TarvexVSetting::Get() = sampleSetting();
+    settings.Record() = sampleSetting();
     SettingDialogContext ctx;
     bool removed = false;
     whenDialogOpens([&](SettingDialog& d) {
@@ -431,8 +429,8 @@ TEST_F(SettingDialogTest, RemoveAllRegistryBranchClosesAsCancelled)
         d.findChild<QToolButton*>("setDefault")->menu()->actions().first()->trigger();
         removed = d.BranchRemoved();
     });
-    EXPECT_FALSE(RunSettingsCommand(nullptr, ctx, geometry, hooks));
+    EXPECT_FALSE(RunSettingsCommand(nullptr, settings, ctx, geometry, hooks));
     EXPECT_TRUE(removed);
     EXPECT_FALSE(tv::RegFileStore(tv::settingsFilePath()).keyExists(TarvexVSetting::kKey));
-    EXPECT_EQ(TarvexVSetting::Get().countEdgesForPipe, 120);  // the record is unchanged
+    EXPECT_EQ(settings.Record().countEdgesForPipe, 120);  // the record is unchanged
 }

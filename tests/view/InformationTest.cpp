@@ -7,7 +7,7 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
@@ -344,18 +344,17 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
         EXPECT_TRUE(again.Text().startsWith(QString::fromUtf8("\t\tМетка узла : 10")));
     }
 
-    InformationDlg element(tv::InfoElement, *model, 1, 2, 1);
+    tv::AppSettings settings;
+    InformationDlg element(tv::InfoElement, *model, 1, 2, 1, nullptr, &settings);
     element.RememberPlacesIn(&places);
     EXPECT_TRUE(element.GoInTableButton()->isVisibleTo(&element));
-    const SettingFont saved = TarvexVFonts::Get().information;
     QFont chosen("DejaVu Sans Mono");
     chosen.setPixelSize(17);
     chosen.setItalic(true);
     chosen.setWeight(QFont::Bold);
     element.SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
     element.FontButton()->click();
-    const SettingFont now = TarvexVFonts::Get().information;
-    TarvexVFonts::Get().information = saved;
+    const SettingFont now = settings.Fonts().information;
     EXPECT_EQ(now.faceName, "DejaVu Sans Mono");
     EXPECT_EQ(now.height, -17);
     EXPECT_EQ(now.weight, 700);

@@ -10,7 +10,7 @@
 #include "model/CModel.h"
 #include "geometry/elements/ValvE.h"
 #include "app/SettingDialog.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"
@@ -477,14 +477,12 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     ASSERT_TRUE(doc.OpenDocument(path));
     const int vertices = doc.Model().GetElement(0)->MakeMesh().VertexCount();
 
-    TarvexVSetting& record = TarvexVSetting::Get();
-    const TarvexVSetting saved = record;
+    TarvexVSetting& record = doc.Settings().Record();
     record.countEdgesForPipe = 12;
     record.backgroundColor = MakeRgb(0, 0, 80);
     SettingDialogContext context;
     context.defaultPipeRadius = 100.0;
     frame.ApplySettings(context);
-    record = saved;
 
     EXPECT_EQ(doc.Model().SideCount(), 12);
     EXPECT_LT(doc.Model().GetElement(0)->MakeMesh().VertexCount(), vertices) << "the meshes were rebuilt";

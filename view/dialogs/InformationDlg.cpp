@@ -1,7 +1,7 @@
 #include "view/dialogs/InformationDlg.h"
 
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
 
@@ -32,8 +32,8 @@ std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 } // namespace
 
 InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                         QWidget* parent)
-    : QDialog(parent), kind(k)
+                         QWidget* parent, tv::AppSettings* s)
+    : QDialog(parent), kind(k), settings(s)
 {
     setWindowTitle("Information Window");
     setSizeGripEnabled(true);
@@ -82,9 +82,9 @@ void InformationDlg::RememberPlacesIn(Places* p)
 
 QString InformationDlg::Text() const { return edit->toPlainText(); }
 
-QFont InformationDlg::SettingsFont()
+QFont InformationDlg::SettingsFont() const
 {
-    const SettingFont& f = TarvexVFonts::Get().information;
+    const SettingFont& f = settings ? settings->Fonts().information : TarvexVFonts().information;
     QFont font(QString::fromStdString(f.faceName));
     // The text lines up in columns: a missing face falls back to a fixed-pitch one.
     font.setStyleHint(QFont::Monospace);
@@ -110,14 +110,18 @@ void InformationDlg::ChooseFont()
         fontChooser ? fontChooser(this, edit->font()) : DefaultChooser(this, edit->font());
     if (!chosen)
         return;
-    SettingFont& f = TarvexVFonts::Get().information;
+    if (!settings) {
+        ApplyFont(*chosen);
+        return;
+    }
+    SettingFont& f = settings->Fonts().information;
     f.faceName = chosen->family().toStdString();
     // The record holds the character height in pixels, negative.
     const int pixels = chosen->pixelSize() > 0 ? chosen->pixelSize() : QFontInfo(*chosen).pixelSize();
     f.height = -std::max(1, pixels);
     f.weight = chosen->weight();
     f.italic = chosen->italic() ? 1 : 0;
-    StoreSettingsAndReport(this);
+    StoreSettingsAndReport(this, *settings);
     ApplyFont(SettingsFont());
 }
 

@@ -15,6 +15,9 @@
 #include <utility>
 
 class CModel;
+namespace tv {
+class AppSettings;
+}
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,9 +26,11 @@ class InformationDlg : public QDialog {
 public:
     // kind 0 node (first: the node), 1 element (first, second: its start and
     // end node), 2 distance (first: the second click, second: the first click).
-    // language 1 is English, any other value Russian.
+    // language 1 is English, any other value Russian. The font comes from
+    // `settings` and "Font..." stores the choice there; without settings the
+    // default font is used and a choice lasts as long as the window.
     InformationDlg(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, tv::AppSettings* settings = nullptr);
 
     int Kind() const { return kind; }
     // "Go in table >>" closed the window.
@@ -38,7 +43,7 @@ public:
     QPushButton* CloseButton() const { return closeButton; }
 
     // The font of the settings' information-window record.
-    static QFont SettingsFont();
+    QFont SettingsFont() const;
     // Where the windows of the three kinds were last closed, none before.
     using Places = std::array<std::optional<QRect>, 3>;
     // The window opens where `places` says for its kind and notes its place
@@ -66,4 +71,5 @@ private:
     QPushButton* goButton;
     Places* places = nullptr;
     FontChooser fontChooser;
+    tv::AppSettings* settings;
 };
