@@ -12,7 +12,7 @@
 #include "widgets/SettingsSaveReport.h"
 #include "app/ToolbarCustomizeDlg.h"
 #include "app/ViewPortAdapter.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "commands/Command.h"
 #include "commands/CommandFamilies.h"
 #include "commands/CommandIcons.h"
@@ -115,7 +115,7 @@ void CMainFrame::CreateCommands()
 {
     registry = new tv::CommandRegistry(this);
     documentCommands =
-        std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this);
+        std::make_unique<DocumentCommands>(*doc, *view, *scene, *resultCommands, *showHideCommands, this, dialogMemory);
     viewCommands = std::make_unique<ViewPortAdapter>(*view);
     tv::AddFileCommands(*registry, *this, *viewCommands);
     tv::AddEditCommands(*registry, *viewCommands);
@@ -188,9 +188,9 @@ void CMainFrame::SetLanguage(int language)
 {
     QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
     doc->SetLanguage(language);
-    if (TarvexVSetting::Get().language != language) {
-        TarvexVSetting::Get().language = language;
-        StoreSettingsAndReport(this);
+    if (doc->Settings().Record().language != language) {
+        doc->Settings().Record().language = language;
+        StoreSettingsAndReport(this, doc->Settings());
     }
     Retranslate();
     // Open windows with texts of their own follow at once.
@@ -431,21 +431,21 @@ void CMainFrame::OpenSettings()
     ctx.defaultPipeRadius = doc->Model().DefaultRadius();
     ctx.hasDimensions = !doc->Dimensions().Empty();
     ctx.frameText = doc->CaptionFrame();
-    RunSettingsCommand(this, ctx, [this](const SettingDialogContext& c) { ApplySettings(c); });
+    RunSettingsCommand(this, doc->Settings(), ctx, dialogMemory.settingsGeometry, SettingDialog::PlatformHooks(),
+                       [this](const SettingDialogContext& c) { ApplySettings(c); });
 }
 
 void CMainFrame::ApplySettings(const SettingDialogContext& context)
 {
-    const TarvexVSetting& record = TarvexVSetting::Get();
-    tv::ApplyElementDrawSettings(record);
+    const TarvexVSetting& record = doc->Settings().Record();
+    doc->Display().elementDraw = tv::ElementDrawSettingsFromRecord(record);
     if (scene)
-        scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments,
-                                 static_cast<float>(context.defaultPipeRadius));
+        scene->ApplyMeshSettings(doc->Display().elementDraw, static_cast<float>(context.defaultPipeRadius));
     if (view) {
         view->SetSettings(tv::ViewSettingsFromRecord(record));
-        ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
+        ApplyDimensionSettings(doc->Settings().Fonts().dimension, view->DimensionsLayer());
         doc->SetCaptionFrame(context.frameText);
-        view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
+        view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(doc->Settings().Fonts().text));
         view->update();
     }
 }
@@ -517,19 +517,19 @@ void CMainFrame::CreateView()
     view = new CTarvexView(doc, this);
     setCentralWidget(view);
     view->setFocus();
-    scene = tv::AttachModelScene(*view, doc->Model(), doc->Display(), TarvexVSetting::Get());
-    ApplyDimensionSettings(TarvexVFonts::Get().dimension, view->DimensionsLayer());
+    scene = tv::AttachModelScene(*view, doc->Model(), doc->Display(), doc->Settings().Record());
+    ApplyDimensionSettings(doc->Settings().Fonts().dimension, view->DimensionsLayer());
     CreateViewStatusPanes();
     CreateResultCommands();
     showHideCommands = new tv::ShowHideCommands(doc, this);
     connect(showHideCommands, &tv::ShowHideCommands::modelChanged, view, [this] { view->update(); });
     showHideCommands->SetSupportToggles(&doc->ViewComponents());
     showHideCommands->SetStore(&doc->StateStore());
-    view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(TarvexVFonts::Get().text));
+    view->CaptionsLayer().SetStyle(CaptionStyleFromRecord(doc->Settings().Fonts().text));
     textCommands = new tv::TextCommands(*doc, *view, view);
     connect(textCommands, &tv::TextCommands::styleApplied, this,
-            [](const tv::CaptionStyle& style) { StoreCaptionStyle(style, TarvexVFonts::Get().text); });
-    jetForce = new tv::JetForceExport(*view, this);
+            [this](const tv::CaptionStyle& style) { StoreCaptionStyle(style, doc->Settings().Fonts().text); });
+    jetForce = new tv::JetForceExport(*view, doc->Settings(), this);
     connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
     connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
     // The scene recomputes what the view asks before the view hears of the model.
@@ -547,8 +547,8 @@ void CMainFrame::CreateView()
     connect(doc, &CTarvexVDoc::operationCancelled, view, &CTarvexView::CancelOperation);
     connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
     connect(view, &CTarvexView::capsChanged, this, [this](bool caps) {
-        TarvexVSetting::Get().closingPipes = caps ? 1 : 0;
-        StoreSettingsAndReport(this);
+        doc->Settings().Record().closingPipes = caps ? 1 : 0;
+        StoreSettingsAndReport(this, doc->Settings());
     });
     connect(view, &CTarvexView::switchPaneRequested, this, &CMainFrame::NextLoadCase);
     connect(view, &CTarvexView::resultsTableRequested, this, &CMainFrame::OpenResultsTable);
@@ -560,7 +560,7 @@ void CMainFrame::CreateView()
 
 void CMainFrame::CreateResultCommands()
 {
-    resultCommands = new ResultCommands(doc, view, this);
+    resultCommands = new ResultCommands(doc, view, this, dialogMemory);
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);

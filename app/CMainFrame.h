@@ -3,6 +3,7 @@
 // registry, the language switch, themes, help, and the wiring of the view and
 // the document.
 
+#include "app/DialogMemory.h"
 #include "app/RecentFiles.h"
 #include "commands/CommandPorts.h"
 
@@ -135,6 +136,8 @@ private:
     void ShowMissingContext();
 
     CTarvexVDoc* doc;
+    // Where the dialogs stood and what they chose, for as long as the window lives.
+    DialogMemory dialogMemory;
     CTarvexView* view = nullptr;
     tv::CommandRegistry* registry = nullptr;
     std::unique_ptr<DocumentCommands> documentCommands;

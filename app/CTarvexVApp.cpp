@@ -4,7 +4,7 @@
 #include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -34,8 +34,8 @@ CTarvexVApp::~CTarvexVApp() = default;
 bool CTarvexVApp::InitInstance()
 {
     WarningBoxSink settingsSink;
-    tv::loadSettings(&settingsSink);
-    storedLanguage = TarvexVSetting::Get().language;
+    settings.Load(&settingsSink);
+    storedLanguage = settings.Record().language;
 
     QStringList qargs = arguments();
     std::vector<std::string> params;
@@ -43,7 +43,7 @@ bool CTarvexVApp::InitInstance()
         params.push_back(qargs[i].toStdString());
     StartupRequest req = ParseStartup(qargs.value(0).toStdString(), params, storedLanguage);
 
-    doc = std::make_unique<CTarvexVDoc>();
+    doc = std::make_unique<CTarvexVDoc>(settings);
     frame = std::make_unique<CMainFrame>(doc.get());
     SetLanguage(req.language);
     // The window is up before the file opens, so that a message of the load

@@ -1,6 +1,8 @@
 #pragma once
 // The application object and its start-up sequence.
 
+#include "app/settings/AppSettings.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -24,6 +26,8 @@ public:
 private:
     // Processes events until the main window is on the screen.
     void ShowWindowNow();
+    // The settings of the run; the document and the window read and store them.
+    tv::AppSettings settings;
     std::unique_ptr<CTarvexVDoc> doc;
     std::unique_ptr<CMainFrame> frame;
     int storedLanguage = 1;

@@ -15,12 +15,6 @@ QString text(const tv::BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-QPoint& DisplacementDlg::LastPosition()
-{
-    static QPoint position;
-    return position;
-}
-
 DisplacementDlg::DisplacementDlg(Kind k, const std::vector<QString>& names, const DisplacementChoice& initial,
                                  QWidget* parent)
     : QDialog(parent), kind(k)
@@ -112,14 +106,15 @@ DisplacementChoice DisplacementDlg::Choice() const
 void DisplacementDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!LastPosition().isNull())
-        move(LastPosition());
+    if (remembered && !remembered->isNull())
+        move(*remembered);
     else if (parentWidget())
         move(parentWidget()->window()->pos() + QPoint(30, 68));
 }
 
 void DisplacementDlg::done(int result)
 {
-    LastPosition() = pos();
+    if (remembered)
+        *remembered = pos();
     QDialog::done(result);
 }

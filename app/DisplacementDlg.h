@@ -45,8 +45,10 @@ public:
     QCheckBox* SmoothBox() const { return smooth; }
     QPushButton* SaveButton() const { return save; }
 
-    // Where the next dialog opens; null point until one was closed.
-    static QPoint& LastPosition();
+    // Where the dialog opens and where it is noted when it closes; a null point
+    // until one was closed. Without a place the dialog opens beside the main
+    // window and notes nothing. Not owned.
+    void RememberPositionIn(QPoint* place) { remembered = place; }
 
 protected:
     void done(int result) override;
@@ -64,4 +66,5 @@ private:
     QCheckBox* gradient;
     QCheckBox* smooth;
     QPushButton* save;
+    QPoint* remembered = nullptr;
 };

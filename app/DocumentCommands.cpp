@@ -1,5 +1,6 @@
 #include "app/DocumentCommands.h"
 
+#include "app/DialogMemory.h"
 #include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "app/StressCommand.h"
@@ -14,8 +15,8 @@
 #include <QGuiApplication>
 
 DocumentCommands::DocumentCommands(CTarvexVDoc& d, CTarvexView& v, tv::ModelScene& s, ResultCommands& r,
-                                   tv::ShowHideCommands& sh, QWidget* parent)
-    : doc(d), view(v), scene(s), results(r), showHide(sh), dialogParent(parent)
+                                   tv::ShowHideCommands& sh, QWidget* parent, DialogMemory& m)
+    : doc(d), view(v), scene(s), results(r), showHide(sh), dialogParent(parent), memory(m)
 {
 }
 
@@ -60,7 +61,7 @@ void DocumentCommands::ShowDisplacements(bool accelerations) { results.ShowDialo
 void DocumentCommands::ShowStresses()
 {
     int entry = -1;
-    const int result = tv::RunStressesCommand(doc, &view, dialogParent, &entry);
+    const int result = tv::RunStressesCommand(doc, &view, dialogParent, memory.stress, &entry);
     // The results table opens at the chosen stress case.
     if (result == StressDlg::ShowInTable && entry >= 0 && entry < doc.Model().StressTableCount())
         ResultViewer::ShowResultsTable(&doc, &view, dialogParent, entry, true);

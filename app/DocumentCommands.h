@@ -5,6 +5,7 @@
 #include "commands/CommandPorts.h"
 
 class CTarvexVDoc;
+struct DialogMemory;
 class CTarvexView;
 class ResultCommands;
 class QWidget;
@@ -16,8 +17,10 @@ class ShowHideCommands;
 
 class DocumentCommands : public tv::DocumentPort {
 public:
+    // The stresses dialog keeps its place and last choice in `memory`, which
+    // must outlive the commands.
     DocumentCommands(CTarvexVDoc& doc, CTarvexView& view, tv::ModelScene& scene, ResultCommands& results,
-                     tv::ShowHideCommands& showHide, QWidget* dialogParent);
+                     tv::ShowHideCommands& showHide, QWidget* dialogParent, DialogMemory& memory);
 
     const CModel& Model() const override;
     const tv::DisplayState& Display() const override;
@@ -48,4 +51,5 @@ private:
     ResultCommands& results;
     tv::ShowHideCommands& showHide;
     QWidget* dialogParent;
+    DialogMemory& memory;
 };

@@ -1,5 +1,6 @@
 #include "app/ResultCommands.h"
 
+#include "app/DialogMemory.h"
 #include "document/CTarvexVDoc.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
@@ -37,8 +38,8 @@ void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool acce
     model.SetGradientMode(choice.gradientMode);
 }
 
-ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w)
-    : QObject(w), doc(d), view(v), window(w), timer(new QTimer(this))
+ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w, DialogMemory& m)
+    : QObject(w), doc(d), view(v), window(w), memory(m), timer(new QTimer(this))
 {
     connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);
     connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultCommands::StopAnimation);
@@ -92,6 +93,7 @@ void ResultCommands::ShowDialog(bool accelerations)
         names.push_back(QString::fromStdString(form.name));
     DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
                            names, CurrentDisplacementChoice(*doc, set.selected), window);
+    dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
@@ -136,6 +138,7 @@ void ResultCommands::ShowFormsDialog()
     DisplacementChoice initial;
     initial.form = current;
     DisplacementDlg dialog(DisplacementDlg::Kind::Forms, names, initial, window);
+    dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
@@ -231,6 +234,7 @@ void ResultCommands::ShowTimeHistoryDialog()
     initial.loop = model.TimeHistoryLoop();
     view->Freeze();
     THSettingDlg dialog(names, initial, window);
+    dialog.RememberPositionIn(&memory.timeHistoryPosition);
     const int result = runTimeHistoryDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {

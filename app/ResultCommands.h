@@ -18,6 +18,7 @@
 #include <vector>
 
 class CModel;
+struct DialogMemory;
 class CTarvexVDoc;
 class CTarvexView;
 class QLabel;
@@ -41,7 +42,8 @@ DisplacementChoice CurrentDisplacementChoice(const CTarvexVDoc& doc, int form);
 class ResultCommands : public QObject {
     Q_OBJECT
 public:
-    ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window);
+    // The dialogs open and note their places in `memory`, which must outlive the commands.
+    ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window, DialogMemory& memory);
 
     void AddStatusPanes(QStatusBar* bar);
     void UpdateStatusPanes();
@@ -86,6 +88,7 @@ private:
     CTarvexVDoc* doc;
     CTarvexView* view;
     QWidget* window;
+    DialogMemory& memory;
     QLabel* statusPane = nullptr;
     QLabel* scalePane = nullptr;
     tv::FormAnimator animator;

@@ -25,18 +25,12 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // Texts are picked once, when the dialog is built.
 QString T(const char* en, const char* ru) { return QString::fromUtf8(tv::russianTexts() ? ru : en); }
-
-// Where the dialog stood when it was last confirmed in this run.
-QRect& lastGeometry()
-{
-    static QRect rect;
-    return rect;
-}
 
 QColor toQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 COLORREF toColorRef(const QColor& c) { return MakeRgb(c.red(), c.green(), c.blue()); }
@@ -83,9 +77,9 @@ QLineEdit* numberEdit(QWidget* parent, int width = 70)
 
 } // namespace
 
-SettingDialog::Hooks& SettingDialog::DefaultHooks()
+SettingDialog::Hooks SettingDialog::PlatformHooks()
 {
-    static Hooks hooks{
+    return Hooks{
         [](QWidget* parent) -> std::optional<QColor> {
             QColor c = QColorDialog::getColor(Qt::white, parent);
             if (!c.isValid())
@@ -105,12 +99,11 @@ SettingDialog::Hooks& SettingDialog::DefaultHooks()
         },
         [](QWidget* parent, const QString& text) { QMessageBox::information(parent, "TarvexV", text); },
     };
-    return hooks;
 }
 
 SettingDialog::SettingDialog(const TarvexVSetting& s, const TarvexVFonts& f, const SettingDialogContext& ctx,
-                             QWidget* parent)
-    : QDialog(parent), setting(s), fonts(f), context(ctx), hooks(DefaultHooks())
+                             QWidget* parent, Hooks h)
+    : QDialog(parent), setting(s), fonts(f), context(ctx), hooks(std::move(h))
 {
     setWindowTitle(T("Settings...", "Настройки..."));
     auto* top = new QVBoxLayout(this);
@@ -295,9 +288,13 @@ SettingDialog::SettingDialog(const TarvexVSetting& s, const TarvexVFonts& f, con
 
     UpdateAxisLabelCheck();
     connect(drawCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &SettingDialog::UpdateAxisLabelCheck);
+}
 
-    if (lastGeometry().isValid())
-        setGeometry(lastGeometry());
+void SettingDialog::RememberGeometryIn(QRect* place)
+{
+    rememberedGeometry = place;
+    if (rememberedGeometry && rememberedGeometry->isValid())
+        setGeometry(*rememberedGeometry);
 }
 
 QWidget* SettingDialog::BuildColorGroup(const char* en, const char* ru, RgbEdits& edits, COLORREF color)
@@ -384,7 +381,8 @@ void SettingDialog::ChooseDimensionFont()
 
 void SettingDialog::RemoveBranch()
 {
-    RemoveSettingsBranchAndReport(this);
+    if (stored)
+        RemoveSettingsBranchAndReport(this, *stored);
     branchRemoved = true;
     reject();
 }
@@ -449,7 +447,8 @@ void SettingDialog::accept()
                                                       : "Для активации нового режима отображения необходимо "
                                                         "перезапустить приложение \"TarvexV\""));
     }
-    lastGeometry() = geometry();
+    if (rememberedGeometry)
+        *rememberedGeometry = geometry();
     QDialog::accept();
 }
 
@@ -479,17 +478,20 @@ void SettingDialog::CommitTo(TarvexVSetting& s, TarvexVFonts& f, SettingDialogCo
     ctx.frameText = frameTextCheck->isChecked();
 }
 
-bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context,
+bool RunSettingsCommand(QWidget* parent, tv::AppSettings& settings, SettingDialogContext& context, QRect& geometry,
+                        const SettingDialog::Hooks& hooks,
                         const std::function<void(const SettingDialogContext&)>& applied)
 {
     bool committed = false;
     for (;;) {
-        StoreSettingsAndReport(parent);
-        SettingDialog dialog(TarvexVSetting::Get(), TarvexVFonts::Get(), context, parent);
+        StoreSettingsAndReport(parent, settings);
+        SettingDialog dialog(settings.Record(), settings.Fonts(), context, parent, hooks);
+        dialog.RememberGeometryIn(&geometry);
+        dialog.SetStoredSettings(&settings);
         if (dialog.exec() != QDialog::Accepted)
             break;
-        dialog.CommitTo(TarvexVSetting::Get(), TarvexVFonts::Get(), context);
-        StoreSettingsAndReport(parent);
+        dialog.CommitTo(settings.Record(), settings.Fonts(), context);
+        StoreSettingsAndReport(parent, settings);
         committed = true;
         if (applied)
             applied(context);

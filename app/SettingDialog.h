@@ -2,7 +2,7 @@
 // The Settings dialog: edits a copy of the settings record; the caller commits
 // it (CommitTo) once the dialog was confirmed.
 
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 
 #include <QColor>
 #include <QDialog>
@@ -38,11 +38,18 @@ public:
         std::function<QString(QWidget*, const QString& filter)> pickModule;
         std::function<void(QWidget*, const QString& text)> message;
     };
-    // Used by every dialog created afterwards.
-    static Hooks& DefaultHooks();
+    // The platform's colour, font and file dialogs and message box.
+    static Hooks PlatformHooks();
 
     SettingDialog(const TarvexVSetting& setting, const TarvexVFonts& fonts, const SettingDialogContext& context,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, Hooks hooks = PlatformHooks());
+
+    // Where the dialog stands and where it is noted when it is confirmed; an
+    // invalid rectangle until then. Without a place nothing is noted. Not owned.
+    void RememberGeometryIn(QRect* place);
+    // The stored settings "Remove all registry branch" deletes from their file;
+    // without them the item only closes the dialog. Not owned.
+    void SetStoredSettings(tv::AppSettings* settings) { stored = settings; }
 
     // After Accepted: writes the dialog's values into the record and the fonts,
     // and the pipe radius and frame flag into the context.
@@ -82,6 +89,8 @@ private:
     TarvexVFonts fonts;
     SettingDialogContext context;
     Hooks hooks;
+    QRect* rememberedGeometry = nullptr;
+    tv::AppSettings* stored = nullptr;
     bool applyRequested = false;
     bool branchRemoved = false;
 
@@ -115,9 +124,11 @@ private:
     } values{};
 };
 
-// The Settings command: stores the settings, runs the dialog (again after
-// "Apply"), commits a confirmed dialog to the process-wide record and stores it.
-// `applied` runs after each commit (the view rebuilds meshes and repaints).
-// True when at least one commit happened.
-bool RunSettingsCommand(QWidget* parent, SettingDialogContext& context,
+// The Settings command: stores `settings`, runs the dialog (again after
+// "Apply") where `geometry` says and with `hooks`, commits a confirmed dialog
+// to the record and the fonts of `settings` and stores them. `applied` runs
+// after each commit (the view rebuilds meshes and repaints). True when at least
+// one commit happened.
+bool RunSettingsCommand(QWidget* parent, tv::AppSettings& settings, SettingDialogContext& context, QRect& geometry,
+                        const SettingDialog::Hooks& hooks,
                         const std::function<void(const SettingDialogContext&)>& applied = {});

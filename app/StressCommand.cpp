@@ -8,17 +8,6 @@
 
 namespace tv {
 
-namespace {
-
-// The range box and the fields are the dialog's own memory, not the model's.
-StressDlg::Choice& rememberedChoice()
-{
-    static StressDlg::Choice choice;
-    return choice;
-}
-
-} // namespace
-
 bool StressesCommandEnabled(const CTarvexVDoc& doc) { return doc.Model().StressTableCount() > 0; }
 
 bool StressesCommandChecked(const CTarvexVDoc& doc)
@@ -26,10 +15,10 @@ bool StressesCommandChecked(const CTarvexVDoc& doc)
     return doc.Model().ResultDisplayMode() == ResultStress && doc.Model().SelectedStressTable() >= 0;
 }
 
-StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc)
+StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::Choice& remembered)
 {
     const CModel& model = doc.Model();
-    StressDlg::Choice c = rememberedChoice();
+    StressDlg::Choice c = remembered;
     const StressOptions& o = model.StressDisplay().options;
     c.overstressedOnly = o.overstressedOnly;
     c.jacket = o.jacket;
@@ -65,7 +54,6 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc)
 void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice)
 {
     CModel& model = doc.Model();
-    rememberedChoice() = choice;
     StressOptions options;
     options.overstressedOnly = choice.overstressedOnly;
     options.jacket = choice.jacket;
@@ -88,7 +76,8 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
         view->update();
 }
 
-int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int* chosenEntry)
+int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, StressDialogMemory& memory,
+                       int* chosenEntry)
 {
     if (!StressesCommandEnabled(doc))
         return QDialog::Rejected;
@@ -97,14 +86,17 @@ int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int
         view->SetInteractionMode(ModeRotate);
         view->Freeze();
     }
-    StressDlg dialog(StressDialogCases(doc), HelbDialogCases(doc), CurrentStressChoice(doc), parent);
+    StressDlg dialog(StressDialogCases(doc), HelbDialogCases(doc), CurrentStressChoice(doc, memory.choice), parent);
+    dialog.RememberPositionIn(&memory.position);
     const int result = dialog.exec();
     if (view)
         view->Unfreeze();
     // "Show up in table of results" closes the dialog without applying; the
     // caller opens the results table at the chosen case.
-    if (result == QDialog::Accepted)
-        ApplyStressChoice(doc, view, dialog.Chosen());
+    if (result == QDialog::Accepted) {
+        memory.choice = dialog.Chosen();
+        ApplyStressChoice(doc, view, memory.choice);
+    }
     if (chosenEntry)
         *chosenEntry = dialog.Chosen().entry;
     return result;

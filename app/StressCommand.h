@@ -3,18 +3,31 @@
 
 #include "view/StressDlg.h"
 
+#include <QPoint>
+
+#include <optional>
+
 class CTarvexVDoc;
 class CTarvexView;
 class QWidget;
 
 namespace tv {
 
+// What the stresses dialog keeps between its openings: where it stood and the
+// last choice confirmed. The range box and the fields are the dialog's own
+// memory, not the model's.
+struct StressDialogMemory {
+    std::optional<QPoint> position;
+    StressDlg::Choice choice;
+};
+
 // Enabled while stress tables exist; checked while a stress case is shown.
 bool StressesCommandEnabled(const CTarvexVDoc& doc);
 bool StressesCommandChecked(const CTarvexVDoc& doc);
 
-// The dialog's starting state from what the model shows now.
-StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc);
+// The dialog's starting state: the range box and the fields of `remembered`,
+// the rest from what the model shows now.
+StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::Choice& remembered = {});
 // The dialog's cases: the stress tables (title, warning, stored range), then the
 // titles of the HELB cases.
 std::vector<StressDlg::Case> StressDialogCases(const CTarvexVDoc& doc);
@@ -27,8 +40,10 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the
 // dialog, then the choice applied and the view repainted.
-// Returns the dialog's result (StressDlg::ShowInTable for "Show up in table of
-// results"), with the chosen list entry in *chosenEntry when given.
-int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, int* chosenEntry = nullptr);
+// The dialog opens where `memory` says and notes its place and a confirmed
+// choice there. Returns the dialog's result (StressDlg::ShowInTable for "Show
+// up in table of results"), with the chosen list entry in *chosenEntry when given.
+int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, StressDialogMemory& memory,
+                       int* chosenEntry = nullptr);
 
 } // namespace tv

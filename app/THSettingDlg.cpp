@@ -18,24 +18,12 @@ QString text(const tv::BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-std::function<void(QWidget*, const QString&, const QString&)>& THSettingDlg::MessageHook()
-{
-    static std::function<void(QWidget*, const QString&, const QString&)> hook =
-        [](QWidget* parent, const QString& message, const QString& caption) {
-            QMessageBox::warning(parent, caption, message);
-        };
-    return hook;
-}
-
-QPoint& THSettingDlg::LastPosition()
-{
-    static QPoint position;
-    return position;
-}
-
 THSettingDlg::THSettingDlg(const std::vector<QString>& frames, const TimeHistoryChoice& initial, QWidget* parent)
     : QDialog(parent)
 {
+    warn = [](QWidget* owner, const QString& message, const QString& caption) {
+        QMessageBox::warning(owner, caption, message);
+    };
     setWindowTitle(text({"Time History Parameters...", "Параметры вынужденных колебаний..."}));
     setFont(QFont("Courier New"));
     fromList = new QListWidget(this);
@@ -95,7 +83,7 @@ void THSettingDlg::Confirm(int result)
 {
     const TimeHistoryChoice c = Choice();
     if (c.last < c.first) {
-        MessageHook()(this,
+        warn(this,
                       text({"\"From frame\" must be greater \"To frame\"",
                             "\"Начальный кадр\" должен быть больше \"Конечного кадра\""}),
                       text({"Incorrectness", "Некорректные данные"}));
@@ -107,14 +95,15 @@ void THSettingDlg::Confirm(int result)
 void THSettingDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!LastPosition().isNull())
-        move(LastPosition());
+    if (remembered && !remembered->isNull())
+        move(*remembered);
     else if (parentWidget())
         move(parentWidget()->window()->pos() + QPoint(30, 68));
 }
 
 void THSettingDlg::done(int result)
 {
-    LastPosition() = pos();
+    if (remembered)
+        *remembered = pos();
     QDialog::done(result);
 }

@@ -35,8 +35,11 @@ public:
 
     // How the dialog tells the user that the frames are the wrong way round
     // (text, caption); a message box unless a test replaces it.
-    static std::function<void(QWidget*, const QString&, const QString&)>& MessageHook();
-    static QPoint& LastPosition();
+    std::function<void(QWidget*, const QString&, const QString&)> warn;
+    // Where the dialog opens and where it is noted when it closes; a null point
+    // until one was closed. Without a place the dialog opens beside the main
+    // window and notes nothing. Not owned.
+    void RememberPositionIn(QPoint* place) { remembered = place; }
 
     // OK and "Save in file": only with the last frame not before the first.
     void Confirm(int result);
@@ -50,4 +53,5 @@ private:
     QListWidget* toList;
     QSpinBox* stepBox;
     QCheckBox* loopBox;
+    QPoint* remembered = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "document/CTarvexVDoc.h"
 
 #include "model/LoadFailureText.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "model/SelectElementsContainer.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/BinFile.h"
@@ -25,7 +25,13 @@ public:
     QWidget* parent = nullptr;
 };
 
-CTarvexVDoc::CTarvexVDoc(QObject* parent) : QObject(parent), boxSink(std::make_unique<BoxSink>())
+CTarvexVDoc::CTarvexVDoc(QObject* parent) : CTarvexVDoc(std::make_unique<tv::AppSettings>(), nullptr, parent) {}
+
+CTarvexVDoc::CTarvexVDoc(tv::AppSettings& s, QObject* parent) : CTarvexVDoc(nullptr, &s, parent) {}
+
+CTarvexVDoc::CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* s, QObject* parent)
+    : QObject(parent), ownSettings(std::move(own)), settings(s ? s : ownSettings.get()),
+      boxSink(std::make_unique<BoxSink>())
 {
     SetMessageSink(nullptr);
     stateStore.saveFailed = [this](const std::string& error) {
@@ -106,7 +112,7 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     elementSelection.SetModel(nullptr);
     const QFileInfo info(path);
     ModelLoadOptions options;
-    options.symbolLimit = TarvexVSetting::Get().maxExtraDataSize;
+    options.symbolLimit = settings->Record().maxExtraDataSize;
     options.progress = [this](int percent) { emit loadProgress(percent); };
     if (!model.Load(file, options)) {
         // A failure with its own message box has shown it; the others are told here.

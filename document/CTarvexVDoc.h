@@ -9,6 +9,7 @@
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
 #include "document/DisplayState.h"
+#include "document/TableLayout.h"
 
 #include "resultsfile/BinFile.h"
 
@@ -21,11 +22,23 @@
 class QWidget;
 class ResultViewer;
 
+namespace tv {
+class AppSettings;
+}
+
 class CTarvexVDoc : public QObject {
     Q_OBJECT
 public:
+    // A document of the application: it reads and stores `settings`, which
+    // must outlive it.
+    explicit CTarvexVDoc(tv::AppSettings& settings, QObject* parent = nullptr);
+    // A document on its own keeps settings of its own, with their defaults
+    // until loaded, stored in the settings file.
     explicit CTarvexVDoc(QObject* parent = nullptr);
     ~CTarvexVDoc() override;
+
+    // The application's settings the document, its windows and dialogs read and store.
+    tv::AppSettings& Settings() const { return *settings; }
 
     // Opens a results file. On failure the user is told why and the previous
     // path is kept (so Reload rereads the previous file); a file that gives no
@@ -83,6 +96,8 @@ public:
     // registers and unregisters itself.
     ResultViewer* ResultsTable() const { return resultsTable; }
     void SetResultsTable(ResultViewer* table) { resultsTable = table; }
+    // How the last results table of this document was laid out when it closed.
+    tv::TableLayout& ResultsTableLayout() { return tableLayout; }
     // The dimensions placed on the model; they stay over reloads until deleted
     // and go when another file is opened.
     tv::DimensionList& Dimensions() { return dimensions; }
@@ -127,6 +142,8 @@ signals:
     void stateSaveFailed(const QString& text);
 
 private:
+    // Uses `settings`, or the owned ones when that is null.
+    CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* settings, QObject* parent);
     void UpdateViewComponents();
     // Kept: the file gave no model and the loaded one stayed as it was.
     enum class LoadOutcome { Loaded, NotOpened, Kept, Failed };
@@ -143,6 +160,8 @@ private:
     bool LoadedFileUnchanged() const;
 
     class BoxSink;
+    std::unique_ptr<tv::AppSettings> ownSettings;
+    tv::AppSettings* settings;
     CModel model;
     CSelectElementsContainer elementSelection;
     tv::DimensionList dimensions;
@@ -162,6 +181,7 @@ private:
     int markedNode = -1;
     tv::ModelSelection selection;
     ResultViewer* resultsTable = nullptr;
+    tv::TableLayout tableLayout;
     std::unique_ptr<BoxSink> boxSink;
     tv::MessageSink* messages = nullptr;
 };

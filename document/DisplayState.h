@@ -1,6 +1,7 @@
 #pragma once
 // The document's display values that the drawing pass reads.
 
+#include "geometry/elements/ElementSettings.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 
@@ -24,6 +25,7 @@ struct DisplayState {
     bool teeFlag = true;               // tees are drawn
     DisplacementOptions displacement;  // the displacement dialog's drawing choices
     AnimationSettings animation;       // the animation dialog's choices
+    ElementDrawSettings elementDraw;   // line width, mesh detail and valve style of the elements
 };
 
 // Blink state after the valve command: toggles the valve bit.

@@ -782,13 +782,8 @@ void ModelAssembler::MeshPass()
         coarse->SetIndex(i);
         if (fine->Type() == tv::kBranchEnd)
             model.branchStarts.push_back(i + 1);
-        if (fine->IsBend()) {
-            fine->SetBendMeshDetail(model.bendSegmentCount, model.sideCount);
-            coarse->SetBendMeshDetail(15, 4);
-        } else {
-            fine->SetMeshDetail(model.sideCount);
-            coarse->SetMeshDetail(4);
-        }
+        model.ApplyMeshDetail(*fine, true);
+        model.ApplyMeshDetail(*coarse, false);
         const int type = fine->Type();
         if (type != tv::kBranchEnd && type != tv::kBeam && type != tv::kFlexible)
             largest = std::max(largest, fine->GetSizeMeasure());

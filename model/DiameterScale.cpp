@@ -21,7 +21,7 @@ void ScaleDiameters(CModel& model, bool up)
         s->SetSize(s->Size() * factor);
         s->BuildSymbol(model.SymbolLimit());
     }
-    model.SetMeshSettings(model.SideCount(), model.BendSegmentCount(), model.DefaultRadius() * factor);
+    model.SetMeshSettings(model.SideCount(), model.BendSegmentCount(), model.DefaultRadius() * factor, model.ValvesAsBow());
 }
 
 } // namespace tv

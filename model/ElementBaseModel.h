@@ -3,6 +3,7 @@
 // coarse), the tees and what is derived from the elements.
 
 #include "geometry/elements/Element.h"
+#include "geometry/elements/ValvE.h"
 #include "geometry/tees/CTeePipe.h"
 
 #include <cstdint>
@@ -27,13 +28,28 @@ public:
     std::int32_t BendSegmentCount() const { return bendSegmentCount; }
     bool HasSections() const { return hasSections; }
     bool HasValveResults() const { return valveResults; }
-    // The settings' side count, bend segment count and default radius; the caller
-    // rebuilds the meshes.
-    void SetMeshSettings(std::int32_t sides, std::int32_t segments, float radius)
+    // Valves with equal flanges are made as bow ties.
+    bool ValvesAsBow() const { return valvesAsBow; }
+    // The settings' side count, bend segment count, default radius and valve
+    // style; the caller rebuilds the meshes.
+    void SetMeshSettings(std::int32_t sides, std::int32_t segments, float radius, bool valveBow)
     {
         sideCount = sides;
         bendSegmentCount = segments;
         defaultRadius = radius;
+        valvesAsBow = valveBow;
+    }
+    // Sets the mesh detail of one copy of an element from the mesh settings:
+    // the fine copy takes the side and bend segment counts, the coarse one 4
+    // sides and 15 bend segments; a valve takes the valve style first.
+    void ApplyMeshDetail(Element& e, bool fine) const
+    {
+        if (e.Type() == tv::kValve)
+            static_cast<ValvE&>(e).SetBowStyle(valvesAsBow);
+        if (e.IsBend())
+            e.SetBendMeshDetail(fine ? bendSegmentCount : 15, fine ? sideCount : 4);
+        else
+            e.SetMeshDetail(fine ? sideCount : 4);
     }
 
 protected:
@@ -60,6 +76,7 @@ protected:
     float defaultRadius = 100.0f;
     std::int32_t sideCount = 36;
     std::int32_t bendSegmentCount = 18;
+    bool valvesAsBow = false;
     std::vector<std::shared_ptr<CTeePipe>> tees;
     std::vector<std::int32_t> branchStarts;
     float largestRadius = 0.0f;

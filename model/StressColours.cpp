@@ -32,10 +32,7 @@ bool ringLayout(const Element& e, int vertices, int& rings, int& perRing)
 // The element's mesh as it is made without result colours.
 void rebuildMesh(const CModel& model, Element& e, bool fine)
 {
-    if (e.IsBend())
-        e.SetBendMeshDetail(fine ? model.BendSegmentCount() : 15, fine ? model.SideCount() : 4);
-    else
-        e.SetMeshDetail(fine ? model.SideCount() : 4);
+    model.ApplyMeshDetail(e, fine);
 }
 
 // Paints one freshly built copy: the end value over the whole element, then the

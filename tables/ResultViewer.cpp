@@ -36,19 +36,6 @@ namespace {
 constexpr int kOffsetInterval = 30;   // ms per glide step
 constexpr int kSideMinimum = 15;      // neither side of the splitter gets narrower
 
-// Kept for the rest of the run, not in the registry.
-struct SavedLayout {
-    std::optional<QRect> window;
-    QList<int> splitterSizes;
-    std::uint32_t flags = 0;
-    bool hasLayout = false;
-};
-SavedLayout& saved()
-{
-    static SavedLayout layout;
-    return layout;
-}
-
 QString text(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 const QColor kHotBackground(250, 0, 100);
@@ -90,12 +77,15 @@ ResultViewer::ResultViewer(CTarvexVDoc* d, CTarvexView* v, QWidget* owner) : QDi
     setModal(false);
     setWindowTitle("Results viewer");
     BuildControls();
-    precisionLevel = std::clamp<int>(TarvexVSetting::Get().resultFormPrecision, 0, kPrecisionLevels - 1);
+    const int stored = doc ? doc->Settings().Record().resultFormPrecision : TarvexVSetting().resultFormPrecision;
+    precisionLevel = std::clamp<int>(stored, 0, kPrecisionLevels - 1);
     {
         const QSignalBlocker block(precisionBox);
         precisionBox->setCurrentIndex(precisionLevel);
     }
-    const SavedLayout& layout = saved();
+    // The document's last table layout; a table without a document keeps none.
+    const TableLayout noLayout;
+    const TableLayout& layout = doc ? doc->ResultsTableLayout() : noLayout;
     if (layout.hasLayout) {
         if (!layout.splitterSizes.isEmpty())
             splitter->setSizes(layout.splitterSizes);
@@ -221,8 +211,8 @@ ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view
         return open;
     }
     auto* table = new ResultViewer(doc, view, owner);
-    if (saved().window) {
-        table->setGeometry(*saved().window);
+    if (const std::optional<QRect>& window = doc->ResultsTableLayout().window) {
+        table->setGeometry(*window);
     } else if (owner) {
         const QRect frame = owner->geometry();
         table->setGeometry(frame.left() + 39, frame.top() + 100, table->sizeHint().width() + 75,
@@ -232,10 +222,6 @@ ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view
     table->SelectTabAndForm(TabStress, form);
     return table;
 }
-
-std::optional<QRect> ResultViewer::SavedRect() { return saved().window; }
-
-void ResultViewer::ForgetSavedLayout() { saved() = SavedLayout(); }
 
 TableTab ResultViewer::CurrentTab() const { return static_cast<TableTab>(std::clamp(tabs->currentIndex(), 0, 2)); }
 
@@ -394,7 +380,8 @@ void ResultViewer::OnFlagToggled(int which, bool on)
 void ResultViewer::SetPrecision(int level)
 {
     precisionLevel = std::clamp(level, 0, kPrecisionLevels - 1);
-    TarvexVSetting::Get().resultFormPrecision = precisionLevel;
+    if (doc)
+        doc->Settings().Record().resultFormPrecision = precisionLevel;
     {
         const QSignalBlocker block(precisionBox);
         precisionBox->setCurrentIndex(precisionLevel);
@@ -413,7 +400,9 @@ void ResultViewer::OnModelChanged()
 
 void ResultViewer::SaveLayout()
 {
-    SavedLayout& layout = saved();
+    if (!doc)
+        return;
+    TableLayout& layout = doc->ResultsTableLayout();
     layout.splitterSizes = splitter->sizes();
     layout.flags = 0;
     for (int k = 0; k < FlagCount; ++k)
@@ -496,8 +485,10 @@ void ResultViewer::closeEvent(QCloseEvent* event)
         return;
     }
     StopOffset();
-    saved().window = geometry();
-    StoreSettingsAndReport(this);
+    if (doc)
+        doc->ResultsTableLayout().window = geometry();
+    if (doc)
+        StoreSettingsAndReport(this, doc->Settings());
     // Not QDialog's own handler: it would reject, and reject closes (Esc).
     event->accept();
 }

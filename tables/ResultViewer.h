@@ -67,10 +67,6 @@ public:
     void SetFindRunner(std::function<int(FindInResultsDlg&)> runner) { findRunner = std::move(runner); }
     void SetNotFoundRunner(std::function<void(const QString&)> runner) { notFoundRunner = std::move(runner); }
 
-    // The window rectangle kept for the rest of the run, none before the first close.
-    static std::optional<QRect> SavedRect();
-    static void ForgetSavedLayout();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tv {
@@ -178,6 +179,8 @@ public:
     void RemoveLocalAxes();
     // How the find dialog runs: exec() unless a test puts its own runner in.
     void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
+    // Where the find dialog was last closed; none before the first time.
+    const std::optional<QPoint>& FindDialogPosition() const { return findDialogPosition; }
 
     // --- symbol scale ---------------------------------------------------------
     // The supports whose positions lie in the last rubber band, in list order;
@@ -342,4 +345,5 @@ private:
     QTimer blinkTimer;
     QTimer helbTimer;
     std::function<int(FindDlg&)> findRunner;
+    std::optional<QPoint> findDialogPosition;
 };

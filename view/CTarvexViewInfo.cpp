@@ -122,6 +122,7 @@ void CTarvexView::FindNode()
     };
     Freeze();
     FindDlg dialog(actions, doc->Language(), this);
+    dialog.RememberPositionIn(&findDialogPosition);
     if (findRunner)
         findRunner(dialog);
     else

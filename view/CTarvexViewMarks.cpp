@@ -94,7 +94,8 @@ void CTarvexView::DrawMarkedEntries()
         const int sides = model.SideCount();
         for (const int i : doc->Selection().entries)
             if (Marks(element(i)))
-                tv::render::DrawElement(*element(i), settings.caps, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+                tv::render::DrawElement(*element(i), Display().elementDraw, settings.caps, sides, model.GetElement(i - 1),
+                                        model.GetElement(i + 1));
         // A red wire outline of their front faces, nearer still.
         LoadOffsetModelview(std::min(8.0, 0.2 * r));
         const GLboolean lit = glIsEnabled(GL_LIGHTING);
@@ -106,7 +107,8 @@ void CTarvexView::DrawMarkedEntries()
         glColor3f(0.7f, 0.1f, 0.0f);
         for (const int i : doc->Selection().entries)
             if (Marks(element(i)))
-                tv::render::DrawElement(*element(i), false, sides, model.GetElement(i - 1), model.GetElement(i + 1));
+                tv::render::DrawElement(*element(i), Display().elementDraw, false, sides, model.GetElement(i - 1),
+                                        model.GetElement(i + 1));
         glPolygonMode(GL_FRONT, static_cast<GLenum>(polygonModes[0]));
         glPolygonMode(GL_BACK, static_cast<GLenum>(polygonModes[1]));
         if (lit)

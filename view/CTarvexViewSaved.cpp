@@ -5,7 +5,7 @@
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/settings/SettingsSession.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"
 #include "text/TextLanguage.h"
@@ -88,14 +88,14 @@ void CTarvexView::SaveViewText()
     saved.display.intersectionPoints = d.pointsOfIntersection;
     saved.display.nodePoints = d.pointsValue == DisplayShown;
     saved.display.nodeLabels = d.labelsValue == DisplayShown;
-    saved.display.internalNodes = TarvexVSetting::Get().showInternalNodes != 0;
+    saved.display.internalNodes = doc->Settings().Record().showInternalNodes != 0;
     saved.display.symbolLabels = d.supportLabels;
     saved.display.symbolNodes = d.supportMarkerTexts;
     for (const auto& dimension : doc->Dimensions().Items())
         saved.dimensions.push_back(*dimension);
-    TarvexVSetting::Get().SaveItem(
+    doc->Settings().Record().SaveItem(
         ModelSaveItem(doc->FilePath().toStdString(), WriteSavedView(saved), FileTime(doc->FilePath())));
-    storeSettings();
+    doc->Settings().Store();
 }
 
 void CTarvexView::LoadViewText()
@@ -104,10 +104,10 @@ void CTarvexView::LoadViewText()
         return;
     if (captionList)
         captionList->Restore({});
-    const int style = TarvexVSetting::Get().startShow3DModel ? StyleSolid : StyleLine;
+    const int style = doc->Settings().Record().startShow3DModel ? StyleSolid : StyleLine;
     if (style != drawStyle)
         SetDrawStyle(style);
-    const ModelSaveItem* item = TarvexVSetting::Get().FindItem(doc->FilePath().toStdString());
+    const ModelSaveItem* item = doc->Settings().Record().FindItem(doc->FilePath().toStdString());
     const std::string time = FileTime(doc->FilePath());
     if (!item || time.empty() || item->ModifyDateTime != time) {
         update();
@@ -130,7 +130,7 @@ void CTarvexView::LoadViewText()
         d.pointsOfIntersection = s.intersectionPoints;
         d.pointsValue = s.nodePoints ? DisplayShown : DisplayHidden;
         d.labelsValue = s.nodeLabels ? DisplayShown : DisplayHidden;
-        TarvexVSetting::Get().showInternalNodes = s.internalNodes ? 1 : 0;
+        doc->Settings().Record().showInternalNodes = s.internalNodes ? 1 : 0;
         d.supportLabels = s.symbolLabels;
         d.supportMarkerTexts = s.symbolNodes;
         doc->ViewComponents().SetShown(s.shown);

@@ -127,9 +127,9 @@ void ModelScene::Refresh()
     valvePhase = true;
 }
 
-void ModelScene::ApplyMeshSettings(int sides, int bendSegments, float defaultRadius)
+void ModelScene::ApplyMeshSettings(const ElementDrawSettings& draw, float defaultRadius)
 {
-    model.SetMeshSettings(sides, bendSegments, defaultRadius);
+    model.SetMeshSettings(draw.pipeSides, draw.bendSegments, defaultRadius, draw.valvesAsBow);
     const int n = model.ElementCount();
     if (n == 0)
         return;
@@ -164,13 +164,8 @@ void ModelScene::ApplyMeshSettings(int sides, int bendSegments, float defaultRad
         Element* coarse = model.GetCoarseElement(i);
         if (!fine || !coarse)
             continue;
-        if (fine->IsBend()) {
-            fine->SetBendMeshDetail(model.BendSegmentCount(), model.SideCount());
-            coarse->SetBendMeshDetail(15, 4);
-        } else {
-            fine->SetMeshDetail(model.SideCount());
-            coarse->SetMeshDetail(4);
-        }
+        model.ApplyMeshDetail(*fine, true);
+        model.ApplyMeshDetail(*coarse, false);
     }
     Refresh();
 }
@@ -291,7 +286,7 @@ std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) co
     mix(h, scene.teeFlag);
     mix(h, scene.fontBase);
     mix(h, scene.baseLineColour);
-    mix(h, tv::elementDrawSettings().lineWidth);
+    mix(h, display->elementDraw.lineWidth);
     mix(h, detail);
     const int n = model.ElementCount();
     mix(h, n);
@@ -358,7 +353,8 @@ void ModelScene::DrawLineModel(const SceneParams& scene)
             continue;
         const auto c = LineModelColour(e->Type(), scene.baseLineColour);
         if (e->axesShown ||
-            !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance, &view, &directMeshes[k]))
+            !e->AppendLine(viewBatch, Rgb{c[0], c[1], c[2]}, display->elementDraw, scene.teeFlag, tolerance, &view,
+                           &directMeshes[k]))
             DrawLineElement(*e, scene);
     }
     render::Draw(viewBatch);
@@ -377,7 +373,8 @@ void ModelScene::RebuildLineBatch(const SceneParams& scene)
         if (!e || e->Type() == kBranchEnd)
             continue;
         const auto c = LineModelColour(e->Type(), scene.baseLineColour);
-        if (e->axesShown || !e->AppendLine(lineBatch, Rgb{c[0], c[1], c[2]}, scene.teeFlag, tolerance))
+        if (e->axesShown ||
+            !e->AppendLine(lineBatch, Rgb{c[0], c[1], c[2]}, display->elementDraw, scene.teeFlag, tolerance))
             directElements.push_back(i);
     }
     // The outlines drawn anew each frame keep the meshes they are picked from
@@ -391,7 +388,7 @@ void ModelScene::DrawLineElement(const Element& e, const SceneParams& scene) con
 {
     const auto c = LineModelColour(e.Type(), scene.baseLineColour);
     glColor3f(c[0], c[1], c[2]);
-    render::DrawElementLine(e, scene.stressMode, scene.teeFlag);
+    render::DrawElementLine(e, display->elementDraw, scene.stressMode, scene.teeFlag);
     if (e.axesShown) {
         render::DrawLocalAxes(e, scene.fontBase);
         glDisable(GL_LIGHTING);
@@ -432,7 +429,8 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         int sides = 0;
         const Element* e = VolumeCopy(i, detail, sides);
         const bool coarse = e != model.GetElement(i);
-        render::DrawElement(*e, scene.caps, sides, coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
+        render::DrawElement(*e, display->elementDraw, scene.caps, sides,
+                            coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
                             coarse ? model.GetCoarseElement(i + 1) : model.GetElement(i + 1), coarse);
         afterElement(model.GetElement(i));
     };

@@ -32,9 +32,10 @@ public:
 
     // Recomputes what the queries answer; call after every load or mesh rebuild.
     void Refresh();
-    // New side count, bend segment count and default radius: the model takes them
-    // and, when it has elements, rebuilds the meshes of both element copies.
-    void ApplyMeshSettings(int sides, int bendSegments, float defaultRadius);
+    // New side count, bend segment count, valve style (of `draw`) and default
+    // radius: the model takes them and, when it has elements, rebuilds the
+    // meshes of both element copies.
+    void ApplyMeshSettings(const ElementDrawSettings& draw, float defaultRadius);
 
     // --- queries ----------------------------------------------------------
     bool Bounds(double& size, std::array<double, 3>& centre) const override;

@@ -23,17 +23,16 @@ using tv::BiText;
 
 namespace {
 
-std::optional<QPoint>& lastPosition()
-{
-    static std::optional<QPoint> position;
-    return position;
-}
-
 QString text(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-QPoint StressDlg::LastPosition() { return lastPosition().value_or(QPoint()); }
+void StressDlg::RememberPositionIn(std::optional<QPoint>* place)
+{
+    remembered = place;
+    if (remembered && *remembered)
+        move(**remembered);
+}
 
 StressDlg::StressDlg(const std::vector<Case>& cases, const std::vector<QString>& helbCases, const Choice& initial,
                      QWidget* parent)
@@ -138,9 +137,7 @@ StressDlg::StressDlg(const std::vector<Case>& cases, const std::vector<QString>&
     }
     UpdateControls();
 
-    if (lastPosition())
-        move(*lastPosition());
-    else if (parent)
+    if (parent)
         move(parent->window()->pos() + QPoint(30, 68));
 }
 
@@ -243,6 +240,7 @@ void StressDlg::accept()
 
 void StressDlg::done(int result)
 {
-    lastPosition() = pos();
+    if (remembered)
+        *remembered = pos();
     QDialog::done(result);
 }

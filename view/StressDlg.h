@@ -52,9 +52,10 @@ public:
     // text and caption.
     std::function<void(const QString&, const QString&)> warn;
 
-    // The place the dialog opens at next time (relative to its parent's corner
-    // when it has never been closed).
-    static QPoint LastPosition();
+    // Where the dialog opens and where it is noted when it closes; none until
+    // one was closed (the dialog then opens beside its parent's corner).
+    // Without a place nothing is noted. Not owned.
+    void RememberPositionIn(std::optional<QPoint>* place);
 
     QListWidget* CaseList() const { return list; }
     QCheckBox* OverstressedBox() const { return overstressed; }
@@ -92,4 +93,5 @@ private:
     QCheckBox* jacket;
     QPushButton* tableButton;
     bool checking = false;
+    std::optional<QPoint>* remembered = nullptr;
 };

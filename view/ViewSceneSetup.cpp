@@ -1,6 +1,7 @@
 #include "view/ViewSceneSetup.h"
 
 #include "app/settings/TarvexVSetting.h"
+#include "document/DisplayState.h"
 #include "model/CModel.h"
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
@@ -8,12 +9,12 @@
 
 namespace tv {
 
-std::unique_ptr<ModelScene> AttachModelScene(CTarvexView& view, CModel& model, const DisplayState& display,
+std::unique_ptr<ModelScene> AttachModelScene(CTarvexView& view, CModel& model, DisplayState& display,
                                              const TarvexVSetting& record)
 {
-    ApplyElementDrawSettings(record);
+    display.elementDraw = ElementDrawSettingsFromRecord(record);
     auto scene = std::make_unique<ModelScene>(model, &display);
-    scene->ApplyMeshSettings(record.countEdgesForPipe, record.countBendSegments, model.DefaultRadius());
+    scene->ApplyMeshSettings(display.elementDraw, model.DefaultRadius());
     view.SetSettings(ViewSettingsFromRecord(record));
     view.SetLayers(scene.get());
     scene->SetDimensionLayer(&view.DimensionsLayer());

@@ -13,10 +13,10 @@ namespace tv {
 struct DisplayState;
 class ModelScene;
 
-// Applies the element drawing settings, makes a scene of the model with the
-// settings' mesh detail, and gives it to the view with the view's own settings.
-// The scene must outlive its use by the view.
-std::unique_ptr<ModelScene> AttachModelScene(CTarvexView& view, CModel& model, const DisplayState& display,
+// Gives `display` the record's element drawing settings, makes a scene of the
+// model with their mesh detail, and gives it to the view with the view's own
+// settings. The scene must outlive its use by the view.
+std::unique_ptr<ModelScene> AttachModelScene(CTarvexView& view, CModel& model, DisplayState& display,
                                              const TarvexVSetting& record);
 
 } // namespace tv

@@ -1,7 +1,6 @@
 #include "view/ViewSettingsRecord.h"
 
 #include "app/settings/TarvexVSetting.h"
-#include "geometry/elements/ElementSettings.h"
 
 #include <algorithm>
 
@@ -23,13 +22,14 @@ ViewSettings ViewSettingsFromRecord(const TarvexVSetting& r)
     return s;
 }
 
-void ApplyElementDrawSettings(const TarvexVSetting& r)
+ElementDrawSettings ElementDrawSettingsFromRecord(const TarvexVSetting& r)
 {
-    ElementDrawSettings& d = elementDrawSettings();
+    ElementDrawSettings d;
     d.lineWidth = r.lineWidth > 0.0f ? r.lineWidth : 1.0f;
     d.pipeSides = r.countEdgesForPipe;
     d.bendSegments = r.countBendSegments;
     d.valvesAsBow = r.showValvesAsBow != 0;
+    return d;
 }
 
 } // namespace tv

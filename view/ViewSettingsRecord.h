@@ -1,6 +1,7 @@
 #pragma once
 // The settings record as the view and the element drawing read it.
 
+#include "geometry/elements/ElementSettings.h"
 #include "view/ViewSettings.h"
 
 class TarvexVSetting;
@@ -8,8 +9,8 @@ class TarvexVSetting;
 namespace tv {
 
 ViewSettings ViewSettingsFromRecord(const TarvexVSetting& record);
-// Copies line width, side and bend counts and the valve style into the
-// process-wide element drawing settings.
-void ApplyElementDrawSettings(const TarvexVSetting& record);
+// Line width, side and bend counts and the valve style of the record, for a
+// document's element drawing settings.
+ElementDrawSettings ElementDrawSettingsFromRecord(const TarvexVSetting& record);
 
 } // namespace tv

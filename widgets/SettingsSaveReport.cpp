@@ -38,9 +38,12 @@ QString SettingsSaveMessage(const tv::SettingsSaveResult& result)
     return QString();
 }
 
-void StoreSettingsAndReport(QWidget* parent) { Report(parent, tv::storeSettings()); }
+void StoreSettingsAndReport(QWidget* parent, tv::AppSettings& settings) { Report(parent, settings.Store()); }
 
-void RemoveSettingsBranchAndReport(QWidget* parent) { Report(parent, tv::removeSettingsBranch()); }
+void RemoveSettingsBranchAndReport(QWidget* parent, tv::AppSettings& settings)
+{
+    Report(parent, settings.RemoveBranch());
+}
 
 void ShowSavedFileWarning(QWidget* parent, const QString& text)
 {

@@ -1,10 +1,10 @@
 #pragma once
-// Saving the settings from the viewer: the process-wide record is stored, and
+// Saving the settings from the viewer: the application's settings are stored, and
 // when the file could not be written the user is told, once per kind of
 // failure in a run (the change stays in effect for the run either way). The
 // saved show/hide state's warnings are shown the same way.
 
-#include "app/settings/SettingsSession.h"
+#include "app/settings/AppSettings.h"
 
 #include <QString>
 
@@ -16,9 +16,9 @@ class QWidget;
 QString SettingsSaveMessage(const tv::SettingsSaveResult& result);
 
 // Stores the settings and shows SettingsSaveMessage for the first failure of its kind.
-void StoreSettingsAndReport(QWidget* parent);
+void StoreSettingsAndReport(QWidget* parent, tv::AppSettings& settings);
 // The same for "Remove all registry branch".
-void RemoveSettingsBranchAndReport(QWidget* parent);
+void RemoveSettingsBranchAndReport(QWidget* parent, tv::AppSettings& settings);
 
 // Shows `text` through SavedFileWarningHook (nothing for an empty text).
 void ShowSavedFileWarning(QWidget* parent, const QString& text);

@@ -5,7 +5,7 @@
 #include "app/StressCommand.h"
 #include "app/cli/RenderOptions.h"
 #include "app/renderer/HeadlessGl.h"
-#include "app/settings/SettingsSession.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/TarvexVSetting.h"
 #include "export/image/ImageFormats.h"
 #include "model/ResultStatusText.h"
@@ -127,16 +127,17 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
 
     // The stored settings, as the viewer starts with them.
     StreamSink settingsSink(err, program + ": warning: ");
-    loadSettings(&settingsSink);
+    AppSettings settings;
+    settings.Load(&settingsSink);
 
-    CTarvexVDoc doc;
+    CTarvexVDoc doc(settings);
     StreamSink loadSink(err, program + ": " + options.resultsFile + ": ");
     doc.SetMessageSink(&loadSink);
     QLocale::setDefault(QLocale(options.russian ? QLocale::Russian : QLocale::English));
     doc.SetLanguage(options.russian ? 2 : 1);
 
     CTarvexView view(&doc);
-    const std::unique_ptr<ModelScene> scene = AttachModelScene(view, doc.Model(), doc.Display(), TarvexVSetting::Get());
+    const std::unique_ptr<ModelScene> scene = AttachModelScene(view, doc.Model(), doc.Display(), settings.Record());
     // The scene recomputes what the view asks before the view hears of the model.
     QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&scene] { scene->Refresh(); });
     QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&scene] { scene->Refresh(); });

@@ -54,11 +54,4 @@ private:
     std::set<SettingsSaveResult::Status> told_;
 };
 
-// The process-wide record and fonts with the session of settingsFilePath()
-// (a new session when that path changed). Loading never stops the start-up:
-// problems are shown through `sink`.
-void loadSettings(MessageSink* sink);
-SettingsSaveResult storeSettings();
-SettingsSaveResult removeSettingsBranch();
-
 } // namespace tv

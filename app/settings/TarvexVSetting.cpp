@@ -104,18 +104,6 @@ TarvexVFonts::TarvexVFonts()
     information.height = -13;
 }
 
-TarvexVFonts& TarvexVFonts::Get()
-{
-    static TarvexVFonts fonts;
-    return fonts;
-}
-
-TarvexVSetting& TarvexVSetting::Get()
-{
-    static TarvexVSetting setting;
-    return setting;
-}
-
 void TarvexVSetting::SaveItem(const ModelSaveItem& item)
 {
     // Copied first: `item` may be one of the stored items.

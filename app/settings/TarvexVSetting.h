@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide settings record, the three font records stored with it, and
+// The settings record, the three font records stored with it, and
 // the per-model saved items. Plain C++: the core reads these too.
 
 #include "app/settings/SettingsStore.h"
@@ -64,7 +64,6 @@ struct SettingFont {
 // The three font records: text annotations, dimensions, information window.
 struct TarvexVFonts {
     TarvexVFonts();
-    static TarvexVFonts& Get();  // the process-wide records
 
     SettingFont text;
     SettingFont dimension;
@@ -84,9 +83,6 @@ public:
     virtual ~TarvexVSetting() = default;
     TarvexVSetting(const TarvexVSetting&) = default;
     TarvexVSetting& operator=(const TarvexVSetting&) = default;
-
-    // The process-wide record, created with its defaults on first use.
-    static TarvexVSetting& Get();
 
     // Fills the record and the fonts from the store. A value that is missing or
     // of the wrong type keeps its default. An exception on the way is shown

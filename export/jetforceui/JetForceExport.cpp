@@ -1,7 +1,7 @@
 #include "export/jetforceui/JetForceExport.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
 #include "fileio/AtomicFile.h"
@@ -26,9 +26,10 @@ QString Text(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-JetForceExport::JetForceExport(CTarvexView& v, QWidget* w) : QObject(w), view(v), window(w)
+JetForceExport::JetForceExport(CTarvexView& v, const AppSettings& settings, QWidget* w)
+    : QObject(w), view(v), window(w)
 {
-    storedModulePath = [] { return QString::fromStdString(TarvexVSetting::Get().zeltModulePath); };
+    storedModulePath = [&settings] { return QString::fromStdString(settings.Record().zeltModulePath); };
     programFolder = QCoreApplication::applicationDirPath();
     temporaryFolder = QDir::tempPath();
     runDialog = [](NodeParametersDlg& d) { return d.exec(); };

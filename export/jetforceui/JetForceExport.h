@@ -19,10 +19,13 @@ class QWidget;
 
 namespace tv {
 
+class AppSettings;
+
 class JetForceExport : public QObject {
     Q_OBJECT
 public:
-    JetForceExport(CTarvexView& view, QWidget* window);
+    // The module's path comes from `settings`, which must outlive the export.
+    JetForceExport(CTarvexView& view, const AppSettings& settings, QWidget* window);
     ~JetForceExport() override;
 
     // The view's mode changed: the statistics window opens with the Select

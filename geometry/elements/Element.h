@@ -9,6 +9,7 @@
 
 #include "geometry/ICapSupportInterface.h"
 #include "geometry/Vec3.h"
+#include "geometry/elements/ElementSettings.h"
 #include "geometry/mesh/ElementMesh.h"
 #include "geometry/mesh/MeshBuilders.h"
 
@@ -110,15 +111,17 @@ public:
 
     // --- pictures gathered for the drawing pass and the result displays ---
     // The line model's picture (the render layer's element line drawing with
-    // colourMode off) as segments of `batch`, in `colour` where that drawing
-    // keeps the current colour. False, with nothing added, for the kinds that
-    // need more than plain lines and points (stipples, spheres, bitmaps), and,
-    // without `view`, for those whose outline follows the view direction: the
-    // line drawing draws those. A bend leaves out ring centres within
-    // `tolerance` (model units) of its chords. `mesh`, when given, is the
-    // element's mesh made before (it is made here otherwise).
-    bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance = 0.0f,
-                    const tv::ScreenProjection* view = nullptr, const tv::ElementMesh* mesh = nullptr) const;
+    // colourMode off, in the line width of `draw`) as segments of `batch`, in
+    // `colour` where that drawing keeps the current colour. False, with nothing
+    // added, for the kinds that need more than plain lines and points
+    // (stipples, spheres, bitmaps), and, without `view`, for those whose
+    // outline follows the view direction: the line drawing draws those. A bend
+    // leaves out ring centres within `tolerance` (model units) of its chords.
+    // `mesh`, when given, is the element's mesh made before (it is made here
+    // otherwise).
+    bool AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::ElementDrawSettings& draw, bool teeMarks,
+                    float tolerance = 0.0f, const tv::ScreenProjection* view = nullptr,
+                    const tv::ElementMesh* mesh = nullptr) const;
     // The centre line of a shown element as one-pixel segments in the colour its
     // solid picture starts with (the highlight colour when highlighted): a bend's
     // ring centres (within `tolerance` of their chords), the others from start

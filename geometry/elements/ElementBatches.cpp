@@ -35,7 +35,8 @@ void Element::AppendCentreLine(tv::LineBatch& batch, float tolerance) const
     }
 }
 
-bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMarks, float tolerance,
+bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::ElementDrawSettings& draw,
+                         bool teeMarks, float tolerance,
                          const tv::ScreenProjection* view, const tv::ElementMesh* madeMesh) const
 {
     if (!shown || type == tv::kBranchEnd)
@@ -60,7 +61,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, bool teeMa
     }
 
     // Width and colour follow DrawLine without the result colours.
-    const float base = tv::elementDrawSettings().lineWidth;
+    const float base = draw.lineWidth;
     float width = base;
     if (marked || highlight == 1)
         width *= 2.0f;

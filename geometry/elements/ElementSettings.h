@@ -1,7 +1,8 @@
 #pragma once
 // What the element family takes from the program settings. The settings record
-// lives elsewhere; whoever owns it copies the values in here (on start-up and
-// whenever the settings are applied), so the geometry stays free of it.
+// lives elsewhere; each document keeps its own copy of these values with its
+// display state and hands it to the element operations, batches and painters,
+// so the geometry stays free of the record and two documents never share one.
 
 namespace tv {
 
@@ -11,8 +12,5 @@ struct ElementDrawSettings {
     int bendSegments = 18;      // bend approximation setting
     bool valvesAsBow = false;   // "Show valves as bow"
 };
-
-// The one process-wide copy the element operations read.
-ElementDrawSettings& elementDrawSettings();
 
 } // namespace tv

@@ -1,7 +1,5 @@
 #include "geometry/elements/ValvE.h"
 
-#include "geometry/elements/ElementSettings.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -56,7 +54,7 @@ void ValvE::SetResultText(std::string_view text)
 void ValvE::SetMeshDetail(int sides)
 {
     if (firstFlangeRadius == secondFlangeRadius)
-        bow = tv::elementDrawSettings().valvesAsBow ? 1 : 0;
+        bow = bowStyle;
     Element::SetMeshDetail(sides);
 }
 

@@ -18,7 +18,12 @@ public:
     float GetSizeMeasure() const override;
     float GetAxialLength() const override { return length; }
     void SetValveSize(float r1, float r2, float length) override;
+    // A valve with equal flanges takes the bow style chosen last (SetBowStyle)
+    // when its mesh detail is set, and keeps it until the detail is set again.
     void SetMeshDetail(int sides) override;
+    // Whether a valve with equal flanges is made as a bow tie from the next
+    // SetMeshDetail on.
+    void SetBowStyle(bool asBow) { bowStyle = asBow ? 1 : 0; }
     void GrowRadius() override;
     void ShrinkRadius() override;
 
@@ -55,6 +60,7 @@ private:
     float secondFlangeRadius = 0.0f;
     float length = 0.0f;
     std::uint8_t bow = 0;
+    std::uint8_t bowStyle = 0;
     std::uint8_t actuatorMissing = 0;
 
 };

@@ -229,14 +229,14 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
 
 namespace tv::render {
 
-void DrawElementLine(const Element& e, bool colourMode, bool teeMarks)
+void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool colourMode, bool teeMarks)
 {
     const std::int16_t type = e.Type();
     const Vec3& start = e.Start();
     const Vec3& direction = e.Direction();
     if (!e.shown || type == tv::kBranchEnd)
         return;
-    const float base = tv::elementDrawSettings().lineWidth;
+    const float base = draw.lineWidth;
     GLfloat saved = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &saved);
     float width = base;

@@ -6,7 +6,6 @@
 
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
-#include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/FlexE.h"
 #include "geometry/elements/RigdE.h"
 #include "geometry/elements/ValvE.h"
@@ -137,9 +136,8 @@ void DrawFlexible(const FlexE& flex)
 
 // `fewest`: the valve is thinner than a pixel on screen, where its ball and
 // hand wheel need no more than six facets.
-void DrawValveBodyAndActuator(const ValvE& valve, bool fewest)
+void DrawValveBodyAndActuator(const ValvE& valve, const tv::ElementDrawSettings& set, bool fewest)
 {
-    const tv::ElementDrawSettings& set = tv::elementDrawSettings();
     const float r = valve.GetRadius();
     const float length = valve.GetLength();
     const Vec3 M = valve.Start() + valve.Direction() * (0.5f * length);
@@ -194,7 +192,7 @@ void DrawValveBodyAndActuator(const ValvE& valve, bool fewest)
     glEnableClientState(GL_COLOR_ARRAY);
 }
 
-void DrawValve(const ValvE& valve, int sides, bool subPixel)
+void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int sides, bool subPixel)
 {
     if (!valve.IsDrawn())
         return;
@@ -216,7 +214,7 @@ void DrawValve(const ValvE& valve, int sides, bool subPixel)
     const bool actuatorZero = a.x == 0.0f && a.y == 0.0f && a.z == 0.0f;
     if (valve.IsBow() && actuatorZero && !valve.ActuatorMissing())
         return;
-    DrawValveBodyAndActuator(valve, subPixel);
+    DrawValveBodyAndActuator(valve, draw, subPixel);
 }
 
 void DrawColdSpring(const Element& e, int sides)
@@ -246,7 +244,8 @@ Vec3 EndDirectionOf(const BendE& bend)
 
 namespace tv::render {
 
-void DrawElement(const Element& e, bool caps, int sides, const Element* previous, const Element* next, bool subPixel)
+void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, int sides, const Element* previous,
+                 const Element* next, bool subPixel)
 {
     const Vec3& d = e.Direction();
     switch (e.Type()) {
@@ -276,7 +275,7 @@ void DrawElement(const Element& e, bool caps, int sides, const Element* previous
         return;
     case kValve:
         if (e.shown)
-            DrawValve(static_cast<const ValvE&>(e), sides, subPixel);
+            DrawValve(static_cast<const ValvE&>(e), draw, sides, subPixel);
         return;
     case kExpansionJoint: {
         if (!e.shown)

@@ -8,7 +8,6 @@
 #include "document/CTarvexVDoc.h"
 #include "app/DisplacementDlg.h"
 #include "app/ResultCommands.h"
-#include "geometry/elements/ElementSettings.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
@@ -134,7 +133,6 @@ protected:
     void SetUp() override
     {
         russian = tv::russianTexts();
-        drawSettings = tv::elementDrawSettings();
         tv::setRussianTexts(false);
         const QString path = dir.filePath("sample.bin");
         const auto bytes = tvw::samplePlantBytes();
@@ -152,9 +150,6 @@ protected:
     void TearDown() override
     {
         frame.reset();
-        // The main window copies the settings into the element drawing; later
-        // tests draw with the defaults.
-        tv::elementDrawSettings() = drawSettings;
         tv::setRussianTexts(russian);
     }
 
@@ -164,7 +159,6 @@ protected:
     std::unique_ptr<CMainFrame> frame;
     ResultCommands* commands = nullptr;
     bool russian = false;
-    tv::ElementDrawSettings drawSettings;
 };
 
 } // namespace

@@ -12,16 +12,15 @@
 TEST(THSettingDlg, FramesTheWrongWayRoundKeepTheDialogOpen)
 {
     std::vector<QString> messages;
-    auto saved = THSettingDlg::MessageHook();
-    THSettingDlg::MessageHook() = [&](QWidget*, const QString& text, const QString& caption) {
-        messages.push_back(caption + ": " + text);
-    };
     TimeHistoryChoice initial;
     initial.first = 1;
     initial.last = 3;
     initial.step = 2;
     initial.loop = true;
     THSettingDlg dlg({"a", "b", "c", "d"}, initial);
+    dlg.warn = [&](QWidget*, const QString& text, const QString& caption) {
+        messages.push_back(caption + ": " + text);
+    };
     EXPECT_EQ(dlg.FromList()->currentRow(), 1);
     EXPECT_EQ(dlg.ToList()->currentRow(), 3);
     EXPECT_EQ(dlg.StepBox()->value(), 2);
@@ -45,7 +44,6 @@ TEST(THSettingDlg, FramesTheWrongWayRoundKeepTheDialogOpen)
     EXPECT_EQ(dlg.result(), THSettingDlg::SaveInFile);
     dlg.StepBox()->setValue(20000);
     EXPECT_EQ(dlg.Choice().step, 9999);
-    THSettingDlg::MessageHook() = saved;
 }
 
 TEST(AnimationDlg, ValuesStayInTheirRanges)

@@ -4,7 +4,7 @@
 #include "document/CTarvexVDoc.h"
 #include "widgets/SettingsSaveReport.h"
 #include "app/settings/RegFileStore.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "text/TextLanguage.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -34,16 +34,13 @@ protected:
     {
         saved = SavedFileWarningHook();
         SavedFileWarningHook() = [this](QWidget*, const QString& text) { shown << text; };
-        savedSetting = TarvexVSetting::Get();
     }
     void TearDown() override
     {
         SavedFileWarningHook() = saved;
-        TarvexVSetting::Get() = savedSetting;
         tv::setRussianTexts(false);
     }
     std::function<void(QWidget*, const QString&)> saved;
-    TarvexVSetting savedSetting;
     QStringList shown;
     QTemporaryDir dir;
 };
@@ -82,15 +79,16 @@ TEST_F(SavedFileWarnings, SettingsThatCannotBeSavedAreToldOnce)
         const std::string path = c.make(folder.path().toStdString());
         const std::string before = readAll(path);
         tvtest::ScopedEnv file(tv::kSettingsFileVariable, path.c_str());
-        TarvexVSetting::Get().rotateAngle = 3;
-        StoreSettingsAndReport(nullptr);
-        TarvexVSetting::Get().rotateAngle = 4;
-        StoreSettingsAndReport(nullptr);
+        tv::AppSettings settings;
+        settings.Record().rotateAngle = 3;
+        StoreSettingsAndReport(nullptr, settings);
+        settings.Record().rotateAngle = 4;
+        StoreSettingsAndReport(nullptr, settings);
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.expected))) << shown[0].toStdString();
         if (c.contentKept)
             EXPECT_EQ(readAll(path), before) << c.what;
-        EXPECT_EQ(TarvexVSetting::Get().rotateAngle, 4) << "the change stays for the run";
+        EXPECT_EQ(settings.Record().rotateAngle, 4) << "the change stays for the run";
     }
 }
 

@@ -28,13 +28,9 @@ class SettingDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSetting = TarvexVSetting::Get();
-        savedFonts = TarvexVFonts::Get();
-        savedHooks = SettingDialog::DefaultHooks();
         savedRussian = tv::russianTexts();
         tv::setRussianTexts(false);
         std::remove(tv::settingsFilePath().c_str());
-        SettingDialog::Hooks& hooks = SettingDialog::DefaultHooks();
         hooks.message = [this](QWidget*, const QString& text) { messages << text; };
         hooks.pickColor = [this](QWidget*) -> std::optional<QColor> { return pickedColor; };
         hooks.pickModule = [](QWidget*, const QString&) { return QString("/opt/zelt/Zelt.exe"); };
@@ -48,9 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        TarvexVSetting::Get() = savedSetting;
-        TarvexVFonts::Get() = savedFonts;
-        SettingDialog::DefaultHooks() = savedHooks;
         tv::setRussianTexts(savedRussian);
         std::remove(tv::settingsFilePath().c_str());
     }
@@ -66,9 +59,12 @@ protected:
     static void setText(QWidget& d, const char* name, const QString& t) { child<QLineEdit>(d, name)->setText(t); }
     static void click(QWidget& d, const char* name) { child<QAbstractButton>(d, name)->click(); }
 
-    TarvexVSetting savedSetting;
-    TarvexVFonts savedFonts;
-    SettingDialog::Hooks savedHooks;
+    // The settings the Settings command edits and stores (the file is removed
+    // around each test).
+    tv::AppSettings settings;
+    // The dialogs' platform dialogs: recorded messages and fixed choices.
+    SettingDialog::Hooks hooks;
+    QRect geometry;
     bool savedRussian = false;
     QStringList messages;
     std::optional<QColor> pickedColor;
@@ -107,7 +103,7 @@ TEST_F(SettingDialogTest, ShowsTheRecordAndTheContext)
     ctx.frameText = true;
     TarvexVFonts fonts;
     fonts.dimension.backgroundColor = MakeRgb(1, 2, 3);
-    SettingDialog d(sampleSetting(), fonts, ctx);
+    SettingDialog d(sampleSetting(), fonts, ctx, nullptr, hooks);
 
     EXPECT_EQ(child<QComboBox>(d, "rotateAngle")->currentIndex(), 6);
     EXPECT_EQ(child<QComboBox>(d, "rotateAngle")->itemText(0), "  1 degree");
@@ -138,7 +134,7 @@ TEST_F(SettingDialogTest, ShowsTheRecordAndTheContext)
 TEST_F(SettingDialogTest, AxisLabelCorrectionOnlyInGdiMode)
 {
     TarvexVSetting s;
-    SettingDialog d(s, TarvexVFonts(), SettingDialogContext());
+    SettingDialog d(s, TarvexVFonts(), SettingDialogContext(), nullptr, hooks);
     auto* draw = child<QComboBox>(d, "drawMode");
     auto* axis = child<QCheckBox>(d, "correctAxisLabels");
     EXPECT_FALSE(axis->isEnabled());
@@ -152,7 +148,7 @@ TEST_F(SettingDialogTest, OkCommitsTheFields)
 {
     SettingDialogContext ctx;
     ctx.hasDimensions = true;
-    SettingDialog d(TarvexVSetting(), TarvexVFonts(), ctx);
+    SettingDialog d(TarvexVSetting(), TarvexVFonts(), ctx, nullptr, hooks);
     child<QComboBox>(d, "rotateAngle")->setCurrentIndex(9);
     child<QComboBox>(d, "defaultView")->setCurrentIndex(0);
     child<QCheckBox>(d, "valvesAsBow")->setChecked(false);
@@ -218,7 +214,7 @@ TEST_F(SettingDialogTest, LowestAndHighestValuesSaveAndComeBack)
             << range->valueName << " has no case";
     for (const Case& c : cases) {
         for (const int typed : {c.range->lowest, c.range->highest}) {
-            SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext()};
+            SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext(), nullptr, hooks};
             if (c.field)
                 setText(d, c.field, QString::number(typed));
             else
@@ -261,7 +257,7 @@ TEST_F(SettingDialogTest, OutOfRangeValuesKeepTheDialogOpen)
     };
     for (const auto& c : cases) {
         messages.clear();
-        SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext()};
+        SettingDialog d{TarvexVSetting(), TarvexVFonts(), SettingDialogContext(), nullptr, hooks};
         setText(d, c.field, c.typed);
         click(d, "apply");
         EXPECT_NE(d.result(), QDialog::Accepted) << c.field << " " << c.typed;
@@ -275,7 +271,7 @@ TEST_F(SettingDialogTest, SetDefaultSettingChangesTheFieldsNotTheRecord)
     SettingDialogContext ctx;
     ctx.defaultPipeRadius = 80;
     const TarvexVSetting original = sampleSetting();
-    SettingDialog d(original, TarvexVFonts(), ctx);
+    SettingDialog d(original, TarvexVFonts(), ctx, nullptr, hooks);
     setText(d, "radius", "5");
     child<QComboBox>(d, "rotateAngle")->setCurrentIndex(0);
     child<QComboBox>(d, "drawMode")->setCurrentIndex(0);
@@ -336,7 +332,7 @@ TEST_F(SettingDialogTest, RestartMessageOnlyWhenTheDrawModeChanges)
         s.drawType = c.drawType;
         SettingDialogContext ctx;
         ctx.language = c.language;
-        SettingDialog d(s, TarvexVFonts(), ctx);
+        SettingDialog d(s, TarvexVFonts(), ctx, nullptr, hooks);
         child<QComboBox>(d, "drawMode")->setCurrentIndex(c.chosen);
         if (c.changeColours) {
             setText(d, "backgroundRed", "1");
@@ -354,7 +350,7 @@ TEST_F(SettingDialogTest, RussianTexts)
     tv::setRussianTexts(true);
     SettingDialogContext ctx;
     ctx.hasDimensions = true;
-    SettingDialog d(TarvexVSetting(), TarvexVFonts(), ctx);
+    SettingDialog d(TarvexVSetting(), TarvexVFonts(), ctx, nullptr, hooks);
     auto* rotate = child<QComboBox>(d, "rotateAngle");
     EXPECT_EQ(rotate->itemText(0), QString::fromUtf8("  1 градус"));
     EXPECT_EQ(rotate->itemText(1), QString::fromUtf8("  2 градуса"));
@@ -374,7 +370,7 @@ TEST_F(SettingDialogTest, RussianTexts)
     EXPECT_EQ(colour->Color(), QColor(5, 6, 7));
 
     tv::setRussianTexts(false);
-    SettingDialog english(TarvexVSetting(), TarvexVFonts(), ctx);
+    SettingDialog english(TarvexVSetting(), TarvexVFonts(), ctx, nullptr, hooks);
     for (QAction* a : child<ColorMenuButton>(english, "dimensionColor")->menu()->actions())
         EXPECT_TRUE(a->text().startsWith('#')) << a->text().toStdString();
 }
@@ -398,7 +394,7 @@ void whenDialogOpens(std::function<void(SettingDialog&)> act)
 
 TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
 {
-    TarvexVSetting::Get() = TarvexVSetting();
+    settings.Record() = TarvexVSetting();
     int commits = 0;
     SettingDialogContext ctx;
     whenDialogOpens([](SettingDialog& d) {
@@ -411,10 +407,11 @@ TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
             again.findChild<QPushButton*>("cancel")->click();
         });
     });
-    EXPECT_TRUE(RunSettingsCommand(nullptr, ctx, [&](const SettingDialogContext&) { ++commits; }));
+    EXPECT_TRUE(
+        RunSettingsCommand(nullptr, settings, ctx, geometry, hooks, [&](const SettingDialogContext&) { ++commits; }));
     EXPECT_EQ(commits, 1);
-    EXPECT_EQ(TarvexVSetting::Get().countEdgesForPipe, 100);
-    EXPECT_EQ(TarvexVSetting::Get().countBendSegments, 18);
+    EXPECT_EQ(settings.Record().countEdgesForPipe, 100);
+    EXPECT_EQ(settings.Record().countBendSegments, 18);
 
     // The committed record was stored.
     tv::RegFileStore store(tv::settingsFilePath());
@@ -423,7 +420,7 @@ TEST_F(SettingDialogTest, ApplyCommitsStoresAndOpensTheDialogAgain)
 
 TEST_F(SettingDialogTest, RemoveAllRegistryBranchClosesAsCancelled)
 {
-    TarvexVSetting::Get() = sampleSetting();
+    settings.Record() = sampleSetting();
     SettingDialogContext ctx;
     bool removed = false;
     whenDialogOpens([&](SettingDialog& d) {
@@ -432,8 +429,8 @@ TEST_F(SettingDialogTest, RemoveAllRegistryBranchClosesAsCancelled)
         d.findChild<QToolButton*>("setDefault")->menu()->actions().first()->trigger();
         removed = d.BranchRemoved();
     });
-    EXPECT_FALSE(RunSettingsCommand(nullptr, ctx));
+    EXPECT_FALSE(RunSettingsCommand(nullptr, settings, ctx, geometry, hooks));
     EXPECT_TRUE(removed);
     EXPECT_FALSE(tv::RegFileStore(tv::settingsFilePath()).keyExists(TarvexVSetting::kKey));
-    EXPECT_EQ(TarvexVSetting::Get().countEdgesForPipe, 120);  // the record is unchanged
+    EXPECT_EQ(settings.Record().countEdgesForPipe, 120);  // the record is unchanged
 }

@@ -6,11 +6,10 @@
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/HelpGuide.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "commands/Command.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/CModel.h"
 #include "model/Painting.h"
 #include "geometry/supports/SupportBase.h"
@@ -84,13 +83,9 @@ protected:
     {
         // The toolbar layout and the theme are kept in the framework profile.
         QSettings("BRL", "TarvexV_v_5_0_B89").clear();
-        drawSettings = tv::elementDrawSettings();
-        language = TarvexVSetting::Get().language;
     }
     void TearDown() override
     {
-        tv::elementDrawSettings() = drawSettings;
-        TarvexVSetting::Get().language = language;
         tv::setRussianTexts(false);
         QSettings("BRL", "TarvexV_v_5_0_B89").clear();
     }
@@ -109,8 +104,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    tv::ElementDrawSettings drawSettings;
-    int language = 1;
 };
 
 } // namespace
@@ -182,7 +175,7 @@ TEST_F(MainFrameCommands, MenusComeInTheirOrderAndSwitchLanguageAtRunTime)
     for (int round = 0; round < 2; ++round) {
         frame.SetLanguage(2);
         EXPECT_TRUE(tv::russianTexts());
-        EXPECT_EQ(TarvexVSetting::Get().language, 2) << "the choice is stored in the settings";
+        EXPECT_EQ(doc.Settings().Record().language, 2) << "the choice is stored in the settings";
         EXPECT_EQ(Titles(frame.menuBar()->actions()), russian);
         EXPECT_EQ(frame.ToolBars()[0]->windowTitle(), QString::fromUtf8("Стандартный"));
         EXPECT_TRUE(frame.CommandAction(cmd::LanguageRussian)->isChecked());
@@ -199,7 +192,7 @@ TEST_F(MainFrameCommands, MenusComeInTheirOrderAndSwitchLanguageAtRunTime)
         EXPECT_NE(FindEntry(TopMenu(frame, 6), "Язык/Language"), nullptr);
 
         frame.SetLanguage(1);
-        EXPECT_EQ(TarvexVSetting::Get().language, 1);
+        EXPECT_EQ(doc.Settings().Record().language, 1);
         EXPECT_EQ(Titles(frame.menuBar()->actions()), english);
         EXPECT_EQ(frame.ToolBars()[0]->windowTitle(), "Standard");
         EXPECT_TRUE(frame.CommandAction(cmd::LanguageEnglish)->isChecked());

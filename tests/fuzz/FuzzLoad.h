@@ -28,7 +28,7 @@ inline void drawBatches(const CModel& model)
     for (std::int32_t i = 0; i < model.ElementCount(); ++i)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
             if (e) {
-                e->AppendLine(lines, tv::Rgb{1, 0, 0}, true);
+                e->AppendLine(lines, tv::Rgb{1, 0, 0}, tv::ElementDrawSettings(), true);
                 e->AppendSolid(solids, true, 8);
             }
 }

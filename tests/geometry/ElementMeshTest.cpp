@@ -1,6 +1,5 @@
 // Ring layouts, index counts, colours and types of every element kind's mesh.
 
-#include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/Elements.h"
 #include "tests/geometry/MeshChecks.h"
 
@@ -270,15 +269,13 @@ TEST(TubeMeshTest, EccentricReducerShorterThanItsStepBuildsFlat)
     EXPECT_TRUE(MeshIsSound(r.MakeMesh(), false));
 }
 
-TEST(ValveMeshTest, BowTieWaistAndSettingCapturedAtBuild)
+TEST(ValveMeshTest, BowTieWaistAndStyleCapturedAtBuild)
 {
-    tv::ElementDrawSettings& set = tv::elementDrawSettings();
-    const bool saved = set.valvesAsBow;
-    set.valvesAsBow = true;
     ValvE v(Vec3(), kAlongX);
     v.SetValveSize(1.0f, 1.0f, 3.0f);
+    v.SetBowStyle(true);
     v.SetMeshDetail(8);
-    set.valvesAsBow = saved;
+    v.SetBowStyle(false);
     EXPECT_TRUE(v.IsBow());
     for (int k = 9; k < 18; ++k)
         EXPECT_NEAR(std::hypot(v.MakeMesh().Vertex(k).y, v.MakeMesh().Vertex(k).z), 0.01f, 1e-6f);

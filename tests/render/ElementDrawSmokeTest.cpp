@@ -109,7 +109,7 @@ TEST_F(ElementDrawSmokeTest, SolidDrawingOfEveryKind)
 {
     auto list = Row(36, 18);
     for (const auto& e : list)
-        tv::render::DrawElement(*e, true, 36, nullptr, nullptr);
+        tv::render::DrawElement(*e, tv::ElementDrawSettings(), true, 36, nullptr, nullptr);
     glFinish();
     const QImage img = target->toImage();
     for (std::size_t k = 0; k < list.size(); ++k)
@@ -124,7 +124,7 @@ TEST_F(ElementDrawSmokeTest, LineModelDeformedLinesAndAxes)
     for (const auto& e : list) {
         e->teeSize = 3.0f;
         e->AddTeeCode(tv::kTeeAtStart);
-        tv::render::DrawElementLine(*e, true, true);
+        tv::render::DrawElementLine(*e, tv::ElementDrawSettings(), true, true);
         tv::render::DrawDeformedLine(*e, Vec3(0, 0.2f, 0), Vec3(0, -0.2f, 0), false);
         e->axesShown = 1;
         tv::render::DrawLocalAxes(*e, 0);

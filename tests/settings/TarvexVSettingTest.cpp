@@ -2,6 +2,7 @@
 // what a damaged store still gives.
 
 #include "app/settings/RegFileStore.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/SettingsSession.h"
 #include "app/settings/TarvexVSetting.h"
 #include "tests/settings/SettingsTestSupport.h"
@@ -114,12 +115,6 @@ TEST(TarvexVSetting, Defaults)
     EXPECT_EQ(f.dimension.backgroundColor, 238u);
     EXPECT_EQ(f.information.faceName, "Courier New");
     EXPECT_EQ(f.information.height, -13);
-}
-
-TEST(TarvexVSetting, OneProcessWideInstance)
-{
-    EXPECT_EQ(&TarvexVSetting::Get(), &TarvexVSetting::Get());
-    EXPECT_EQ(&TarvexVFonts::Get(), &TarvexVFonts::Get());
 }
 
 // One stored value and what the record makes of it.
@@ -602,20 +597,21 @@ TEST_F(SettingsFile, RemoveAllRegistryBranch)
     EXPECT_EQ(setting.Items()[0].Name, "/m/a.bin");
 }
 
-TEST_F(SettingsFile, ProcessWideLoadAndStoreUseTheFile)
+TEST_F(SettingsFile, ApplicationSettingsLoadAndStoreUseTheFile)
 {
-    TarvexVSetting saved = TarvexVSetting::Get();
     put(kKey, "Language", RegValue::Dword(2));
-    tv::loadSettings(&sink);
-    EXPECT_EQ(TarvexVSetting::Get().language, 2);
-    TarvexVSetting::Get().rotateAngle = 2;
-    tv::storeSettings();
+    tv::AppSettings app;
+    app.Load(&sink);
+    EXPECT_EQ(app.Record().language, 2);
+    app.Record().rotateAngle = 2;
+    app.Store();
     load();
     EXPECT_EQ(setting.rotateAngle, 2);
-    tv::removeSettingsBranch();
+    app.RemoveBranch();
     load();
     EXPECT_EQ(setting.rotateAngle, 5);
-    TarvexVSetting::Get() = saved;
+    // Another application's settings start from the defaults, whatever this one holds.
+    EXPECT_EQ(tv::AppSettings().Record().rotateAngle, TarvexVSetting().rotateAngle);
 }
 
 TEST(ModelSaveItem, TimeFormat)

@@ -8,7 +8,6 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
 #include "tables/FindInResultsDlg.h"
 #include "tables/ResultViewer.h"
@@ -53,8 +52,6 @@ class ResultTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedDrawSettings = elementDrawSettings();
-        ResultViewer::ForgetSavedLayout();
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
         path = dir.filePath("sample.bin");
         tvtest::WriteBytes(path, bytes);
@@ -73,8 +70,6 @@ protected:
         if (frame)
             frame->close();
         frame.reset();
-        ResultViewer::ForgetSavedLayout();
-        elementDrawSettings() = savedDrawSettings;
     }
 
     ResultViewer* Open()
@@ -109,7 +104,6 @@ protected:
     CTarvexVDoc doc;
     std::unique_ptr<CMainFrame> frame;
     CTarvexView* view = nullptr;
-    ElementDrawSettings savedDrawSettings;
 };
 
 } // namespace
@@ -205,7 +199,7 @@ TEST_F(ResultTable, ARowSelectsItsEntryAndGlidesTheView)
     table->close();
     EXPECT_TRUE(WaitFor([&] { return doc.ResultsTable() == nullptr; }));
     EXPECT_TRUE(doc.Selection().Empty());
-    EXPECT_TRUE(ResultViewer::SavedRect().has_value());
+    EXPECT_TRUE(doc.ResultsTableLayout().window.has_value());
 }
 
 TEST_F(ResultTable, FiltersPrecisionAndRowColours)

@@ -125,12 +125,12 @@ protected:
             if (!e || e->Type() == tv::kBranchEnd)
                 continue;
             tv::LineBatch batch;
-            if (!e->AppendLine(batch, colour, true, 0.0f, &view))
+            if (!e->AppendLine(batch, colour, tv::ElementDrawSettings(), true, 0.0f, &view))
                 continue;
             batched.insert(e->Type());
             const auto direct = Capture([&] {
                 glColor3f(colour.r, colour.g, colour.b);
-                tv::render::DrawElementLine(*e, false, true);
+                tv::render::DrawElementLine(*e, tv::ElementDrawSettings(), false, true);
             });
             const auto batchedPicture = Capture([&] { tv::render::Draw(batch); });
             EXPECT_EQ(direct.size(), batchedPicture.size()) << what << ": element " << i << " kind " << e->Type();

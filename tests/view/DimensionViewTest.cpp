@@ -8,7 +8,6 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/DimensionParamDlg.h"
 #include "view/dialogs/DimsDlg.h"
-#include "geometry/elements/ElementSettings.h"
 #include "text/MessageSink.h"
 #include "model/dims/DimensionObject.h"
 #include "tools/writer/PlantBuilder.h"
@@ -84,7 +83,6 @@ class DimensionView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedDrawSettings = tv::elementDrawSettings();
         const std::vector<std::uint8_t> bytes = PlantBytes();
         path = dir.filePath("plant.bin");
         tvtest::WriteBytes(path, bytes);
@@ -110,7 +108,6 @@ protected:
         if (frame)
             frame->close();
         frame.reset();
-        tv::elementDrawSettings() = savedDrawSettings;
     }
 
     // Window position of a model point in the plane z = 0 (x right, y up).
@@ -149,7 +146,6 @@ protected:
     CTarvexVDoc doc;
     std::unique_ptr<CMainFrame> frame;
     CTarvexView* view = nullptr;
-    tv::ElementDrawSettings savedDrawSettings;
 };
 
 } // namespace

@@ -7,9 +7,8 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ElementSettings.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
 #include "tests/viewer/ViewCommandRunner.h"
@@ -60,9 +59,6 @@ class InfoView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The frame copies the settings into the process-wide element settings;
-        // later tests expect them as they were.
-        savedDrawSettings = tv::elementDrawSettings();
         const std::vector<std::uint8_t> bytes = tvtest::InfoPlant().bytes();
         path = dir.filePath("info.bin");
         tvtest::WriteBytes(path, bytes);
@@ -88,7 +84,6 @@ protected:
         if (frame)
             frame->close();
         frame.reset();
-        tv::elementDrawSettings() = savedDrawSettings;
     }
 
     // Looks at a model point from above with it in the middle of the window;
@@ -138,7 +133,6 @@ protected:
     CTarvexView* view = nullptr;
     std::vector<Opened> opened;
     bool pressGoInTable = false;
-    tv::ElementDrawSettings savedDrawSettings;
 };
 
 int GreenPixels(const QImage& image, QPoint centre, int half)
@@ -247,15 +241,15 @@ TEST_F(InfoView, DoubleClickOpensNodeOrElementInformation)
 TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
 {
     std::vector<QString> notFound;
-    FindDlg::SetNotFoundNotifier([&](QWidget*, const QString& text, const QString& caption) {
-        notFound.push_back(caption + "|" + text);
-    });
     const QPoint middle = CentreOnNode(1);
     const QImage before = view->RenderImage(QSize(view->Camera().width, view->Camera().height), true);
 
     int marked = -2, cleared = -2;
     QImage withMark;
     view->SetFindRunner([&](FindDlg& d) {
+        d.SetNotFoundNotifier([&](QWidget*, const QString& text, const QString& caption) {
+            notFound.push_back(caption + "|" + text);
+        });
         EXPECT_EQ(d.LabelEdit()->maxLength(), 8);
         d.LabelEdit()->setText("20");
         d.FindButton()->click();
@@ -272,7 +266,6 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
         return d.result();
     });
     tvtest::RunViewCommand(*view, tv::cmd::FindNode);
-    FindDlg::SetNotFoundNotifier(nullptr);
 
     EXPECT_EQ(marked, 1);
     EXPECT_EQ(cleared, -1);
@@ -281,7 +274,7 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
     EXPECT_EQ(opened[0].text, Shown(Text(tv::InfoNode, 1, -1)));
     EXPECT_EQ(notFound, (std::vector<QString>{"Search error !|Node not found", "Search error !|Node not found"}));
     EXPECT_FALSE(view->Frozen());
-    ASSERT_TRUE(FindDlg::LastPosition().has_value()) << "the dialog reopens where it was closed";
+    ASSERT_TRUE(view->FindDialogPosition().has_value()) << "the dialog reopens where it was closed";
 
     // The marked node carries a green sphere.
     EXPECT_GT(GreenPixels(withMark, middle, 12), GreenPixels(before, middle, 12) + 60);
@@ -320,10 +313,11 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     const tvtest::InfoPlant plant;
     auto model = plant.load();
     ASSERT_NE(model, nullptr);
-    InformationDlg::ForgetRects();
+    InformationDlg::Places places;
 
     {
         InformationDlg node(tv::InfoNode, *model, 1, -1, 1);
+        node.RememberPlacesIn(&places);
         EXPECT_EQ(node.windowTitle(), "Information Window");
         EXPECT_TRUE(node.Edit()->isReadOnly());
         EXPECT_FALSE(node.GoInTableButton()->isVisibleTo(&node));
@@ -340,28 +334,28 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
         node.CloseButton()->click();
         EXPECT_FALSE(node.GoToTable());
     }
-    const auto rect = InformationDlg::RememberedRect(tv::InfoNode);
+    const auto rect = places[tv::InfoNode];
     ASSERT_TRUE(rect.has_value());
     EXPECT_EQ(rect->size(), QSize(640, 420));
-    EXPECT_FALSE(InformationDlg::RememberedRect(tv::InfoElement).has_value()) << "each kind has its own";
+    EXPECT_FALSE(places[tv::InfoElement].has_value()) << "each kind has its own";
     {
         InformationDlg again(tv::InfoNode, *model, 0, -1, 2);
+        again.RememberPlacesIn(&places);
         EXPECT_EQ(again.size(), QSize(640, 420));
         EXPECT_TRUE(again.Text().startsWith(QString::fromUtf8("\t\tМетка узла : 10")));
     }
 
-    InformationDlg element(tv::InfoElement, *model, 1, 2, 1);
+    tv::AppSettings settings;
+    InformationDlg element(tv::InfoElement, *model, 1, 2, 1, nullptr, &settings);
+    element.RememberPlacesIn(&places);
     EXPECT_TRUE(element.GoInTableButton()->isVisibleTo(&element));
-    const SettingFont saved = TarvexVFonts::Get().information;
     QFont chosen("DejaVu Sans Mono");
     chosen.setPixelSize(17);
     chosen.setItalic(true);
     chosen.setWeight(QFont::Bold);
-    InformationDlg::SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
+    element.SetFontChooser([&](QWidget*, const QFont&) { return std::optional<QFont>(chosen); });
     element.FontButton()->click();
-    InformationDlg::SetFontChooser(nullptr);
-    const SettingFont now = TarvexVFonts::Get().information;
-    TarvexVFonts::Get().information = saved;
+    const SettingFont now = settings.Fonts().information;
     EXPECT_EQ(now.faceName, "DejaVu Sans Mono");
     EXPECT_EQ(now.height, -17);
     EXPECT_EQ(now.weight, 700);
@@ -370,5 +364,5 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     EXPECT_TRUE(element.Edit()->font().italic());
     element.GoInTableButton()->click();
     EXPECT_TRUE(element.GoToTable());
-    EXPECT_TRUE(InformationDlg::RememberedRect(tv::InfoElement).has_value());
+    EXPECT_TRUE(places[tv::InfoElement].has_value());
 }

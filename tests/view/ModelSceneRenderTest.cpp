@@ -9,8 +9,9 @@
 #include "document/CTarvexVDoc.h"
 #include "model/SelectElementsContainer.h"
 #include "model/CModel.h"
+#include "geometry/elements/ValvE.h"
 #include "app/SettingDialog.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"
@@ -245,7 +246,10 @@ TEST_F(PlantViewTest, QueriesDescribeTheLoadedPlant)
 TEST_F(PlantViewTest, FewerSidesAfterTheSettingsRebuildTheMeshes)
 {
     const int before = model.GetElement(0)->MakeMesh().VertexCount();
-    scene.ApplyMeshSettings(12, 10, 100.0f);
+    tv::ElementDrawSettings fewer;
+    fewer.pipeSides = 12;
+    fewer.bendSegments = 10;
+    scene.ApplyMeshSettings(fewer, 100.0f);
     EXPECT_EQ(model.SideCount(), 12);
     EXPECT_EQ(model.BendSegmentCount(), 10);
     EXPECT_LT(model.GetElement(0)->MakeMesh().VertexCount(), before);
@@ -295,6 +299,55 @@ TEST(PlantViewBlink, ValvesDisappearInTheDarkHalfOfTheirBlink)
     scene.ResetBlinkPhase();
     EXPECT_GT(valvePixels(), 5) << "blinking stopped: the valves are drawn";
     view.SetLayers(nullptr);
+}
+
+// Each document keeps its own element settings: two scenes of two models made
+// with different side counts and valve styles at the same time keep theirs, and
+// a later load of one model builds with its own.
+TEST(PlantViewSettings, TwoDocumentsKeepTheirOwnElementSettings)
+{
+    Plant p = LPlant();
+    p.branches.resize(1);
+    p.branches[0].elements = {plantPipe("20", {1, 0, 0}, 1000, "P"), plantValve("21", {1, 0, 0}, 500, "P", "V"),
+                              plantPipe("30", {1, 0, 0}, 1000, "P")};
+    const std::vector<std::uint8_t> bytes = PlantBuilder(p).bytes();
+    struct Document {
+        CModel model;
+        tv::DisplayState display;
+    };
+    Document fine, coarse;
+    fine.display.elementDraw.pipeSides = 36;
+    fine.display.elementDraw.valvesAsBow = true;
+    coarse.display.elementDraw.pipeSides = 12;
+    coarse.display.elementDraw.valvesAsBow = false;
+    auto valveOf = [](const CModel& m) -> const ValvE* {
+        for (int i = 0; i < m.ElementCount(); ++i)
+            if (m.GetElement(i)->Type() == tv::kValve)
+                return static_cast<const ValvE*>(m.GetElement(i));
+        return nullptr;
+    };
+    std::vector<std::unique_ptr<tv::ModelScene>> scenes;
+    for (Document* d : {&fine, &coarse}) {
+        tv::BinFile file(bytes);
+        ASSERT_TRUE(d->model.Load(file));
+        scenes.push_back(std::make_unique<tv::ModelScene>(d->model, &d->display));
+        scenes.back()->ApplyMeshSettings(d->display.elementDraw, d->model.DefaultRadius());
+    }
+    ASSERT_NE(valveOf(fine.model), nullptr);
+    ASSERT_NE(valveOf(coarse.model), nullptr);
+    EXPECT_TRUE(valveOf(fine.model)->IsBow());
+    EXPECT_FALSE(valveOf(coarse.model)->IsBow());
+    EXPECT_GT(fine.model.GetElement(0)->MakeMesh().VertexCount(), coarse.model.GetElement(0)->MakeMesh().VertexCount());
+
+    // A reload builds the meshes with the model's own settings again.
+    for (Document* d : {&coarse, &fine}) {
+        tv::BinFile file(bytes);
+        ASSERT_TRUE(d->model.Load(file));
+    }
+    EXPECT_TRUE(valveOf(fine.model)->IsBow());
+    EXPECT_FALSE(valveOf(coarse.model)->IsBow());
+    EXPECT_EQ(fine.model.SideCount(), 36);
+    EXPECT_EQ(coarse.model.SideCount(), 12);
 }
 
 // --- the document and the main frame ----------------------------------------------
@@ -425,14 +478,12 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     ASSERT_TRUE(doc.OpenDocument(path));
     const int vertices = doc.Model().GetElement(0)->MakeMesh().VertexCount();
 
-    TarvexVSetting& record = TarvexVSetting::Get();
-    const TarvexVSetting saved = record;
+    TarvexVSetting& record = doc.Settings().Record();
     record.countEdgesForPipe = 12;
     record.backgroundColor = MakeRgb(0, 0, 80);
     SettingDialogContext context;
     context.defaultPipeRadius = 100.0;
     frame.ApplySettings(context);
-    record = saved;
 
     EXPECT_EQ(doc.Model().SideCount(), 12);
     EXPECT_LT(doc.Model().GetElement(0)->MakeMesh().VertexCount(), vertices) << "the meshes were rebuilt";

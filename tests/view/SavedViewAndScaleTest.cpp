@@ -6,7 +6,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/dims/Dimension.h"
 #include "text/MessageSink.h"
@@ -132,7 +132,7 @@ TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
     ASSERT_TRUE(doc.OpenDocument(first));
     const std::string name = doc.FilePath().toStdString();
     tvtest::RunViewCommand(*view, tv::cmd::SaveText);
-    const ModelSaveItem* saved = TarvexVSetting::Get().FindItem(name);
+    const ModelSaveItem* saved = doc.Settings().Record().FindItem(name);
     ASSERT_NE(saved, nullptr);
     const std::string time = saved->ModifyDateTime;
     const std::string good = saved->Data;
@@ -154,7 +154,7 @@ TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
         note.clear();
         // Leaving the file saves its view, so the item is planted while another file is shown.
         ASSERT_TRUE(doc.OpenDocument(second));
-        TarvexVSetting::Get().SaveItem(ModelSaveItem(name, c.data, c.time));
+        doc.Settings().Record().SaveItem(ModelSaveItem(name, c.data, c.time));
         ASSERT_TRUE(doc.OpenDocument(first));
         EXPECT_EQ(doc.Model().ElementCount() > 0, true);
         EXPECT_EQ(!note.isEmpty(), c.noted) << note.toStdString();

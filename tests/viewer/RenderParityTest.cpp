@@ -145,11 +145,9 @@ bool Coloured(QColor c) { return c.hsvSaturation() > 128 && c.value() > 80; }
 
 TEST(RenderParity, TheRendererDrawsWhatTheViewerShows)
 {
-    // The defaults for the viewer here; the renderer reads its own new settings file.
-    const TarvexVSetting savedSetting = TarvexVSetting::Get();
+    // The viewer's document keeps the default settings; the renderer reads its
+    // own new settings file.
     const QLocale savedLocale;
-    TarvexVSetting::Get() = TarvexVSetting();
-    tv::ApplyElementDrawSettings(TarvexVSetting::Get());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
@@ -171,8 +169,6 @@ TEST(RenderParity, TheRendererDrawsWhatTheViewerShows)
         ASSERT_FALSE(rendered.back().isNull()) << c.what << ": " << said.toStdString();
         ASSERT_EQ(rendered.back().size(), QSize(kWidth, kHeight)) << c.what;
     }
-    TarvexVSetting::Get() = savedSetting;
-    tv::ApplyElementDrawSettings(savedSetting);
     QLocale::setDefault(savedLocale);
 
     const QRect whole(0, 0, kWidth, kHeight);

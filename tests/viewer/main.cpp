@@ -1,7 +1,6 @@
 // Viewer tests run inside one QApplication.
 #include "app/settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
-#include "geometry/elements/ElementSettings.h"
 #include "text/TextLanguage.h"
 
 #include <QApplication>
@@ -15,13 +14,11 @@
 
 namespace {
 
-// A main window copies the stored settings into the program-wide element
-// settings and the language flag; every test starts from the defaults again,
-// whatever ran before it.
+// A main window copies the stored language into the program-wide language
+// flag; every test starts from English again, whatever ran before it.
 class ProgramWideDefaults : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        tv::elementDrawSettings() = tv::ElementDrawSettings();
         tv::setRussianTexts(false);
         // A key press a test sends leaves its modifiers as the application's
         // keyboard state (a Shift left held stops picking). A press of a plain

@@ -8,18 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-std::optional<QPoint> lastPosition;
-
-FindDlg::Notifier& NotFoundNotifier()
-{
-    static FindDlg::Notifier notifier;
-    return notifier;
-}
-
-} // namespace
-
 FindDlg::FindDlg(Actions a, int lang, QWidget* parent) : QDialog(parent), actions(std::move(a)), language(lang)
 {
     setWindowTitle("Find Node");
@@ -57,8 +45,8 @@ void FindDlg::Run(const std::function<bool(const QString&)>& action)
     const bool english = language == 1;
     const QString text = english ? QString("Node not found") : QString::fromUtf8("Узел не найден !");
     const QString caption = english ? QString("Search error !") : QString::fromUtf8("Ошибка поиска !");
-    if (const Notifier& notifier = NotFoundNotifier())
-        notifier(this, text, caption);
+    if (notFound)
+        notFound(this, text, caption);
     else
         QMessageBox::warning(this, caption, text);
 }
@@ -67,18 +55,16 @@ void FindDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The first time beside the main window's corner, then where it was closed.
-    if (lastPosition)
-        move(*lastPosition);
+    if (remembered && *remembered)
+        move(**remembered);
     else if (parentWidget())
         move(parentWidget()->window()->pos() + QPoint(5, 92));
 }
 
 void FindDlg::done(int result)
 {
-    lastPosition = pos();
+    if (remembered)
+        *remembered = pos();
     QDialog::done(result);
 }
 
-std::optional<QPoint> FindDlg::LastPosition() { return lastPosition; }
-void FindDlg::ForgetPosition() { lastPosition.reset(); }
-void FindDlg::SetNotFoundNotifier(Notifier notifier) { NotFoundNotifier() = std::move(notifier); }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QLineEdit;
 class QPushButton;
@@ -33,13 +34,14 @@ public:
     QPushButton* ClearButton() const { return clearButton; }
     QPushButton* CancelButton() const { return cancelButton; }
 
-    // Where the dialog was last closed; none before the first time.
-    static std::optional<QPoint> LastPosition();
-    static void ForgetPosition();
+    // Where the dialog opens and where it is noted when it closes; none until
+    // one was closed (the dialog then opens beside the main window's corner).
+    // Without a place nothing is noted. Not owned.
+    void RememberPositionIn(std::optional<QPoint>* place) { remembered = place; }
 
     // How "not found" is told; tests replace it. Null restores the message box.
     using Notifier = std::function<void(QWidget*, const QString& text, const QString& caption)>;
-    static void SetNotFoundNotifier(Notifier notifier);
+    void SetNotFoundNotifier(Notifier notifier) { notFound = std::move(notifier); }
 
     void done(int result) override;
 
@@ -57,4 +59,6 @@ private:
     QPushButton* infoButton;
     QPushButton* zoomButton;
     QPushButton* clearButton;
+    std::optional<QPoint>* remembered = nullptr;
+    Notifier notFound;
 };

@@ -1,7 +1,7 @@
 #include "view/dialogs/InformationDlg.h"
 
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/TarvexVSetting.h"
+#include "app/settings/AppSettings.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
 
@@ -20,14 +20,6 @@
 
 namespace {
 
-std::array<std::optional<QRect>, 3> rects;
-
-InformationDlg::FontChooser& Chooser()
-{
-    static InformationDlg::FontChooser chooser;
-    return chooser;
-}
-
 std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 {
     bool ok = false;
@@ -40,8 +32,8 @@ std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 } // namespace
 
 InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                         QWidget* parent)
-    : QDialog(parent), kind(k)
+                         QWidget* parent, tv::AppSettings* s)
+    : QDialog(parent), kind(k), settings(s)
 {
     setWindowTitle("Information Window");
     setSizeGripEnabled(true);
@@ -79,15 +71,20 @@ InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, s
     }
 
     resize(560, 400);
-    if (kind >= 0 && kind < 3 && rects[static_cast<std::size_t>(kind)])
-        setGeometry(*rects[static_cast<std::size_t>(kind)]);
+}
+
+void InformationDlg::RememberPlacesIn(Places* p)
+{
+    places = p;
+    if (places && kind >= 0 && kind < 3 && (*places)[static_cast<std::size_t>(kind)])
+        setGeometry(*(*places)[static_cast<std::size_t>(kind)]);
 }
 
 QString InformationDlg::Text() const { return edit->toPlainText(); }
 
-QFont InformationDlg::SettingsFont()
+QFont InformationDlg::SettingsFont() const
 {
-    const SettingFont& f = TarvexVFonts::Get().information;
+    const SettingFont& f = settings ? settings->Fonts().information : TarvexVFonts().information;
     QFont font(QString::fromStdString(f.faceName));
     // The text lines up in columns: a missing face falls back to a fixed-pitch one.
     font.setStyleHint(QFont::Monospace);
@@ -109,36 +106,29 @@ void InformationDlg::ApplyFont(const QFont& font)
 
 void InformationDlg::ChooseFont()
 {
-    const FontChooser& chooser = Chooser();
-    const std::optional<QFont> chosen = chooser ? chooser(this, edit->font()) : DefaultChooser(this, edit->font());
+    const std::optional<QFont> chosen =
+        fontChooser ? fontChooser(this, edit->font()) : DefaultChooser(this, edit->font());
     if (!chosen)
         return;
-    SettingFont& f = TarvexVFonts::Get().information;
+    if (!settings) {
+        ApplyFont(*chosen);
+        return;
+    }
+    SettingFont& f = settings->Fonts().information;
     f.faceName = chosen->family().toStdString();
     // The record holds the character height in pixels, negative.
     const int pixels = chosen->pixelSize() > 0 ? chosen->pixelSize() : QFontInfo(*chosen).pixelSize();
     f.height = -std::max(1, pixels);
     f.weight = chosen->weight();
     f.italic = chosen->italic() ? 1 : 0;
-    StoreSettingsAndReport(this);
+    StoreSettingsAndReport(this, *settings);
     ApplyFont(SettingsFont());
 }
 
-std::optional<QRect> InformationDlg::RememberedRect(int k)
-{
-    if (k < 0 || k >= 3)
-        return std::nullopt;
-    return rects[static_cast<std::size_t>(k)];
-}
-
-void InformationDlg::ForgetRects() { rects = {}; }
-
-void InformationDlg::SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
-
 void InformationDlg::done(int result)
 {
-    if (kind >= 0 && kind < 3)
-        rects[static_cast<std::size_t>(kind)] = geometry();
+    if (places && kind >= 0 && kind < 3)
+        (*places)[static_cast<std::size_t>(kind)] = geometry();
     QDialog::done(result);
 }
 

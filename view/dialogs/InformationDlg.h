@@ -2,16 +2,22 @@
 // The "Information Window": the text of a node, an element or a distance in a
 // read-only monospaced field, with "Close", "Go in table >>" (element
 // information only) and "Font...". Each kind reopens where it was last closed
-// during the program run.
+// while its owner kept the places.
 
 #include <QDialog>
 #include <QFont>
+#include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class CModel;
+namespace tv {
+class AppSettings;
+}
 class QPlainTextEdit;
 class QPushButton;
 
@@ -20,9 +26,11 @@ class InformationDlg : public QDialog {
 public:
     // kind 0 node (first: the node), 1 element (first, second: its start and
     // end node), 2 distance (first: the second click, second: the first click).
-    // language 1 is English, any other value Russian.
+    // language 1 is English, any other value Russian. The font comes from
+    // `settings` and "Font..." stores the choice there; without settings the
+    // default font is used and a choice lasts as long as the window.
     InformationDlg(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, tv::AppSettings* settings = nullptr);
 
     int Kind() const { return kind; }
     // "Go in table >>" closed the window.
@@ -35,14 +43,16 @@ public:
     QPushButton* CloseButton() const { return closeButton; }
 
     // The font of the settings' information-window record.
-    static QFont SettingsFont();
-    // Where the window of a kind was last closed.
-    static std::optional<QRect> RememberedRect(int kind);
-    static void ForgetRects();
+    QFont SettingsFont() const;
+    // Where the windows of the three kinds were last closed, none before.
+    using Places = std::array<std::optional<QRect>, 3>;
+    // The window opens where `places` says for its kind and notes its place
+    // there when it closes; without places nothing is noted. Not owned.
+    void RememberPlacesIn(Places* places);
 
     // The font chooser of "Font..."; tests replace it. Null restores the dialog.
     using FontChooser = std::function<std::optional<QFont>(QWidget*, const QFont&)>;
-    static void SetFontChooser(FontChooser chooser);
+    void SetFontChooser(FontChooser chooser) { fontChooser = std::move(chooser); }
 
     void done(int result) override;
 
@@ -59,4 +69,7 @@ private:
     QPushButton* fontButton;
     QPushButton* closeButton;
     QPushButton* goButton;
+    Places* places = nullptr;
+    FontChooser fontChooser;
+    tv::AppSettings* settings;
 };

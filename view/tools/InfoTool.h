@@ -4,12 +4,12 @@
 // in the distance mode two clicks open the distance between the nodes. The node
 // or element under the cursor is marked while it moves.
 
+#include "view/dialogs/InformationDlg.h"
 #include "view/tools/ViewTool.h"
 
 #include <functional>
 
 class CTarvexView;
-class InformationDlg;
 
 namespace tv {
 
@@ -38,6 +38,7 @@ private:
     CTarvexView& view;
     bool localAxes = false;
     std::function<int(InformationDlg&)> runner;
+    InformationDlg::Places places;   // where each kind of window was last closed
 };
 
 }  // namespace tv

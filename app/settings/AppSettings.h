@@ -1,0 +1,39 @@
+#pragma once
+// The program's settings over one run: the record, the fonts and the session
+// of the settings file they come from and go back to. The application owns
+// one and hands it to its windows; the batch renderer makes its own.
+
+#include "app/settings/RegFileStore.h"
+#include "app/settings/SettingsSession.h"
+#include "app/settings/TarvexVSetting.h"
+
+#include <string>
+
+namespace tv {
+
+class AppSettings {
+public:
+    // The record and the fonts start with their defaults; Load fills them.
+    explicit AppSettings(std::string path = settingsFilePath());
+
+    TarvexVSetting& Record() { return record; }
+    const TarvexVSetting& Record() const { return record; }
+    TarvexVFonts& Fonts() { return fonts; }
+    const TarvexVFonts& Fonts() const { return fonts; }
+    const std::string& Path() const { return session.path(); }
+
+    // Reads the file. Loading never stops the start-up: problems are shown
+    // through `sink`.
+    void Load(MessageSink* sink);
+    // Writes what this run changed; a save that throws is a failed save.
+    SettingsSaveResult Store();
+    // Deletes the program's keys from the file.
+    SettingsSaveResult RemoveBranch();
+
+private:
+    TarvexVSetting record;
+    TarvexVFonts fonts;
+    SettingsSession session;
+};
+
+} // namespace tv
