@@ -43,6 +43,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -373,11 +374,19 @@ void CMainFrame::ExportDxf() { tv::RunDxfExportCommand(*view); }
 
 void CMainFrame::ExportImage() { tv::RunImageExportCommand(*view); }
 
-void CMainFrame::Print() { tv::RunPrintCommand(*view); }
+QPrinter& CMainFrame::Printer()
+{
+    // Made on first use: a printer looks for the system's print service.
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer;
+}
 
-void CMainFrame::PrintPreview() { tv::RunPrintPreviewCommand(*view); }
+void CMainFrame::Print() { tv::RunPrintCommand(*view, Printer()); }
 
-void CMainFrame::PrintSetup() { tv::RunPrintSetupCommand(view); }
+void CMainFrame::PrintPreview() { tv::RunPrintPreviewCommand(*view, Printer()); }
+
+void CMainFrame::PrintSetup() { tv::RunPrintSetupCommand(view, Printer()); }
 
 void CMainFrame::Exit() { close(); }
 

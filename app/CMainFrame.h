@@ -22,6 +22,7 @@ class CTarvexView;
 class ProgressPane;
 class ViewPortAdapter;
 class QComboBox;
+class QPrinter;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -138,6 +139,9 @@ private:
     CTarvexVDoc* doc;
     // Where the dialogs stood and what they chose, for as long as the window lives.
     DialogMemory dialogMemory;
+    // The print setup's choices, kept for the window's next prints.
+    std::unique_ptr<QPrinter> printer;
+    QPrinter& Printer();
     CTarvexView* view = nullptr;
     tv::CommandRegistry* registry = nullptr;
     std::unique_ptr<DocumentCommands> documentCommands;

@@ -59,30 +59,22 @@ bool PrintView(CTarvexView& view, QPrinter& printer)
     return painter.end();
 }
 
-QPrinter& ProgramPrinter()
+void RunPrintSetupCommand(QWidget* parent, QPrinter& printer)
 {
-    // Made on first use and kept to the end of the process: a printer must not
-    // be destroyed after the application object that its print engine uses.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    return *printer;
-}
-
-void RunPrintSetupCommand(QWidget* parent)
-{
-    QPageSetupDialog dialog(&ProgramPrinter(), parent);
+    QPageSetupDialog dialog(&printer, parent);
     dialog.exec();
 }
 
-void RunPrintCommand(CTarvexView& view)
+void RunPrintCommand(CTarvexView& view, QPrinter& printer)
 {
-    QPrintDialog dialog(&ProgramPrinter(), &view);
+    QPrintDialog dialog(&printer, &view);
     if (dialog.exec() == QDialog::Accepted)
-        PrintView(view, ProgramPrinter());
+        PrintView(view, printer);
 }
 
-void RunPrintPreviewCommand(CTarvexView& view)
+void RunPrintPreviewCommand(CTarvexView& view, QPrinter& printer)
 {
-    QPrintPreviewDialog dialog(&ProgramPrinter(), &view);
+    QPrintPreviewDialog dialog(&printer, &view);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,
                      [&view](QPrinter* printer) { PrintView(view, *printer); });
     dialog.exec();

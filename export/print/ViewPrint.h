@@ -28,12 +28,11 @@ void PaintPicture(QPainter& painter, const QImage& picture, QSizeF page);
 // could be captured, stored, loaded or printed.
 bool PrintView(CTarvexView& view, QPrinter& printer);
 
-// The program's printer: the setup dialog keeps its choices for the next print.
-QPrinter& ProgramPrinter();
-
 // The commands: printer setup, print with the print dialog, print preview.
-void RunPrintSetupCommand(QWidget* parent);
-void RunPrintCommand(CTarvexView& view);
-void RunPrintPreviewCommand(CTarvexView& view);
+// `printer` keeps the choices of the setup dialog for the next print; its
+// owner (the main window) must destroy it before the application object.
+void RunPrintSetupCommand(QWidget* parent, QPrinter& printer);
+void RunPrintCommand(CTarvexView& view, QPrinter& printer);
+void RunPrintPreviewCommand(CTarvexView& view, QPrinter& printer);
 
 } // namespace tv
