@@ -2,7 +2,7 @@
 // time history read back by ffprobe and ImageMagick, the export region, the
 // refusals and what a cancel leaves behind.
 
-#include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/MainWindowTest.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
@@ -31,11 +31,6 @@ namespace {
 
 using tvtest::WaitFor;
 
-class QuietSink : public tv::MessageSink {
-public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
 QString Output(const QString& program, const QStringList& arguments)
 {
     QProcess p;
@@ -44,20 +39,14 @@ QString Output(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class AnimationExportTest : public ::testing::Test {
+class AnimationExportTest : public tvtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        russian = tv::russianTexts();
-        tv::setRussianTexts(false);
-        const QString path = dir.filePath("sample.bin");
-        tvtest::WriteBytes(path, tvw::samplePlantBytes());
-        doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
-        frame->resize(640, 480);
-        frame->show();
-        ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
-        ASSERT_TRUE(doc.OpenDocument(path));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(doc.OpenDocument(Write("sample.bin", tvw::samplePlantBytes())));
         commands = frame->Results();
         exporter = commands->Exporter();
         ASSERT_NE(exporter, nullptr);
@@ -69,11 +58,6 @@ protected:
             lastTotal = total;
             return cancelAt == 0 || done < cancelAt;
         };
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        tv::setRussianTexts(russian);
     }
     // The file dialog answers with `name` (empty: cancelled) and the format.
     void Choose(const QString& name, bool gif)
@@ -87,10 +71,6 @@ protected:
     }
     QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    QTemporaryDir dir;
-    CTarvexVDoc doc;
-    QuietSink sink;
-    std::unique_ptr<CMainFrame> frame;
     ResultCommands* commands = nullptr;
     tv::AnimationExport* exporter = nullptr;
     QStringList messages;
@@ -99,7 +79,6 @@ protected:
     int progressCalls = 0;
     int lastTotal = 0;
     int cancelAt = 0;
-    bool russian = false;
 };
 
 } // namespace

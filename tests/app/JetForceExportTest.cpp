@@ -2,7 +2,7 @@
 // window of the Select mode, and the module started without a shell on the
 // data file (a small script stands in for the module).
 
-#include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/MainWindowTest.h"
 #include "app/CMainFrame.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
@@ -87,25 +87,14 @@ TEST(NodeParametersDlg, TheRuptureTypeAndPhaseEnableTheirFields)
 
 namespace {
 
-class QuietSink : public tv::MessageSink {
-public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
-class JetForceExportTest : public ::testing::Test {
+class JetForceExportTest : public tvtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        russian = tv::russianTexts();
-        tv::setRussianTexts(false);
-        const QString path = dir.filePath("sample.bin");
-        tvtest::WriteBytes(path, tvw::samplePlantBytes());
-        doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
-        frame->resize(640, 480);
-        frame->show();
-        ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
-        ASSERT_TRUE(doc.OpenDocument(path));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(doc.OpenDocument(Write("sample.bin", tvw::samplePlantBytes())));
         ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
         ASSERT_TRUE(QDir().mkpath(dir.filePath("tmp")));
         jet = frame->JetForce();
@@ -114,11 +103,6 @@ protected:
         jet->temporaryFolder = dir.filePath("tmp");
         jet->storedModulePath = [this] { return modulePath; };
         jet->showMessage = [this](const QString& text) { messages << text; };
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        tv::setRussianTexts(russian);
     }
     // A module that writes each of its arguments on a line of args.txt.
     void InstallModule(const QString& name)
@@ -142,14 +126,9 @@ protected:
         ASSERT_FALSE(selection.DescribeSelection().empty());
     }
 
-    QTemporaryDir dir;
-    CTarvexVDoc doc;
-    QuietSink sink;
-    std::unique_ptr<CMainFrame> frame;
     tv::JetForceExport* jet = nullptr;
     QString modulePath = "..\\bin\\zelt module.sh";
     QStringList messages;
-    bool russian = false;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // the first frame on the screen is the line model, the solid one follows, and
 // pictures made for export are complete from the start.
 
-#include "tests/viewer/ViewerTestSupport.h"
+#include "tests/viewer/MainWindowTest.h"
 #include "app/CMainFrame.h"
 #include "app/LoadProgressReporter.h"
 #include "commands/Command.h"
@@ -28,35 +28,15 @@ namespace {
 
 using tvtest::WaitFor;
 
-class QuietSink : public tv::MessageSink {
-public:
-    void showMessage(const std::string&, const std::string&) override {}
-};
-
-class OpeningAPlant : public ::testing::Test {
+class OpeningAPlant : public tvtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        russian = tv::russianTexts();
-        tv::setRussianTexts(false);
-        doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
-        frame->resize(640, 480);
-        frame->show();
-        ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         pane = frame->LoadProgressPane();
         ASSERT_NE(pane, nullptr);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        tv::setRussianTexts(russian);
-    }
-    QString Write(const char* name, const std::vector<std::uint8_t>& bytes)
-    {
-        const QString path = dir.filePath(name);
-        tvtest::WriteBytes(path, bytes);
-        return path;
     }
     // Opens `path`, noting each percent the pane shows while the load runs.
     bool Open(const QString& path)
@@ -75,13 +55,8 @@ protected:
         int shown;
     };
 
-    QTemporaryDir dir;
-    CTarvexVDoc doc;
-    QuietSink sink;
-    std::unique_ptr<CMainFrame> frame;
     ProgressPane* pane = nullptr;
     std::vector<Heard> heard;
-    bool russian = false;
 };
 
 TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)

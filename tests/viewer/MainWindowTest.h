@@ -1,0 +1,60 @@
+#pragma once
+// A base for tests of the whole main window: a document whose messages go
+// nowhere (a message box would wait for a click), the window shown with its GL
+// context, English texts, and a temporary folder for the files a test writes.
+// The text language is put back afterwards.
+
+#include "tests/viewer/ViewerTestSupport.h"
+#include "app/CMainFrame.h"
+#include "document/CTarvexVDoc.h"
+#include "text/MessageSink.h"
+#include "text/TextLanguage.h"
+#include "view/CTarvexView.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tvtest {
+
+class QuietSink : public tv::MessageSink {
+public:
+    void showMessage(const std::string&, const std::string&) override {}
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        russian = tv::russianTexts();
+        tv::setRussianTexts(false);
+        doc.SetMessageSink(&sink);
+        frame = std::make_unique<CMainFrame>(&doc);
+        frame->resize(640, 480);
+        frame->show();
+        ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        tv::setRussianTexts(russian);
+    }
+    // Writes `bytes` as `name` in the test's folder; returns its path.
+    QString Write(const char* name, const std::vector<std::uint8_t>& bytes)
+    {
+        const QString path = dir.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    CTarvexVDoc doc;
+    QuietSink sink;
+    std::unique_ptr<CMainFrame> frame;
+    bool russian = false;
+};
+
+} // namespace tvtest
