@@ -515,6 +515,14 @@ float TubeRadius(const Element& e)
     return reducer ? std::max(e.GetRadius(), e.GetEndRadius()) : e.GetRadius();
 }
 
+// A pipe or plain bend, not highlighted, in one colour (pipes and bends have
+// one base colour).
+bool OneColourTube(const Element& e)
+{
+    const bool tube = e.Type() == kPipe || (e.Type() == kBend && !e.IsIntersectionShown());
+    return tube && e.highlight != 1 && e.WholePainting();
+}
+
 } // namespace
 
 const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
@@ -549,14 +557,20 @@ void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool so
         const Element* e = model.GetElement(i);
         if (!e || e->Type() >= kJacketPipe)
             continue;
-        // The wire styles draw every element itself: the batch's triangles would show their diagonals.
         int sides = 0;
         const Element* copy = VolumeCopy(i, detail, sides);
+        const bool thinLine = thin && tolerance > 0.0f && !e->axesShown && TubeRadius(*e) < thinRadius;
+        // Thin elements are drawn from their coarse copy, whose bend rings are few.
+        if (thinLine)
+            copy->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
+        // A plain tube less than a pixel across in one colour is its centre
+        // line: its triangles would cover no more and only shade the same
+        // pixel. In an overview of a large plant that is nearly every tube.
+        if (thinLine && OneColourTube(*copy))
+            continue;
+        // The wire styles draw every element itself: the batch's triangles would show their diagonals.
         if (!solid || e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides, &scratchMesh))
             solidDirect.push_back(i);
-        // Thin elements are drawn from their coarse copy, whose bend rings are few.
-        if (thin && tolerance > 0.0f && !e->axesShown && TubeRadius(*e) < thinRadius)
-            copy->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
     }
 }
 

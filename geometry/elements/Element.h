@@ -192,6 +192,9 @@ public:
     };
     // The paintings applied, in order, whenever the mesh is made.
     const std::vector<MeshPaint>& Paints() const { return paints; }
+    // True when the paintings leave the mesh in its base colour or in one
+    // colour over all of it (the stress colours paint it in parts).
+    bool WholePainting() const { return paints.empty() || paints.back().count >= kWholeMesh; }
     std::int32_t MeshSides() const { return meshSides; }
     // Gives every colour entry of the mesh one colour (the category painting);
     // a translucent mesh keeps its alpha.
