@@ -287,3 +287,50 @@ TEST_F(SolidBatchParity, RepaintedElementsShowInTheNextFrame)
 }
 
 } // namespace
+
+namespace {
+
+// Tubes thinner than a pixel in one colour are drawn as their centre lines;
+// one painted in parts (as the stress colours paint) keeps its triangles, so
+// that its colours along it still show.
+TEST_F(SolidBatchParity, ThinTubesPaintedInPartsKeepTheirTriangles)
+{
+    scene.Refresh();
+    double size = 0.0;
+    std::array<double, 3> centre{};
+    ASSERT_TRUE(scene.Bounds(size, centre));
+    const float blue[3] = {0.0f, 0.0f, 1.0f};
+    struct Case {
+        const char* what;
+        bool inParts;
+    };
+    for (const Case c : {Case{"painted whole", false}, Case{"painted in parts", true}}) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < model.ElementCount(); ++i)
+            for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
+                if (e && (e->Type() == tv::kPipe || e->Type() == tv::kBend)) {
+                    if (c.inParts)
+                        e->PaintRings(blue, 0, e->MeshSides() + 1);
+                    else
+                        e->PaintWholeMesh(blue);
+                }
+        const QImage picture = Render(false, 16.0 * size);
+        int drawn = 0, flatBlue = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                if (p == QColor(Qt::white))
+                    continue;
+                ++drawn;
+                flatBlue += p.red() < 8 && p.green() < 8 && p.blue() > 247 ? 1 : 0;
+            }
+        ASSERT_GT(drawn, 20);
+        // Lines are drawn unlit, in the element's colour; lit triangles shade it.
+        if (c.inParts)
+            EXPECT_LT(flatBlue, drawn / 2) << drawn << " drawn";
+        else
+            EXPECT_GT(flatBlue, drawn / 2) << drawn << " drawn";
+    }
+}
+
+} // namespace
