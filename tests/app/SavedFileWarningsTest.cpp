@@ -86,8 +86,9 @@ TEST_F(SavedFileWarnings, SettingsThatCannotBeSavedAreToldOnce)
         StoreSettingsAndReport(nullptr, settings);
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.expected))) << shown[0].toStdString();
-        if (c.contentKept)
+        if (c.contentKept) {
             EXPECT_EQ(readAll(path), before) << c.what;
+        }
         EXPECT_EQ(settings.Record().rotateAngle, 4) << "the change stays for the run";
     }
 }

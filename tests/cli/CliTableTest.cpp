@@ -93,8 +93,9 @@ TEST_F(CliTable, RecordsReadBackEqualTheViewerRows)
         CModel model;
         tv::BinFile file = tv::BinFile::open(sample.path());
         ASSERT_TRUE(model.Load(file));
-        if (c.loadCase != 1)
+        if (c.loadCase != 1) {
             ASSERT_TRUE(model.ReadForms(file, c.loadCase));
+        }
         const tv::TableSource source{model, model.ElementAccess(),
                                      [&model](std::int32_t i) { return model.ElementAccess().SelectionIsMitred(i); },
                                      nullptr};

@@ -431,8 +431,9 @@ TEST_F(DxfExport, EveryHandleIsUniqueAndTheCountedOnesFollowTheFixedPart)
             anchorHandles += h.section == "BLOCKS";
             ++next;
         }
-        if (c.anchorBlocks >= 0)
+        if (c.anchorBlocks >= 0) {
             EXPECT_EQ(anchorHandles, 12 * c.anchorBlocks) << c.name;  // BLOCK, 10 lines, ENDBLK
+        }
         // Every entity carries one.
         const auto entities = entitiesOf(text);
         std::size_t inEntities = 0;

@@ -223,8 +223,9 @@ TEST_F(DxfStrictReader, KeepsEveryEntityOfTheSampleAndOfALargeGeneratedPlant)
         for (const auto& [name, n] : fixed)
             EXPECT_EQ(blocks.value(name, -1), n) << name;
         for (const auto& [name, n] : blocks.items())
-            if (name.rfind("ANCH", 0) == 0)
+            if (name.rfind("ANCH", 0) == 0) {
                 EXPECT_EQ(n.get<int>(), 10) << name;
+            }
     }
     EXPECT_EQ(large.entries, 2000 + 20);
 }

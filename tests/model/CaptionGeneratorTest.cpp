@@ -375,8 +375,9 @@ TEST(CaptionGenerator, StoredCaptionsFindTheirOwnersOnlyWhereTheyStood)
         tv::SetCaptionIdentity(caption, c.owner, c.type, c.subKind);
         tv::SetCaptionPoint(caption, c.point);
         EXPECT_EQ(tv::ReattachCaptionOwner(*model, caption), c.kept);
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(caption.ownerKind, c.ownerKind);
+        }
     }
     tv::Caption empty;
     tv::SetCaptionIdentity(empty, 1, 1, 0);
@@ -431,8 +432,9 @@ TEST(CaptionGenerator, CaptionsComeBackFromTheSavedTextWhereTheirOwnersStillStan
     EXPECT_EQ(captions.size(), made - 1);
     for (const tv::Caption& c : captions) {
         EXPECT_NE(c.lines[0], "20");
-        if (c.kind == tv::CaptionSupport)
+        if (c.kind == tv::CaptionSupport) {
             EXPECT_EQ(c.ownerIndex, model->Support(0)->KindCode() == 0x1111 ? 0 : 1);
+        }
     }
     document.Restore({});
     EXPECT_TRUE(captions.empty());

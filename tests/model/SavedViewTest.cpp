@@ -346,8 +346,9 @@ TEST(SavedView, CutTextsGiveTheirWholeParts)
         ASSERT_LE(read.view.dimensions.size(), full.dimensions.size());
         for (std::size_t i = 0; i < read.view.dimensions.size(); ++i)
             expectSameDimension(read.view.dimensions[i], full.dimensions[i]);
-        if (read.stop == SavedViewRead::Stop::Complete)
+        if (read.stop == SavedViewRead::Stop::Complete) {
             EXPECT_TRUE(read.displayRead);
+        }
     }
 }
 

@@ -55,8 +55,9 @@ TEST(SaveName, TheReplaceQuestionIsAboutTheFinalName)
                 return agree;
             });
             ASSERT_EQ(questions.size(), c.asked ? 1 : 0) << c.typed;
-            if (c.asked)
+            if (c.asked) {
                 EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(written))) << questions[0].toStdString();
+            }
             const bool writes = agree || !c.asked;
             EXPECT_EQ(result, writes ? written : QString()) << c.typed << (agree ? " yes" : " no");
         }
