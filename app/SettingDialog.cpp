@@ -1,6 +1,7 @@
 #include "app/SettingDialog.h"
 
 #include "widgets/ColorMenuButton.h"
+#include "widgets/SettingFontConversion.h"
 #include "widgets/SettingsSaveReport.h"
 #include "app/settings/SettingRanges.h"
 #include "text/TextLanguage.h"
@@ -47,25 +48,10 @@ bool parseNumber(const QString& text, double& out)
 
 QString number(double v) { return QString::number(v, 'g', 10); }
 
-QFont toQFont(const SettingFont& f)
+// A font given in points takes its pixel height at the screen's resolution.
+int characterPixels(const QFont& font, int dpi)
 {
-    QFont font(QString::fromStdString(f.faceName));
-    if (f.height != 0)
-        font.setPixelSize(std::abs(f.height));
-    if (f.weight > 0 && f.weight <= 1000)
-        font.setWeight(static_cast<QFont::Weight>(f.weight));
-    font.setItalic(f.italic != 0);
-    return font;
-}
-
-// The platform font height: negative, the character height in pixels.
-void fromQFont(const QFont& font, SettingFont& f, int dpi)
-{
-    f.faceName = font.family().toStdString();
-    int pixels = font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
-    f.height = -std::max(1, pixels);
-    f.weight = font.weight();
-    f.italic = font.italic() ? 1 : 0;
+    return font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
 }
 
 QLineEdit* numberEdit(QWidget* parent, int width = 70)
@@ -375,8 +361,8 @@ void SettingDialog::ChooseModule()
 
 void SettingDialog::ChooseDimensionFont()
 {
-    if (auto f = hooks.pickFont(this, toQFont(fonts.dimension)))
-        fromQFont(*f, fonts.dimension, logicalDpiY());
+    if (auto f = hooks.pickFont(this, FontFromSetting(fonts.dimension)))
+        StoreFontInSetting(*f, characterPixels(*f, logicalDpiY()), fonts.dimension);
 }
 
 void SettingDialog::RemoveBranch()

@@ -64,6 +64,12 @@ inline void showResults(CModel& model, tv::BinFile& file)
         for (const auto& m : modes)
             for (std::size_t f = 0; f < std::min<std::size_t>(m.forms, 2); ++f)
                 (model.*m.set)(static_cast<std::int32_t>(f));
+        // The displacement display's ratios and the deflection tables it makes on first use.
+        model.SetAutoRatios(1.0);
+        for (const bool accelerations : {false, true})
+            for (std::int32_t f = 0; f < 2; ++f)
+                for (std::int32_t i = 0; i < model.ElementCount(); ++i)
+                    (void)model.DeflectionTableOf(accelerations, i, f);
         if (!model.TimeHistory().forms.empty()) {
             model.SetTimeHistoryMode(0, static_cast<std::int32_t>(model.TimeHistory().forms.size()) - 1, 1, false);
             model.StepTimeHistoryFrame();

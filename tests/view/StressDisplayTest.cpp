@@ -77,15 +77,7 @@ std::vector<std::uint8_t> StressPlantBytes(bool warning = true)
     return w.bytes();
 }
 
-// The language of the texts for one test.
-class Language {
-public:
-    explicit Language(bool russian) : saved(tv::russianTexts()) { tv::setRussianTexts(russian); }
-    ~Language() { tv::setRussianTexts(saved); }
-
-private:
-    bool saved;
-};
+using Language = tvtest::TextLanguage;
 
 struct Warning {
     QString text, caption;

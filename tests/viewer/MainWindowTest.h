@@ -8,7 +8,6 @@
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "text/MessageSink.h"
-#include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 
 #include <QTemporaryDir>
@@ -29,19 +28,13 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        russian = tv::russianTexts();
-        tv::setRussianTexts(false);
         doc.SetMessageSink(&sink);
         frame = std::make_unique<CMainFrame>(&doc);
         frame->resize(640, 480);
         frame->show();
         ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
     }
-    void TearDown() override
-    {
-        frame.reset();
-        tv::setRussianTexts(russian);
-    }
+    void TearDown() override { frame.reset(); }
     // Writes `bytes` as `name` in the test's folder; returns its path.
     QString Write(const char* name, const std::vector<std::uint8_t>& bytes)
     {
@@ -50,11 +43,11 @@ protected:
         return path;
     }
 
+    TextLanguage english{false};   // first in, last out: the window goes before it
     QTemporaryDir dir;
     CTarvexVDoc doc;
     QuietSink sink;
     std::unique_ptr<CMainFrame> frame;
-    bool russian = false;
 };
 
 } // namespace tvtest

@@ -2,6 +2,8 @@
 // Helpers shared by the viewer tests: waiting for the event loop, and reading
 // what a rendered picture shows.
 
+#include "text/TextLanguage.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
@@ -16,6 +18,18 @@
 #include <vector>
 
 namespace tvtest {
+
+// The language of the texts while it lives; the one before comes back after.
+class TextLanguage {
+public:
+    explicit TextLanguage(bool russian) : saved(tv::russianTexts()) { tv::setRussianTexts(russian); }
+    ~TextLanguage() { tv::setRussianTexts(saved); }
+    TextLanguage(const TextLanguage&) = delete;
+    TextLanguage& operator=(const TextLanguage&) = delete;
+
+private:
+    bool saved;
+};
 
 // Runs the event loop until `condition` holds or five seconds have passed.
 inline bool WaitFor(const std::function<bool()>& condition)

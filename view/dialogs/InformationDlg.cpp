@@ -1,5 +1,6 @@
 #include "view/dialogs/InformationDlg.h"
 
+#include "widgets/SettingFontConversion.h"
 #include "widgets/SettingsSaveReport.h"
 #include "app/settings/AppSettings.h"
 #include "model/CModel.h"
@@ -85,15 +86,10 @@ QString InformationDlg::Text() const { return edit->toPlainText(); }
 QFont InformationDlg::SettingsFont() const
 {
     const SettingFont& f = settings ? settings->Fonts().information : TarvexVFonts().information;
-    QFont font(QString::fromStdString(f.faceName));
+    QFont font = FontFromSetting(f);
     // The text lines up in columns: a missing face falls back to a fixed-pitch one.
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    if (f.height != 0)
-        font.setPixelSize(std::abs(f.height));
-    if (f.weight > 0 && f.weight <= 1000)
-        font.setWeight(static_cast<QFont::Weight>(f.weight));
-    font.setItalic(f.italic != 0);
     return font;
 }
 
@@ -114,13 +110,8 @@ void InformationDlg::ChooseFont()
         ApplyFont(*chosen);
         return;
     }
-    SettingFont& f = settings->Fonts().information;
-    f.faceName = chosen->family().toStdString();
-    // The record holds the character height in pixels, negative.
     const int pixels = chosen->pixelSize() > 0 ? chosen->pixelSize() : QFontInfo(*chosen).pixelSize();
-    f.height = -std::max(1, pixels);
-    f.weight = chosen->weight();
-    f.italic = chosen->italic() ? 1 : 0;
+    StoreFontInSetting(*chosen, pixels, settings->Fonts().information);
     StoreSettingsAndReport(this, *settings);
     ApplyFont(SettingsFont());
 }

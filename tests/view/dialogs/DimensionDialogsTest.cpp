@@ -1,6 +1,7 @@
 // The dimension dialogs: what the placing dialog offers for a bend and for two
 // nodes, its preview, the parameter dialog's fields and both languages.
 
+#include "tests/viewer/ViewerTestSupport.h"
 #include "view/dialogs/DimensionParamDlg.h"
 #include "view/dialogs/DimsDlg.h"
 #include "text/TextLanguage.h"
@@ -39,14 +40,7 @@ tv::DimensionObject Node(float x, float y, float z)
     return o;
 }
 
-class Language {
-public:
-    explicit Language(bool russian) : saved(tv::russianTexts()) { tv::setRussianTexts(russian); }
-    ~Language() { tv::setRussianTexts(saved); }
-
-private:
-    bool saved;
-};
+using Language = tvtest::TextLanguage;
 
 } // namespace
 
