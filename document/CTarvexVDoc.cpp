@@ -93,6 +93,22 @@ void CTarvexVDoc::ReportWarning(const QString& text)
     emit loadWarning(text);
 }
 
+namespace {
+
+// Holds a flag set for a scope, also when the scope is left by an exception.
+class LoadingScope {
+public:
+    explicit LoadingScope(bool& flag) : flag(flag) { flag = true; }
+    ~LoadingScope() { flag = false; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    bool& flag;
+};
+
+} // namespace
+
 CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -114,7 +130,14 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     ModelLoadOptions options;
     options.symbolLimit = settings->Record().maxExtraDataSize;
     options.progress = [this](int percent) { emit loadProgress(percent); };
-    if (!model.Load(file, options)) {
+    // The progress receivers repaint while the model is half built: views
+    // must not draw it until the load is over.
+    bool loaded = false;
+    {
+        const LoadingScope scope(loading);
+        loaded = model.Load(file, options);
+    }
+    if (!loaded) {
         // A failure with its own message box has shown it; the others are told here.
         if (model.LastMessage().empty())
             ReportFailure(QString::fromUtf8(tv::BiText{"Cannot load ", "Не удалось загрузить "}.get()) + name + ":\n" +

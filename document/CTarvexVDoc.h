@@ -110,6 +110,9 @@ public:
     bool CaptionFrame() const { return captionFrame; }
     void SetCaptionFrame(bool on) { captionFrame = on; }
 
+    // Set while a file is being read: the model is incomplete and must not be drawn.
+    bool Loading() const { return loading; }
+
     // The window that parents the load's message boxes.
     void SetMessageParent(QWidget* parent);
     // Where the load's messages go instead of message boxes (tests pass a
@@ -173,6 +176,7 @@ private:
     qint64 loadedSize = -1;
     QDateTime loadedModified;
     bool changeNoted = false;
+    bool loading = false;
     int language = 1;
     tv::DisplayState display;
     CViewComponentsManager components;

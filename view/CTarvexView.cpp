@@ -642,6 +642,13 @@ void CTarvexView::OnDraw()
     }
     if (drawing)
         return;
+    // A progress bar repainted during a load repaints the window; the model
+    // is half built then and the view shows only its background.
+    if (doc && doc->Loading()) {
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     // Only this on-screen frame draws the line model in place of the solid
     // one; pictures made for export always draw what the style says.
     drawingLineModelFirst = lineModelFirst;

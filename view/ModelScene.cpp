@@ -435,10 +435,11 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         afterElement(model.GetElement(i));
     };
 
-    // The picture comes from display lists rebuilt when the key changes: the
-    // solid style's plain tubes as one triangle batch plus every other element
-    // drawn one by one into the same list, the valves, which blink, in a list of
-    // their own, and the translucent jackets in a third. The stress colours,
+    // The picture comes from buffers and display lists rebuilt when the key
+    // changes: the solid style's batched elements as one triangle buffer plus
+    // every other element drawn one by one into a list, the valves, which
+    // blink, in a buffer and a list of their own, and the translucent jackets
+    // in a third list. The stress colours,
     // which change along an element, leave every element to be drawn by itself
     // (the key follows their paintings). Elements showing their local axes are
     // drawn each frame.
@@ -451,6 +452,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     const void* context = QOpenGLContext::currentContext();
     if (context != solidBufferContext) {
         solidBuffer.Forget();
+        valveBuffer.Forget();
         solidBufferContext = context;
         solidValid = false;
     }
@@ -459,6 +461,9 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         solidUploaded = solidBuffer.Upload(solidBatch);
         if (solidUploaded)
             solidBatch = MeshBatch();
+        valvesUploaded = valveBuffer.Upload(valveBatch);
+        if (valvesUploaded)
+            valveBatch = MeshBatch();
         solidKey = key;
         solidValid = true;
         solidCompiled = false;
@@ -478,10 +483,15 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         if (!solidUploaded)
             render::Draw(solidBatch);
         drawDirect(false);
+        render::DrawDashed(dashedLines);
         render::DrawUnlit(thinLines);
     });
+    if (valvePhase && valvesUploaded)
+        valveBuffer.Draw();
     if (valvePhase)
         CallCachedList(valveList, valveListContext, valveCompiled, [&] {
+            if (!valvesUploaded)
+                render::Draw(valveBatch);
             drawDirect(true);
             render::DrawUnlit(thinValveLines);
         });
@@ -545,9 +555,11 @@ const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
 void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool solid, bool thin)
 {
     solidBatch.Clear();
+    valveBatch.Clear();
     solidDirect.clear();
     thinLines.Clear();
     thinValveLines.Clear();
+    dashedLines.Clear();
     // Half a pixel of radius: the tube is less than a pixel across. A
     // perspective view (no tolerance) has no one pixel size.
     const float tolerance = DetailTolerance(detail);
@@ -569,7 +581,14 @@ void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool so
         if (thinLine && OneColourTube(*copy))
             continue;
         // The wire styles draw every element itself: the batch's triangles would show their diagonals.
-        if (!solid || e->axesShown || !copy->AppendSolid(solidBatch, scene.caps, sides, &scratchMesh))
+        if (solid && !e->axesShown && copy->DrawnAsDashedLine()) {
+            if (copy->shown)
+                copy->AppendDashedLine(dashedLines);
+            continue;
+        }
+        MeshBatch& batch = e->Type() == kValve ? valveBatch : solidBatch;
+        if (!solid || e->axesShown ||
+            !copy->AppendSolid(batch, scene.caps, sides, display->elementDraw, copy != e, &scratchMesh))
             solidDirect.push_back(i);
     }
 }

@@ -130,18 +130,23 @@ private:
     std::uint64_t lineListKey = 0;
     bool lineListValid = false;
     bool lineListCompiled = false;
-    // The solid style's plain tubes, batched and handed to the context as
-    // buffer objects; the batch itself is let go once they hold it.
+    // The solid style's elements that batch, handed to the context as buffer
+    // objects; each batch is let go once its buffers hold it. The valves have
+    // their own, as they blink.
     MeshBatch solidBatch;
+    MeshBatch valveBatch;
     render::MeshBuffer solidBuffer;
+    render::MeshBuffer valveBuffer;
     const void* solidBufferContext = nullptr;
     bool solidUploaded = false;
+    bool valvesUploaded = false;
     ElementMesh scratchMesh;   // holds one element's mesh while the batch takes it
     std::vector<int> solidDirect;
     // Elements thinner than a pixel as one-pixel centre lines over their
     // triangles; the valves' apart, as they blink.
     LineBatch thinLines;
     LineBatch thinValveLines;
+    LineBatch dashedLines;   // rigid elements without a tube body
     unsigned solidList = 0;
     const void* solidListContext = nullptr;
     std::uint64_t solidKey = 0;

@@ -128,11 +128,19 @@ public:
     // to end. The solid style draws it for elements thinner than a pixel, whose
     // triangles leave few pixels or none.
     void AppendCentreLine(tv::LineBatch& batch, float tolerance) const;
-    // The triangles of the solid drawing in `batch` for the kinds whose solid
-    // picture is their mesh and caps alone (pipes, and bends without their
-    // intersection lines), when not highlighted; false, with nothing added,
-    // for the others, which the solid drawing draws one by one. `scratch` holds the mesh meanwhile.
-    bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::ElementMesh* scratch = nullptr) const;
+    // A rigid element without a tube body is drawn in the solid styles as a
+    // dashed orange line three pixels wide from its start to its end.
+    bool DrawnAsDashedLine() const { return type == tv::kRigid && !HasTubeBody(); }
+    // That line (for any element) as one segment; the render layer dashes it.
+    void AppendDashedLine(tv::LineBatch& batch) const;
+    // The triangles of the solid drawing in `batch`, as the element painters
+    // draw them (`draw` and `subPixel` choose a valve's facets as they do), for
+    // pipes, reducers, plain bends, expansion joints, cold springs, valves and
+    // rigid elements with a tube body, when not highlighted; false, with
+    // nothing added, for the others, which the solid drawing draws one by one.
+    // `scratch` holds the mesh meanwhile.
+    bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::ElementDrawSettings& draw, bool subPixel,
+                     tv::ElementMesh* scratch = nullptr) const;
     // Which pair of ring 0 of `mesh` (the element's mesh) spans the outline on
     // screen: true for vertices 0-2 (they lie farther apart than 1-3), false for 1-3.
     bool SilhouettePair02(const tv::ElementMesh& mesh, const tv::ScreenProjection& view) const;

@@ -150,32 +150,104 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
     return true;
 }
 
-bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, tv::ElementMesh* scratch) const
+void Element::AppendDashedLine(tv::LineBatch& batch) const
 {
-    if (!shown || meshSides == 0 || !HasMeshGeometry())
+    batch.Segment(3.0f, start, start + direction * GetLength(), tv::Rgb{0.9f, 0.6f, 0.0f});
+}
+
+bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::ElementDrawSettings& draw,
+                          bool subPixel, tv::ElementMesh* scratch) const
+{
+    if (!shown)
         return true;
-    const bool pipe = type == tv::kPipe;
-    const bool bend = type == tv::kBend && !IsIntersectionShown();
-    if ((!pipe && !bend) || highlight == 1)
+    if (highlight == 1)
         return false;
+    switch (type) {
+    case tv::kPipe:
+    case tv::kReducer:
+    case tv::kExpansionJoint:
+    case tv::kColdSpring:
+    case tv::kValve:
+        break;
+    case tv::kBend:
+        if (IsIntersectionShown())
+            return false;
+        break;
+    case tv::kRigid:
+        // Without a tube body a rigid element is a dashed line.
+        if (!HasTubeBody())
+            return false;
+        break;
+    default:
+        return false;
+    }
+    if (type == tv::kValve && !static_cast<const ValvE*>(this)->IsDrawn())
+        return true;
     tv::ElementMesh ownMesh;
     tv::ElementMesh& mesh = scratch ? *scratch : ownMesh;
     MakeMesh(mesh);
     if (mesh.Empty())
-        return true;
-    // The mesh quads, then the end cap and the start cap, as PipeE and BendE draw them.
-    batch.Quads(mesh);
-    if (caps) {
-        if (GetLength() >= 0.1f) {
-            if (pipe) {
+        return type != tv::kRigid;
+    // The pictures of the element painters, in their order: the mesh quads,
+    // then the end cap and the start cap.
+    const bool longEnough = GetLength() >= 0.1f;
+    switch (type) {
+    case tv::kPipe:
+    case tv::kReducer:
+    case tv::kRigid:
+        batch.Quads(mesh);
+        // A rigid element always closes its ends.
+        if (caps || type == tv::kRigid) {
+            if (longEnough)
                 batch.Polygon(mesh, 2 * sides + 2, sides, direction);
-            } else {
+            batch.Polygon(mesh, 0, sides, -direction);
+        }
+        break;
+    case tv::kBend: {
+        batch.Quads(mesh);
+        if (caps) {
+            if (longEnough) {
                 const auto* b = static_cast<const BendE*>(this);
                 const float* o = b->GetEndDirection();
                 batch.Polygon(mesh, b->EndCapVertex(sides), sides, Vec3(o[0], o[1], o[2]));
             }
+            batch.Polygon(mesh, 0, sides, -direction);
+        }
+        break;
+    }
+    case tv::kExpansionJoint:
+        batch.Quads(mesh);
+        break;
+    case tv::kColdSpring: {
+        // Both collars are closed at both ends whatever the caps flag says.
+        batch.Quads(mesh);
+        const int ring = sides + 1;
+        if (longEnough) {
+            batch.Polygon(mesh, ring, sides, direction);
+            batch.Polygon(mesh, 3 * ring, sides, direction);
         }
         batch.Polygon(mesh, 0, sides, -direction);
+        batch.Polygon(mesh, 2 * ring, sides, -direction);
+        break;
+    }
+    case tv::kValve: {
+        const auto* valve = static_cast<const ValvE*>(this);
+        const float r1 = valve->GetRadius(), r2 = valve->GetEndRadius();
+        if (r1 != r2) {
+            if (tv::ValveConeIsFan(r1, r2))
+                batch.Fan(mesh, 0, mesh.IndexCount());
+            else
+                batch.Quads(mesh);
+            if (valve->GetLength() >= 0.1f)
+                batch.Polygon(mesh, 1, sides, r2 == 0.0f || r1 != 0.0f ? -direction : direction);
+            break;
+        }
+        batch.Quads(mesh);
+        valve->AppendFittings(batch, valve->FittingsFor(draw, subPixel));
+        break;
+    }
+    default:
+        break;
     }
     return true;
 }

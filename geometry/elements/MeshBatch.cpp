@@ -35,6 +35,10 @@ void MeshBatch::Quads(const ElementMesh& mesh)
     if (!any)
         return;
     // The mesh's vertices go in once; the quads' triangles point at them.
+    // A quad splits along its second diagonal, as OpenGL splits its quads
+    // (the last vertex provoking): where two corners of a quad meet, as at
+    // the waist of a bow-tie valve, the other split would shade it from
+    // another corner's normal.
     // Inserting grows the arrays geometrically (an exact reserve per mesh would
     // copy the whole batch each time).
     const std::size_t first = vertices.size();
@@ -55,7 +59,7 @@ void MeshBatch::Quads(const ElementMesh& mesh)
         if (a >= static_cast<std::uint32_t>(n) || b >= static_cast<std::uint32_t>(n) ||
             c >= static_cast<std::uint32_t>(n) || d >= static_cast<std::uint32_t>(n))
             continue;
-        indices.insert(indices.end(), {base + a, base + b, base + c, base + a, base + c, base + d});
+        indices.insert(indices.end(), {base + a, base + b, base + d, base + b, base + c, base + d});
     }
 }
 
@@ -71,6 +75,26 @@ void MeshBatch::Polygon(const ElementMesh& mesh, int first, int count, const Vec
         Push(mesh, first + k, n);
     for (std::uint32_t k = 1; k + 1 < static_cast<std::uint32_t>(count); ++k)
         indices.insert(indices.end(), {base, base + k, base + k + 1});
+}
+
+void MeshBatch::Fan(const ElementMesh& mesh, int first, int count)
+{
+    if (first < 0 || count < 3 || first + count > mesh.VertexCount())
+        return;
+    const std::uint32_t base = Push(mesh, first, mesh.Normals() + 3 * first);
+    for (int k = 1; k < count; ++k)
+        Push(mesh, first + k, mesh.Normals() + 3 * (first + k));
+    for (std::uint32_t k = 1; k + 1 < static_cast<std::uint32_t>(count); ++k)
+        indices.insert(indices.end(), {base, base + k, base + k + 1});
+}
+
+std::uint32_t MeshBatch::Vertex(const Vec3& p, const Vec3& normal, const Rgb& colour)
+{
+    const std::uint32_t number = NextVertex();
+    vertices.insert(vertices.end(), {p.x, p.y, p.z});
+    normals.insert(normals.end(), {normal.x, normal.y, normal.z});
+    colours.insert(colours.end(), {colour.r, colour.g, colour.b});
+    return number;
 }
 
 } // namespace tv

@@ -23,6 +23,16 @@ public:
     // The convex polygon of `count` mesh vertices from `first`, as a fan, with
     // one normal for all of them; nothing when they lie outside the mesh.
     void Polygon(const ElementMesh& mesh, int first, int count, const Vec3& normal);
+    // A triangle fan over `count` mesh vertices from `first` with their own
+    // normals and colours; nothing when they lie outside the mesh.
+    void Fan(const ElementMesh& mesh, int first, int count);
+
+    // A vertex of a shape made here rather than taken from a mesh; returns
+    // its number for Triangle.
+    std::uint32_t Vertex(const Vec3& p, const Vec3& normal, const Rgb& colour);
+    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    // The number the next vertex will get.
+    std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(vertices.size() / 3); }
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
     // Three floats per vertex in each array; three vertex numbers per triangle.

@@ -1,5 +1,7 @@
 #include "geometry/elements/ValvE.h"
 
+#include "geometry/elements/SolidShapes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -80,3 +82,56 @@ void ValvE::ShrinkRadius()
     secondFlangeRadius *= 0.5f;
 }
 
+ValvE::Fittings ValvE::FittingsFor(const tv::ElementDrawSettings& draw, bool fewest) const
+{
+    Fittings f;
+    const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
+    if (IsBow() && actuatorZero && !ActuatorMissing()) {
+        f.tubeOnly = true;
+        return f;
+    }
+    f.ball = !IsBow() || ActuatorMissing();
+    f.ballIsTorus = !(length > 4.4f * firstFlangeRadius);
+    if (draw.pipeSides >= 72 && draw.bendSegments >= 36)
+        f.ballFacets = 48;
+    else if (draw.pipeSides >= 36 && draw.bendSegments >= 18)
+        f.ballFacets = 24;
+    f.wheel = !ActuatorMissing() && !actuatorZero;
+    if (draw.pipeSides >= 72 && draw.bendSegments >= 36)
+        f.wheelFacets = 36;
+    else if (draw.pipeSides < 30 || draw.bendSegments < 18)
+        f.wheelFacets = 6;
+    if (fewest)
+        f.ballFacets = f.wheelFacets = 6;
+    return f;
+}
+
+void ValvE::AppendFittings(tv::MeshBatch& batch, const Fittings& f) const
+{
+    if (f.tubeOnly)
+        return;
+    const float r = firstFlangeRadius;
+    tv::Placement middle;
+    middle.Translate(Start() + Direction() * (0.5f * length));
+    if (f.ball) {
+        if (f.ballIsTorus) {
+            tv::Placement along = middle;
+            along.TurnZOnto(Direction());
+            tv::AppendTorus(batch, along, r, 0.4f * length, f.ballFacets, f.ballFacets, kFittingColour);
+        } else {
+            tv::AppendSphere(batch, middle, 2.3f * r, f.ballFacets, f.ballFacets, kFittingColour);
+        }
+    }
+    if (!f.wheel)
+        return;
+    tv::Placement stem = middle;
+    stem.TurnZOnto(actuator);
+    tv::AppendCylinder(batch, stem, 0.5f * r, 0.5f * r, tv::length(actuator), 8, 2, kFittingColour);
+    stem.Translate(Vec3(0.0f, 0.0f, tv::length(actuator)));
+    for (int q = 0; q < 4; ++q) {
+        tv::Placement spoke = stem;
+        spoke.Rotate(90.0f * static_cast<float>(q), Vec3(0.0f, 0.0f, 1.0f));
+        spoke.Translate(Vec3(1.2f * r, 0.0f, 0.0f));
+        tv::AppendTorus(batch, spoke, r, 2.0f * r / 7.0f, f.wheelFacets, f.wheelFacets, kFittingColour);
+    }
+}

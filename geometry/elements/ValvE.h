@@ -46,6 +46,25 @@ public:
     void SetResultText(std::string_view text);
     const char* ResultText() const { return ownedBuffer ? reinterpret_cast<const char*>(ownedBuffer.get()) : ""; }
 
+    // What the solid picture adds at the valve's middle after its tube: a
+    // ball (or a torus about the axis for a short valve) unless it is a bow
+    // with its actuator, and a stem with a four-torus hand wheel along the
+    // actuator. `fewest`: the valve is thinner than a pixel on screen, where
+    // six facets show as much as more.
+    struct Fittings {
+        bool tubeOnly = false;    // a bow with a zero actuator: nothing more
+        bool ball = false;
+        bool ballIsTorus = false;
+        int ballFacets = 12;
+        bool wheel = false;
+        int wheelFacets = 18;
+    };
+    Fittings FittingsFor(const tv::ElementDrawSettings& draw, bool fewest) const;
+    // The fittings' triangles in `batch`, in the colour the element-by-element
+    // drawing gives them.
+    void AppendFittings(tv::MeshBatch& batch, const Fittings& f) const;
+    static constexpr tv::Rgb kFittingColour{0.85f, 0.5f, 0.15f};
+
 protected:
     void FillMesh(tv::ElementMesh& mesh, int sides) const override;
     tv::MeshColour MeshBaseColour() const override { return tv::TypeColour(tv::kValve); }

@@ -40,6 +40,16 @@ void DrawUnlit(const LineBatch& batch)
     glPopAttrib();
 }
 
+void DrawDashed(const LineBatch& batch)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glLineStipple(2, 0xF99F);
+    glEnable(GL_LINE_STIPPLE);
+    Draw(batch);
+    glPopAttrib();
+}
+
 void Draw(const MeshBatch& batch)
 {
     if (batch.Indices().empty())

@@ -15,6 +15,10 @@ void Draw(const LineBatch& batch);
 // The same without lighting, so that the lines keep their colours in a lit
 // picture; the caller's lighting is kept.
 void DrawUnlit(const LineBatch& batch);
+// The same dashed (a stipple of 0xF99F, each bit two pixels) and unlit: the
+// lines of rigid elements without a tube body. The dashes start anew at each
+// segment. The caller's lighting and stipple are kept.
+void DrawDashed(const LineBatch& batch);
 // One glDrawArrays(GL_TRIANGLES) from client arrays; the caller's client arrays
 // are kept.
 void Draw(const MeshBatch& batch);

@@ -7,9 +7,11 @@
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/FlexE.h"
+#include "geometry/elements/LineBatch.h"
 #include "geometry/elements/RigdE.h"
 #include "geometry/elements/ValvE.h"
 #include "geometry/mesh/MeshBuilders.h"
+#include "render/elements/BatchDraw.h"
 #include "render/elements/GlDraw.h"
 
 #include <GL/gl.h>
@@ -79,20 +81,9 @@ void DrawTube(const Element& e, const tv::ElementMesh& mesh, bool caps, int side
 // The dashed orange line of a rigid element without a tube body.
 void DrawRigidLine(const Element& e)
 {
-    const Vec3 start = e.Start();
-    const Vec3 end = start + e.Direction() * e.GetLength();
-    glColor3f(0.9f, 0.6f, 0.0f);
-    glLineWidth(3.0f);
-    glLineStipple(2, 0xF99F);
-    glEnable(GL_LINE_STIPPLE);
-    glDisable(GL_LIGHTING);
-    glBegin(GL_LINES);
-    glVertex3fv(start.data());
-    glVertex3fv(end.data());
-    glEnd();
-    glEnable(GL_LIGHTING);
-    glDisable(GL_LINE_STIPPLE);
-    glLineWidth(1.0f);
+    tv::LineBatch line;
+    e.AppendDashedLine(line);
+    tv::render::DrawDashed(line);
 }
 
 void DrawBeam(const BeamE& beam, bool caps, int sides)
@@ -134,46 +125,28 @@ void DrawFlexible(const FlexE& flex)
     glColor4fv(previous);
 }
 
-// `fewest`: the valve is thinner than a pixel on screen, where its ball and
-// hand wheel need no more than six facets.
-void DrawValveBodyAndActuator(const ValvE& valve, const tv::ElementDrawSettings& set, bool fewest)
+// The ball, stem and hand wheel that ValvE::FittingsFor describes.
+void DrawValveFittings(const ValvE& valve, const ValvE::Fittings& f)
 {
     const float r = valve.GetRadius();
     const float length = valve.GetLength();
     const Vec3 M = valve.Start() + valve.Direction() * (0.5f * length);
     const Vec3& actuator = valve.Actuator();
     glDisableClientState(GL_COLOR_ARRAY);
-    glColor3f(0.85f, 0.5f, 0.15f);
-
-    if (!valve.IsBow() || valve.ActuatorMissing()) {
-        int k = 12;
-        if (set.pipeSides >= 72 && set.bendSegments >= 36)
-            k = 48;
-        else if (set.pipeSides >= 36 && set.bendSegments >= 18)
-            k = 24;
-        if (fewest)
-            k = 6;
+    glColor3f(ValvE::kFittingColour.r, ValvE::kFittingColour.g, ValvE::kFittingColour.b);
+    if (f.ball) {
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
-        if (length > 4.4f * r) {
-            tv::gl::Sphere(2.3f * r, k, k);
+        if (!f.ballIsTorus) {
+            tv::gl::Sphere(2.3f * r, f.ballFacets, f.ballFacets);
         } else {
             tv::gl::TurnZOnto(valve.Direction());
-            tv::gl::Torus(r, 0.4f * length, k, k);
+            tv::gl::Torus(r, 0.4f * length, f.ballFacets, f.ballFacets);
         }
         glPopMatrix();
     }
-
-    const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
-    if (!valve.ActuatorMissing() && !actuatorZero) {
+    if (f.wheel) {
         const float height = tv::length(actuator);
-        int facets = 18;
-        if (set.pipeSides >= 72 && set.bendSegments >= 36)
-            facets = 36;
-        else if (set.pipeSides < 30 || set.bendSegments < 18)
-            facets = 6;
-        if (fewest)
-            facets = 6;
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
         tv::gl::TurnZOnto(actuator);
@@ -184,7 +157,7 @@ void DrawValveBodyAndActuator(const ValvE& valve, const tv::ElementDrawSettings&
             glPushMatrix();
             glRotatef(90.0f * static_cast<float>(q), 0.0f, 0.0f, 1.0f);
             glTranslatef(1.2f * r, 0.0f, 0.0f);
-            tv::gl::Torus(r, 2.0f * r / 7.0f, facets, facets);
+            tv::gl::Torus(r, 2.0f * r / 7.0f, f.wheelFacets, f.wheelFacets);
             glPopMatrix();
         }
         glPopMatrix();
@@ -210,11 +183,9 @@ void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int side
         return;
     }
     DrawMeshQuads(valve, mesh, true);
-    const Vec3& a = valve.Actuator();
-    const bool actuatorZero = a.x == 0.0f && a.y == 0.0f && a.z == 0.0f;
-    if (valve.IsBow() && actuatorZero && !valve.ActuatorMissing())
-        return;
-    DrawValveBodyAndActuator(valve, draw, subPixel);
+    const ValvE::Fittings fittings = valve.FittingsFor(draw, subPixel);
+    if (!fittings.tubeOnly)
+        DrawValveFittings(valve, fittings);
 }
 
 void DrawColdSpring(const Element& e, int sides)

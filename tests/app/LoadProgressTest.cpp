@@ -97,6 +97,32 @@ TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
     EXPECT_EQ(view->grabFramebuffer(), first);
 }
 
+// The progress pane repaints the window while the model is half built: the
+// view shows its background then, and draws nothing of the model.
+TEST_F(OpeningAPlant, AViewRepaintedDuringTheLoadDrawsNoHalfBuiltModel)
+{
+    CTarvexView* view = frame->View();
+    ASSERT_TRUE(Open(Write("sample.bin", tvw::samplePlantBytes())));
+    int framesDuringLoad = 0;
+    bool loading = false;
+    const auto count = QObject::connect(view, &CTarvexView::frameDrawn, [&] { framesDuringLoad += loading ? 1 : 0; });
+    const auto repaint = QObject::connect(&doc, &CTarvexVDoc::loadProgress, [&](int) {
+        loading = true;
+        view->grabFramebuffer();
+        loading = false;
+    });
+    tvw::LargePlantOptions options;
+    options.elements = 6000;
+    options.branches = 30;
+    const bool opened = Open(Write("large.bin", tvw::largePlant(options).bytes()));
+    QObject::disconnect(count);
+    QObject::disconnect(repaint);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(framesDuringLoad, 0);
+    EXPECT_FALSE(doc.Loading());
+    ASSERT_TRUE(WaitFor([&] { return view->PictureComplete(); }));
+}
+
 TEST_F(OpeningAPlant, ASmallPlantIsCompleteAtOnceAndAFailedLoadClearsThePane)
 {
     ASSERT_TRUE(Open(Write("sample.bin", tvw::samplePlantBytes())));

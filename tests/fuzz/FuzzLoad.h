@@ -29,7 +29,7 @@ inline void drawBatches(const CModel& model)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
             if (e) {
                 e->AppendLine(lines, tv::Rgb{1, 0, 0}, tv::ElementDrawSettings(), true);
-                e->AppendSolid(solids, true, 8);
+                e->AppendSolid(solids, true, 8, tv::ElementDrawSettings(), e == model.GetCoarseElement(i));
             }
 }
 

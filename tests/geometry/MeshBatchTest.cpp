@@ -64,8 +64,9 @@ TEST(MeshBatch, QuadsBecomeTwoTrianglesEachOverTheMeshVertices)
             EXPECT_TRUE(batch.Vertices().empty());
             continue;
         }
-        // Corners a b c, a c d of the first quad, at the mesh's positions.
-        const std::uint32_t order[6] = {0, 1, 2, 0, 2, 3};
+        // Corners a b d, b c d of the first quad (split along its second
+        // diagonal, as OpenGL splits quads), at the mesh's positions.
+        const std::uint32_t order[6] = {0, 1, 3, 1, 2, 3};
         for (std::size_t k = 0; k < 6; ++k) {
             const Vec3 expected = mesh.Vertex(static_cast<int>(c.quads[order[k]]));
             EXPECT_EQ(Corner(batch, k).x, expected.x);

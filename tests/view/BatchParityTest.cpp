@@ -261,6 +261,38 @@ TEST_F(SolidBatchParity, BatchedTubesLookLikeTheElementByElementPicture)
     }
 }
 
+// A rigid element without a tube body is a dashed line, which the solid
+// style gathers with the others of its kind.
+TEST_F(SolidBatchParity, DashedRigidLinesShowAsInTheElementByElementPicture)
+{
+    int rigid = 0;
+    for (int i = 0; i < model.ElementCount(); ++i)
+        for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
+            if (e && e->Type() == tv::kRigid) {
+                // Long enough to show its dashes in a view of the whole plant.
+                e->SetRigidSize(e->GetRadius(), 20.0f * e->GetLength(), 0);
+                ++rigid;
+            }
+    ASSERT_GT(rigid, 0);
+    scene.Refresh();
+    double size = 0.0;
+    std::array<double, 3> centre{};
+    ASSERT_TRUE(scene.Bounds(size, centre));
+    auto orange = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                n += p.red() > 210 && p.green() > 130 && p.green() < 175 && p.blue() < 30 ? 1 : 0;
+            }
+        return n;
+    };
+    const int batched = orange(Render(false, size));
+    const int direct = orange(Render(true, size));
+    EXPECT_GT(direct, 20);
+    EXPECT_NEAR(batched, direct, direct / 50 + 2);
+}
+
 // The element-by-element picture is replayed from a display list while nothing
 // changes; painting the elements anew must show in the next frame.
 TEST_F(SolidBatchParity, RepaintedElementsShowInTheNextFrame)
