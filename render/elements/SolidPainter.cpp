@@ -78,12 +78,31 @@ void DrawTube(const Element& e, const tv::ElementMesh& mesh, bool caps, int side
     }
 }
 
-// The dashed orange line of a rigid element without a tube body.
+// The dashed orange line of a rigid element without a tube body, as
+// render::DrawDashed draws a batch of them, set up here without saving the
+// state (the element-by-element picture draws many): the lighting is left as
+// it was.
 void DrawRigidLine(const Element& e)
 {
     tv::LineBatch line;
     e.AppendDashedLine(line);
-    tv::render::DrawDashed(line);
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    glDisable(GL_LIGHTING);
+    glLineStipple(2, 0xF99F);
+    glEnable(GL_LINE_STIPPLE);
+    for (const auto& g : line.Groups()) {
+        glLineWidth(g.width);
+        glBegin(GL_LINES);
+        for (std::size_t k = 0; k + 2 < g.vertices.size(); k += 3) {
+            glColor3fv(&g.colours[k]);
+            glVertex3fv(&g.vertices[k]);
+        }
+        glEnd();
+    }
+    glDisable(GL_LINE_STIPPLE);
+    glLineWidth(1.0f);
+    if (lit)
+        glEnable(GL_LIGHTING);
 }
 
 void DrawBeam(const BeamE& beam, bool caps, int sides)
