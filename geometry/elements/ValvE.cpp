@@ -101,8 +101,12 @@ ValvE::Fittings ValvE::FittingsFor(const tv::ElementDrawSettings& draw, bool few
         f.wheelFacets = 36;
     else if (draw.pipeSides < 30 || draw.bendSegments < 18)
         f.wheelFacets = 6;
-    if (fewest)
-        f.ballFacets = f.wheelFacets = 6;
+    if (fewest) {
+        f.ballFacets = 6;
+        f.wheelFacets = 3;
+        f.stemSlices = 4;
+        f.stemStacks = 1;
+    }
     return f;
 }
 
@@ -126,7 +130,8 @@ void ValvE::AppendFittings(tv::MeshBatch& batch, const Fittings& f) const
         return;
     tv::Placement stem = middle;
     stem.TurnZOnto(actuator);
-    tv::AppendCylinder(batch, stem, 0.5f * r, 0.5f * r, tv::length(actuator), 8, 2, kFittingColour);
+    tv::AppendCylinder(batch, stem, 0.5f * r, 0.5f * r, tv::length(actuator), f.stemSlices, f.stemStacks,
+                       kFittingColour);
     stem.Translate(Vec3(0.0f, 0.0f, tv::length(actuator)));
     for (int q = 0; q < 4; ++q) {
         tv::Placement spoke = stem;

@@ -50,7 +50,8 @@ public:
     // ball (or a torus about the axis for a short valve) unless it is a bow
     // with its actuator, and a stem with a four-torus hand wheel along the
     // actuator. `fewest`: the valve is thinner than a pixel on screen, where
-    // six facets show as much as more.
+    // its ball is a few pixels across and each torus of its wheel about one:
+    // a few facets show as much as more.
     struct Fittings {
         bool tubeOnly = false;    // a bow with a zero actuator: nothing more
         bool ball = false;
@@ -58,6 +59,8 @@ public:
         int ballFacets = 12;
         bool wheel = false;
         int wheelFacets = 18;
+        int stemSlices = 8;
+        int stemStacks = 2;
     };
     Fittings FittingsFor(const tv::ElementDrawSettings& draw, bool fewest) const;
     // The fittings' triangles in `batch`, in the colour the element-by-element

@@ -169,7 +169,7 @@ void DrawValveFittings(const ValvE& valve, const ValvE::Fittings& f)
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
         tv::gl::TurnZOnto(actuator);
-        tv::gl::Cylinder(0.5f * r, 0.5f * r, height, 8, 2);
+        tv::gl::Cylinder(0.5f * r, 0.5f * r, height, f.stemSlices, f.stemStacks);
         // The hand wheel: four tori around the top of the stem.
         glTranslatef(0.0f, 0.0f, height);
         for (int q = 0; q < 4; ++q) {
