@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -64,6 +65,10 @@ public:
             el = fallback.get();
         }
         positions = el->Count();
+        // Each result set asks for every element's type; they are read once.
+        types.resize(static_cast<std::size_t>(std::max(positions, 0)));
+        for (std::int32_t i = 0; i < positions; ++i)
+            types[static_cast<std::size_t>(i)] = el->Type(i);
 
         readBreaks();
         readStresses();
@@ -150,16 +155,25 @@ private:
         charge(static_cast<std::uint64_t>(tables), static_cast<std::uint64_t>(positions), sizeof(StressRecord));
         std::vector<bool> hasRecords(static_cast<std::size_t>(positions));
         for (std::int32_t i = 0; i < positions; ++i)
-            hasRecords[i] = isStressType(el->Type(i));
+            hasRecords[i] = isStressType(types[i]);
         m.elementStresses.Reset(hasRecords, tables);
         m.stressTables.assign(static_cast<std::size_t>(tables), StressTable{});
         for (TeeNodeRecord& tee : m.teeNodes)
             tee.stresses.assign(static_cast<std::size_t>(tables), std::nullopt);
 
-        // Tee nodes by label, in tee order, so that each element finds its tees at once.
-        std::unordered_map<std::string, std::vector<std::int32_t>> teesByLabel;
-        for (std::size_t n = 0; n < m.teeNodes.size(); ++n)
-            teesByLabel[m.teeNodes[n].label].push_back(static_cast<std::int32_t>(n));
+        // The tees of each element position (by label, in tee order), found once for all tables.
+        std::vector<std::pair<std::int32_t, std::int32_t>> teesAt;
+        if (!m.teeNodes.empty()) {
+            std::unordered_map<std::string_view, std::vector<std::int32_t>> teesByLabel;
+            for (std::size_t n = 0; n < m.teeNodes.size(); ++n)
+                teesByLabel[m.teeNodes[n].label].push_back(static_cast<std::int32_t>(n));
+            for (std::int32_t i = 0; i < positions; ++i) {
+                auto tees = teesByLabel.find(el->Label(i));
+                if (tees != teesByLabel.end())
+                    for (std::int32_t n : tees->second)
+                        teesAt.emplace_back(i, n);
+            }
+        }
 
         for (std::int32_t k = 0; k < tables; ++k) {
             const tv::StressSection& s = sections[k];
@@ -173,24 +187,22 @@ private:
             const std::size_t mergeLimit = std::min(teeCount, m.teeNodes.size());
 
             std::size_t next[3] = {0, 0, 0};
+            std::size_t tee = 0;
             for (std::int32_t i = 0; i < positions; ++i) {
                 if (StressRecord* r = m.elementStresses.At(i, k)) {
                     (*r)[4] = (*r)[5] = (*r)[6] = 0.0f;
-                    int kind = stressKind(el->Type(i));
+                    int kind = stressKind(types[i]);
                     const auto& records = s.records[kind];
                     // Elements beyond the records of their kind get no values.
                     if (next[kind] < records.size())
                         std::copy(records[next[kind]].begin(), records[next[kind]].end(), r->begin());
                     ++next[kind];
                 }
-                if (mergeLimit == 0)
-                    continue;
-                auto tees = teesByLabel.find(std::string(el->Label(i)));
-                if (tees == teesByLabel.end())
-                    continue;
-                for (std::int32_t n : tees->second)
-                    if (static_cast<std::size_t>(n) < mergeLimit)
+                for (; tee < teesAt.size() && teesAt[tee].first == i; ++tee) {
+                    const auto n = static_cast<std::size_t>(teesAt[tee].second);
+                    if (n < mergeLimit)
                         mergeTee(teeRecords[n], i, k);
+                }
             }
         }
         for (std::int32_t k = 0; k < tables; ++k)
@@ -229,7 +241,7 @@ private:
         };
         if (StressRecord* r = m.elementStresses.At(i, k))
             mergeEnd(*r, 0, 4);
-        if (i > 0 && el->Type(i - 1) != 0)
+        if (i > 0 && types[i - 1] != 0)
             if (StressRecord* r = m.elementStresses.At(i - 1, k))
                 mergeEnd(*r, 1, 5);
     }
@@ -291,7 +303,7 @@ private:
         largest.assign(static_cast<std::size_t>(total), 0.0f);
         std::vector<bool> hasBlock(static_cast<std::size_t>(positions));
         for (std::int32_t j = 0; j < positions; ++j)
-            hasBlock[j] = el->Type(j) != 0;
+            hasBlock[j] = types[j] != 0;
         rotations.Reset(hasBlock, static_cast<std::int32_t>(total));
 
         const bool hasRotation = valuesPerItem == 6;
@@ -384,6 +396,7 @@ private:
     tv::FormsPassResult pass;
     const ResultElementAccess* el = nullptr;
     std::int32_t positions = 0;
+    std::vector<std::int32_t> types;   // of each element position
     const std::uint64_t budget;
     std::uint64_t used = 0;
 };
