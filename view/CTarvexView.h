@@ -67,6 +67,12 @@ public:
     // False while a large plant just loaded is shown as its line model, before
     // its first solid frame.
     bool PictureComplete() const { return !lineModelFirst; }
+    // A plant of this many elements shows its line model at once after a load;
+    // the solid picture, which takes about a second to make at 100,000
+    // elements, follows on the next turn of the event loop. Smaller plants get
+    // their solid picture in a few tenths of a second, sooner without the line
+    // frame before it.
+    static constexpr int kLineModelFirstElements = 40000;
     // The document shown; null in tests that draw layers alone.
     CTarvexVDoc* Document() const { return doc; }
 
@@ -330,10 +336,6 @@ private:
     bool frozen = false;
     QImage frozenImage;
     bool fastDrawing = false;
-    // A plant of this many elements shows its line model at once after a load;
-    // the solid picture, which takes seconds to make, follows on the next turn
-    // of the event loop.
-    static constexpr int kLineModelFirstElements = 5000;
     bool lineModelFirst = false;
     bool drawingLineModelFirst = false;   // the on-screen frame being drawn is that line model
     bool amdRenderer = false;

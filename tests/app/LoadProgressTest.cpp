@@ -62,8 +62,8 @@ protected:
 TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
 {
     tvw::LargePlantOptions options;
-    options.elements = 6000;
-    options.branches = 30;
+    options.elements = CTarvexView::kLineModelFirstElements;
+    options.branches = options.elements / 200;
     ASSERT_TRUE(Open(Write("large.bin", tvw::largePlant(options).bytes())));
 
     ASSERT_FALSE(heard.empty());
