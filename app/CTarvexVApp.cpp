@@ -7,6 +7,7 @@
 #include "app/settings/AppSettings.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -50,8 +51,13 @@ bool CTarvexVApp::InitInstance()
     // stands over it rather than alone on the screen.
     frame->show();
     if (!req.fileToOpen.empty()) {
-        ShowWindowNow();
-        doc->OpenDocument(QString::fromStdString(req.fileToOpen));
+        const QString path = QString::fromStdString(req.fileToOpen);
+        // A long load shows its progress in a window already on the screen.
+        // A short one is over before an empty window would be worth
+        // painting: the window's first picture is then the model.
+        if (QFileInfo(path).size() >= kShowWindowBeforeLoadBytes)
+            ShowWindowNow();
+        doc->OpenDocument(path);
     }
     return true;
 }

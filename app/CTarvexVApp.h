@@ -26,6 +26,9 @@ public:
 private:
     // Processes events until the main window is on the screen.
     void ShowWindowNow();
+    // A results file this large (about 50,000 elements with their results,
+    // a third of a second of load) is read in a window already on the screen.
+    static constexpr qint64 kShowWindowBeforeLoadBytes = 16ll << 20;
     // The settings of the run; the document and the window read and store them.
     tv::AppSettings settings;
     std::unique_ptr<CTarvexVDoc> doc;
