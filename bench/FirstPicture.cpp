@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     CTarvexVApp app(appArgc, appArgv);
     if (!app.InitInstance())
         return 1;
-    app.MainFrame()->resize(1024, 768);
+    // The window keeps the size it opens with, as it does for a user: a
+    // resize after it was shown would make the view's frame buffer again.
     CTarvexView* view = app.MainFrame()->View();
     if (!view->ModelLoaded()) {
         std::fprintf(stderr, "tarvexv-firstpicture: %s: no model was loaded\n", argv[1]);
