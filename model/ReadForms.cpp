@@ -325,10 +325,10 @@ private:
                     std::copy(x, x + 3, out + 3);
                     top = std::max(top, length3(x));
 
-                    std::array<double, 3> r{};
+                    std::array<float, 3> r{};
                     if (hasRotation)
                         for (int c = 0; c < 3; ++c)
-                            r[c] = std::fabs(x[3 + c]) < kRotationZero ? 0.0 : x[3 + c];
+                            r[c] = std::fabs(x[3 + c]) < kRotationZero ? 0.0f : x[3 + c];
                     bool stored = false;
                     if (RotationRecord* rec = rotations.At(j, f)) {
                         rec->start = r;
@@ -340,7 +340,8 @@ private:
                             stored = true;
                         }
                     if (stored && hasRotation)
-                        top = std::max(top, static_cast<float>(std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2])));
+                        top = std::max(top, static_cast<float>(std::sqrt(double(r[0]) * r[0] + double(r[1]) * r[1] +
+                                                                         double(r[2]) * r[2])));
                 }
                 if (top < kResultZero)
                     top = 1e-6f;

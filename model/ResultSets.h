@@ -89,8 +89,10 @@ struct DISPLSET_EX : FormSet<DISPL_EX> {};
 struct RotationRecord {
     using DeflectionTable = std::array<std::array<double, 20>, 4>;
 
-    std::array<double, 3> start{};
-    std::array<double, 3> end{};
+    // As the file gives them (single precision); the deflection table works
+    // in double.
+    std::array<float, 3> start{};
+    std::array<float, 3> end{};
 
     DeflectionTable& Deflection()
     {

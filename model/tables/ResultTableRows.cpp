@@ -257,9 +257,9 @@ TableContent BuildDisplacementTable(const TableSource& source, std::int32_t form
         std::array<double, 3> r{0, 0, 0};
         const RotationRecord* starting = elements.Type(i) != 0 ? rotations.At(i, form) : nullptr;
         if (starting)
-            r = starting->start;
+            r = {starting->start[0], starting->start[1], starting->start[2]};
         else if (const RotationRecord* ending = rotations.At(i - 1, form))
-            r = ending->end;
+            r = {ending->end[0], ending->end[1], ending->end[2]};
         TableRow row;
         row.item = i - 1;
         row.cells.push_back(nodeCell(elements, i));

@@ -180,8 +180,8 @@ TEST_F(ResultForms, RotationBlocksTakeTheStartAndEndNodes)
     // Accelerations have no rotations: the blocks hold zeros.
     const RotationRecord* a = model.AccelerationRotations().At(2, 0);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->start, (std::array<double, 3>{0, 0, 0}));
-    EXPECT_EQ(a->end, (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(a->start, (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(a->end, (std::array<float, 3>{0, 0, 0}));
 }
 
 TEST_F(ResultForms, ItemsTheSectionDoesNotHoldAreZero)
