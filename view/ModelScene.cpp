@@ -425,9 +425,10 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         }
     };
     const int detail = DetailLevel(scene);
+    const float tolerance = DetailTolerance(detail);
     auto draw = [&](int i) {
         int sides = 0;
-        const Element* e = VolumeCopy(i, detail, sides);
+        const Element* e = tv::VolumeCopy(model, i, tolerance, sides);
         const bool coarse = e != model.GetElement(i);
         render::DrawElement(*e, display->elementDraw, scene.caps, sides,
                             coarse ? model.GetCoarseElement(i - 1) : model.GetElement(i - 1),
@@ -457,13 +458,19 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         solidValid = false;
     }
     if (key != solidKey || !solidValid) {
-        RebuildSolidBatch(scene, detail, solid && !scene.stressMode, solid);
-        solidUploaded = solidBuffer.Upload(solidBatch);
+        SolidBatchOptions options;
+        options.draw = display->elementDraw;
+        options.caps = scene.caps;
+        options.tolerance = tolerance;
+        options.solid = solid && !scene.stressMode;
+        options.thinLines = solid;
+        BuildSolidBatches(model, options, solidBatches);
+        solidUploaded = solidBuffer.Upload(solidBatches.solid);
         if (solidUploaded)
-            solidBatch = MeshBatch();
-        valvesUploaded = valveBuffer.Upload(valveBatch);
+            solidBatches.solid = MeshBatch();
+        valvesUploaded = valveBuffer.Upload(solidBatches.valves);
         if (valvesUploaded)
-            valveBatch = MeshBatch();
+            solidBatches.valves = MeshBatch();
         solidKey = key;
         solidValid = true;
         solidCompiled = false;
@@ -471,7 +478,7 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         jacketCompiled = false;
     }
     auto drawDirect = [&](bool valves) {
-        for (const int i : solidDirect) {
+        for (const int i : solidBatches.direct) {
             const Element* e = model.GetElement(i);
             if (e->shown && !e->axesShown && (e->Type() == kValve) == valves)
                 draw(i);
@@ -481,21 +488,21 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         solidBuffer.Draw();
     CallCachedList(solidList, solidListContext, solidCompiled, [&] {
         if (!solidUploaded)
-            render::Draw(solidBatch);
+            render::Draw(solidBatches.solid);
         drawDirect(false);
-        render::DrawDashed(dashedLines);
-        render::DrawUnlit(thinLines);
+        render::DrawDashed(solidBatches.dashedLines);
+        render::DrawUnlit(solidBatches.thinLines);
     });
     if (valvePhase && valvesUploaded)
         valveBuffer.Draw();
     if (valvePhase)
         CallCachedList(valveList, valveListContext, valveCompiled, [&] {
             if (!valvesUploaded)
-                render::Draw(valveBatch);
+                render::Draw(solidBatches.valves);
             drawDirect(true);
-            render::DrawUnlit(thinValveLines);
+            render::DrawUnlit(solidBatches.thinValveLines);
         });
-    for (const int i : solidDirect)
+    for (const int i : solidBatches.direct)
         if (Drawn(model.GetElement(i)) && model.GetElement(i)->axesShown)
             draw(i);
     // The translucent jackets go last so that what lies inside shows through.
@@ -514,83 +521,6 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     DrawSupports(false, scene.symbolPixelScale);
     if (scene.teeFlag)
         DrawTees(scene);
-}
-
-namespace {
-
-// The largest radius of an element's tube (a bend's second value is its bend radius).
-float TubeRadius(const Element& e)
-{
-    const bool reducer = e.Type() == kReducer || e.Type() == kJacketReducer;
-    return reducer ? std::max(e.GetRadius(), e.GetEndRadius()) : e.GetRadius();
-}
-
-// A pipe or plain bend, not highlighted, in one colour (pipes and bends have
-// one base colour).
-bool OneColourTube(const Element& e)
-{
-    const bool tube = e.Type() == kPipe || (e.Type() == kBend && !e.IsIntersectionShown());
-    return tube && e.highlight != 1 && e.WholePainting();
-}
-
-} // namespace
-
-const Element* ModelScene::VolumeCopy(int i, int detail, int& sides) const
-{
-    // Elements thinner on screen than the coarse copy's square section can show
-    // (a radius of three quarters of a pixel) are drawn from that copy: 4 sides
-    // and 15 bend rings instead of the full mesh.
-    const Element* e = model.GetElement(i);
-    const Element* coarse = model.GetCoarseElement(i);
-    sides = model.SideCount();
-    const float tolerance = DetailTolerance(detail);   // a quarter of a pixel
-    if (tolerance > 0.0f && coarse && coarse->MeshSides() > 0 && coarse->highlight == e->highlight &&
-        coarse->marked == e->marked && TubeRadius(*e) < 3.0f * tolerance) {
-        sides = 4;
-        return coarse;
-    }
-    return e;
-}
-
-void ModelScene::RebuildSolidBatch(const SceneParams& scene, int detail, bool solid, bool thin)
-{
-    solidBatch.Clear();
-    valveBatch.Clear();
-    solidDirect.clear();
-    thinLines.Clear();
-    thinValveLines.Clear();
-    dashedLines.Clear();
-    // Half a pixel of radius: the tube is less than a pixel across. A
-    // perspective view (no tolerance) has no one pixel size.
-    const float tolerance = DetailTolerance(detail);
-    const float thinRadius = 2.0f * tolerance;
-    const int n = model.ElementCount();
-    for (int i = 0; i < n; ++i) {
-        const Element* e = model.GetElement(i);
-        if (!e || e->Type() >= kJacketPipe)
-            continue;
-        int sides = 0;
-        const Element* copy = VolumeCopy(i, detail, sides);
-        const bool thinLine = thin && tolerance > 0.0f && !e->axesShown && TubeRadius(*e) < thinRadius;
-        // Thin elements are drawn from their coarse copy, whose bend rings are few.
-        if (thinLine)
-            copy->AppendCentreLine(e->Type() == kValve ? thinValveLines : thinLines, tolerance);
-        // A plain tube less than a pixel across in one colour is its centre
-        // line: its triangles would cover no more and only shade the same
-        // pixel. In an overview of a large plant that is nearly every tube.
-        if (thinLine && OneColourTube(*copy))
-            continue;
-        // The wire styles draw every element itself: the batch's triangles would show their diagonals.
-        if (solid && !e->axesShown && copy->DrawnAsDashedLine()) {
-            if (copy->shown)
-                copy->AppendDashedLine(dashedLines);
-            continue;
-        }
-        MeshBatch& batch = e->Type() == kValve ? valveBatch : solidBatch;
-        if (!solid || e->axesShown ||
-            !copy->AppendSolid(batch, scene.caps, sides, display->elementDraw, copy != e, &scratchMesh))
-            solidDirect.push_back(i);
-    }
 }
 
 template <class Draw>

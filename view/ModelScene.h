@@ -13,6 +13,7 @@
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
 #include "render/elements/MeshBuffer.h"
+#include "view/SolidBatches.h"
 
 #include <array>
 #include <cstdint>
@@ -87,12 +88,6 @@ private:
     std::uint64_t LineModelKey(const SceneParams& scene) const;
     // The digest of the elements' display state shared by the cached pictures.
     std::uint64_t DisplayDigest(const SceneParams& scene, int detail) const;
-    // The copy of element i the volume model draws at this detail level, and its side count.
-    const Element* VolumeCopy(int i, int detail, int& sides) const;
-    // The solid style's batch and the elements drawn one by one (all of them
-    // in the wire styles); with `thinLines`, the centre lines of the elements
-    // thinner than a pixel.
-    void RebuildSolidBatch(const SceneParams& scene, int detail, bool solid, bool thinLines);
     // Calls the display list, compiling it from `draw` first when needed.
     template <class Draw>
     static void CallCachedList(unsigned& list, const void*& listContext, bool& compiled, Draw draw);
@@ -130,23 +125,15 @@ private:
     std::uint64_t lineListKey = 0;
     bool lineListValid = false;
     bool lineListCompiled = false;
-    // The solid style's elements that batch, handed to the context as buffer
-    // objects; each batch is let go once its buffers hold it. The valves have
-    // their own, as they blink.
-    MeshBatch solidBatch;
-    MeshBatch valveBatch;
+    // The solid styles' batches; the triangle batches go to the context as
+    // buffer objects and are let go once the buffers hold them. The valves
+    // have their own, as they blink.
+    SolidBatches solidBatches;
     render::MeshBuffer solidBuffer;
     render::MeshBuffer valveBuffer;
     const void* solidBufferContext = nullptr;
     bool solidUploaded = false;
     bool valvesUploaded = false;
-    ElementMesh scratchMesh;   // holds one element's mesh while the batch takes it
-    std::vector<int> solidDirect;
-    // Elements thinner than a pixel as one-pixel centre lines over their
-    // triangles; the valves' apart, as they blink.
-    LineBatch thinLines;
-    LineBatch thinValveLines;
-    LineBatch dashedLines;   // rigid elements without a tube body
     unsigned solidList = 0;
     const void* solidListContext = nullptr;
     std::uint64_t solidKey = 0;

@@ -15,6 +15,19 @@ LineBatch::Group& LineBatch::GroupOf(std::vector<Group>& in, float width)
     return in.back();
 }
 
+void LineBatch::Append(const LineBatch& later)
+{
+    auto join = [](std::vector<Group>& into, const std::vector<Group>& from) {
+        for (const Group& g : from) {
+            Group& to = GroupOf(into, g.width);
+            to.vertices.insert(to.vertices.end(), g.vertices.begin(), g.vertices.end());
+            to.colours.insert(to.colours.end(), g.colours.begin(), g.colours.end());
+        }
+    };
+    join(groups, later.groups);
+    join(pointGroups, later.pointGroups);
+}
+
 void LineBatch::Point(float size, const Vec3& p, const Rgb& c)
 {
     Group& g = GroupOf(pointGroups, size);

@@ -32,6 +32,9 @@ public:
 
     // A point of `size` pixels.
     void Point(float size, const Vec3& p, const Rgb& colour);
+    // Everything of `later` after what this batch holds, as if it had been
+    // added here in the same order.
+    void Append(const LineBatch& later);
 
     const std::vector<Group>& Groups() const { return groups; }
     const std::vector<Group>& PointGroups() const { return pointGroups; }

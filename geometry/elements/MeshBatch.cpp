@@ -88,6 +88,18 @@ void MeshBatch::Fan(const ElementMesh& mesh, int first, int count)
         indices.insert(indices.end(), {base, base + k, base + k + 1});
 }
 
+void MeshBatch::Append(const MeshBatch& later)
+{
+    const std::uint32_t base = NextVertex();
+    vertices.insert(vertices.end(), later.vertices.begin(), later.vertices.end());
+    normals.insert(normals.end(), later.normals.begin(), later.normals.end());
+    colours.insert(colours.end(), later.colours.begin(), later.colours.end());
+    const std::size_t first = indices.size();
+    indices.insert(indices.end(), later.indices.begin(), later.indices.end());
+    for (std::size_t k = first; k < indices.size(); ++k)
+        indices[k] += base;
+}
+
 std::uint32_t MeshBatch::Vertex(const Vec3& p, const Vec3& normal, const Rgb& colour)
 {
     const std::uint32_t number = NextVertex();

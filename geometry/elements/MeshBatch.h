@@ -33,6 +33,9 @@ public:
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
     // The number the next vertex will get.
     std::uint32_t NextVertex() const { return static_cast<std::uint32_t>(vertices.size() / 3); }
+    // The triangles of `later` after this batch's own, as if they had been
+    // added here in the same order.
+    void Append(const MeshBatch& later);
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
     // Three floats per vertex in each array; three vertex numbers per triangle.
