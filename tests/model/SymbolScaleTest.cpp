@@ -33,8 +33,9 @@ TEST(SymbolScale, BandScalesAndShiftsShownSupports)
         tv::ApplyBandScale(anchor, entry);
         EXPECT_EQ(anchor.Scale(), shown ? 1e-4f : 1.0f);
         EXPECT_EQ(anchor.Offset().z, shown ? 5.0f : 0.0f);
-        if (shown)
+        if (shown) {
             EXPECT_NE(anchor.Mesh().vertices, before.vertices);
+        }
     }
 }
 
