@@ -1,267 +1,134 @@
 #include "export/animation/AviAnimationWriter.h"
 
-#include "fileio/AtomicFile.h"
+#include <dlfcn.h>
+#include <unistd.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-}
-
-#include <cstdio>
-
-#include <sys/types.h>
+#include <string>
+#include <vector>
 
 namespace tv {
 
 namespace {
 
-std::string AvError(const char* what, int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return std::string(what) + ": " + text;
-}
+constexpr const char* kModuleName = "libtarvexv-avi.so";
+constexpr const char* kFactoryName = "tarvexv_avi_writer_new";
+using Factory = AnimationWriter* (*)();
 
-// The muxer writes through these into the AtomicFile's stream; the AVI index
-// and the header sizes are written by seeking back at the end.
-// The callback's buffer became const in libavformat 61.
-#if LIBAVFORMAT_VERSION_MAJOR >= 61
-using PacketBytes = const std::uint8_t*;
-#else
-using PacketBytes = std::uint8_t*;
-#endif
-
-int WritePacket(void* opaque, PacketBytes buffer, int size)
+// The module lies beside the program, or a folder above it for the tests and
+// benchmarks, which are built in folders below the program. Only these
+// places are tried: the module runs as part of the program.
+std::vector<std::string> ModulePlaces()
 {
-    auto* file = static_cast<AtomicFile*>(opaque);
-    return file->write(buffer, static_cast<std::size_t>(size)) ? size : AVERROR(EIO);
-}
-
-std::int64_t Seek(void* opaque, std::int64_t offset, int whence)
-{
-    std::FILE* stream = static_cast<AtomicFile*>(opaque)->stream();
-    if (whence & AVSEEK_SIZE) {
-        const off_t here = ::ftello(stream);
-        if (::fseeko(stream, 0, SEEK_END) != 0)
-            return AVERROR(EIO);
-        const off_t size = ::ftello(stream);
-        ::fseeko(stream, here, SEEK_SET);
-        return size;
+    std::vector<std::string> places;
+    std::string self(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (n <= 0)
+        return places;
+    self.resize(static_cast<std::size_t>(n));
+    std::string dir = self.substr(0, self.rfind('/'));
+    for (int up = 0; up < 2 && !dir.empty(); ++up) {
+        places.push_back(dir + "/" + kModuleName);
+        dir = dir.substr(0, dir.rfind('/'));
     }
-    whence &= ~AVSEEK_FORCE;
-    if (::fseeko(stream, static_cast<off_t>(offset), whence) != 0)
-        return AVERROR(EIO);
-    return ::ftello(stream);
+    return places;
 }
 
 } // namespace
 
 struct AviAnimationWriter::Impl {
-    std::unique_ptr<AtomicFile> file;
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    AVStream* stream = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    bool headerWritten = false;
+    void* module = nullptr;
+    std::unique_ptr<AnimationWriter> encoder;
 
-    void Release()
+    ~Impl()
     {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-        if (format) {
-            if (format->pb) {
-                av_freep(&format->pb->buffer);
-                avio_context_free(&format->pb);
-            }
-            avformat_free_context(format);
-            format = nullptr;
-        }
-        stream = nullptr;
-        headerWritten = false;
+        encoder.reset();   // its code lives in the module
+        if (module)
+            ::dlclose(module);
     }
 
-    // Sends one frame (null: the end) and writes what the encoder gives back.
-    int Encode(AVFrame* input)
+    // Loads the module and makes the encoder; the reason of a failure otherwise.
+    std::string Load()
     {
-        int result = avcodec_send_frame(codec, input);
-        if (result < 0)
-            return result;
-        while (true) {
-            result = avcodec_receive_packet(codec, packet);
-            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-                return 0;
-            if (result < 0)
-                return result;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            result = av_interleaved_write_frame(format, packet);
-            if (result < 0)
-                return result;
+        std::string reasons;
+        for (const std::string& place : ModulePlaces()) {
+            if (::access(place.c_str(), F_OK) != 0)
+                continue;
+            // Once loaded, the module and its libraries stay: their start-up
+            // state (codec tables) is made once, and is not left dangling.
+            module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+            if (!module) {
+                const char* why = ::dlerror();
+                reasons += std::string(why ? why : place.c_str()) + "\n";
+                continue;
+            }
+            auto factory = reinterpret_cast<Factory>(::dlsym(module, kFactoryName));
+            if (factory)
+                encoder.reset(factory());
+            if (encoder)
+                return std::string();
+            ::dlclose(module);
+            module = nullptr;
+            reasons += place + ": not the program's video module\n";
         }
+        return "the video module " + std::string(kModuleName) + " cannot be loaded" +
+               (reasons.empty() ? std::string(": it is not beside the program") : ":\n" + reasons);
     }
 };
 
 AviAnimationWriter::AviAnimationWriter() : impl(std::make_unique<Impl>()) {}
 
-AviAnimationWriter::~AviAnimationWriter() { Abort(); }
+AviAnimationWriter::~AviAnimationWriter() = default;
+
+void AviAnimationWriter::Mirror()
+{
+    width = impl->encoder->Width();
+    height = impl->encoder->Height();
+    frames = impl->encoder->FramesWritten();
+    error = impl->encoder->Error();
+}
 
 bool AviAnimationWriter::Open(const std::string& path, int w, int h, int framesPerSecond)
 {
-    Abort();
-    error.clear();
-    frames = 0;
-    width = w / 4 * 4;
-    height = h / 4 * 4;
-    if (width <= 0 || height <= 0 || framesPerSecond <= 0) {
-        error = "AVI Stream creation failed. Check Bitmap info.";
-        return false;
-    }
-    const AVCodec* encoder = avcodec_find_encoder(AV_CODEC_ID_MSVIDEO1);
-    if (!encoder) {
-        error = "AVI Compressed Stream creation failed. A suitable compressor cannot be found.";
-        return false;
-    }
-    Impl& d = *impl;
-    d.file = std::make_unique<AtomicFile>(path);
-    if (!d.file->open()) {
-        error = "AVI Engine failed to initialize. Check filename " + path + ". " + d.file->error();
-        d.file.reset();
-        return false;
-    }
-    auto fail = [this, &d](const std::string& text) {
-        error = text;
-        d.Release();
-        d.file->discard();
-        d.file.reset();
-        return false;
-    };
-    int result = avformat_alloc_output_context2(&d.format, nullptr, "avi", nullptr);
-    if (result < 0 || !d.format)
-        return fail(AvError("AVI Engine failed to initialize", result));
-    constexpr int kBufferSize = 1 << 16;
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
-    d.format->pb = avio_alloc_context(buffer, kBufferSize, 1, d.file.get(), nullptr, WritePacket, Seek);
-    if (!d.format->pb) {
-        av_free(buffer);
-        return fail("AVI Engine failed to initialize: no memory");
-    }
-    d.format->pb->seekable = AVIO_SEEKABLE_NORMAL;
-
-    d.stream = avformat_new_stream(d.format, nullptr);
-    d.codec = avcodec_alloc_context3(encoder);
-    d.frame = av_frame_alloc();
-    d.packet = av_packet_alloc();
-    if (!d.stream || !d.codec || !d.frame || !d.packet)
-        return fail("AVI Stream creation failed: no memory");
-    d.codec->width = width;
-    d.codec->height = height;
-    d.codec->time_base = AVRational{1, framesPerSecond};
-    d.codec->framerate = AVRational{framesPerSecond, 1};
-    d.codec->pix_fmt = AV_PIX_FMT_RGB555LE;
-    // Every frame a key frame, so that a player can start anywhere.
-    d.codec->gop_size = 1;
-    d.codec->keyint_min = 1;
-    if (d.format->oformat->flags & AVFMT_GLOBALHEADER)
-        d.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    result = avcodec_open2(d.codec, encoder, nullptr);
-    if (result < 0)
-        return fail(AvError("AVI Compressed Stream creation failed", result));
-    result = avcodec_parameters_from_context(d.stream->codecpar, d.codec);
-    if (result < 0)
-        return fail(AvError("AVI Compressed Stream format setting failed", result));
-    d.stream->time_base = d.codec->time_base;
-    d.stream->avg_frame_rate = d.codec->framerate;
-
-    d.frame->format = d.codec->pix_fmt;
-    d.frame->width = width;
-    d.frame->height = height;
-    result = av_frame_get_buffer(d.frame, 0);
-    if (result < 0)
-        return fail(AvError("AVI Stream creation failed", result));
-    result = avformat_write_header(d.format, nullptr);
-    if (result < 0)
-        return fail(AvError("AVI Stream creation failed", result));
-    d.headerWritten = true;
-    return true;
-}
-
-bool AviAnimationWriter::AddFrame(const FrameView& input)
-{
-    Impl& d = *impl;
-    if (!d.headerWritten) {
-        error = "file not open";
-        return false;
-    }
-    if (!input.pixels || input.width < width || input.height < height) {
-        error = "frame smaller than the clip";
-        return false;
-    }
-    int result = av_frame_make_writable(d.frame);
-    if (result < 0) {
-        error = AvError("AVI frame", result);
-        return false;
-    }
-    // 24-bit colour to the encoder's 5 bits a channel (x1r5g5b5, little-endian).
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* p = input.Row(y);
-        std::uint8_t* out = d.frame->data[0] + static_cast<std::ptrdiff_t>(d.frame->linesize[0]) * y;
-        for (int x = 0; x < width; ++x, p += 4, out += 2) {
-            const unsigned v = ((p[2] >> 3u) << 10u) | ((p[1] >> 3u) << 5u) | (p[0] >> 3u);
-            out[0] = static_cast<std::uint8_t>(v & 0xFF);
-            out[1] = static_cast<std::uint8_t>(v >> 8);
+    if (!impl->encoder) {
+        const std::string failure = impl->Load();
+        if (!impl->encoder) {
+            error = failure;
+            return false;
         }
     }
-    d.frame->pts = frames;
-    d.frame->pict_type = AV_PICTURE_TYPE_I;
-    d.frame->key_frame = 1;
-    result = d.Encode(d.frame);
-    if (result < 0) {
-        error = AvError("AVI frame write failed", result);
+    const bool opened = impl->encoder->Open(path, w, h, framesPerSecond);
+    Mirror();
+    return opened;
+}
+
+bool AviAnimationWriter::AddFrame(const FrameView& frame)
+{
+    if (!impl->encoder) {
+        error = "the clip is not open";
         return false;
     }
-    ++frames;
-    return true;
+    const bool added = impl->encoder->AddFrame(frame);
+    Mirror();
+    return added;
 }
 
 bool AviAnimationWriter::Finish()
 {
-    Impl& d = *impl;
-    if (!d.headerWritten || !d.file) {
-        error = "file not open";
+    if (!impl->encoder) {
+        error = "the clip is not open";
         return false;
     }
-    int result = d.Encode(nullptr);
-    if (result >= 0)
-        result = av_write_trailer(d.format);
-    if (result >= 0) {
-        avio_flush(d.format->pb);
-        if (d.format->pb->error < 0)
-            result = d.format->pb->error;
-    }
-    d.headerWritten = false;
-    bool ok = result >= 0;
-    if (!ok)
-        error = AvError("AVI file write failed", result);
-    d.Release();
-    if (ok && !d.file->commit()) {
-        error = d.file->error();
-        ok = false;
-    }
-    d.file.reset();
-    return ok;
+    const bool finished = impl->encoder->Finish();
+    Mirror();
+    return finished;
 }
 
 void AviAnimationWriter::Abort()
 {
-    Impl& d = *impl;
-    d.Release();
-    if (d.file)
-        d.file->discard();
-    d.file.reset();
+    if (!impl->encoder)
+        return;
+    impl->encoder->Abort();
+    Mirror();
 }
 
 } // namespace tv

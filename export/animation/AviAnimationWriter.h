@@ -1,7 +1,10 @@
 #pragma once
 // AVI clips with one video stream in Microsoft Video 1 (every frame a key
 // frame), written through the platform's video libraries into a temporary file
-// that takes the target's name only when the clip is complete.
+// that takes the target's name only when the clip is complete. The libraries
+// are used from the program's video module (libtarvexv-avi.so, beside the
+// program), loaded when the writer opens its first clip: starting the program
+// does not load them and the hundred libraries they bring.
 
 #include "export/animation/AnimationWriter.h"
 
@@ -22,6 +25,8 @@ public:
     void Abort() override;
 
 private:
+    // Takes the encoder's size, frame count and error.
+    void Mirror();
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
