@@ -13,10 +13,22 @@ void CModel::Clear()
     ClearElements();
     TeeNodes().clear();
     labelIndex.clear();
+    labelKeys.clear();
     SetResultElements(nullptr);
 }
 
 namespace {
+
+// A label of up to 8 characters as a number that orders as the text does: its
+// bytes from the first, unsigned, the missing ones zero (labels hold no zero
+// byte, so a shorter label orders before its longer namesakes).
+std::uint64_t LabelKey(std::string_view label)
+{
+    std::uint64_t key = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+        key = (key << 8) | (k < label.size() ? static_cast<unsigned char>(label[k]) : 0u);
+    return key;
+}
 
 std::string_view labelOf(const Element* e)
 {
@@ -28,31 +40,30 @@ std::string_view labelOf(const Element* e)
 
 void CModel::BuildLabelIndex()
 {
-    labelIndex.resize(static_cast<std::size_t>(std::max(elementCount, 0)));
+    std::vector<std::pair<std::uint64_t, std::int32_t>> keyed(static_cast<std::size_t>(std::max(elementCount, 0)));
     for (std::int32_t i = 0; i < elementCount; ++i)
-        labelIndex[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(labelIndex.begin(), labelIndex.end(),
-                     [this](std::int32_t a, std::int32_t b) { return labelOf(GetElement(a)) < labelOf(GetElement(b)); });
+        keyed[static_cast<std::size_t>(i)] = {LabelKey(labelOf(GetElement(i))), i};
+    // By label, then by position.
+    std::sort(keyed.begin(), keyed.end());
+    labelIndex.resize(keyed.size());
+    labelKeys.resize(keyed.size());
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+        labelKeys[k] = keyed[k].first;
+        labelIndex[k] = keyed[k].second;
+    }
 }
 
 CModel::LabelMatches CModel::ElementsWithLabel(std::string_view label) const
 {
     const std::string_view key = label.substr(0, 8);
-    const auto range = std::equal_range(
-        labelIndex.begin(), labelIndex.end(), key,
-        [this](const auto& a, const auto& b) {
-            auto text = [this](const auto& x) -> std::string_view {
-                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string_view>)
-                    return x;
-                else
-                    return labelOf(GetElement(x));
-            };
-            return text(a) < text(b);
-        });
+    // No label holds a zero byte.
+    if (key.find('\0') != std::string_view::npos)
+        return LabelMatches();
+    const auto range = std::equal_range(labelKeys.begin(), labelKeys.end(), LabelKey(key));
     LabelMatches matches;
     if (range.first != range.second) {
-        matches.first = labelIndex.data() + (range.first - labelIndex.begin());
-        matches.last = labelIndex.data() + (range.second - labelIndex.begin());
+        matches.first = labelIndex.data() + (range.first - labelKeys.begin());
+        matches.last = labelIndex.data() + (range.second - labelKeys.begin());
     }
     return matches;
 }

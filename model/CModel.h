@@ -110,8 +110,10 @@ private:
 
     ModelElementAccess elementAccess{*this};
     // The element positions ordered by label, then by position: a sort is much
-    // cheaper than a hash map of one list per label on a large plant.
+    // cheaper than a hash map of one list per label on a large plant. The
+    // labels' keys (LabelKey) in the same order are searched.
     std::vector<std::int32_t> labelIndex;
+    std::vector<std::uint64_t> labelKeys;
 
     tv::MessageSink* messageSink = nullptr;
     LoadFailure lastFailure = LoadFailure::None;

@@ -93,6 +93,38 @@ TEST(BuildModel, BranchWalkPlacesElementsAndEndPoints)
     EXPECT_EQ(m.FindElementByLabel("30"), 2);
 }
 
+TEST(BuildModel, ElementsAreFoundByTheirWholeLabel)
+{
+    // Labels that share beginnings, a label of the full eight characters and
+    // one node shared by two branches.
+    PlantBranch a{"A", {0, 0, 0}, 0,
+                  {plantPipe("AB", {1, 0, 0}, 2, "P100"), plantPipe("AB1", {1, 0, 0}, 2, "P100"),
+                   plantPipe("ABCDEFGH", {1, 0, 0}, 2, "P100"), plantPipe("B", {0, 1, 0}, 3, "P100")}};
+    PlantBranch b{"AB", {2, 0, 0}, 0, {plantPipe("10", {0, 0, 1}, 4, "P100")}};
+    auto l = load(PlantBuilder(onePlant({a, b})).bytes());
+    ASSERT_TRUE(l.ok);
+    const CModel& m = *l.model;
+    // A AB AB1 ABCDEFGH B(end) | AB 10(end)
+    ASSERT_EQ(m.ElementCount(), 7);
+    struct Case {
+        std::string label;
+        std::vector<std::int32_t> elements;
+    };
+    const Case cases[] = {
+        {"A", {0}},           {"AB", {1, 5}},   {"AB1", {2}},           {"ABCDEFGH", {3}},
+        {"ABCDEFGHIJ", {3}},  {"B", {4}},       {"10", {6}},            {"ABC", {}},
+        {"", {}},             {"1", {}},        {std::string("AB\0", 3), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::int32_t> found;
+        for (const std::int32_t i : m.ElementsWithLabel(c.label))
+            found.push_back(i);
+        EXPECT_EQ(found, c.elements);
+        EXPECT_EQ(m.FindElementByLabel(c.label), c.elements.empty() ? -1 : c.elements.front());
+    }
+}
+
 TEST(BuildModel, NinetyDegreeBendAdvancesByItsTangents)
 {
     PlantBranch a{"10", {0, 0, 0}, 0, {plantBend("20", {1, 0, 0}, {0, 1, 0}, 1.5, "P100"), plantPipe("30", {0, 1, 0}, 1, "P100")}};
