@@ -6,6 +6,8 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+#include <GL/gl.h>
+
 namespace tvtest {
 
 class OffscreenGl {
@@ -32,5 +34,18 @@ private:
     QOpenGLContext context;
     QOffscreenSurface surface;
 };
+
+// The state the solid style draws in: depth test, one light, colours as
+// materials, and vertex, normal and colour arrays.
+inline void UseSolidDrawingState()
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+}
 
 } // namespace tvtest
