@@ -30,8 +30,8 @@ LocalAxes ElementAxes(const Vec3& direction)
 }
 
 void ComputeDeflection(const Vec3& direction, float length, const float translationStart[3],
-                       const float translationEnd[3], const std::array<double, 3>& rotationStart,
-                       const std::array<double, 3>& rotationEnd, RotationRecord::DeflectionTable& table)
+                       const float translationEnd[3], const std::array<float, 3>& rotationStart,
+                       const std::array<float, 3>& rotationEnd, RotationRecord::DeflectionTable& table)
 {
     const LocalAxes axes = ElementAxes(direction);
     const D3 tA{translationStart[0], translationStart[1], translationStart[2]};

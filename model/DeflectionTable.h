@@ -26,8 +26,8 @@ LocalAxes ElementAxes(const Vec3& direction);
 // plus the station's distance from the start). An element of (nearly) zero
 // length moves linearly from one end to the other.
 void ComputeDeflection(const Vec3& direction, float length, const float translationStart[3],
-                       const float translationEnd[3], const std::array<double, 3>& rotationStart,
-                       const std::array<double, 3>& rotationEnd, RotationRecord::DeflectionTable& table);
+                       const float translationEnd[3], const std::array<float, 3>& rotationStart,
+                       const std::array<float, 3>& rotationEnd, RotationRecord::DeflectionTable& table);
 
 // Distance of station k from the element's start.
 inline double StationDistance(int k, float length)

@@ -87,10 +87,7 @@ const RotationRecord::DeflectionTable* CResultBaseModel::DeflectionTableOf(bool 
     const float* tB = set.forms[f].At(i + 1);
     if (!r || !tA || !tB)
         return nullptr;
-    if (!r->HasDeflection()) {
-        const std::array<double, 3> start{r->start[0], r->start[1], r->start[2]};
-        const std::array<double, 3> end{r->end[0], r->end[1], r->end[2]};
-        tv::ComputeDeflection(e->Direction(), e->GetLength(), tA, tB, start, end, r->Deflection());
-    }
+    if (!r->HasDeflection())
+        tv::ComputeDeflection(e->Direction(), e->GetLength(), tA, tB, r->start, r->end, r->Deflection());
     return &r->Deflection();
 }

@@ -440,10 +440,9 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     // changes: the solid style's batched elements as one triangle buffer plus
     // every other element drawn one by one into a list, the valves, which
     // blink, in a buffer and a list of their own, and the translucent jackets
-    // in a third list. The stress colours,
-    // which change along an element, leave every element to be drawn by itself
-    // (the key follows their paintings). Elements showing their local axes are
-    // drawn each frame.
+    // in a third list. The stress colours, which change along an element,
+    // leave every element to be drawn by itself (the key follows their
+    // paintings). Elements showing their local axes are drawn each frame.
     std::uint64_t key = DisplayDigest(scene, detail);
     mix(key, scene.caps);
     mix(key, solid);

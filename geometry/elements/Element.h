@@ -133,6 +133,8 @@ public:
     bool DrawnAsDashedLine() const { return type == tv::kRigid && !HasTubeBody(); }
     // That line (for any element) as one segment; the render layer dashes it.
     void AppendDashedLine(tv::LineBatch& batch) const;
+    static constexpr tv::Rgb kDashedLineColour{0.9f, 0.6f, 0.0f};
+    static constexpr float kDashedLineWidth = 3.0f;
     // The triangles of the solid drawing in `batch`, as the element painters
     // draw them (`draw` and `subPixel` choose a valve's facets as they do), for
     // pipes, reducers, plain bends, expansion joints, cold springs, valves and

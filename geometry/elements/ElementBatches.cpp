@@ -152,7 +152,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
 
 void Element::AppendDashedLine(tv::LineBatch& batch) const
 {
-    batch.Segment(3.0f, start, start + direction * GetLength(), tv::Rgb{0.9f, 0.6f, 0.0f});
+    batch.Segment(kDashedLineWidth, start, start + direction * GetLength(), kDashedLineColour);
 }
 
 bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::ElementDrawSettings& draw,

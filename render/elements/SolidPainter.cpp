@@ -7,11 +7,9 @@
 #include "geometry/elements/BeamE.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/FlexE.h"
-#include "geometry/elements/LineBatch.h"
 #include "geometry/elements/RigdE.h"
 #include "geometry/elements/ValvE.h"
 #include "geometry/mesh/MeshBuilders.h"
-#include "render/elements/BatchDraw.h"
 #include "render/elements/GlDraw.h"
 
 #include <GL/gl.h>
@@ -79,26 +77,22 @@ void DrawTube(const Element& e, const tv::ElementMesh& mesh, bool caps, int side
 }
 
 // The dashed orange line of a rigid element without a tube body, as
-// render::DrawDashed draws a batch of them, set up here without saving the
-// state (the element-by-element picture draws many): the lighting is left as
-// it was.
+// render::DrawDashed draws a batch of them; the lighting is left as it was.
 void DrawRigidLine(const Element& e)
 {
-    tv::LineBatch line;
-    e.AppendDashedLine(line);
+    const Vec3 start = e.Start();
+    const Vec3 end = start + e.Direction() * e.GetLength();
     const GLboolean lit = glIsEnabled(GL_LIGHTING);
-    glDisable(GL_LIGHTING);
+    const tv::Rgb& c = Element::kDashedLineColour;
+    glColor3f(c.r, c.g, c.b);
+    glLineWidth(Element::kDashedLineWidth);
     glLineStipple(2, 0xF99F);
     glEnable(GL_LINE_STIPPLE);
-    for (const auto& g : line.Groups()) {
-        glLineWidth(g.width);
-        glBegin(GL_LINES);
-        for (std::size_t k = 0; k + 2 < g.vertices.size(); k += 3) {
-            glColor3fv(&g.colours[k]);
-            glVertex3fv(&g.vertices[k]);
-        }
-        glEnd();
-    }
+    glDisable(GL_LIGHTING);
+    glBegin(GL_LINES);
+    glVertex3fv(start.data());
+    glVertex3fv(end.data());
+    glEnd();
     glDisable(GL_LINE_STIPPLE);
     glLineWidth(1.0f);
     if (lit)

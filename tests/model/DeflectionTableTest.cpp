@@ -18,7 +18,7 @@ struct Shape {
     Vec3 direction;
     float length;
     float tA[3], tB[3];
-    std::array<double, 3> rA, rB;
+    std::array<float, 3> rA, rB;
 };
 
 RotationRecord::DeflectionTable deflect(const Shape& s)
