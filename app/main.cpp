@@ -1,7 +1,9 @@
 #include "app/CTarvexVApp.h"
+#include "process/HugePageHeap.h"
 
 int main(int argc, char** argv)
 {
+    tv::UseHugePageHeap(argv);
     CTarvexVApp app(argc, argv);
     if (!app.InitInstance())
         return 1;

@@ -11,6 +11,7 @@
 #include "bench/BenchTable.h"
 #include "bench/DxfLines.h"
 #include "model/CModel.h"
+#include "process/HugePageHeap.h"
 #include "resultsfile/BinFile.h"
 #include "resultsfile/ModelSections.h"
 
@@ -62,6 +63,23 @@ void benchRead(benchmark::State& state, const Plant& p)
     if (size == 0)
         state.SkipWithError("cannot read the plant");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+}
+
+// The file into memory as the load reads it, beside the plain read above.
+void benchOpen(benchmark::State& state, const Plant& p)
+{
+    std::int64_t length = 0;
+    for (auto _ : state) {
+        try {
+            tv::BinFile f = tv::BinFile::open(p.path);
+            length = f.length();
+            benchmark::DoNotOptimize(f.bytes().data());
+        } catch (const tv::FileError& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * length);
 }
 
 // The model pass over the file in memory: the section readers alone.
@@ -222,6 +240,8 @@ int loadMemory(const char* path, const char* elementsText)
 
 int main(int argc, char** argv)
 {
+    // The heap the programs themselves start with: loads and baselines alike.
+    tv::UseHugePageHeap(argv);
     if (argc == 4 && std::strcmp(argv[1], "--loadmem") == 0)
         return loadMemory(argv[2], argv[3]);
 
@@ -245,6 +265,7 @@ int main(int argc, char** argv)
     for (const Plant& p : plants) {
         const std::string n = std::to_string(p.elements);
         timed(benchmark::RegisterBenchmark(("read/" + n).c_str(), benchRead, p));
+        timed(benchmark::RegisterBenchmark(("open/" + n).c_str(), benchOpen, p));
         timed(benchmark::RegisterBenchmark(("model_pass/" + n).c_str(), benchModelPass, p));
         timed(benchmark::RegisterBenchmark(("load/" + n).c_str(), benchLoad, p));
         timed(benchmark::RegisterBenchmark(("forms/" + n).c_str(), benchForms, p));

@@ -1,9 +1,8 @@
 #include "resultsfile/BinFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,12 +16,10 @@ BinFile BinFile::open(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw FileError("cannot open " + path + ": " + std::strerror(errno));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(::fdopen(fd, "rb"), &std::fclose);
-    if (!f) {
-        const int err = errno;
-        ::close(fd);
-        throw FileError("cannot open " + path + ": " + std::strerror(err));
-    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw FileError("cannot open " + path + ": " + std::strerror(errno));
@@ -33,19 +30,29 @@ BinFile BinFile::open(const std::string& path)
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
+    // The bytes are read straight into their vector. The vector is sized a
+    // piece at a time just before each read, so the zeros it is filled with
+    // are still in the cache when the read overwrites them. A file that grows
+    // while it is read is read to its new end.
+    constexpr std::size_t kPiece = 1 << 20;
     std::vector<std::uint8_t> data;
-    if (st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t chunk[1 << 16];
+    // One byte beyond the size lets the read that finds the end land inside.
+    data.reserve(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kPiece);
+    std::size_t got = 0;
     for (;;) {
-        std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
-        data.insert(data.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            if (std::ferror(f.get()))
-                throw FileError("cannot read " + path + ": " + std::strerror(errno));
-            break;
+        if (got == data.size())
+            data.resize(got + std::min(kPiece, std::max<std::size_t>(data.capacity() - got, 1)));
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError("cannot read " + path + ": " + std::strerror(errno));
         }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
+    data.resize(got);
     return BinFile(std::move(data));
 }
 

@@ -1,0 +1,92 @@
+// The start on a huge-page heap: when a program restarts itself, and that the
+// restarted batch tool does what it was asked with the arguments it was given.
+
+#include "process/HugePageHeap.h"
+#include "tools/writer/SamplePlant.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(HugePageHeap, RestartsOnlyWhereTheKernelWaitsToBeAsked)
+{
+    using tv::HeapStart;
+    struct Case {
+        const char* tunables;
+        const char* modes;
+        HeapStart step;
+    } const cases[] = {
+        {nullptr, "always [madvise] never\n", HeapStart::Restart},
+        {nullptr, "[always] madvise never\n", HeapStart::Leave},
+        {nullptr, "always madvise [never]\n", HeapStart::Leave},
+        {nullptr, "", HeapStart::Leave},   // no transparent huge pages at all
+        // The second start finds its own setting.
+        {"glibc.malloc.hugetlb=1", "always [madvise] never\n", HeapStart::Restarted},
+        // The user's own tunables are left as they are, even when they say no.
+        {"glibc.malloc.hugetlb=0", "always [madvise] never\n", HeapStart::Leave},
+        {"glibc.malloc.arena_max=2", "always [madvise] never\n", HeapStart::Leave},
+        {"glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2", "always [madvise] never\n", HeapStart::Leave},
+        {"", "always [madvise] never\n", HeapStart::Leave},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tv::HugePageHeapStep(c.tunables, c.modes), c.step)
+            << (c.tunables ? c.tunables : "(unset)") << " / " << c.modes;
+}
+
+// Runs the batch tool through the shell with `env` in front; returns its
+// standard output, and its exit status in `status`.
+std::string RunCli(const std::string& env, const std::string& args, int& status)
+{
+    const std::string command = "env " + env + " '" + TARVEXV_CLI + "' " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return {};
+    }
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    status = ::pclose(pipe);
+    return out;
+}
+
+TEST(HugePageHeap, TheRestartedBatchToolKeepsItsArguments)
+{
+    // A path with a space and a quote: the arguments must reach the second
+    // start as they reached the first.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarvexv heap's " + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path plant = dir / "sample plant.bin";
+    {
+        const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
+        std::ofstream(plant, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string quoted = "'";
+    for (char ch : plant.string())
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    quoted += "'";
+
+    int restartedStatus = 0, plainStatus = 0;
+    const std::string restarted = RunCli("-u GLIBC_TUNABLES", "info " + quoted, restartedStatus);
+    const std::string plain = RunCli("GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "info " + quoted, plainStatus);
+    std::filesystem::remove_all(dir);
+
+    ASSERT_TRUE(WIFEXITED(plainStatus));
+    ASSERT_EQ(WEXITSTATUS(plainStatus), 0) << plain;
+    ASSERT_TRUE(WIFEXITED(restartedStatus));
+    EXPECT_EQ(WEXITSTATUS(restartedStatus), 0) << restarted;
+    EXPECT_NE(plain.find("elements:"), std::string::npos) << plain;
+    EXPECT_EQ(restarted, plain);
+}
+
+} // namespace
