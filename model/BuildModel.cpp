@@ -7,9 +7,11 @@
 #include "resultsfile/TextCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -20,17 +22,30 @@ struct BadIndex : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::u16string wideLabel(std::string_view narrow)
+// The label as the elements keep it: its first eight UTF-16 units.
+struct WideLabel {
+    std::array<char16_t, 8> units{};
+    std::size_t size = 0;
+    std::u16string_view view() const { return {units.data(), size}; }
+};
+
+WideLabel wideLabel(std::string_view narrow)
 {
-    std::string utf8 = tv::ansiToUtf8(narrow);
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Labels are nearly always plain ASCII, which the code page leaves as it is.
+    std::string converted;
+    std::string_view utf8 = narrow;
+    if (std::any_of(narrow.begin(), narrow.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        converted = tv::ansiToUtf8(narrow);
+        utf8 = converted;
+    }
+    WideLabel out;
+    for (std::size_t i = 0; i < utf8.size() && out.size < out.units.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
         int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
         char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1f) : len == 3 ? (b & 0x0f) : (b & 0x07);
         for (int k = 1; k < len && i + k < utf8.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
-        out.push_back(cp < 0x10000 ? static_cast<char16_t>(cp) : u'?');
+        out.units[out.size++] = cp < 0x10000 ? static_cast<char16_t>(cp) : u'?';
         i += static_cast<std::size_t>(len);
     }
     return out;
@@ -120,7 +135,7 @@ private:
     std::vector<float> diameters;
     int diameterSlot = -1;
     tv::Vec3 point;
-    std::string currentLabel;
+    std::string_view currentLabel;   // in the tables, which outlive the walk
     float currentRadius = 0;
     std::size_t nextStart = 0;
 };
@@ -323,9 +338,9 @@ void ModelAssembler::SetCategories(std::int32_t j, std::int64_t system, std::int
 
 void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse)
 {
-    std::u16string wide = wideLabel(currentLabel);
-    fine->SetLabel(wide, currentLabel);
-    coarse->SetLabel(wide, currentLabel);
+    const WideLabel wide = wideLabel(currentLabel);
+    fine->SetLabel(wide.view(), currentLabel);
+    coarse->SetLabel(wide.view(), currentLabel);
     fine->SetIndex(j);
     coarse->SetIndex(j);
     model.elements[static_cast<std::size_t>(j)] = std::move(fine);
@@ -363,7 +378,7 @@ void ModelAssembler::Walk()
                 throw BadIndex("the element list does not start with a branch");
             AddElement(k, j++);
         }
-        currentLabel = std::string(tb.label(g.entryNodes[static_cast<std::size_t>(k)]));
+        currentLabel = tb.label(g.entryNodes[static_cast<std::size_t>(k)]);
     }
     AddBranchEnd(j);
 }

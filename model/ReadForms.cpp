@@ -24,8 +24,6 @@ std::string pieceText(const tv::NamePieces& names, std::int64_t piece, std::size
     return cutText(names.piece(piece).value_or(std::string_view()), maxChars);
 }
 
-float length3(const float* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
 bool isZero(float v) { return std::fabs(v) < kResultZero; }
 
 // Element list of a model without element objects: every position a point with
@@ -313,7 +311,10 @@ private:
                 DISPL& d = set.forms[f];
                 d.name = pieceText(s.names, s.namePieces[form], 99);
                 d.values.assign(static_cast<std::size_t>(positions) * DISPL::kValues, 0.0f);
-                float& top = largest[f];
+                // The largest length is found among the squares, with one root
+                // at the end: a root is monotonic, so the result is the same.
+                float topMove = 0.0f;      // squared, as the float lengths are made
+                double topTurn = 0.0;      // squared, as the rotation lengths are made
                 for (std::int32_t j = 0; j < positions; ++j) {
                     // An item the section does not hold reads as zero.
                     static const float kNone[6] = {};
@@ -323,7 +324,7 @@ private:
                     float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL::kValues;
                     std::copy(x, x + 3, out);
                     std::copy(x, x + 3, out + 3);
-                    top = std::max(top, length3(x));
+                    topMove = std::max(topMove, x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
 
                     std::array<float, 3> r{};
                     if (hasRotation)
@@ -340,9 +341,10 @@ private:
                             stored = true;
                         }
                     if (stored && hasRotation)
-                        top = std::max(top, static_cast<float>(std::sqrt(double(r[0]) * r[0] + double(r[1]) * r[1] +
-                                                                         double(r[2]) * r[2])));
+                        topTurn = std::max(topTurn, double(r[0]) * r[0] + double(r[1]) * r[1] + double(r[2]) * r[2]);
                 }
+                float& top = largest[f];
+                top = std::max({top, std::sqrt(topMove), static_cast<float>(std::sqrt(topTurn))});
                 if (top < kResultZero)
                     top = 1e-6f;
             }

@@ -30,18 +30,16 @@ BinFile BinFile::open(const std::string& path)
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
-    // The bytes are read straight into their vector. The vector is sized a
-    // piece at a time just before each read, so the zeros it is filled with
-    // are still in the cache when the read overwrites them. A file that grows
-    // while it is read is read to its new end.
-    constexpr std::size_t kPiece = 1 << 20;
-    std::vector<std::uint8_t> data;
-    // One byte beyond the size lets the read that finds the end land inside.
-    data.reserve(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kPiece);
+    // The bytes are read straight into their vector, in as few calls as the
+    // kernel takes. One byte beyond the size lets the read that finds the end
+    // land inside the vector; a file that grows while it is read is read to
+    // its new end.
+    constexpr std::size_t kGrowth = 1 << 16;
+    std::vector<std::uint8_t> data(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kGrowth);
     std::size_t got = 0;
     for (;;) {
         if (got == data.size())
-            data.resize(got + std::min(kPiece, std::max<std::size_t>(data.capacity() - got, 1)));
+            data.resize(got + std::max(got / 2, kGrowth));
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             if (errno == EINTR)
