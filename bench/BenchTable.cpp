@@ -57,14 +57,15 @@ void TableReporter::printTable(std::FILE* out) const
     auto ratio = [](double a, double b) { return b > 0 ? a / b : NAN; };
     const double mib = 1024.0 * 1024.0;
 
-    std::fprintf(out, "\n%9s %8s %9s %10s %9s %9s %9s | %8s %10s %10s %9s\n", "elements", "file MiB", "read ms",
-                 "model ms", "load ms", "load/read", "forms ms", "DXF MiB", "plain MB/s", "DXF MB/s", "DXF/plain");
+    std::fprintf(out, "\n%9s %8s %9s %10s %9s %9s %9s %9s | %8s %10s %10s %9s\n", "elements", "file MiB", "read ms",
+                 "model ms", "load ms", "load/read", "reload ms", "forms ms", "DXF MiB", "plain MB/s", "DXF MB/s",
+                 "DXF/plain");
     for (const auto& [size, m] : results_) {
         const Result read = get(m, "read"), pass = get(m, "model_pass"), load = get(m, "load"),
-                     forms = get(m, "forms"), plain = get(m, "write_plain"), dxf = get(m, "write_dxf");
-        std::fprintf(out, "%9ld %8.1f %9.2f %10.2f %9.2f %9.1f %9.2f | %8.1f %10.0f %10.0f %9.1f\n", size,
+                     reload = get(m, "reload"), forms = get(m, "forms"), plain = get(m, "write_plain"), dxf = get(m, "write_dxf");
+        std::fprintf(out, "%9ld %8.1f %9.2f %10.2f %9.2f %9.1f %9.2f %9.2f | %8.1f %10.0f %10.0f %9.1f\n", size,
                      read.bytesPerSecond * read.ms / 1e3 / mib, read.ms, pass.ms, load.ms, ratio(load.ms, read.ms),
-                     forms.ms, dxf.bytesPerSecond * dxf.ms / 1e3 / mib, plain.bytesPerSecond / 1e6,
+                     reload.ms, forms.ms, dxf.bytesPerSecond * dxf.ms / 1e3 / mib, plain.bytesPerSecond / 1e6,
                      dxf.bytesPerSecond / 1e6, ratio(dxf.ms, plain.ms));
     }
 }

@@ -99,30 +99,56 @@ void benchModelPass(benchmark::State& state, const Plant& p)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * file.length());
 }
 
-// What opening a file costs the user: the file read, the model pass, the model
-// build and the results of the first load case. The document reuses its model,
-// so each load also drops the previous one.
+// One load of the plant into `model`: the file read, the model pass, the
+// model build and the results of the first load case. False (and the
+// benchmark skipped) when the plant does not load.
+bool loadInto(benchmark::State& state, const Plant& p, CModel& model, std::int64_t& length)
+{
+    tv::BinFile file;
+    try {
+        file = tv::BinFile::open(p.path);
+    } catch (const tv::FileError& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+    length = file.length();
+    if (!model.Load(file)) {
+        state.SkipWithError(("load failed: " + model.LastFailureDetail()).c_str());
+        return false;
+    }
+    benchmark::DoNotOptimize(model.ElementCount());
+    return true;
+}
+
+// What `tarvexv-cli info` does: a load into a new model. The model is dropped
+// outside the time, as the batch tool drops it only as it ends.
 void benchLoad(benchmark::State& state, const Plant& p)
+{
+    std::int64_t length = 0;
+    std::int32_t elements = 0;
+    for (auto _ : state) {
+        auto model = std::make_unique<CModel>();
+        if (!loadInto(state, p, *model, length))
+            break;
+        elements = model->ElementCount();
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * length);
+    state.counters["elements"] = static_cast<double>(elements);
+}
+
+// What opening another file costs in the viewer: the document reuses its
+// model, so each load also drops the previous plant.
+void benchReload(benchmark::State& state, const Plant& p)
 {
     CModel model;
     std::int64_t length = 0;
-    for (auto _ : state) {
-        tv::BinFile file;
-        try {
-            file = tv::BinFile::open(p.path);
-        } catch (const tv::FileError& e) {
-            state.SkipWithError(e.what());
+    for (auto _ : state)
+        if (!loadInto(state, p, model, length))
             break;
-        }
-        length = file.length();
-        if (!model.Load(file)) {
-            state.SkipWithError(("load failed: " + model.LastFailureDetail()).c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(model.ElementCount());
-    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * length);
-    state.counters["elements"] = static_cast<double>(model.ElementCount());
 }
 
 // The forms pass of load case 1 on a loaded model, as when a load case is chosen.
@@ -268,6 +294,7 @@ int main(int argc, char** argv)
         timed(benchmark::RegisterBenchmark(("open/" + n).c_str(), benchOpen, p));
         timed(benchmark::RegisterBenchmark(("model_pass/" + n).c_str(), benchModelPass, p));
         timed(benchmark::RegisterBenchmark(("load/" + n).c_str(), benchLoad, p));
+        timed(benchmark::RegisterBenchmark(("reload/" + n).c_str(), benchReload, p));
         timed(benchmark::RegisterBenchmark(("forms/" + n).c_str(), benchForms, p));
         // One LINE entity per element; the plain write is of the same size.
         const std::size_t dxfBytes = tvbench::dxfLinesSize(p.elements);

@@ -179,7 +179,7 @@ bool ModelAssembler::Run()
         model.elements.resize(e);
         model.coarseElements.resize(e);
         Walk();
-        model.BuildLabelIndex();
+        model.labels.Build(model);
         Reach(65);
         model.BuildSupports(t);
         Reach(75);

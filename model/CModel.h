@@ -2,6 +2,7 @@
 // The loaded piping model: a member object of the document, reused for every file.
 
 #include "model/CategoriesModelBase.h"
+#include "model/LabelIndex.h"
 #include "model/LoadProgress.h"
 #include "text/MessageSink.h"
 #include "model/ModelElementAccess.h"
@@ -52,15 +53,7 @@ public:
     // The first element whose label equals `label` (up to 8 characters); -1 when none.
     std::int32_t FindElementByLabel(std::string_view label) const;
     // Every element with that label, in element order; empty (false) when none.
-    struct LabelMatches {
-        const std::int32_t* first = nullptr;
-        const std::int32_t* last = nullptr;
-        const std::int32_t* begin() const { return first; }
-        const std::int32_t* end() const { return last; }
-        std::int32_t front() const { return *first; }
-        std::size_t size() const { return static_cast<std::size_t>(last - first); }
-        explicit operator bool() const { return first != last; }
-    };
+    using LabelMatches = LabelIndex::Matches;
     LabelMatches ElementsWithLabel(std::string_view label) const;
     // Adds element i and every other element at the same node (labels compared
     // in upper case) to the search markers.
@@ -101,19 +94,14 @@ private:
     void ClearAfterFailedBuild();
     // Attaches the supports and loads of the tables to the built elements.
     void BuildSupports(const BinFileTables& tables);
-    void BuildLabelIndex();
     // Valves take their results from the VALV block of the support results.
     void ApplyValveResults(const BinFileTables& tables);
     // A non-zero result status of a support or valve: the result flags, the
     // result state and the marker flag.
     void NoteResultStatus(std::int32_t status, bool valve);
 
-    ModelElementAccess elementAccess{*this};
-    // The element positions ordered by label, then by position: a sort is much
-    // cheaper than a hash map of one list per label on a large plant. The
-    // labels' keys (LabelKey) in the same order are searched.
-    std::vector<std::int32_t> labelIndex;
-    std::vector<std::uint64_t> labelKeys;
+    LabelIndex labels;
+    ModelElementAccess elementAccess{*this, labels};
 
     tv::MessageSink* messageSink = nullptr;
     LoadFailure lastFailure = LoadFailure::None;

@@ -14,6 +14,22 @@ std::string_view ModelElementAccess::Label(std::int32_t i) const
     return e ? std::string_view(e->NarrowLabel()) : std::string_view();
 }
 
+// The index matches the first eight characters of a query; an element's label
+// has no more, so a longer query equals none.
+std::int32_t ModelElementAccess::FindByLabel(std::string_view label) const
+{
+    const LabelIndex::Matches matches = label.size() <= 8 ? labels.Find(label) : LabelIndex::Matches();
+    return matches ? matches.front() : -1;
+}
+
+std::vector<std::int32_t> ModelElementAccess::AllWithLabel(std::string_view label) const
+{
+    if (label.size() > 8)
+        return {};
+    const LabelIndex::Matches matches = labels.Find(label);
+    return std::vector<std::int32_t>(matches.begin(), matches.end());
+}
+
 std::array<float, 3> ModelElementAccess::StartPoint(std::int32_t i) const
 {
     const Element* e = model.GetElement(i);

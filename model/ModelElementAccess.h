@@ -2,12 +2,13 @@
 // The model's element list as the result reading and the selection see it.
 
 #include "model/ElementBaseModel.h"
+#include "model/LabelIndex.h"
 #include "model/ResultElements.h"
 #include "model/SelectionModel.h"
 
 class ModelElementAccess : public ResultElementAccess, public ISelectionModel {
 public:
-    explicit ModelElementAccess(const CElementBaseModel& model) : model(model) {}
+    ModelElementAccess(const CElementBaseModel& model, const LabelIndex& labels) : model(model), labels(labels) {}
 
     // ResultElementAccess
     std::int32_t Count() const override { return model.ElementCount(); }
@@ -18,6 +19,9 @@ public:
     float Radius(std::int32_t i) const override;
     std::int32_t TeeCode(std::int32_t i) const override;
     bool IsHiddenRigid(std::int32_t i) const override;
+    // From the model's label index instead of a search through every element.
+    std::int32_t FindByLabel(std::string_view label) const override;
+    std::vector<std::int32_t> AllWithLabel(std::string_view label) const override;
 
     // ISelectionModel
     int SelectionElementCount() const override { return model.ElementCount(); }
@@ -31,4 +35,5 @@ public:
 
 private:
     const CElementBaseModel& model;
+    const LabelIndex& labels;
 };

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <new>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -161,17 +160,10 @@ private:
 
         // The tees of each element position (by label, in tee order), found once for all tables.
         std::vector<std::pair<std::int32_t, std::int32_t>> teesAt;
-        if (!m.teeNodes.empty()) {
-            std::unordered_map<std::string_view, std::vector<std::int32_t>> teesByLabel;
-            for (std::size_t n = 0; n < m.teeNodes.size(); ++n)
-                teesByLabel[m.teeNodes[n].label].push_back(static_cast<std::int32_t>(n));
-            for (std::int32_t i = 0; i < positions; ++i) {
-                auto tees = teesByLabel.find(el->Label(i));
-                if (tees != teesByLabel.end())
-                    for (std::int32_t n : tees->second)
-                        teesAt.emplace_back(i, n);
-            }
-        }
+        for (std::size_t n = 0; n < m.teeNodes.size(); ++n)
+            for (std::int32_t i : el->AllWithLabel(m.teeNodes[n].label))
+                teesAt.emplace_back(i, static_cast<std::int32_t>(n));
+        std::sort(teesAt.begin(), teesAt.end());
 
         for (std::int32_t k = 0; k < tables; ++k) {
             const tv::StressSection& s = sections[k];

@@ -30,12 +30,21 @@ public:
     virtual bool IsHiddenRigid(std::int32_t i) const = 0;
 
     // The first element whose label equals `label`; -1 when none.
-    std::int32_t FindByLabel(std::string_view label) const
+    virtual std::int32_t FindByLabel(std::string_view label) const
     {
         for (std::int32_t i = 0, n = Count(); i < n; ++i)
             if (Label(i) == label)
                 return i;
         return -1;
+    }
+    // Every element whose label equals `label`, in element order.
+    virtual std::vector<std::int32_t> AllWithLabel(std::string_view label) const
+    {
+        std::vector<std::int32_t> found;
+        for (std::int32_t i = 0, n = Count(); i < n; ++i)
+            if (Label(i) == label)
+                found.push_back(i);
+        return found;
     }
 };
 

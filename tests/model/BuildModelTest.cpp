@@ -122,6 +122,11 @@ TEST(BuildModel, ElementsAreFoundByTheirWholeLabel)
             found.push_back(i);
         EXPECT_EQ(found, c.elements);
         EXPECT_EQ(m.FindElementByLabel(c.label), c.elements.empty() ? -1 : c.elements.front());
+        // The results reading asks for equal labels only: its index answers
+        // as the search through every element does.
+        const ResultElementAccess& access = m.ElementAccess();
+        EXPECT_EQ(access.AllWithLabel(c.label), access.ResultElementAccess::AllWithLabel(c.label));
+        EXPECT_EQ(access.FindByLabel(c.label), access.ResultElementAccess::FindByLabel(c.label));
     }
 }
 
