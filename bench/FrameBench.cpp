@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -113,7 +114,10 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     }
     view.SetDrawStyle(tv::StyleSolid);
     QImage image;
-    const double emptyMs = FrameMs(view, 20, image);   // many frames: it is taken off every figure
+    // The first frame makes the off-screen target; the empty frames after it
+    // are the read-back alone (many: it is taken off every figure).
+    FrameMs(view, 1, image);
+    const double emptyMs = FrameMs(view, 20, image);
     view.SetLayers(&scene);
     view.OnModelLoaded();
 
@@ -138,11 +142,14 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     view.SetDrawStyle(tv::StyleSolid);
     view.SetLayers(nullptr);
 
+    // A frame of a small plant takes about as long as the read-back, which
+    // varies from frame to frame: what is left may come out below nothing.
+    auto net = [emptyMs](double ms) { return std::max(0.0, ms - emptyMs); };
     std::printf("%s: %d elements, load %.0f ms; per frame (800 x 600, read-back %.1f ms taken "
                 "off): line model %.1f ms (first frame, building its batches, %.1f ms), solid %.1f ms (first "
                 "frame %.1f ms), stress colours %.1f ms (first frame %.1f ms)\n",
-                name, model.ElementCount(), loadMs, emptyMs, lineMs - emptyMs, firstLineMs - emptyMs,
-                solidMs - emptyMs, firstSolidMs - emptyMs, stressMs - emptyMs, firstStressMs - emptyMs);
+                name, model.ElementCount(), loadMs, emptyMs, net(lineMs), net(firstLineMs), net(solidMs),
+                net(firstSolidMs), net(stressMs), net(firstStressMs));
     if (!drawn)
         std::fprintf(stderr, "%s: a picture came out (nearly) empty; the figures measure nothing\n", name);
     return drawn;
