@@ -178,6 +178,7 @@ bool ModelAssembler::Run()
         model.coarseElements.clear();
         model.elements.resize(e);
         model.coarseElements.resize(e);
+        model.elementTypes.assign(e, 0);
         Walk();
         model.labels.Build(model);
         Reach(65);
@@ -343,6 +344,7 @@ void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::u
     coarse->SetLabel(wide.view(), currentLabel);
     fine->SetIndex(j);
     coarse->SetIndex(j);
+    model.elementTypes[static_cast<std::size_t>(j)] = fine->Type();
     model.elements[static_cast<std::size_t>(j)] = std::move(fine);
     model.coarseElements[static_cast<std::size_t>(j)] = std::move(coarse);
 }

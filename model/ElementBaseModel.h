@@ -19,6 +19,14 @@ public:
     // (line model, picking); null outside the list.
     Element* GetElement(std::int32_t i) const { return At(elements, i); }
     Element* GetCoarseElement(std::int32_t i) const { return At(coarseElements, i); }
+    // Element i's type (0 outside the list), from a list of its own: asked for
+    // every position in turn, it is read there instead of from element objects
+    // scattered through memory.
+    std::int16_t ElementType(std::int32_t i) const
+    {
+        return i >= 0 && static_cast<std::size_t>(i) < elementTypes.size() ? elementTypes[static_cast<std::size_t>(i)]
+                                                                           : std::int16_t(0);
+    }
 
     const std::vector<std::shared_ptr<CTeePipe>>& Tees() const { return tees; }
     const std::vector<std::int32_t>& BranchStarts() const { return branchStarts; }
@@ -58,6 +66,7 @@ protected:
     {
         elements.clear();
         coarseElements.clear();
+        elementTypes.clear();
         tees.clear();
         branchStarts.clear();
         elementCount = 0;
@@ -70,6 +79,7 @@ protected:
 
     std::vector<std::unique_ptr<Element>> elements;
     std::vector<std::unique_ptr<Element>> coarseElements;
+    std::vector<std::int16_t> elementTypes;   // of the elements, as they were placed
     std::int32_t elementCount = 0;
     bool hasSections = false;
     bool valveResults = false;

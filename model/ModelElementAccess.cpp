@@ -2,11 +2,7 @@
 
 #include "geometry/elements/Elements.h"
 
-std::int32_t ModelElementAccess::Type(std::int32_t i) const
-{
-    const Element* e = model.GetElement(i);
-    return e ? e->Type() : 0;
-}
+std::int32_t ModelElementAccess::Type(std::int32_t i) const { return model.ElementType(i); }
 
 std::string_view ModelElementAccess::Label(std::int32_t i) const
 {

@@ -187,6 +187,27 @@ TEST(BuildModel, JacketSectionsChooseJacketClasses)
     EXPECT_EQ(d->elementValues[2], 0);
 }
 
+TEST(BuildModel, TheResultsReadingSeesEachElementsType)
+{
+    // The results reading takes the types from a list of their own; a jacket
+    // reducer keeps its type whatever its radii.
+    std::vector<PlantSection> sections = {
+        {"P100", 0.2f, 0.01f, "ST", false}, {"J200", 0.4f, 0.01f, "ST", true}, {"J300", 0.6f, 0.01f, "ST", true}};
+    PlantBranch a{"10", {0, 0, 0}, 0,
+                  {plantPipe("20", {1, 0, 0}, 2, "J200"), plantReducer("30", {1, 0, 0}, 1, "J200", "J300"),
+                   plantReducer("40", {1, 0, 0}, 1, "J300", "J300"), plantBend("50", {1, 0, 0}, {0, 1, 0}, 1, "P100"),
+                   plantValve("60", {0, 1, 0}, 1, "P100", "V")}};
+    auto l = load(PlantBuilder(onePlant({a}, sections)).bytes());
+    ASSERT_TRUE(l.ok);
+    const CModel& m = *l.model;
+    EXPECT_EQ(m.GetElement(1)->Type(), tv::kJacketReducer);
+    EXPECT_EQ(m.GetElement(2)->Type(), tv::kJacketReducer);
+    for (std::int32_t i = 0; i < m.ElementCount(); ++i)
+        EXPECT_EQ(m.ElementAccess().Type(i), m.GetElement(i)->Type()) << i;
+    EXPECT_EQ(m.ElementAccess().Type(-1), 0);
+    EXPECT_EQ(m.ElementAccess().Type(m.ElementCount()), 0);
+}
+
 TEST(BuildModel, TeeWhereABranchStartsInsideAnother)
 {
     PlantBranch main{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100"), plantPipe("30", {1, 0, 0}, 3, "P100")}};
