@@ -134,8 +134,11 @@ private:
     tv::LoadProgress* progress;
     std::vector<float> diameters;
     int diameterSlot = -1;
+    float lastRadius = 0;                 // the radius SetDiameterValue last looked up
+    std::int16_t lastDiameterValue = -1;  // and its value (-1: none yet)
     tv::Vec3 point;
     std::string_view currentLabel;   // in the tables, which outlive the walk
+    std::vector<std::uint64_t> labelKeys;   // of each placed element's label, for the label index
     float currentRadius = 0;
     std::size_t nextStart = 0;
 };
@@ -179,8 +182,9 @@ bool ModelAssembler::Run()
         model.elements.resize(e);
         model.coarseElements.resize(e);
         model.elementTypes.assign(e, 0);
+        labelKeys.assign(e, 0);
         Walk();
-        model.labels.Build(model);
+        model.labels.Build(labelKeys);
         Reach(65);
         model.BuildSupports(t);
         Reach(75);
@@ -207,6 +211,8 @@ void ModelAssembler::BuildDiameters()
     if (!tb.hasSections)
         return;
     const GeometryTables& g = tb.g;
+    // Each section's diameter is taken at its first use; a plant has few.
+    std::vector<bool> seen(g.pipeSections.size());
     for (std::int32_t k = 0; k < g.entryCount; ++k) {
         std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
         if (code == 0)
@@ -222,6 +228,9 @@ void ModelAssembler::BuildDiameters()
             continue;
         if (section < 0 || static_cast<std::size_t>(section) >= g.pipeSections.size())
             continue;  // the walk reports the bad index
+        if (seen[static_cast<std::size_t>(section)])
+            continue;
+        seen[static_cast<std::size_t>(section)] = true;
         float d = 2.0f * g.pipeSections[static_cast<std::size_t>(section)].radius;
         bool known = std::any_of(diameters.begin(), diameters.end(),
                                  [&](float x) { return std::fabs(x - d) <= 1.1920929e-6f; });
@@ -321,9 +330,15 @@ std::int16_t ModelAssembler::DiameterValue(float radius) const
 
 void ModelAssembler::SetDiameterValue(std::int32_t j, float radius)
 {
-    if (diameterSlot >= 0)
-        model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
-            DiameterValue(radius);
+    if (diameterSlot < 0)
+        return;
+    // Neighbouring elements mostly share their radius.
+    if (radius != lastRadius || lastDiameterValue < 0) {
+        lastRadius = radius;
+        lastDiameterValue = DiameterValue(radius);
+    }
+    model.categories[static_cast<std::size_t>(diameterSlot)]->elementValues[static_cast<std::size_t>(j)] =
+        lastDiameterValue;
 }
 
 void ModelAssembler::SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
@@ -345,6 +360,7 @@ void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::u
     fine->SetIndex(j);
     coarse->SetIndex(j);
     model.elementTypes[static_cast<std::size_t>(j)] = fine->Type();
+    labelKeys[static_cast<std::size_t>(j)] = LabelIndex::Key(currentLabel);
     model.elements[static_cast<std::size_t>(j)] = std::move(fine);
     model.coarseElements[static_cast<std::size_t>(j)] = std::move(coarse);
 }
@@ -402,12 +418,13 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const PipeRecord& r = at(g.pipes, pos, "PIPE");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = tb.jacket(r.section) ? pairOf<JPipeE>(p, d) : pairOf<PipeE>(p, d);
+        const bool jacket = tb.jacket(r.section);
+        auto e = jacket ? pairOf<JPipeE>(p, d) : pairOf<PipeE>(p, d);
         both<PipeE>(e, [&](PipeE& x) {
             x.SetPipeSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
-            if (auto* jp = dynamic_cast<JPipeE*>(&x))
-                jp->SetShellRadius(radius);
+            if (jacket)
+                static_cast<JPipeE&>(x).SetShellRadius(radius);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
@@ -425,7 +442,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
                            static_cast<double>(din.z) * dout.z;
         const double angle = dot >= 1.0 ? 0.0 : std::acos(std::max(-1.0, dot));
         const float tangent = static_cast<float>(std::tan(angle / 2.0) * r.radius);
-        auto e = tb.jacket(r.section) ? pairOf<JBendE>(p, din) : pairOf<BendE>(p, din);
+        const bool jacket = tb.jacket(r.section);
+        auto e = jacket ? pairOf<JBendE>(p, din) : pairOf<BendE>(p, din);
         both<BendE>(e, [&](BendE& b) {
             b.SetBendGeometry(dout, radius, static_cast<float>(r.radius));
             b.SetSecondSectionValue(wall(r.section));
@@ -443,8 +461,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             } else if (r.kind == 2) {
                 b.SetMitreCount(1);
             }
-            if (auto* jb = dynamic_cast<JBendE*>(&b))
-                jb->SetShellRadius(radius);
+            if (jacket)
+                static_cast<JBendE&>(b).SetShellRadius(radius);
         });
         point = p + din * tangent + dout * tangent;
         currentRadius = radius;
@@ -478,8 +496,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             x.SetSecondSectionValue(w1);
             if (r.kind == 1)
                 x.SetEccentric(r.eccentricity, eccDir.x, eccDir.y, eccDir.z);
-            if (auto* jr = dynamic_cast<JRedcE*>(&x))
-                jr->SetShellRadii(r1, r2);
+            if (jacket)
+                static_cast<JRedcE&>(x).SetShellRadii(r1, r2);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = r2;
@@ -530,12 +548,13 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const RigidRecord& r = at(g.rigids, pos, "RIGD");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = tb.jacket(r.section) ? pairOf<JRigdE>(p, d) : pairOf<RigdE>(p, d);
+        const bool jacket = tb.jacket(r.section);
+        auto e = jacket ? pairOf<JRigdE>(p, d) : pairOf<RigdE>(p, d);
         both<RigdE>(e, [&](RigdE& x) {
             x.SetRigidSize(radius, static_cast<float>(r.length), r.kind);
             x.SetSecondSectionValue(wall(r.section));
-            if (auto* jr = dynamic_cast<JRigdE*>(&x))
-                jr->SetShellRadius(radius);
+            if (jacket)
+                static_cast<JRigdE&>(x).SetShellRadius(radius);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;

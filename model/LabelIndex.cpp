@@ -1,43 +1,26 @@
 #include "model/LabelIndex.h"
 
-#include "geometry/elements/Element.h"
-#include "model/ElementBaseModel.h"
-
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// A label of up to 8 characters as a number that orders as the text does: its
-// bytes from the first, unsigned, the missing ones zero (labels hold no zero
-// byte, so a shorter label orders before its longer namesakes).
-std::uint64_t LabelKey(std::string_view label)
+std::uint64_t LabelIndex::Key(std::string_view label)
 {
+    // Labels hold no zero byte, so a shorter label orders before its longer
+    // namesakes.
     std::uint64_t key = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-        key = (key << 8) | (k < label.size() ? static_cast<unsigned char>(label[k]) : 0u);
+    bool ended = false;
+    for (std::size_t k = 0; k < 8; ++k) {
+        ended = ended || k >= label.size() || label[k] == '\0';
+        key = (key << 8) | (ended ? 0u : static_cast<unsigned char>(label[k]));
+    }
     return key;
 }
 
-// An element keeps its label in eight characters padded with zeros, which are
-// its key as they stand.
-std::uint64_t LabelKey(const Element& e)
+void LabelIndex::Build(const std::vector<std::uint64_t>& keysByPosition)
 {
-    const char* label = e.NarrowLabel();
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < 8; ++k)
-        key = (key << 8) | static_cast<unsigned char>(label[k]);
-    return key;
-}
-
-} // namespace
-
-void LabelIndex::Build(const CElementBaseModel& model)
-{
-    const std::int32_t n = std::max(model.ElementCount(), 0);
-    std::vector<std::pair<std::uint64_t, std::int32_t>> keyed(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        keyed[static_cast<std::size_t>(i)] = {LabelKey(*model.GetElement(i)), i};
+    std::vector<std::pair<std::uint64_t, std::int32_t>> keyed(keysByPosition.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        keyed[i] = {keysByPosition[i], static_cast<std::int32_t>(i)};
     // By label, then by position.
     std::sort(keyed.begin(), keyed.end());
     positions.resize(keyed.size());
@@ -60,7 +43,7 @@ LabelIndex::Matches LabelIndex::Find(std::string_view label) const
     // No label holds a zero byte.
     if (key.find('\0') != std::string_view::npos)
         return Matches();
-    const auto range = std::equal_range(keys.begin(), keys.end(), LabelKey(key));
+    const auto range = std::equal_range(keys.begin(), keys.end(), Key(key));
     Matches matches;
     if (range.first != range.second) {
         matches.first = positions.data() + (range.first - keys.begin());

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-class CElementBaseModel;
-
 class LabelIndex {
 public:
     // Every element with one label, in element order; empty (false) when none.
@@ -22,7 +20,11 @@ public:
         explicit operator bool() const { return first != last; }
     };
 
-    void Build(const CElementBaseModel& model);
+    // A label's key: its first eight bytes, up to a zero byte, as a number
+    // that orders as the text does.
+    static std::uint64_t Key(std::string_view label);
+    // From the key of each element's label, in element order.
+    void Build(const std::vector<std::uint64_t>& keysByPosition);
     void Clear();
     // The elements whose label is the first eight characters of `label`.
     Matches Find(std::string_view label) const;
