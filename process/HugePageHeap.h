@@ -13,16 +13,19 @@ namespace tv {
 
 enum class HeapStart {
     Restart,     // start the program again with the tunable set
-    Restarted,   // this is the second start: the variable has done its work
+    Restarted,   // this is the second start: the variables have done their work
     Leave,       // nothing to do: the user set tunables, or the kernel decides
 };
 
 // The step for a program whose environment holds `tunables` (null when unset)
-// on a kernel whose transparent_hugepage/enabled file reads `thpModes`.
-HeapStart HugePageHeapStep(const char* tunables, std::string_view thpModes);
+// and, after a restart, the program's own mark, on a kernel whose
+// transparent_hugepage/enabled file reads `thpModes`. The mark, not the
+// tunable, tells a second start: the loader may drop tunables it does not
+// take, and a start that restarted again on not finding them would never end.
+HeapStart HugePageHeapStep(const char* tunables, bool restartMark, std::string_view thpModes);
 
 // Called first in main: restarts the program with the tunable when that pays
-// (and returns only if the restart failed), or takes the variable back out of
+// (and returns only if the restart failed), or takes the variables back out of
 // the environment after the restart, so that programs started from this one
 // do not inherit the choice. `argv` is main's, ending with a null pointer.
 void UseHugePageHeap(char** argv);

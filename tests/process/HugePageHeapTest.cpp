@@ -20,24 +20,28 @@ TEST(HugePageHeap, RestartsOnlyWhereTheKernelWaitsToBeAsked)
     using tv::HeapStart;
     struct Case {
         const char* tunables;
+        bool mark;
         const char* modes;
         HeapStart step;
     } const cases[] = {
-        {nullptr, "always [madvise] never\n", HeapStart::Restart},
-        {nullptr, "[always] madvise never\n", HeapStart::Leave},
-        {nullptr, "always madvise [never]\n", HeapStart::Leave},
-        {nullptr, "", HeapStart::Leave},   // no transparent huge pages at all
-        // The second start finds its own setting.
-        {"glibc.malloc.hugetlb=1", "always [madvise] never\n", HeapStart::Restarted},
-        // The user's own tunables are left as they are, even when they say no.
-        {"glibc.malloc.hugetlb=0", "always [madvise] never\n", HeapStart::Leave},
-        {"glibc.malloc.arena_max=2", "always [madvise] never\n", HeapStart::Leave},
-        {"glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2", "always [madvise] never\n", HeapStart::Leave},
-        {"", "always [madvise] never\n", HeapStart::Leave},
+        {nullptr, false, "always [madvise] never\n", HeapStart::Restart},
+        {nullptr, false, "[always] madvise never\n", HeapStart::Leave},
+        {nullptr, false, "always madvise [never]\n", HeapStart::Leave},
+        {nullptr, false, "", HeapStart::Leave},   // no transparent huge pages at all
+        // The second start knows itself by its mark, with or without the
+        // tunable (a loader may drop it): it never restarts again.
+        {"glibc.malloc.hugetlb=1", true, "always [madvise] never\n", HeapStart::Restarted},
+        {nullptr, true, "always [madvise] never\n", HeapStart::Restarted},
+        // The user's own tunables are left as they are, even when they say no
+        // or say what the restart would.
+        {"glibc.malloc.hugetlb=0", false, "always [madvise] never\n", HeapStart::Leave},
+        {"glibc.malloc.hugetlb=1", false, "always [madvise] never\n", HeapStart::Leave},
+        {"glibc.malloc.arena_max=2", false, "always [madvise] never\n", HeapStart::Leave},
+        {"", false, "always [madvise] never\n", HeapStart::Leave},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tv::HugePageHeapStep(c.tunables, c.modes), c.step)
-            << (c.tunables ? c.tunables : "(unset)") << " / " << c.modes;
+        EXPECT_EQ(tv::HugePageHeapStep(c.tunables, c.mark, c.modes), c.step)
+            << (c.tunables ? c.tunables : "(unset)") << (c.mark ? " marked / " : " / ") << c.modes;
 }
 
 // Runs the batch tool through the shell with `env` in front; returns its
@@ -77,7 +81,8 @@ TEST(HugePageHeap, TheRestartedBatchToolKeepsItsArguments)
     quoted += "'";
 
     int restartedStatus = 0, plainStatus = 0;
-    const std::string restarted = RunCli("-u GLIBC_TUNABLES", "info " + quoted, restartedStatus);
+    const std::string restarted =
+        RunCli("-u GLIBC_TUNABLES -u TARVEXV_HEAP_RESTARTED", "info " + quoted, restartedStatus);
     const std::string plain = RunCli("GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "info " + quoted, plainStatus);
     std::filesystem::remove_all(dir);
 
