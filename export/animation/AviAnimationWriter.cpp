@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tv {
@@ -36,6 +37,7 @@ std::vector<std::string> ModulePlaces()
 } // namespace
 
 struct AviAnimationWriter::Impl {
+    std::vector<std::string> places;
     void* module = nullptr;
     std::unique_ptr<AnimationWriter> encoder;
 
@@ -50,7 +52,7 @@ struct AviAnimationWriter::Impl {
     std::string Load()
     {
         std::string reasons;
-        for (const std::string& place : ModulePlaces()) {
+        for (const std::string& place : places) {
             if (::access(place.c_str(), F_OK) != 0)
                 continue;
             // Once loaded, the module and its libraries stay: their start-up
@@ -75,7 +77,12 @@ struct AviAnimationWriter::Impl {
     }
 };
 
-AviAnimationWriter::AviAnimationWriter() : impl(std::make_unique<Impl>()) {}
+AviAnimationWriter::AviAnimationWriter() : AviAnimationWriter(ModulePlaces()) {}
+
+AviAnimationWriter::AviAnimationWriter(std::vector<std::string> modulePlaces) : impl(std::make_unique<Impl>())
+{
+    impl->places = std::move(modulePlaces);
+}
 
 AviAnimationWriter::~AviAnimationWriter() = default;
 

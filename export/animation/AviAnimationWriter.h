@@ -9,12 +9,17 @@
 #include "export/animation/AnimationWriter.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tv {
 
 class AviAnimationWriter : public AnimationWriter {
 public:
     AviAnimationWriter();
+    // Looks for the module at these paths only, in turn (for the tests of a
+    // missing or foreign module).
+    explicit AviAnimationWriter(std::vector<std::string> modulePlaces);
     ~AviAnimationWriter() override;
 
     // The frame size is rounded down to multiples of 4 (the encoder works on

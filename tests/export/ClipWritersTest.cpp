@@ -20,6 +20,7 @@
 #include <random>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
@@ -164,6 +165,40 @@ TEST_F(ClipWritersTest, TheAviFrameShowsThePictureInItsColours)
     EXPECT_LT(at(5, 5, 2), 10);
     EXPECT_LT(at(5, 25, 0), 10);
     EXPECT_GT(at(5, 25, 2), 240);
+}
+
+TEST_F(ClipWritersTest, WithoutItsVideoModuleTheAviWriterSaysWhyAndWritesNothing)
+{
+    const std::string notALibrary = path("not-a-module.so");
+    std::ofstream(notALibrary) << "not a library";
+    // A library that is there but is not the program's: the C library itself.
+    Dl_info info{};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::dlopen), &info), 0);
+    ASSERT_NE(info.dli_fname, nullptr);
+    const std::string foreign = info.dli_fname;
+    struct Case {
+        std::vector<std::string> places;
+        std::string reason;
+    } const cases[] = {
+        {{path("missing/libtarvexv-avi.so")}, "it is not beside the program"},
+        {{notALibrary}, notALibrary},
+        {{foreign}, foreign + ": not the program's video module"},
+    };
+    Picture p(32, 32);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places.front());
+        const std::string file = path("no-module.avi");
+        tv::AviAnimationWriter writer(c.places);
+        EXPECT_FALSE(writer.Open(file, 32, 32, 10));
+        EXPECT_NE(writer.Error().find("the video module libtarvexv-avi.so cannot be loaded"), std::string::npos)
+            << writer.Error();
+        EXPECT_NE(writer.Error().find(c.reason), std::string::npos) << writer.Error();
+        EXPECT_FALSE(writer.AddFrame(p.View()));
+        EXPECT_EQ(writer.Error(), "the clip is not open");
+        EXPECT_FALSE(writer.Finish());
+        writer.Abort();
+        EXPECT_FALSE(fs::exists(file));
+    }
 }
 
 // Decodes a GIF with giflib; the frames as index rasters with their palettes.
