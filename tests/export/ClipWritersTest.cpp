@@ -171,11 +171,14 @@ TEST_F(ClipWritersTest, WithoutItsVideoModuleTheAviWriterSaysWhyAndWritesNothing
 {
     const std::string notALibrary = path("not-a-module.so");
     std::ofstream(notALibrary) << "not a library";
-    // A library that is there but is not the program's: the C library itself.
+    // A library that is there but is not the program's: giflib, which the
+    // tests link (the C library's functions may be the sanitizers' own, in
+    // the test program itself).
     Dl_info info{};
-    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::dlopen), &info), 0);
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&DGifCloseFile), &info), 0);
     ASSERT_NE(info.dli_fname, nullptr);
     const std::string foreign = info.dli_fname;
+    ASSERT_NE(foreign.find(".so"), std::string::npos) << foreign;
     struct Case {
         std::vector<std::string> places;
         std::string reason;
