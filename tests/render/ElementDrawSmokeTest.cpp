@@ -31,13 +31,7 @@ protected:
     {
         if (!gl.MakeCurrent())
             GTEST_SKIP() << "no OpenGL context";
-        QOpenGLFramebufferObjectFormat fbo;
-        fbo.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        target = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize, fbo);
-        target->bind();
-        glViewport(0, 0, kSize, kSize);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        target = tvtest::WhiteTarget(kSize, kSize);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-2, 22, -12, 12, -100, 100);

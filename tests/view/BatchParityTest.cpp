@@ -204,13 +204,7 @@ class SolidBatchParity : public LineBatchParity {
 protected:
     QImage Render(bool elementByElement, double halfWidth)
     {
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        QOpenGLFramebufferObject target(800, 600, format);
-        target.bind();
-        glViewport(0, 0, 800, 600);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const auto target = tvtest::WhiteTarget(800, 600);
         tvtest::UseSolidDrawingState();
         LookAt(halfWidth);
         double size = 0.0;
@@ -223,8 +217,8 @@ protected:
         params.symbolPixelScale = static_cast<float>(400.0 / halfWidth);
         scene.DrawModel(params);
         glFinish();
-        QImage image = target.toImage();
-        target.release();
+        QImage image = target->toImage();
+        target->release();
         return image;
     }
 

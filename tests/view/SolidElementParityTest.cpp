@@ -52,13 +52,7 @@ protected:
         }
         const Vec3 centre = (low + high) * 0.5f;
         const double half = 0.6 * std::max(1e-3f, tv::length(high - low));
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        QOpenGLFramebufferObject target(400, 400, format);
-        target.bind();
-        glViewport(0, 0, 400, 400);
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const auto target = tvtest::WhiteTarget(400, 400);
         tvtest::UseSolidDrawingState();
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -70,8 +64,8 @@ protected:
         glTranslated(-centre.x, -centre.y, -centre.z);
         draw();
         glFinish();
-        QImage image = target.toImage();
-        target.release();
+        QImage image = target->toImage();
+        target->release();
         glDisable(GL_LIGHTING);
         return image;
     }

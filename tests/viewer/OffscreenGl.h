@@ -4,9 +4,12 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 
 #include <GL/gl.h>
+
+#include <memory>
 
 namespace tvtest {
 
@@ -34,6 +37,20 @@ private:
     QOpenGLContext context;
     QOffscreenSurface surface;
 };
+
+// An off-screen target of width x height with a depth buffer, bound, its
+// viewport set and cleared to white: what is drawn while it lives lands there.
+inline std::unique_ptr<QOpenGLFramebufferObject> WhiteTarget(int width, int height)
+{
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    auto target = std::make_unique<QOpenGLFramebufferObject>(width, height, format);
+    target->bind();
+    glViewport(0, 0, width, height);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return target;
+}
 
 // The state the solid style draws in: depth test, one light, colours as
 // materials, and vertex, normal and colour arrays.
