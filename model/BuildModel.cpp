@@ -64,16 +64,28 @@ template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::u
 bool CModel::BuildModel(BinFileTables& tables, tv::LoadProgress* progress)
 {
     ModelAssembler assembler(*this, tables, progress);
-    return assembler.Run();
+    return assembler.PlaceElements() && assembler.Finish();
 }
 
-bool ModelAssembler::Run()
+template <class F> bool ModelAssembler::Guarded(F f)
+{
+    try {
+        f();
+        return true;
+    } catch (const BadIndex&) {
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return false;
+}
+
+bool ModelAssembler::PlaceElements()
 {
     const GeometryTables& g = tb.g;
     const std::size_t e = static_cast<std::size_t>(g.entryCount);
     if (g.entryCount <= 0 || g.entryCodes.size() < e || g.entryNodes.size() < e || g.entrySystems.size() < e)
         return false;
-    try {
+    return Guarded([&] {
         BuildDiameters();
         CreateCategories();
         model.hasSections = tb.hasSections;
@@ -87,24 +99,23 @@ bool ModelAssembler::Run()
         Walk();
         model.labels.Build(labelKeys);
         Reach(65);
+        AssembleTees();
+        model.SetResultElements(&model.elementAccess);
+    });
+}
+
+bool ModelAssembler::Finish()
+{
+    return Guarded([&] {
         model.BuildSupports(t);
         Reach(75);
-        AssembleTees();
         SmallBoreValues();
         SeismicCategoryValues();
         for (auto& c : model.categories)
             c->SortItems();
         Reach(80);
         MeshPass();
-    } catch (const BadIndex&) {
-        return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    model.SetResultElements(&model.elementAccess);
-    return true;
+    });
 }
 
 void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse)

@@ -65,7 +65,7 @@ struct Tables {
 
 } // namespace modelbuild
 
-// One pass over the BRCH entries; see BuildModel for the order of the steps.
+// One pass over the BRCH entries and what follows from it.
 class ModelAssembler {
 public:
     ModelAssembler(CModel& m, BinFileTables& tables, tv::LoadProgress* progress)
@@ -73,9 +73,16 @@ public:
     {
     }
 
-    bool Run();
+    // The build in two steps. PlaceElements walks the branch list: after it
+    // every element has its type, label, position and tee codes, and the label
+    // index is built. Finish adds the supports and the category values and gives
+    // the elements their final radii and mesh detail. Either is false when the
+    // tables cannot give a model.
+    bool PlaceElements();
+    bool Finish();
 
 private:
+    template <class F> bool Guarded(F f);
     void BuildDiameters();
     void CreateCategories();
     void Walk();

@@ -6,6 +6,7 @@
 #include "tools/writer/GeometryWriter.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsFileWriter.h"
+#include "tools/writer/ResultsWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,36 @@ TEST(BuildModel, WithoutCrossSectionsRadiiFollowTheDefaultAndReducers)
     // After the branch end the default radius comes back.
     EXPECT_FLOAT_EQ(m.GetElement(4)->GetRadius(), 100.0f);
     EXPECT_FLOAT_EQ(m.GetCoarseElement(2)->GetRadius(), 200.0f);
+}
+
+TEST(BuildModel, BreakItemsTakeTheRadiiTheBuildEndsWith)
+{
+    // Without cross-sections the elements after a reducer get their radii in
+    // the build's last step. The load reads the results beside the build, and
+    // the break items, which take their size from the radii, must still see
+    // the final ones.
+    PlantBranch a{"10", {0, 0, 0}, 0,
+                  {plantPipe("20", {1, 0, 0}, 10, ""), plantReducer("30", {1, 0, 0}, 5, "", ""),
+                   plantPipe("40", {1, 0, 0}, 10, "")}};
+    PlantBuilder builder(onePlant({a}, {}));
+    ResultsFileWriter w = builder.write();
+    results::beginLoadCase(w, 1);
+    std::vector<results::BreakItem> items;
+    for (const char* label : {"10", "20", "30", "40"})
+        items.push_back({builder.nodeIndex(label), 2, 1});
+    w.section("HELB", results::helbBody(items, {"break"}, "Breaks"));
+    auto l = load(w.bytes());
+    ASSERT_TRUE(l.ok);
+    const CModel& m = *l.model;
+    ASSERT_EQ(m.Breaks().size(), 1u);
+    ASSERT_EQ(m.Breaks()[0]->items.size(), 4u);
+    bool afterTheReducer = false;
+    for (const auto& item : m.Breaks()[0]->items) {
+        const float radius = m.GetElement(item->directionElement)->GetRadius();
+        EXPECT_EQ(item->size, radius) << item->element;
+        afterTheReducer = afterTheReducer || radius == 200.0f;
+    }
+    EXPECT_TRUE(afterTheReducer);
 }
 
 TEST(BuildModel, FlexibleElementTakesTheRadiusOfTheNextElement)
