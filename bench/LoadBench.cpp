@@ -73,7 +73,7 @@ void benchOpen(benchmark::State& state, const Plant& p)
         try {
             tv::BinFile f = tv::BinFile::open(p.path);
             length = f.length();
-            benchmark::DoNotOptimize(f.bytes().data());
+            benchmark::DoNotOptimize(f.data());
         } catch (const tv::FileError& e) {
             state.SkipWithError(e.what());
             break;

@@ -30,17 +30,23 @@ BinFile BinFile::open(const std::string& path)
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
-    // The bytes are read straight into their vector, in as few calls as the
+    // The bytes are read straight into their buffer, in as few calls as the
     // kernel takes. One byte beyond the size lets the read that finds the end
-    // land inside the vector; a file that grows while it is read is read to
+    // land inside the buffer; a file that grows while it is read is read to
     // its new end.
     constexpr std::size_t kGrowth = 1 << 16;
-    std::vector<std::uint8_t> data(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kGrowth);
-    std::size_t got = 0;
+    BinFile file;
+    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kGrowth;
+    file.data_.reset(new std::uint8_t[capacity]);
+    std::size_t& got = file.size_;
     for (;;) {
-        if (got == data.size())
-            data.resize(got + std::max(got / 2, kGrowth));
-        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (got == capacity) {
+            capacity = got + std::max(got / 2, kGrowth);
+            std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity]);
+            std::memcpy(larger.get(), file.data_.get(), got);
+            file.data_ = std::move(larger);
+        }
+        const ssize_t n = ::read(fd, file.data_.get() + got, capacity - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -50,8 +56,13 @@ BinFile BinFile::open(const std::string& path)
             break;
         got += static_cast<std::size_t>(n);
     }
-    data.resize(got);
-    return BinFile(std::move(data));
+    return file;
+}
+
+BinFile::BinFile(const std::vector<std::uint8_t>& bytes)
+    : data_(new std::uint8_t[bytes.size()]), size_(bytes.size())
+{
+    std::copy(bytes.begin(), bytes.end(), data_.get());
 }
 
 std::size_t BinFile::read(void* dst, std::size_t n)
@@ -59,7 +70,7 @@ std::size_t BinFile::read(void* dst, std::size_t n)
     std::int64_t avail = remaining();
     std::size_t count = n < static_cast<std::uint64_t>(avail) ? n : static_cast<std::size_t>(avail);
     if (count > 0) {
-        std::memcpy(dst, data_.data() + pos_, count);
+        std::memcpy(dst, data_.get() + pos_, count);
         pos_ += static_cast<std::int64_t>(count);
     }
     return count;

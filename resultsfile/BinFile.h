@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     enum class Origin { Begin, Current, End };
 
     BinFile() = default;
-    explicit BinFile(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
+    explicit BinFile(const std::vector<std::uint8_t>& bytes);
 
     // Reads the whole file; throws FileError when it cannot be opened or read.
     static BinFile open(const std::string& path);
@@ -33,15 +34,17 @@ public:
     // Moves the position; returns the new position. Throws FileError for a
     // position before the start of the file.
     std::int64_t seek(std::int64_t offset, Origin origin);
-    std::int64_t length() const { return static_cast<std::int64_t>(data_.size()); }
+    std::int64_t length() const { return static_cast<std::int64_t>(size_); }
     std::int64_t position() const { return pos_; }
     // Bytes between the position and the end of the file (0 past the end).
     std::int64_t remaining() const { return pos_ < length() ? length() - pos_ : 0; }
 
-    const std::vector<std::uint8_t>& bytes() const { return data_; }
+    const std::uint8_t* data() const { return data_.get(); }
 
 private:
-    std::vector<std::uint8_t> data_;
+    // The bytes are not zeroed before the read fills them, as a vector's would be.
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
     std::int64_t pos_ = 0;
 };
 

@@ -31,7 +31,8 @@ TempFile::~TempFile() { std::remove(path_.c_str()); }
 
 std::vector<std::uint8_t> readFileBytes(const std::string& path)
 {
-    return tv::BinFile::open(path).bytes();
+    const tv::BinFile file = tv::BinFile::open(path);
+    return {file.data(), file.data() + file.length()};
 }
 
 } // namespace tvtest
