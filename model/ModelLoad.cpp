@@ -114,12 +114,12 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
 
     // The result sets need of the elements only what the walk gives them, so
     // they are read beside the rest of the build; the break items wait for it.
-    ModelAssembler assembler(*this, *tables, &progress);
+    ModelAssembler assembler(*this, *tables, &progress, options.sideThreads);
     bool built = assembler.PlaceElements();
     std::optional<FormsReading> forms;
     if (built) {
         forms.emplace(*this, file, 1);
-        tv::SideThread sets([&] { forms->ReadSets(); });
+        tv::SideThread sets([&] { forms->ReadSets(); }, options.sideThreads);
         built = assembler.Finish();
     }
     if (!built) {

@@ -1,8 +1,9 @@
 #pragma once
 // Work that runs beside the calling thread: on a thread of its own when the
-// machine has more than one core and a thread can be made, otherwise at once
-// on the calling thread. Waiting for it is the destructor's job, so nothing
-// the work uses can go away while it runs. The work must not throw.
+// caller allows it, the machine has more than one core and a thread can be
+// made, otherwise at once on the calling thread. Waiting for it is the
+// destructor's job, so nothing the work uses can go away while it runs. The
+// work must not throw.
 
 #include <system_error>
 #include <thread>
@@ -11,9 +12,9 @@ namespace tv {
 
 class SideThread {
 public:
-    template <class F> explicit SideThread(const F& work)
+    template <class F> explicit SideThread(const F& work, bool separate = true)
     {
-        if (std::thread::hardware_concurrency() > 1) {
+        if (separate && std::thread::hardware_concurrency() > 1) {
             try {
                 thread = std::thread(work);
                 return;
