@@ -5,13 +5,10 @@
 #include "model/ModelAssembler.h"
 
 #include "geometry/elements/Elements.h"
-#include "process/SideThread.h"
 #include "resultsfile/TextCodec.h"
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <exception>
 #include <string_view>
 
 using namespace modelbuild;
@@ -67,28 +64,16 @@ template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::u
 bool CModel::BuildModel(BinFileTables& tables, tv::LoadProgress* progress)
 {
     ModelAssembler assembler(*this, tables, progress);
-    return assembler.PlaceElements() && assembler.Finish();
+    return assembler.Run();
 }
 
-template <class F> bool ModelAssembler::Guarded(F f)
-{
-    try {
-        f();
-        return true;
-    } catch (const BadIndex&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    return false;
-}
-
-bool ModelAssembler::PlaceElements()
+bool ModelAssembler::Run()
 {
     const GeometryTables& g = tb.g;
     const std::size_t e = static_cast<std::size_t>(g.entryCount);
     if (g.entryCount <= 0 || g.entryCodes.size() < e || g.entryNodes.size() < e || g.entrySystems.size() < e)
         return false;
-    return Guarded([&] {
+    try {
         BuildDiameters();
         CreateCategories();
         model.hasSections = tb.hasSections;
@@ -102,23 +87,24 @@ bool ModelAssembler::PlaceElements()
         Walk();
         model.labels.Build(labelKeys);
         Reach(65);
-        AssembleTees();
-        model.SetResultElements(&model.elementAccess);
-    });
-}
-
-bool ModelAssembler::Finish()
-{
-    return Guarded([&] {
         model.BuildSupports(t);
         Reach(75);
+        AssembleTees();
         SmallBoreValues();
         SeismicCategoryValues();
         for (auto& c : model.categories)
             c->SortItems();
         Reach(80);
         MeshPass();
-    });
+    } catch (const BadIndex&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    model.SetResultElements(&model.elementAccess);
+    return true;
 }
 
 void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse)
@@ -142,84 +128,16 @@ void ModelAssembler::AddBranchEnd(std::int32_t j)
     SetCategories(j, 0, 0, 0, 0);
 }
 
-// Below this many entries a second thread costs about what half a walk saves.
-constexpr std::int32_t kSplitWalkEntries = 4096;
-
-ModelAssembler::ModelAssembler(ModelAssembler& first, const WalkSplit& split)
-    : model(first.model), t(first.t), tb(first.t), progress(nullptr), sideThreads(false),
-      diameters(first.diameters), diameterSlot(first.diameterSlot), labelKeys(first.labelKeys),
-      nextStart(static_cast<std::size_t>(split.starts))
-{
-}
-
-// Branches share nothing but the running radius, which a flexible element
-// takes over from the element before it, across a branch start too. A branch
-// that opens with a pipe sets that radius before anything reads it, so the walk
-// splits at such a branch, the one nearest the middle of the list.
-ModelAssembler::WalkSplit ModelAssembler::FindWalkSplit() const
-{
-    const GeometryTables& g = tb.g;
-    const std::int32_t n = g.entryCount;
-    WalkSplit best;
-    if (!sideThreads || n < kSplitWalkEntries || g.entryCodes[0] != 0)
-        return best;
-    std::int32_t starts = 0;
-    std::int32_t bestDistance = n;
-    for (std::int32_t k = 0; k + 1 < n; ++k) {
-        if (g.entryCodes[static_cast<std::size_t>(k)] != 0)
-            continue;
-        const std::int32_t distance = std::abs(k - n / 2);
-        if (k > 0 && distance < bestDistance &&
-            tv::entryType(g.entryCodes[static_cast<std::size_t>(k) + 1]) == tv::EntryPipe) {
-            best = {k, starts};
-            bestDistance = distance;
-        }
-        ++starts;
-    }
-    return best;
-}
-
 void ModelAssembler::Walk()
 {
-    const std::int32_t n = tb.g.entryCount;
-    const WalkSplit split = FindWalkSplit();
-    if (split.entry <= 0) {
-        WalkEntries(0, n);
-        return;
-    }
-    // Each half places its own elements; every place it writes (the element,
-    // its type, label key and category values) is its own.
-    ModelAssembler second(*this, split);
-    std::exception_ptr failure;
-    {
-        tv::SideThread beside([&] {
-            try {
-                second.WalkEntries(split.entry, n);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-        WalkEntries(0, split.entry);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-// Walks entries [from, to); `from` is 0 or a branch start. Entry k places
-// element k - 1: the element list opens with a branch start, which places
-// nothing, and every later branch start places the end point of the branch
-// before it, except at `from`, where the range before has placed it. The end
-// point of the range's last branch closes the range.
-void ModelAssembler::WalkEntries(std::int32_t from, std::int32_t to)
-{
     const GeometryTables& g = tb.g;
-    std::int32_t j = from;
-    for (std::int32_t k = from; k < to; ++k) {
+    std::int32_t j = 0;
+    for (std::int32_t k = 0; k < g.entryCount; ++k) {
         if (progress && k % 1024 == 0)
             progress->Report(30, 60, k, g.entryCount);
         std::int32_t code = g.entryCodes[static_cast<std::size_t>(k)];
         if (code == 0) {
-            if (k > from)
+            if (k > 0)
                 AddBranchEnd(j++);
             if (nextStart >= g.startCoordinates.size())
                 throw BadIndex("branch start outside COOR");

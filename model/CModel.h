@@ -33,10 +33,6 @@ struct ModelLoadOptions {
     // Hears how far the load has come, in percent (may be empty). It is called
     // while the model is being rebuilt, so it must not touch the model.
     tv::LoadProgress::Listener progress;
-    // Whether the load may use a second thread beside the calling one (for the
-    // second half of a long branch list, and for the results while the model is
-    // finished). The model is the same either way.
-    bool sideThreads = true;
 };
 
 class CModel : public CCategoriesModelBase, public SearchMarkersBase, public ShiftingObject {

@@ -65,41 +65,20 @@ struct Tables {
 
 } // namespace modelbuild
 
-// One pass over the BRCH entries and what follows from it.
+// One pass over the BRCH entries; see BuildModel for the order of the steps.
 class ModelAssembler {
 public:
-    // With `sideThreads` the walk of a long branch list is split in two, the
-    // second half walked on a thread of its own.
-    ModelAssembler(CModel& m, BinFileTables& tables, tv::LoadProgress* progress, bool sideThreads = true)
-        : model(m), t(tables), tb(tables), progress(progress), sideThreads(sideThreads), labelKeys(ownLabelKeys)
+    ModelAssembler(CModel& m, BinFileTables& tables, tv::LoadProgress* progress)
+        : model(m), t(tables), tb(tables), progress(progress)
     {
     }
 
-    // The build in two steps. PlaceElements walks the branch list: after it
-    // every element has its type, label, position and tee codes, and the label
-    // index is built. Finish adds the supports and the category values and gives
-    // the elements their final radii and mesh detail. Either is false when the
-    // tables cannot give a model.
-    bool PlaceElements();
-    bool Finish();
+    bool Run();
 
 private:
-    // A branch start at which the walk may split: entry `entry` (0: none),
-    // with `starts` branch starts before it.
-    struct WalkSplit {
-        std::int32_t entry = 0;
-        std::int32_t starts = 0;
-    };
-    // The assembler that walks from `split` on, beside `first`: it shares the
-    // model, the tables and the label keys, and reports no progress.
-    ModelAssembler(ModelAssembler& first, const WalkSplit& split);
-
-    template <class F> bool Guarded(F f);
     void BuildDiameters();
     void CreateCategories();
     void Walk();
-    WalkSplit FindWalkSplit() const;
-    void WalkEntries(std::int32_t from, std::int32_t to);
     void AddBranchEnd(std::int32_t j);
     void AddElement(std::int32_t g, std::int32_t j);
     void Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse);
@@ -123,15 +102,13 @@ private:
     BinFileTables& t;
     modelbuild::Tables tb;
     tv::LoadProgress* progress;
-    bool sideThreads;
     std::vector<float> diameters;
     int diameterSlot = -1;
     float lastRadius = 0;                 // the radius SetDiameterValue last looked up
     std::int16_t lastDiameterValue = -1;  // and its value (-1: none yet)
     tv::Vec3 point;
     std::string_view currentLabel;   // in the tables, which outlive the walk
-    std::vector<std::uint64_t> ownLabelKeys;
-    std::vector<std::uint64_t>& labelKeys;   // of each placed element's label, for the label index
+    std::vector<std::uint64_t> labelKeys;   // of each placed element's label, for the label index
     float currentRadius = 0;
     std::size_t nextStart = 0;
 };

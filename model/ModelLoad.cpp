@@ -1,14 +1,11 @@
 // The load driver: from an open results file to a built model.
 
 #include "model/CModel.h"
-#include "model/ModelAssembler.h"
-#include "process/SideThread.h"
-#include "resultsfile/ModelSections.h"
 #include "text/TextLanguage.h"
+#include "resultsfile/ModelSections.h"
 
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -112,17 +109,7 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
         SetSymbolLimit(static_cast<float>(options.symbolLimit));
     SetBreakSymbolLimit(static_cast<std::int32_t>(SymbolLimit()));
 
-    // The result sets need of the elements only what the walk gives them, so
-    // they are read beside the rest of the build; the break items wait for it.
-    ModelAssembler assembler(*this, *tables, &progress, options.sideThreads);
-    bool built = assembler.PlaceElements();
-    std::optional<FormsReading> forms;
-    if (built) {
-        forms.emplace(*this, file, 1);
-        tv::SideThread sets([&] { forms->ReadSets(); }, options.sideThreads);
-        built = assembler.Finish();
-    }
-    if (!built) {
+    if (!BuildModel(*tables, &progress)) {
         ClearAfterFailedBuild();
         lastFailure = LoadFailure::BuildFailed;
         ShowMessage(kBuildFailed.str());
@@ -133,7 +120,7 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
     // The model stands without its results: a damaged result section leaves
     // the result sets empty and is reported as a warning.
     progress.Reach(95);
-    const bool formsRead = forms->Finish();
+    const bool formsRead = ReadForms(file, 1);
     progress.Reach(100);
     if (!formsRead)
         lastWarnings.push_back(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.str() +

@@ -55,9 +55,7 @@ public:
     {
     }
 
-    // Everything but the break items. Needs of the elements only their count,
-    // types, labels and tee codes, so it may run while their geometry is finished.
-    void readSets(std::int32_t loadCase)
+    void run(std::int32_t loadCase)
     {
         pass = tv::scanForms(file, loadCase);
         m.loadCases = std::move(pass.loadCases);
@@ -65,6 +63,7 @@ public:
         if (pass.blockFound)
             m.selectedLoadCase = loadCase;
 
+        std::unique_ptr<ResultElementTable> fallback;
         el = m.resultElements;
         if (!el) {
             fallback = pointsFromLabels(m.ElementCount(), pass);
@@ -76,6 +75,7 @@ public:
         for (std::int32_t i = 0; i < positions; ++i)
             types[static_cast<std::size_t>(i)] = el->Type(i);
 
+        readBreaks();
         readStresses();
         readDisplacementLike(pass.displacements, 6, m.displacements, m.displacementLargest, m.displacementRotations);
         readDisplacementLike(pass.accelerations, 3, m.accelerations, m.accelerationLargest, m.accelerationRotations);
@@ -85,12 +85,6 @@ public:
         buildVectorSet(m.timeHistory, pass.timeHistory);
         m.timeHistoryLast = m.timeHistory.HasForms() ? m.timeHistory.count - 1 : 0;
         m.timeHistoryLoop = false;
-    }
-
-    // The break items, which take the geometry of the elements they sit on.
-    void placeBreaks()
-    {
-        readBreaks();
         m.resultsRead = true;
     }
 
@@ -400,7 +394,6 @@ private:
     CResultBaseModel& m;
     tv::BinFile& file;
     tv::FormsPassResult pass;
-    std::unique_ptr<ResultElementTable> fallback;  // the element list of a model without one
     const ResultElementAccess* el = nullptr;
     std::int32_t positions = 0;
     std::vector<std::int32_t> types;   // of each element position
@@ -410,56 +403,23 @@ private:
 
 bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
 {
-    FormsReading reading(*this, file, loadCase);
-    reading.ReadSets();
-    return reading.Finish();
-}
-
-CResultBaseModel::FormsReading::FormsReading(CResultBaseModel& model, tv::BinFile& file, std::int32_t loadCase)
-    : model(model), file(file), loadCase(loadCase)
-{
-    model.lastResultsFailure.clear();
-    model.loadCases.clear();
-    model.breaks.clear();
-    model.selectedBreak = -1;
-    model.resultsRead = false;
-}
-
-CResultBaseModel::FormsReading::~FormsReading() = default;
-
-void CResultBaseModel::FormsReading::ReadSets()
-{
-    step([&] {
-        reader = std::make_unique<FormsReader>(model, file);
-        reader->readSets(loadCase);
-    });
-}
-
-bool CResultBaseModel::FormsReading::Finish()
-{
-    if (reader)
-        step([&] { reader->placeBreaks(); });
-    reader.reset();
-    if (!failed)
+    lastResultsFailure.clear();
+    loadCases.clear();
+    breaks.clear();
+    selectedBreak = -1;
+    resultsRead = false;
+    try {
+        FormsReader(*this, file).run(loadCase);
         return true;
+    } catch (const tv::FileError& e) {
+        lastResultsFailure = e.what();
+    } catch (const std::bad_alloc&) {
+        lastResultsFailure = "out of memory";
+    }
     // What was read before the damage is not kept: a half-read load case would
     // show results that do not belong together.
-    model.ClearResultSets();
+    ClearResultSets();
     return false;
-}
-
-template <class F> void CResultBaseModel::FormsReading::step(F f)
-{
-    try {
-        f();
-        return;
-    } catch (const tv::FileError& e) {
-        model.lastResultsFailure = e.what();
-    } catch (const std::bad_alloc&) {
-        model.lastResultsFailure = "out of memory";
-    }
-    failed = true;
-    reader.reset();
 }
 
 void CResultBaseModel::ClearResultSets()

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-class FormsReader;
-
 class CResultBaseModel : public CElementBaseModel {
 public:
     virtual ~CResultBaseModel() = default;
@@ -22,31 +20,6 @@ public:
     // the pass ran to the end of the file; false when a damaged section stopped it
     // (the result sets are then empty and LastResultsFailure says why).
     bool ReadForms(tv::BinFile& file, std::int32_t loadCase);
-
-    // ReadForms in its two steps, for a load that finishes its elements in
-    // between. ReadSets reads every result set; it needs of the elements only
-    // their count, types, labels and tee codes, and may run on a thread of its
-    // own while the rest of the model is built. Finish then places the break
-    // items, which take the elements' geometry, and returns as ReadForms does.
-    class FormsReading {
-    public:
-        FormsReading(CResultBaseModel& model, tv::BinFile& file, std::int32_t loadCase);
-        ~FormsReading();
-        FormsReading(const FormsReading&) = delete;
-        FormsReading& operator=(const FormsReading&) = delete;
-
-        void ReadSets();
-        bool Finish();
-
-    private:
-        template <class F> void step(F f);
-
-        CResultBaseModel& model;
-        tv::BinFile& file;
-        std::int32_t loadCase;
-        std::unique_ptr<FormsReader> reader;
-        bool failed = false;
-    };
     // Empties every result set and the load-case list.
     void ClearResultSets();
 

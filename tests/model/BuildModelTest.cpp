@@ -2,7 +2,6 @@
 // cross-sections, tees, and files the builder must refuse.
 
 #include "geometry/elements/Elements.h"
-#include "app/cli/ModelJson.h"
 #include "model/CModel.h"
 #include "tools/writer/GeometryWriter.h"
 #include "tools/writer/PlantBuilder.h"
@@ -165,9 +164,8 @@ TEST(BuildModel, WithoutCrossSectionsRadiiFollowTheDefaultAndReducers)
 TEST(BuildModel, BreakItemsTakeTheRadiiTheBuildEndsWith)
 {
     // Without cross-sections the elements after a reducer get their radii in
-    // the build's last step. The load reads the results beside the build, and
-    // the break items, which take their size from the radii, must still see
-    // the final ones.
+    // the build's last step; the break items take their size from the radii
+    // the elements end with.
     PlantBranch a{"10", {0, 0, 0}, 0,
                   {plantPipe("20", {1, 0, 0}, 10, ""), plantReducer("30", {1, 0, 0}, 5, "", ""),
                    plantPipe("40", {1, 0, 0}, 10, "")}};
@@ -190,41 +188,6 @@ TEST(BuildModel, BreakItemsTakeTheRadiiTheBuildEndsWith)
         afterTheReducer = afterTheReducer || radius == 200.0f;
     }
     EXPECT_TRUE(afterTheReducer);
-}
-
-TEST(BuildModel, AWalkInTwoHalvesPlacesWhatOneWalkPlaces)
-{
-    // Long enough for the walk to split in two. Most branches open with a
-    // flexible element, which takes its radius from the last element of the
-    // branch before (a wide pipe), not from the narrow pipe after it; only
-    // every tenth opens with a pipe, where a split changes nothing.
-    std::vector<PlantBranch> branches;
-    for (int b = 0; b < 600; ++b) {
-        const std::string n = "N" + std::to_string(b) + "-";
-        PlantBranch branch{n + "0", {0, static_cast<double>(b), 0}, 0, {}};
-        if (b % 10 == 3)
-            branch.elements.push_back(plantPipe(n + "1", {1, 0, 0}, 1, "P100"));
-        else
-            branch.elements.push_back(plantFlexible(n + "1", {1, 0, 0}, 0.5, "HOSE"));
-        for (int e = 2; e < 8; ++e)
-            branch.elements.push_back(plantPipe(n + std::to_string(e), {1, 0, 0}, 1, e == 7 ? "P400" : "P100"));
-        branches.push_back(std::move(branch));
-    }
-    const std::vector<std::uint8_t> bytes =
-        PlantBuilder(onePlant(branches, {{"P100", 0.2f, 0.01f, "ST", false}, {"P400", 0.8f, 0.02f, "ST", false}}))
-            .bytes();
-
-    std::string dumps[2];
-    for (bool sideThreads : {false, true}) {
-        CModel model;
-        tv::BinFile file(bytes);
-        ModelLoadOptions options;
-        options.sideThreads = sideThreads;
-        ASSERT_TRUE(model.Load(file, options));
-        ASSERT_EQ(model.ElementCount(), 600 * 8);
-        dumps[sideThreads] = tv::modelToJson(model, true).dump(1);
-    }
-    EXPECT_TRUE(dumps[0] == dumps[1]);
 }
 
 TEST(BuildModel, FlexibleElementTakesTheRadiusOfTheNextElement)
