@@ -13,7 +13,13 @@ namespace {
 
 constexpr const char* kVariable = "GLIBC_TUNABLES";
 constexpr const char* kMark = "TARVEXV_HEAP_RESTARTED";
-constexpr std::string_view kHugePages = "glibc.malloc.hugetlb=1";
+// Huge pages, and blocks below 32 MiB from the heap. By default the allocator
+// gives a block of 128 KiB or more (a threshold it raises as blocks are
+// freed) a mapping of its own; the kernel backs such a mapping with huge pages
+// only where its length is a multiple of one, so the model's tables and result
+// arrays of one or a few MiB each faulted in 4 KiB at a time. From the heap,
+// which grows in one piece, they get huge pages too.
+constexpr std::string_view kHeapTunables = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432";
 
 } // namespace
 
@@ -40,7 +46,7 @@ void UseHugePageHeap(char** argv)
     }
     switch (HugePageHeapStep(tunables, restartMark, modes)) {
     case HeapStart::Restart:
-        if (::setenv(kVariable, std::string(kHugePages).c_str(), 1) == 0 && ::setenv(kMark, "1", 1) == 0)
+        if (::setenv(kVariable, std::string(kHeapTunables).c_str(), 1) == 0 && ::setenv(kMark, "1", 1) == 0)
             ::execv("/proc/self/exe", argv);
         // Not restarted: this start goes on as it is.
         ::unsetenv(kVariable);
@@ -48,7 +54,7 @@ void UseHugePageHeap(char** argv)
         break;
     case HeapStart::Restarted:
         ::unsetenv(kMark);
-        if (tunables && std::string_view(tunables) == kHugePages)
+        if (tunables && std::string_view(tunables) == kHeapTunables)
             ::unsetenv(kVariable);
         break;
     case HeapStart::Leave:

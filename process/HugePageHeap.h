@@ -3,9 +3,10 @@
 // transparent huge pages only to memory that asks for them, every 4 KiB page
 // of a freshly loaded model costs a page fault of its own; the C library's
 // allocator asks for huge pages when its `glibc.malloc.hugetlb=1` tunable is
-// set, which the library reads only as the program is loaded. A program that
-// wants it therefore starts itself once more with the tunable set, before it
-// does anything else.
+// set (and takes large blocks from its heap, where they get huge pages too,
+// with `glibc.malloc.mmap_threshold`), which the library reads only as the
+// program is loaded. A program that wants it therefore starts itself once
+// more with the tunables set, before it does anything else.
 
 #include <string_view>
 
