@@ -13,12 +13,11 @@ namespace {
 
 constexpr const char* kVariable = "GLIBC_TUNABLES";
 constexpr const char* kMark = "TARVEXV_HEAP_RESTARTED";
-// Huge pages, and blocks below 32 MiB from the heap. By default the allocator
-// gives a block of 128 KiB or more (a threshold it raises as blocks are
-// freed) a mapping of its own; the kernel backs such a mapping with huge pages
-// only where its length is a multiple of one, so the model's tables and result
-// arrays of one or a few MiB each faulted in 4 KiB at a time. From the heap,
-// which grows in one piece, they get huge pages too.
+// Huge pages, and blocks below 32 MiB from the heap. With huge pages alone the
+// allocator still gives every block of a huge page (2 MiB) or more a mapping
+// of its own, and such mappings faulted in mostly 4 KiB at a time: the file's
+// buffer and the large result arrays took most of a load's page faults. From
+// the heap, which grows in one piece, they get huge pages too.
 constexpr std::string_view kHeapTunables = "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432";
 
 } // namespace

@@ -1,5 +1,6 @@
-// The start on a huge-page heap: when a program restarts itself, and that the
-// restarted batch tool does what it was asked with the arguments it was given.
+// The start on a huge-page heap: when a program restarts itself, that the
+// restarted batch tool does what it was asked with the arguments it was given,
+// and that the restarted program's allocator takes the tunables.
 
 #include "process/HugePageHeap.h"
 #include "tools/writer/SamplePlant.h"
@@ -44,11 +45,11 @@ TEST(HugePageHeap, RestartsOnlyWhereTheKernelWaitsToBeAsked)
             << (c.tunables ? c.tunables : "(unset)") << (c.mark ? " marked / " : " / ") << c.modes;
 }
 
-// Runs the batch tool through the shell with `env` in front; returns its
-// standard output, and its exit status in `status`.
-std::string RunCli(const std::string& env, const std::string& args, int& status)
+// Runs `program` through the shell with `env` in front; returns its standard
+// output, and its exit status in `status`.
+std::string RunProgram(const char* program, const std::string& env, const std::string& args, int& status)
 {
-    const std::string command = "env " + env + " '" + TARVEXV_CLI + "' " + args + " 2>&1";
+    const std::string command = "env " + env + " '" + program + "' " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
         status = -1;
@@ -82,8 +83,8 @@ TEST(HugePageHeap, TheRestartedBatchToolKeepsItsArguments)
 
     int restartedStatus = 0, plainStatus = 0;
     const std::string restarted =
-        RunCli("-u GLIBC_TUNABLES -u TARVEXV_HEAP_RESTARTED", "info " + quoted, restartedStatus);
-    const std::string plain = RunCli("GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "info " + quoted, plainStatus);
+        RunProgram(TARVEXV_CLI, "-u GLIBC_TUNABLES -u TARVEXV_HEAP_RESTARTED", "info " + quoted, restartedStatus);
+    const std::string plain = RunProgram(TARVEXV_CLI, "GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "info " + quoted, plainStatus);
     std::filesystem::remove_all(dir);
 
     ASSERT_TRUE(WIFEXITED(plainStatus));
@@ -92,6 +93,27 @@ TEST(HugePageHeap, TheRestartedBatchToolKeepsItsArguments)
     EXPECT_EQ(WEXITSTATUS(restartedStatus), 0) << restarted;
     EXPECT_NE(plain.find("elements:"), std::string::npos) << plain;
     EXPECT_EQ(restarted, plain);
+}
+
+TEST(HugePageHeap, TheRestartedProgramTakesLargeBlocksFromItsHeap)
+{
+    // The C library passes over a tunable it does not know without a word, so
+    // a misspelt one would leave every large block on a mapping of its own.
+    std::ifstream modes("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string line;
+    std::getline(modes, line);
+    if (line.find("[madvise]") == std::string::npos)
+        GTEST_SKIP() << "no restart on this kernel: " << line;
+    int restartedStatus = 0, plainStatus = 0;
+    const std::string restarted =
+        RunProgram(TARVEXV_HEAP_PROBE, "-u GLIBC_TUNABLES -u TARVEXV_HEAP_RESTARTED", "", restartedStatus);
+    const std::string plain = RunProgram(TARVEXV_HEAP_PROBE, "GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "", plainStatus);
+    ASSERT_EQ(restartedStatus, 0) << restarted;
+    ASSERT_EQ(plainStatus, 0) << plain;
+    if (restarted == "unknown\n")
+        GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+    EXPECT_EQ(restarted, "heap\n");
+    EXPECT_EQ(plain, "mapping\n");
 }
 
 } // namespace
