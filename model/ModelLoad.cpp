@@ -115,6 +115,9 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
         ShowMessage(kBuildFailed.str());
         return false;
     }
+    // The results are read from the file alone; the memory of the tables goes
+    // to them instead of fresh memory.
+    tables.reset();
     if (pass.cut)
         lastWarnings.push_back(cutWarning(*pass.cut, file.length()));
     // The model stands without its results: a damaged result section leaves
