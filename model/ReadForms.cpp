@@ -25,12 +25,12 @@ std::string pieceText(const tv::NamePieces& names, std::int64_t piece, std::size
 
 bool isZero(float v) { return std::fabs(v) < kResultZero; }
 
-// A form keeps each item's N values twice. They are copied one by one: a copy
-// of a few floats through the library's memmove costs a call per item.
-template <int N> void putTwice(const float* x, float* out)
+// An item's N values, copied one by one: a copy of a few floats through the
+// library's memmove costs a call per item.
+template <int N> void put(const float* x, float* out)
 {
     for (int c = 0; c < N; ++c)
-        out[c] = out[N + c] = x[c];
+        out[c] = x[c];
 }
 
 // Element list of a model without element objects: every position a point with
@@ -322,7 +322,7 @@ private:
                     if (!x)
                         x = kNone;
                     float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL::kValues;
-                    putTwice<3>(x, out);
+                    put<3>(x, out);
                     topMove = std::max(topMove, x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
 
                     std::array<float, 3> r{};
@@ -365,7 +365,7 @@ private:
             for (std::int32_t j = 0; j < positions; ++j)
                 if (const float* x = section->item(i, node(j))) {
                     float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL::kValues;
-                    putTwice<3>(x, out);
+                    put<3>(x, out);
                 }
         }
     }
@@ -386,7 +386,7 @@ private:
             for (std::int32_t j = 0; j < positions; ++j)
                 if (const float* x = section->item(i, node(j))) {
                     float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL_EX::kValues;
-                    putTwice<6>(x, out);
+                    put<6>(x, out);
                 }
         }
     }

@@ -14,10 +14,9 @@
 // The zero test used by the result code.
 constexpr float kResultZero = 1.1920929e-7f;
 
-// A displacement-like form: the translation (x, y, z) of every element position,
-// stored twice (slots 0-2 and 3-5).
+// A displacement-like form: the translation (x, y, z) of every element position.
 struct DISPL {
-    static constexpr int kValues = 6;
+    static constexpr int kValues = 3;
     std::string name;  // up to 99 characters of the file's text
     std::vector<float> values;
 
@@ -30,9 +29,9 @@ struct DISPL {
 };
 
 // A complex form: six values (real x, y, z, imaginary x, y, z) per element
-// position, stored twice (slots 0-5 and 6-11).
+// position.
 struct DISPL_EX {
-    static constexpr int kValues = 12;
+    static constexpr int kValues = 6;
     std::string name;
     std::vector<float> values;
 

@@ -21,7 +21,7 @@ ordered_json floats(const float* v, int n)
 
 ordered_json floats(const std::array<float, 3>& v) { return floats(v.data(), 3); }
 
-// One entry per element position: the first `n` values the form holds for it.
+// One entry per element position: the `n` values the form holds for it.
 template <class Set> ordered_json formsJson(const Set& set, int n, const std::vector<float>* largest)
 {
     ordered_json forms = ordered_json::array();
@@ -32,7 +32,7 @@ template <class Set> ordered_json formsJson(const Set& set, int n, const std::ve
         if (largest)
             o["largest"] = f < largest->size() ? ordered_json(jsonFloat((*largest)[f])) : ordered_json(nullptr);
         ordered_json values = ordered_json::array();
-        const std::size_t per = static_cast<std::size_t>(2 * n);
+        const std::size_t per = static_cast<std::size_t>(n);
         for (std::size_t at = 0; at + per <= form.values.size(); at += per)
             values.push_back(floats(form.values.data() + at, n));
         o["values"] = std::move(values);

@@ -81,13 +81,12 @@ TEST(DisplayRatio, FormRatioTakesValueIndexAndText)
 TEST(DisplayRatio, LargestTranslationOfComplexFormsTakesBothParts)
 {
     DISPL plain;
-    plain.values = {3, 4, 0, 100, 100, 100, 0, 0, 1, 0, 0, 1};  // the second triplet is the stored copy
+    plain.values = {3, 4, 0, 0, 0, 1};
     EXPECT_FLOAT_EQ(tv::LargestTranslation(plain), 5.0f);
     DISPL_EX complexForm;
-    complexForm.values.assign(24, 0.0f);
-    complexForm.values[0] = 1.0f;   // real part, position 0
-    complexForm.values[16] = 6.0f;  // imaginary y, position 1
-    complexForm.values[20] = 50.0f; // the stored copy, not a part
+    complexForm.values.assign(12, 0.0f);
+    complexForm.values[0] = 1.0f;   // real x, position 0
+    complexForm.values[10] = 6.0f;  // imaginary y, position 1
     EXPECT_FLOAT_EQ(tv::LargestTranslation(complexForm), 6.0f);
 }
 

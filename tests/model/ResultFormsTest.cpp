@@ -86,7 +86,7 @@ TEST_F(ResultForms, TwoSectionsInOneBlockMakeOneSet)
     // Form 2 is the second section's first form; position 4 is node 2.
     EXPECT_EQ(set.forms[2].At(4)[0], 102.0f);
     EXPECT_EQ(set.forms[1].At(5)[0], 14.0f);
-    EXPECT_EQ(set.forms[4].At(0)[3], 120.0f);  // the translation again in slots 3-5
+    EXPECT_EQ(set.forms[4].At(0)[0], 120.0f);
     EXPECT_EQ(model.DisplacementRotations().FormCount(), 5);
     EXPECT_EQ(model.DisplacementLargest().size(), 5u);
 }
@@ -203,7 +203,7 @@ TEST_F(ResultForms, ItemsTheSectionDoesNotHoldAreZero)
     const DISPL& d = model.Displacements().forms[0];
     const DISPL& e = model.Eigen().forms[0];
     const float expected[] = {1, 2, 3, 0, 3, 0, 0};  // by position: nodes 0 1 2 3 2 4, then none
-    ASSERT_EQ(d.values.size(), 7u * 6);
+    ASSERT_EQ(d.values.size(), 7u * DISPL::kValues);
     for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(d.At(j)[0], expected[j]) << j;
         EXPECT_EQ(e.At(j)[2], expected[j]) << j;
@@ -236,12 +236,10 @@ TEST_F(ResultForms, EigenComplexAndTimeHistorySets)
     EXPECT_EQ(model.Eigen().selected, 0);
     EXPECT_EQ(model.Eigen().forms[1].name, "mode 2");
     EXPECT_EQ(model.Eigen().forms[1].At(4)[1], 121.0f);  // position 4 is node 2
-    EXPECT_EQ(model.Eigen().forms[1].At(4)[4], 121.0f);
 
     ASSERT_EQ(model.Complex().count, 1);
     const float* c = model.Complex().forms[0].At(5);  // node 4
-    EXPECT_EQ(std::vector<float>(c, c + 12),
-              (std::vector<float>{40, 41, 42, 43, 44, 45, 40, 41, 42, 43, 44, 45}));
+    EXPECT_EQ(std::vector<float>(c, c + 6), (std::vector<float>{40, 41, 42, 43, 44, 45}));
 
     ASSERT_EQ(model.TimeHistory().count, 3);
     EXPECT_EQ(model.TimeHistory().forms[2].name, "");
@@ -292,10 +290,10 @@ TEST(ResultFormsWithoutElements, FormsHaveNoPositions)
 
 TEST(ResultFormsMemory, FormsFarLargerThanTheFileEndThePass)
 {
-    // 20,000 forms of one item each take 240 kB in the file but, over 1,000
+    // 20,000 forms of one item each take 240 kB in the file but, over 2,000
     // element positions, 480 MB as sets: the file is taken as damaged.
     ResultElementTable many;
-    many.elements.resize(1000);
+    many.elements.resize(2000);
     CModel model;
     model.SetResultElements(&many);
     tvw::ResultsFileWriter w;
