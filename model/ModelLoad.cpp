@@ -95,8 +95,7 @@ bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
         lastFailureDetail = "section " + pass.section + ": " + pass.reason;
         return false;
     }
-    const GeometryTables& g = tables->geometry;
-    if (!g.hasLabels || g.entryCount <= 0 || !g.hasBranchList) {
+    if (const GeometryTables& g = tables->geometry; !g.hasLabels || g.entryCount <= 0 || !g.hasBranchList) {
         lastFailure = LoadFailure::NoModelData;
         ShowMessage(kCannotBuild.str());
         return false;
