@@ -460,7 +460,7 @@ bool ReattachCaptionOwner(const CModel& model, Caption& c)
     if (c.AllLinesEmpty())
         return false;
     constexpr float tolerance = 1.1920929e-7f;
-    const auto same = [tolerance](const Vec3& a, const Vec3& b) {
+    const auto same = [](const Vec3& a, const Vec3& b) {
         return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
                std::fabs(a.z - b.z) <= tolerance;
     };
