@@ -94,7 +94,12 @@ void CGlePolyConeWrapper::DrawGleRun(const Run& run)
         static const gleDouble c = 0.894427191, s = 0.447213595;
         gleDouble contour[4][2] = {{c, s}, {-c, s}, {-c, -s}, {c, -s}};
         gleDouble normals[4][2] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-        gleDouble up[3] = {0.0, 0.0, 1.0};
+        // The contour's short side faces up (z). GLE needs an up vector that is
+        // not along the first segment: a run that starts upright takes y, the
+        // way GLE turned such a run itself after warning on standard error.
+        const gleDouble dx = pts[3] - pts[0], dy = pts[4] - pts[1], dz = pts[5] - pts[2];
+        const bool upright = dx * dx + dy * dy <= 1e-12 * (dx * dx + dy * dy + dz * dz);
+        gleDouble up[3] = {0.0, upright ? 1.0 : 0.0, upright ? 0.0 : 1.0};
         std::vector<gleAffine> xf(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             xf[i][0][0] = rad[i];

@@ -158,11 +158,9 @@ TEST_F(CliRender, PicturesAreWrittenBesideTheBatchToolWithoutADisplay)
             command += " '" + o + "'";
         const auto [status, said] = shell(command);
         ASSERT_EQ(status, 0) << c.name << ": " << said;
-        // Nothing is said but the tube library's own notes on a degenerate piece of a
-        // deformed shape, which it prints under the viewer too.
-        std::istringstream lines(said);
-        for (std::string line; std::getline(lines, line);)
-            EXPECT_EQ(line.rfind("Extrusion: Warning", 0), 0u) << c.name << ": " << line;
+        // Nothing is said: the tube library too has nothing to warn of, as it did
+        // when an upright beam of a deformed shape came with an up vector along it.
+        EXPECT_EQ(said, "") << c.name;
         const auto [identifyStatus, identified] =
             shell(std::string("'") + TARVEXV_IDENTIFY + "' -format '%m %wx%h %k' '" + path(c.name) + "'");
         ASSERT_EQ(identifyStatus, 0) << identified;
