@@ -6,6 +6,7 @@
 class BeamE : public Element {
 public:
     BeamE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "BeamE"; }
 
     // Round sections (0 and 6) are tubes.
     bool HasTubeBody() const override { return sectionShape == 0 || sectionShape == 6; }

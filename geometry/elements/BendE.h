@@ -10,6 +10,7 @@
 class BendE : public Element {
 public:
     BendE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "BendE"; }
 
     const tv::Vec3* GetIntersectionPoint() const override { return &intersectionPoint; }
     bool IsIntersectionShown() const override { return showIntersection != 0; }
@@ -77,6 +78,7 @@ protected:
 class JBendE : public BendE {
 public:
     JBendE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "JBendE"; }
 
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }

@@ -6,6 +6,7 @@
 class CsprE : public Element {
 public:
     CsprE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "CsprE"; }
 
     void SetRadius(float r) override { radius = r; }
     float GetRadius() const override { return radius; }

@@ -72,6 +72,8 @@ public:
     Element& operator=(const Element&) = delete;
 
     // --- the virtual operations ---
+    // The name of the element's class, as the batch tool reports it.
+    virtual const char* ClassName() const { return "Element"; }
     virtual bool IsEnabled() const;
     virtual bool IsInternalNode() const;
     virtual const tv::Vec3* GetIntersectionPoint() const;

@@ -8,6 +8,7 @@
 class ExpjE : public Element {
 public:
     ExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "ExpjE"; }
 
     float GetEndRadius() const override { return 1.5f * radius; }
     float GetRadius() const override { return radius; }
@@ -37,6 +38,7 @@ protected:
 class JExpjE : public ExpjE {
 public:
     JExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "JExpjE"; }
 
     void SetMeshDetail(int sides) override;
 

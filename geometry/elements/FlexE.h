@@ -8,6 +8,7 @@
 class FlexE : public Element {
 public:
     FlexE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "FlexE"; }
 
     void SetRadius(float r) override { radius = r; }
     float GetRadius() const override { return radius; }

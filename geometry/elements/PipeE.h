@@ -6,6 +6,7 @@
 class PipeE : public Element {
 public:
     PipeE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "PipeE"; }
 
     float GetRadius() const override { return radius; }
     float GetLength() const override { return length; }
@@ -29,6 +30,7 @@ protected:
 class JPipeE : public PipeE {
 public:
     JPipeE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "JPipeE"; }
 
     void SetShellRadius(float r) { shellRadius = r; }
     float ShellRadius() const { return shellRadius; }

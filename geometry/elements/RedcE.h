@@ -6,6 +6,7 @@
 class RedcE : public Element {
 public:
     RedcE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "RedcE"; }
 
     void SetRadii(float r1, float r2) override;
     float GetEndRadius() const override { return outletRadius; }
@@ -45,6 +46,7 @@ protected:
 class JRedcE : public RedcE {
 public:
     JRedcE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "JRedcE"; }
 
     void SetShellRadii(float r1, float r2);
     // A shell keeps its type whatever its radii.

@@ -6,6 +6,7 @@
 class RigdE : public Element {
 public:
     RigdE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "RigdE"; }
 
     bool HasTubeBody() const override { return rigidKind == 1; }
     void SetRadius(float r) override { radius = r; }
@@ -33,6 +34,7 @@ protected:
 class JRigdE : public RigdE {
 public:
     JRigdE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "JRigdE"; }
 
     bool HasTubeBody() const override { return drawnAsTube == 1; }
     void SetRigidSize(float radius, float length, int kind) override;

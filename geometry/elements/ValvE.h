@@ -10,6 +10,7 @@
 class ValvE : public Element {
 public:
     ValvE(const tv::Vec3& start, const tv::Vec3& direction);
+    const char* ClassName() const override { return "ValvE"; }
 
     void SetRadii(float r1, float r2) override;
     float GetEndRadius() const override { return secondFlangeRadius; }
