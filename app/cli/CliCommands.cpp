@@ -109,10 +109,8 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     CModel model;
     std::string reason;
     bool ok = loadModel(args[1], model, err, loadCase, &reason);
-    nlohmann::ordered_json doc = modelToJson(model, ok);
-    if (!ok)
-        doc["failure"] = reason;
-    out << doc.dump(1) << "\n";
+    writeModelJson(model, ok, ok ? nullptr : &reason, out);
+    out << "\n";
     return ok ? 0 : 1;
 }
 

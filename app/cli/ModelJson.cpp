@@ -1,9 +1,12 @@
 #include "app/cli/ModelJson.h"
 
 #include "app/cli/JsonNumbers.h"
+#include "app/cli/JsonStream.h"
 #include "app/cli/ModelStructureJson.h"
 #include "app/cli/SupportJson.h"
 #include "model/LoadFailureText.h"
+
+#include <algorithm>
 
 namespace tv {
 
@@ -73,6 +76,95 @@ ordered_json breaksJson(const CModel& model)
     return breaks;
 }
 
+// The document's members go to one of two sinks: a tree (the library's own
+// document, for callers that look into it) or a stream (the dump, which never
+// holds the whole document). Both see the same members in the same order.
+class TreeSink {
+public:
+    explicit TreeSink(ordered_json& o) : o(o) {}
+    template <class T> void member(const char* key, T&& v) { o[key] = std::forward<T>(v); }
+    // An array of n items, item(k) giving item k.
+    template <class F> void array(const char* key, std::size_t n, F item)
+    {
+        ordered_json a = ordered_json::array();
+        for (std::size_t k = 0; k < n; ++k)
+            a.push_back(item(k));
+        o[key] = std::move(a);
+    }
+    // An object whose members fill(sink) adds.
+    template <class F> void object(const char* key, F fill)
+    {
+        ordered_json inner = ordered_json::object();
+        TreeSink sink(inner);
+        fill(sink);
+        o[key] = std::move(inner);
+    }
+
+private:
+    ordered_json& o;
+};
+
+class StreamSink {
+public:
+    explicit StreamSink(JsonStream& js) : js(js) {}
+    template <class T> void member(const char* key, T&& v)
+    {
+        js.key(key);
+        js.value(ordered_json(std::forward<T>(v)));
+    }
+    template <class F> void array(const char* key, std::size_t n, F item)
+    {
+        js.key(key);
+        js.beginArray();
+        for (std::size_t k = 0; k < n; ++k)
+            js.value(item(k));
+        js.endArray();
+    }
+    template <class F> void object(const char* key, F fill)
+    {
+        js.key(key);
+        js.beginObject();
+        StreamSink sink(js);
+        fill(sink);
+        js.endObject();
+    }
+
+private:
+    JsonStream& js;
+};
+
+template <class Sink> void resultMembers(const CModel& model, Sink& s)
+{
+    s.member("displacements", formsJson(model.Displacements(), 3, &model.DisplacementLargest()));
+    s.member("accelerations", formsJson(model.Accelerations(), 3, &model.AccelerationLargest()));
+    s.member("eigen", formsJson(model.Eigen(), 3, nullptr));
+    s.member("complex", formsJson(model.Complex(), 6, nullptr));
+    s.member("timeHistory", formsJson(model.TimeHistory(), 3, nullptr));
+    s.member("stressTables", stressTablesJson(model));
+    s.member("breaks", breaksJson(model));
+}
+
+template <class Sink> void documentMembers(const CModel& model, bool loaded, Sink& s)
+{
+    s.member("ok", loaded);
+    const std::string& message = model.LastMessage();
+    s.member("message", message.empty() ? ordered_json(nullptr) : ordered_json(message));
+    // What a load that stood could not read: a file cut short, damaged results.
+    ordered_json warnings = ordered_json::array();
+    for (const std::string& w : model.LoadWarnings())
+        warnings.push_back(w);
+    s.member("warnings", std::move(warnings));
+    s.array("elements", static_cast<std::size_t>(std::max(model.ElementCount(), 0)),
+            [&](std::size_t i) { return elementJson(model, static_cast<std::int32_t>(i)); });
+    s.member("branchStarts", branchStartsJson(model));
+    s.array("supports", model.Supports().size(), [&](std::size_t k) { return supportJson(*model.Supports()[k]); });
+    s.member("tees", teesJson(model));
+    s.member("categories", categoriesJson(model));
+    s.member("loadCases", loadCasesJson(model));
+    s.member("selectedLoadCase", model.ResultsBlockFound() ? model.SelectedLoadCase() : -1);
+    s.object("results", [&](auto& inner) { resultMembers(model, inner); });
+}
+
 } // namespace
 
 ordered_json loadCasesJson(const CModel& model)
@@ -85,37 +177,29 @@ ordered_json loadCasesJson(const CModel& model)
 
 ordered_json resultsJson(const CModel& model)
 {
-    ordered_json r;
-    r["displacements"] = formsJson(model.Displacements(), 3, &model.DisplacementLargest());
-    r["accelerations"] = formsJson(model.Accelerations(), 3, &model.AccelerationLargest());
-    r["eigen"] = formsJson(model.Eigen(), 3, nullptr);
-    r["complex"] = formsJson(model.Complex(), 6, nullptr);
-    r["timeHistory"] = formsJson(model.TimeHistory(), 3, nullptr);
-    r["stressTables"] = stressTablesJson(model);
-    r["breaks"] = breaksJson(model);
+    ordered_json r = ordered_json::object();
+    TreeSink sink(r);
+    resultMembers(model, sink);
     return r;
 }
 
-nlohmann::ordered_json modelToJson(const CModel& model, bool loaded)
+ordered_json modelToJson(const CModel& model, bool loaded)
 {
-    ordered_json doc;
-    doc["ok"] = loaded;
-    const std::string& message = model.LastMessage();
-    doc["message"] = message.empty() ? ordered_json(nullptr) : ordered_json(message);
-    // What a load that stood could not read: a file cut short, damaged results.
-    ordered_json warnings = ordered_json::array();
-    for (const std::string& w : model.LoadWarnings())
-        warnings.push_back(w);
-    doc["warnings"] = std::move(warnings);
-    doc["elements"] = elementsJson(model);
-    doc["branchStarts"] = branchStartsJson(model);
-    doc["supports"] = supportsJson(model);
-    doc["tees"] = teesJson(model);
-    doc["categories"] = categoriesJson(model);
-    doc["loadCases"] = loadCasesJson(model);
-    doc["selectedLoadCase"] = model.ResultsBlockFound() ? model.SelectedLoadCase() : -1;
-    doc["results"] = resultsJson(model);
+    ordered_json doc = ordered_json::object();
+    TreeSink sink(doc);
+    documentMembers(model, loaded, sink);
     return doc;
+}
+
+void writeModelJson(const CModel& model, bool loaded, const std::string* failure, std::ostream& out)
+{
+    JsonStream js(out);
+    js.beginObject();
+    StreamSink sink(js);
+    documentMembers(model, loaded, sink);
+    if (failure)
+        sink.member("failure", *failure);
+    js.endObject();
 }
 
 } // namespace tv

@@ -14,41 +14,36 @@ ordered_json vec(const Vec3& v) { return {jsonFloat(v.x), jsonFloat(v.y), jsonFl
 
 } // namespace
 
-ordered_json elementsJson(const CModel& model)
+ordered_json elementJson(const CModel& model, std::int32_t i)
 {
-    ordered_json list = ordered_json::array();
-    const auto& categories = model.Categories();
-    for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
-        const Element& e = *model.GetElement(i);
-        ordered_json o;
-        o["index"] = i;
-        o["type"] = e.Type();
-        o["class"] = ElementClassName(e);
-        o["label"] = ansiToUtf8(e.NarrowLabel());
-        o["start"] = vec(e.Start());
-        o["end"] = vec(e.EndPoint());
-        o["direction"] = vec(e.Direction());
-        o["length"] = jsonFloat(e.GetLength());
-        o["axialLength"] = jsonFloat(e.GetAxialLength());
-        o["radius"] = jsonFloat(e.GetRadius());
-        o["endRadius"] = jsonFloat(e.GetEndRadius());
-        o["sizeMeasure"] = jsonFloat(e.GetSizeMeasure());
-        o["teeCode"] = e.TeeCode();
-        o["name"] = ansiToUtf8(ElementName(e));
-        if (const auto* bend = dynamic_cast<const BendE*>(&e)) {
-            o["mitred"] = bend->IsMitred();
-            o["mitreCount"] = bend->IsMitred() ? bend->MitreCount() : -1;
-            o["bendRadius"] = jsonFloat(bend->GetEndRadius());
-        }
-        ordered_json values = ordered_json::array();
-        for (const auto& c : categories)
-            values.push_back(static_cast<std::size_t>(i) < c->elementValues.size()
-                                 ? c->elementValues[static_cast<std::size_t>(i)]
-                                 : 0);
-        o["categories"] = std::move(values);
-        list.push_back(std::move(o));
+    const Element& e = *model.GetElement(i);
+    ordered_json o;
+    o["index"] = i;
+    o["type"] = e.Type();
+    o["class"] = ElementClassName(e);
+    o["label"] = ansiToUtf8(e.NarrowLabel());
+    o["start"] = vec(e.Start());
+    o["end"] = vec(e.EndPoint());
+    o["direction"] = vec(e.Direction());
+    o["length"] = jsonFloat(e.GetLength());
+    o["axialLength"] = jsonFloat(e.GetAxialLength());
+    o["radius"] = jsonFloat(e.GetRadius());
+    o["endRadius"] = jsonFloat(e.GetEndRadius());
+    o["sizeMeasure"] = jsonFloat(e.GetSizeMeasure());
+    o["teeCode"] = e.TeeCode();
+    o["name"] = ansiToUtf8(ElementName(e));
+    if (const auto* bend = dynamic_cast<const BendE*>(&e)) {
+        o["mitred"] = bend->IsMitred();
+        o["mitreCount"] = bend->IsMitred() ? bend->MitreCount() : -1;
+        o["bendRadius"] = jsonFloat(bend->GetEndRadius());
     }
-    return list;
+    ordered_json values = ordered_json::array();
+    for (const auto& c : model.Categories())
+        values.push_back(static_cast<std::size_t>(i) < c->elementValues.size()
+                             ? c->elementValues[static_cast<std::size_t>(i)]
+                             : 0);
+    o["categories"] = std::move(values);
+    return o;
 }
 
 ordered_json branchStartsJson(const CModel& model)

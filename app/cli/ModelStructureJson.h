@@ -7,7 +7,8 @@
 
 namespace tv {
 
-nlohmann::ordered_json elementsJson(const CModel& model);
+// Element i of the element list (0 <= i < the element count).
+nlohmann::ordered_json elementJson(const CModel& model, std::int32_t i);
 nlohmann::ordered_json branchStartsJson(const CModel& model);
 nlohmann::ordered_json teesJson(const CModel& model);
 nlohmann::ordered_json categoriesJson(const CModel& model);

@@ -93,25 +93,21 @@ const char* supportClassName(const SupportBase& s)
     return "SupportBase";
 }
 
-ordered_json supportsJson(const CModel& model)
+ordered_json supportJson(const SupportBase& s)
 {
-    ordered_json list = ordered_json::array();
-    for (const auto& s : model.Supports()) {
-        ordered_json o;
-        o["index"] = s->Index();
-        o["class"] = supportClassName(*s);
-        o["kind"] = s->KindCode();
-        o["label"] = labelText(s->Label());
-        o["position"] = triple(s->Position());
-        o["direction"] = triple(s->Direction());
-        o["size"] = jsonFloat(s->Size());
-        o["name"] = ansiToUtf8(s->Name());
-        o["seismic"] = s->SeismicValue();
-        o["status"] = s->Faulty();
-        o["resultText"] = ansiToUtf8(s->ResultText());
-        list.push_back(std::move(o));
-    }
-    return list;
+    ordered_json o;
+    o["index"] = s.Index();
+    o["class"] = supportClassName(s);
+    o["kind"] = s.KindCode();
+    o["label"] = labelText(s.Label());
+    o["position"] = triple(s.Position());
+    o["direction"] = triple(s.Direction());
+    o["size"] = jsonFloat(s.Size());
+    o["name"] = ansiToUtf8(s.Name());
+    o["seismic"] = s.SeismicValue();
+    o["status"] = s.Faulty();
+    o["resultText"] = ansiToUtf8(s.ResultText());
+    return o;
 }
 
 void printSupportCounts(const CModel& model, std::ostream& out)

@@ -10,8 +10,8 @@
 
 namespace tv {
 
-// One object per support, in the model's order.
-nlohmann::ordered_json supportsJson(const CModel& model);
+// One support's object in the dump's "supports" array.
+nlohmann::ordered_json supportJson(const SupportBase& s);
 
 // "supports: N" and one line per kind code present, in kind-code order.
 void printSupportCounts(const CModel& model, std::ostream& out);

@@ -2,6 +2,8 @@
 // branches end in end points, and whose results follow the chosen load case.
 
 #include "app/cli/CliCommands.h"
+#include "app/cli/ModelJson.h"
+#include "resultsfile/BinFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,4 +74,44 @@ TEST(Dump, LoadCaseSelectsItsResults)
     EXPECT_NE(first["results"]["displacements"], second["results"]["displacements"]);
     auto none = dumpSample({"--load-case", "99"});
     EXPECT_EQ(none["selectedLoadCase"], -1);
+}
+
+// The dump is written a member, an element and a support at a time; what it
+// writes is what the library lays out for the same document built whole.
+TEST(Dump, TheWrittenDocumentIsTheOneBuiltWhole)
+{
+    const std::string sample = TARVEXV_SOURCE_DIR "/samples/sample-plant.bin";
+    const std::vector<std::uint8_t> bytes = [&] {
+        tv::BinFile f = tv::BinFile::open(sample);
+        return std::vector<std::uint8_t>(f.data(), f.data() + f.length());
+    }();
+    const struct {
+        const char* name;
+        std::size_t keep;        // bytes of the sample the file keeps
+        std::int32_t loadCase;   // 0: no load at all
+        const char* failure;
+    } cases[] = {
+        {"the sample", bytes.size(), 1, nullptr},
+        {"its load case 2", bytes.size(), 2, nullptr},
+        {"a model never loaded", 0, 0, "nothing was read"},
+        {"a file cut short", 5000, 1, "the file is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CModel model;
+        bool loaded = false;
+        if (c.loadCase > 0) {
+            tv::BinFile file(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + c.keep));
+            loaded = model.Load(file) && (c.loadCase == 1 || model.ReadForms(file, c.loadCase));
+        }
+        nlohmann::ordered_json whole = tv::modelToJson(model, loaded);
+        std::string failure;
+        if (c.failure) {
+            failure = c.failure;
+            whole["failure"] = failure;
+        }
+        std::ostringstream written;
+        tv::writeModelJson(model, loaded, c.failure ? &failure : nullptr, written);
+        EXPECT_EQ(written.str(), whole.dump(1));
+    }
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,9 @@ inline void loadArbitraryBytes(const std::uint8_t* data, std::size_t size)
     CModel model;
     tv::BinFile file(std::vector<std::uint8_t>(data, data + size));
     const bool loaded = model.Load(file);
-    (void)tv::modelToJson(model, loaded).dump();
+    // The dump as the batch tool writes it, a piece at a time.
+    std::ostringstream dump;
+    tv::writeModelJson(model, loaded, nullptr, dump);
     if (!loaded)
         return;
     drawBatches(model);
