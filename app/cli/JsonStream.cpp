@@ -2,6 +2,17 @@
 
 namespace tv {
 
+namespace {
+
+// A byte sequence that is not UTF-8 (a failure names the file, and a file name
+// may hold any bytes) is written as U+FFFD; the library would stop the dump.
+std::string layout(const nlohmann::ordered_json& v, int indent)
+{
+    return v.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+} // namespace
+
 void JsonStream::next()
 {
     if (afterKey_) {
@@ -19,7 +30,7 @@ void JsonStream::next()
 void JsonStream::key(const std::string& name)
 {
     next();
-    out_ << nlohmann::ordered_json(name).dump() << ": ";
+    out_ << layout(nlohmann::ordered_json(name), -1) << ": ";
     afterKey_ = true;
 }
 
@@ -29,7 +40,7 @@ void JsonStream::value(const nlohmann::ordered_json& v)
     // The value's own lines are laid out from the left margin; each moves in
     // by the depth it stands at. A string holds no raw line break, so every
     // break is one of the layout's.
-    const std::string text = v.dump(1);
+    const std::string text = layout(v, 1);
     const std::string indent(empty_.size(), ' ');
     std::size_t from = 0;
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {

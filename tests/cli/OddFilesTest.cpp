@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -81,4 +82,23 @@ TEST(OddFiles, AnUnbuildableFileIsAFailedLoadNotACrash)
     EXPECT_FALSE(doc["ok"].get<bool>());
     EXPECT_TRUE(doc["elements"].empty());
     EXPECT_FALSE(doc["failure"].get<std::string>().empty());
+}
+
+TEST(OddFiles, AFileNameThatIsNotUtf8IsNamedInTheDumpsFailure)
+{
+    char folder[] = "/tmp/tarvexv-odd-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/plant\xff.bin";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "not a results file";
+    }
+    auto r = run({"dump", path});
+    EXPECT_EQ(r.status, 1) << r.err;
+    auto doc = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(doc["ok"].get<bool>());
+    // The byte that is not UTF-8 stands as U+FFFD.
+    EXPECT_NE(doc["failure"].get<std::string>().find("plant\xEF\xBF\xBD.bin"), std::string::npos)
+        << doc["failure"];
+    std::filesystem::remove_all(folder);
 }
