@@ -22,7 +22,7 @@ SavedCaption ToSavedCaption(const Caption& c)
     s.point = {c.point.x, c.point.y, c.point.z};
     s.anchorOffsetX = c.anchorOffsetX;
     s.anchorOffsetY = c.anchorOffsetY;
-    s.ownerIndex = static_cast<std::int16_t>(c.ownerIndex);
+    s.ownerIndex = c.ownerIndex;
     s.type = c.type;
     s.subKind = c.subKind;
     return s;

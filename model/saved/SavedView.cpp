@@ -47,6 +47,23 @@ public:
         out.append(buffer, r.ptr);
         return *this;
     }
+    // "%f" when its six decimals give `v` back; otherwise the shortest text that
+    // does. A caption finds its owner again only at the very point it was saved
+    // at, and six decimals miss the float of a coordinate between about 1 and
+    // 16 by an ulp.
+    Writer& Coordinate(float v)
+    {
+        char buffer[400];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6);
+        float back = 0.0f;
+        const auto b = std::from_chars(buffer, r.ptr, back);
+        if (b.ec == std::errc() && back == v) {
+            Separate();
+            out.append(buffer, r.ptr);
+            return *this;
+        }
+        return std::isnan(v) ? Fixed(v) : Exact(v);
+    }
     // A text between double quotes, followed by a blank: the reader ends a text
     // at a quote followed by a blank, so a quote followed by a blank inside the
     // text is written as a closing typographic quote, which looks the same.
@@ -91,7 +108,7 @@ void WriteCaption(Writer& w, const SavedCaption& c)
         w.Quoted(line.empty() ? std::string("r") : line);
     w.Int(0).Int(c.kind).Int(c.visible);
     w.EndLine();
-    w.Fixed(c.point[0]).Fixed(c.point[1]).Fixed(c.point[2]);
+    w.Coordinate(c.point[0]).Coordinate(c.point[1]).Coordinate(c.point[2]);
     w.Int(c.anchorOffsetX).Int(c.anchorOffsetY).Int(c.ownerIndex).Int(c.type).Int(c.subKind);
     w.EndLine();
 }

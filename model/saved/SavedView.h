@@ -47,7 +47,8 @@ struct SavedCaption {
     int visible = 1;
     std::array<float, 3> point{0.0f, 0.0f, 0.0f};
     int anchorOffsetX = 0, anchorOffsetY = 0;
-    std::int16_t ownerIndex = -1;
+    // Written whole: a 16-bit field would lose the owners beyond element 32,767.
+    int ownerIndex = -1;
     int type = 0;
     int subKind = 0;
 };
@@ -72,7 +73,8 @@ struct SavedView {
 };
 
 // The saved text: one record a line, each ended by a line feed, numbers in the
-// C locale ("%f" with six decimals for the camera and the caption points;
+// C locale ("%f" with six decimals for the camera and the caption points, a
+// caption point with more digits where six do not give its float back;
 // dimensions with as many digits as give their floats back exactly).
 std::string WriteSavedView(const SavedView& view);
 

@@ -12,11 +12,13 @@
 #include "model/Painting.h"
 #include "model/captions/CaptionGenerator.h"
 #include "model/captions/SavedCaptions.h"
+#include "tools/writer/LargePlant.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -438,6 +440,46 @@ TEST(CaptionGenerator, CaptionsComeBackFromTheSavedTextWhereTheirOwnersStillStan
     }
     document.Restore({});
     EXPECT_TRUE(captions.empty());
+}
+
+TEST(CaptionGenerator, NodeLabelsOfElementsBeyond32767ComeBackFromTheSavedText)
+{
+    tvw::LargePlantOptions options;
+    options.elements = 40000;
+    options.branches = 400;
+    options.loadCases = 1;
+    options.results = tvw::LargePlantDisplacements;
+    options.formsPerKind = 1;
+    tv::BinFile file(tvw::largePlant(options).bytes());
+    CModel model;
+    ASSERT_TRUE(model.Load(file));
+    ASSERT_GT(model.ElementCount(), 40000);
+
+    const FlatProjection projection;
+    tv::CaptionList captions;
+    tv::CaptionOptions o = tv::CaptionOptions::FromWord(0);
+    o.nodeLabels = true;
+    tv::ApplyCaptionOptions(model, captions, o, {&projection, kHeight, 1, false});
+    int highest = -1;
+    for (const tv::Caption& c : captions)
+        highest = std::max(highest, c.ownerIndex);
+    ASSERT_GT(highest, 40000);
+    const std::size_t made = captions.size();
+
+    tv::DocumentCaptions document(captions, model);
+    tv::SavedView view;
+    view.window = {0, 0, 600, 800};
+    view.camera.width = 800;
+    view.camera.height = 600;
+    view.captions = document.Captions();
+    const tv::SavedViewRead read = tv::ReadSavedView(tv::WriteSavedView(view));
+    ASSERT_EQ(read.stop, tv::SavedViewRead::Stop::Complete);
+    document.Restore(read.view.captions);
+    EXPECT_EQ(captions.size(), made);
+    int restoredHighest = -1;
+    for (const tv::Caption& c : captions)
+        restoredHighest = std::max(restoredHighest, c.ownerIndex);
+    EXPECT_EQ(restoredHighest, highest);
 }
 
 }  // namespace

@@ -313,8 +313,10 @@ TEST(SavedView, ReaderStopsWhereTheTextSays)
         {"camera not finite", replaced(" 4000.000000 ", " nan "), SavedViewRead::Stop::Damaged, false, 0, false},
         {"second caption without its closing quote", replaced("\"five\" 0", "\"five 0"), SavedViewRead::Stop::Damaged,
          true, 1, false},
-        {"owner index beyond 16 bits", replaced(" -1 1 5\n", " 40000 1 5\n"), SavedViewRead::Stop::Damaged, true, 1,
-         false},
+        {"owner index beyond 16 bits", replaced(" -1 1 5\n", " 40000 1 5\n"), SavedViewRead::Stop::Complete, true, 2,
+         true},
+        {"owner index beyond 32 bits", replaced(" -1 1 5\n", " 4000000000 1 5\n"), SavedViewRead::Stop::Damaged, true,
+         1, false},
         {"display line spoiled", replaced("32833\n", "x\n"), SavedViewRead::Stop::Damaged, true, 2, false},
         {"a dimension colour above 255", replaced(" 238 0 17 ", " 238 300 17 "), SavedViewRead::Stop::Damaged, true,
          2, true},
@@ -353,6 +355,28 @@ TEST(SavedView, CutTextsGiveTheirWholeParts)
 }
 
 // A caption's rectangle turned inside out gets a side of 100.
+// A caption is tied to its owner again only at the exact point it was saved
+// at, so every point must come back as the same float.
+TEST(SavedView, CaptionPointsComeBackExactly)
+{
+    const float values[] = {-10.148910522460938f, 2.8996124267578125f, 0.1f, 1e-7f, 123456.789f, -3.0e9f, 0.0f};
+    SavedView v = plainView();
+    for (float x : values)
+        for (float y : values) {
+            SavedCaption c = caption({"n", "", "", "", ""});
+            c.point = {x, y, -x};
+            v.captions.push_back(c);
+        }
+    const std::string text = tv::WriteSavedView(v);
+    const SavedViewRead read = tv::ReadSavedView(text);
+    ASSERT_EQ(read.stop, SavedViewRead::Stop::Complete);
+    ASSERT_EQ(read.view.captions.size(), v.captions.size());
+    for (std::size_t i = 0; i < v.captions.size(); ++i)
+        EXPECT_EQ(read.view.captions[i].point, v.captions[i].point) << i;
+    // Points that six decimals hold keep the "%f" form.
+    EXPECT_NE(text.find("\n0.100000 "), std::string::npos);
+}
+
 TEST(SavedView, InsideOutCaptionRectangleIsRepaired)
 {
     SavedView v = plainView();
