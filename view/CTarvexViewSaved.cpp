@@ -9,9 +9,13 @@
 #include "app/settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"
 #include "text/TextLanguage.h"
+#include "view/WindowPlacement.h"
+#include "widgets/SettingsSaveReport.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 using namespace tv;
@@ -93,9 +97,8 @@ void CTarvexView::SaveViewText()
     saved.display.symbolNodes = d.supportMarkerTexts;
     for (const auto& dimension : doc->Dimensions().Items())
         saved.dimensions.push_back(*dimension);
-    doc->Settings().Record().SaveItem(
-        ModelSaveItem(doc->FilePath().toStdString(), WriteSavedView(saved), FileTime(doc->FilePath())));
-    doc->Settings().Store();
+    SaveItemAndReport(this, doc->Settings(),
+                      ModelSaveItem(doc->FilePath().toStdString(), WriteSavedView(saved), FileTime(doc->FilePath())));
 }
 
 void CTarvexView::LoadViewText()
@@ -161,7 +164,13 @@ void CTarvexView::PlaceWindow(const SavedWindowRect& r)
         return;
     }
     if (r.left >= 0 && r.top >= 0 && r.bottom >= 0 && r.right >= 0) {
+        QList<QRect> areas;
+        for (const QScreen* screen : QGuiApplication::screens())
+            areas.append(screen->availableGeometry());
+        const std::optional<QRect> placed = PlaceOnScreens(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), areas);
+        if (!placed)
+            return;
         frame->showNormal();
-        frame->setGeometry(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+        frame->setGeometry(*placed);
     }
 }

@@ -40,6 +40,26 @@ QString SettingsSaveMessage(const tv::SettingsSaveResult& result)
 
 void StoreSettingsAndReport(QWidget* parent, tv::AppSettings& settings) { Report(parent, settings.Store()); }
 
+QString SavedItemTooLargeMessage(const QString& resultsFile, std::size_t size)
+{
+    return T("The saved view of %1 would take %2 KiB of the settings file, more than the %3 KiB a saved view may "
+             "take, so it was not saved. The views saved before are kept as they were.",
+             "Сохранённый вид файла %1 занял бы %2 КБ файла настроек, больше допустимых %3 КБ, поэтому он не "
+             "сохранён. Сохранённые ранее виды остались прежними.")
+        .arg(resultsFile)
+        .arg((size + 1023) / 1024)
+        .arg(tv::kSavedItemBudget / 1024);
+}
+
+void SaveItemAndReport(QWidget* parent, tv::AppSettings& settings, const ModelSaveItem& item)
+{
+    const tv::AppSettings::ItemSaveResult result = settings.SaveItem(item);
+    if (!result.fits)
+        ShowSavedFileWarning(parent, SavedItemTooLargeMessage(QString::fromStdString(item.Name), result.size));
+    else
+        Report(parent, result.store);
+}
+
 void RemoveSettingsBranchAndReport(QWidget* parent, tv::AppSettings& settings)
 {
     Report(parent, settings.RemoveBranch());

@@ -17,6 +17,11 @@ QString SettingsSaveMessage(const tv::SettingsSaveResult& result);
 
 // Stores the settings and shows SettingsSaveMessage for the first failure of its kind.
 void StoreSettingsAndReport(QWidget* parent, tv::AppSettings& settings);
+// The warning for a saved view that is larger than a saved item may be.
+QString SavedItemTooLargeMessage(const QString& resultsFile, std::size_t size);
+// Saves a results file's saved view (AppSettings::SaveItem) and tells the user
+// when it was too large to be kept or the settings could not be stored.
+void SaveItemAndReport(QWidget* parent, tv::AppSettings& settings, const ModelSaveItem& item);
 // The same for "Remove all registry branch".
 void RemoveSettingsBranchAndReport(QWidget* parent, tv::AppSettings& settings);
 

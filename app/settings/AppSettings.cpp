@@ -40,6 +40,18 @@ SettingsSaveResult AppSettings::Store()
     }
 }
 
+AppSettings::ItemSaveResult AppSettings::SaveItem(const ModelSaveItem& item)
+{
+    ItemSaveResult result;
+    result.size = storedItemSize(item);
+    result.fits = result.size <= kSavedItemBudget;
+    if (!result.fits)
+        return result;
+    record.SaveItem(item);
+    result.store = Store();
+    return result;
+}
+
 SettingsSaveResult AppSettings::RemoveBranch()
 {
     try {

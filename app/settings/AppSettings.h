@@ -27,6 +27,15 @@ public:
     void Load(MessageSink* sink);
     // Writes what this run changed; a save that throws is a failed save.
     SettingsSaveResult Store();
+    // Puts `item` at the top of the saved items and stores the settings, when
+    // it takes at most kSavedItemBudget of the file; a larger item is not
+    // saved and the items saved before stay as they are.
+    struct ItemSaveResult {
+        bool fits = true;
+        std::size_t size = 0;  // what the item would take in the file
+        SettingsSaveResult store;  // when it fits
+    };
+    ItemSaveResult SaveItem(const ModelSaveItem& item);
     // Deletes the program's keys from the file.
     SettingsSaveResult RemoveBranch();
 

@@ -40,7 +40,7 @@ std::string settingsFilePath()
     return (folder / "TarvexV" / "settings.reg").string();
 }
 
-RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::move(path))
+RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::move(path)), readCap_(readCap)
 {
     if (path_.empty())
         return;
@@ -62,6 +62,7 @@ RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::m
         return;
     }
     if (file.cut) {
+        readCut_ = true;
         // A line cut at the cap could read as another value ("dword:0000"
         // of "dword:00000020"): the reading ends with the last whole line.
         const std::size_t lastLine = file.bytes.rfind('\n');
@@ -89,11 +90,23 @@ bool RegFileStore::commit()
         commitError_ = path_ + ": " + std::strerror(EACCES);
         return false;
     }
+    if (readCut_) {
+        commitError_ = path_ + ": the file is larger than the " + std::to_string(readCap_ / 1024) +
+                       " KiB that are read, so it was left as it is";
+        return false;
+    }
+    const std::string text = formatRegText(*this);
+    if (text.size() > readCap_) {
+        commitError_ = path_ + ": the settings would take " + std::to_string((text.size() + 1023) / 1024) +
+                       " KiB, more than the " + std::to_string(readCap_ / 1024) +
+                       " KiB that are read back, so the file was left as it is";
+        return false;
+    }
     std::error_code ec;
     const std::filesystem::path target(path_);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
-    return writeFileAtomically(path_, formatRegText(*this), 0600, &commitError_);
+    return writeFileAtomically(path_, text, 0600, &commitError_);
 }
 
 std::unique_ptr<SettingsStore> openSettingsStore()

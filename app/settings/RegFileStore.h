@@ -18,9 +18,11 @@ namespace tv {
 // touch the user's settings).
 extern const char* const kSettingsFileVariable;  // "TARVEXV_SETTINGS_FILE"
 
-// Far above any settings file the program writes (ten saved texts of a few
-// hundred kilobytes at most); what lies beyond it is not read.
-inline constexpr std::size_t kSettingsReadCap = std::size_t(1) << 20;
+// What of a settings file is read; a commit never writes more. The ten saved
+// views take at most kSavedItemBudget each, which leaves room for the rest.
+inline constexpr std::size_t kSettingsReadCap = std::size_t(16) << 20;
+// What one saved view may take of the file (its item's key and values as written).
+inline constexpr std::size_t kSavedItemBudget = std::size_t(1) << 20;
 
 // $TARVEXV_SETTINGS_FILE when set; otherwise settings.reg in the TarvexV folder of
 // $XDG_CONFIG_HOME (when absolute) or ~/.config. Empty when no home is known.
@@ -33,7 +35,10 @@ public:
     // than `readCap` only the whole lines within the cap are read.
     explicit RegFileStore(std::string path, std::size_t readCap = kSettingsReadCap);
 
-    // False when the file could not be replaced; commitError() says why.
+    // False when the file could not be replaced; commitError() says why. The
+    // file is left as it is when the tree's text would be larger than the read
+    // cap (it would not be read back whole), and when the file was read only
+    // in part (what lies beyond the cap would be lost).
     bool commit() override;
     const std::string& path() const { return path_; }
 
@@ -47,6 +52,8 @@ public:
 
 private:
     std::string path_;
+    std::size_t readCap_;
+    bool readCut_ = false;
     std::string readNote_;
     bool refusedReadOnly_ = false;
     std::string commitError_;

@@ -129,6 +129,31 @@ bool parseHexData(std::string_view data, RegValue& value)
     return true;
 }
 
+// The quoted lines of a "lines:" value, continuation lines already joined.
+bool parseLines(std::string_view list, RegValue& value)
+{
+    std::string text, line;
+    std::size_t pos = 0;
+    for (bool first = true;; first = false) {
+        while (pos < list.size() && isSpace(list[pos]))
+            ++pos;
+        if (pos >= list.size() || list[pos] != '"' || !parseQuoted(list, pos, line, pos))
+            return false;
+        if (!first)
+            text += '\n';
+        text += line;
+        while (pos < list.size() && isSpace(list[pos]))
+            ++pos;
+        if (pos == list.size())
+            break;
+        if (list[pos] != ',')
+            return false;
+        ++pos;
+    }
+    value = RegValue::String(std::move(text));
+    return true;
+}
+
 std::string decodeText(std::string_view raw)
 {
     if (raw.size() >= 2 && static_cast<unsigned char>(raw[0]) == 0xFF && static_cast<unsigned char>(raw[1]) == 0xFE)
@@ -163,12 +188,42 @@ std::string quote(const std::string& s)
     return out;
 }
 
-bool needsHexForm(const std::string& s)
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// How a string is written: quoted on its line; as its lines, each quoted on a
+// line of its own (a saved view is mostly line feeds and printable text, and
+// this costs about a byte a character where the hex form costs six); or, with
+// any other control character, in the hex(1) form.
+enum class StringForm { Quoted, Lines, Hex };
+
+StringForm stringFormOf(const std::string& s)
 {
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F)
-            return true;
-    return false;
+    bool lineFeed = false;
+    for (unsigned char c : s) {
+        if (c == '\n')
+            lineFeed = true;
+        else if (c != '\t' && isControl(c))
+            return StringForm::Hex;
+    }
+    return lineFeed ? StringForm::Lines : StringForm::Quoted;
+}
+
+// "lines:" then the string's lines, each quoted, joined by "," and a
+// continuation: the string is the lines joined by line feeds.
+void appendLines(std::string& out, const std::string& head, const std::string& s)
+{
+    out += head;
+    out += "lines:";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = s.find('\n', start);
+        out += quote(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos)
+            break;
+        out += ",\\\n  ";
+        start = nl + 1;
+    }
+    out += '\n';
 }
 
 void appendHex(std::string& out, std::string line, const std::vector<std::uint8_t>& bytes)
@@ -193,8 +248,11 @@ void appendValue(std::string& out, const std::string& name, const RegValue& v)
 {
     std::string head = name.empty() ? std::string("@") : quote(name);
     head += '=';
-    if (v.type == RegString && !needsHexForm(v.text)) {
+    const StringForm form = v.type == RegString ? stringFormOf(v.text) : StringForm::Hex;
+    if (v.type == RegString && form == StringForm::Quoted) {
         out += head + quote(v.text) + '\n';
+    } else if (v.type == RegString && form == StringForm::Lines) {
+        appendLines(out, head, v.text);
     } else if (v.type == RegString) {
         std::vector<std::uint8_t> bytes = utf8ToUtf16le(v.text);
         bytes.push_back(0);
@@ -252,7 +310,7 @@ void parseRegText(std::string_view raw, RegTree& tree)
 
         RegValue value;
         bool ok = false;
-        if (startsWithNoCase(data, "hex")) {
+        if (startsWithNoCase(data, "hex") || startsWithNoCase(data, "lines:")) {
             std::string joined(data);
             while (!joined.empty() && joined.back() == '\\') {
                 joined.pop_back();
@@ -260,7 +318,8 @@ void parseRegText(std::string_view raw, RegTree& tree)
                     break;
                 joined += trim(lines[++i]);
             }
-            ok = parseHexData(joined, value);
+            ok = joined.front() == 'h' || joined.front() == 'H' ? parseHexData(joined, value)
+                                                                : parseLines(std::string_view(joined).substr(6), value);
         } else if (startsWithNoCase(data, "dword:")) {
             std::uint32_t d = 0;
             ok = parseHexNumber(trim(data.substr(6)), 8, d);

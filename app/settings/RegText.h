@@ -8,10 +8,14 @@
 //   "RotateAngle"=dword:00000005
 //   "Labels shift"=hex:00,00,00,00,00,00,00,00,00,00,00,00
 //
-// Strings escape '\' and '"' with a backslash. A string holding control
-// characters (line breaks of a saved text) is written in its hex(1) form,
-// UTF-16LE with a closing NUL, as the format requires. Long hex data continues
-// on indented lines after a trailing backslash.
+// Strings escape '\' and '"' with a backslash. A string of several lines (a
+// saved view) is written as its lines, each quoted, after "lines:", one line
+// of the file each, separated by a comma and a backslash at the end of the
+// line: "Data"=lines:"first", then "second", ... on the indented lines after.
+// This costs about a byte a character. A string holding any other control
+// character is written in its hex(1) form (UTF-16LE with a closing NUL), which
+// older files use for every string with line breaks and is read as well. Long
+// hex data continues on indented lines after a trailing backslash too.
 
 #include "app/settings/RegTree.h"
 

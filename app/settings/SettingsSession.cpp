@@ -1,6 +1,7 @@
 #include "app/settings/SettingsSession.h"
 
 #include "app/settings/RegFileStore.h"
+#include "app/settings/RegText.h"
 #include "fileio/FileLock.h"
 
 #include <filesystem>
@@ -21,6 +22,15 @@ std::string lockPathOf(const std::string& path)
 }
 
 } // namespace
+
+std::size_t storedItemSize(const ModelSaveItem& item)
+{
+    RegTree tree;
+    std::array<ModelSaveItem, TarvexVSetting::kItemCount> items;
+    items[0] = item;
+    TarvexVSetting::StoreItems(tree, items);
+    return formatRegText(tree).size() - formatRegText(RegTree()).size();
+}
 
 SettingsSession::SettingsSession(std::string path) : path_(std::move(path)) {}
 

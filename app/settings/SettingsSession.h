@@ -26,6 +26,9 @@ struct SettingsSaveResult {
     bool firstOfItsKind = false;
 };
 
+// The bytes `item` takes in the settings file: its key and values as written.
+std::size_t storedItemSize(const ModelSaveItem& item);
+
 class SettingsSession {
 public:
     explicit SettingsSession(std::string path);

@@ -93,6 +93,38 @@ TEST_F(SavedFileWarnings, SettingsThatCannotBeSavedAreToldOnce)
     }
 }
 
+// A saved view too large for the settings file is not saved, and the warning
+// names its results file every time, since each time a view is lost.
+TEST_F(SavedFileWarnings, ASavedViewThatDoesNotFitNamesItsResultsFile)
+{
+    std::string huge;
+    for (int i = 0; huge.size() <= tv::kSavedItemBudget; ++i)
+        huge += "0 0 10 10 20 50 \"" + std::to_string(i) + "\" \"r\" \"r\" \"r\" \"r\" 0 1 1\n";
+    struct Case {
+        bool russian;
+        const char* expected;
+    } cases[] = {
+        {false, "The saved view of /plants/unit 7.bin would take "},
+        {true, "Сохранённый вид файла /plants/unit 7.bin занял бы "},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        tv::setRussianTexts(c.russian);
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("settings.reg").toStdString();
+        tv::AppSettings settings(path);
+        SaveItemAndReport(nullptr, settings, ModelSaveItem("/plants/unit 6.bin", "small", "01.02.2026 03:04:05"));
+        EXPECT_TRUE(shown.isEmpty());
+        const std::string before = readAll(path);
+        for (int attempt = 0; attempt < 2; ++attempt)
+            SaveItemAndReport(nullptr, settings, ModelSaveItem("/plants/unit 7.bin", huge, "01.02.2026 03:04:05"));
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.expected))) << shown[0].toStdString();
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(settings.Record().FindItem("/plants/unit 7.bin"), nullptr);
+    }
+}
+
 TEST_F(SavedFileWarnings, StateThatCannotBeSavedIsToldOnce)
 {
     for (const bool russian : {false, true}) {

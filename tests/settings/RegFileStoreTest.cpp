@@ -87,3 +87,35 @@ TEST(RegFileStore, MissingOrUnreadableFileGivesAnEmptyStore)
     }
     EXPECT_EQ(entries, 1);
 }
+
+TEST(RegFileStore, CommitNeverWritesWhatWouldNotBeReadBackWhole)
+{
+    const std::string key = "Software\\BRL\\TarvexV";
+    const std::string original = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\" + key +
+                                 "]\n\"A\"=dword:00000001\n\"Long\"=\"" + std::string(600, 'x') + "\"\n";
+    struct Case {
+        const char* what;
+        std::size_t cap;
+        std::size_t added;  // characters of a new value
+    } cases[] = {
+        {"the file was read only in part", 200, 0},
+        {"the new text is larger than the cap", original.size() + 100, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tvtest::ScopedSettingsFile file;
+        file.write(original);
+        tv::RegFileStore store(file.path(), c.cap);
+        ASSERT_TRUE(store.createKey(key));
+        ASSERT_TRUE(store.write(key, "B", tv::RegValue::String(std::string(c.added, 'y'))));
+        EXPECT_FALSE(store.commit());
+        EXPECT_NE(store.commitError().find("left as it is"), std::string::npos) << store.commitError();
+        EXPECT_EQ(file.read(), original);
+    }
+    // Within the cap the same store commits.
+    tvtest::ScopedSettingsFile file;
+    file.write(original);
+    tv::RegFileStore store(file.path(), original.size() + 100);
+    ASSERT_TRUE(store.write(key, "B", tv::RegValue::String("y")));
+    EXPECT_TRUE(store.commit()) << store.commitError();
+}

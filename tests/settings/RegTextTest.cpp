@@ -67,6 +67,8 @@ TEST(RegText, EveryValueReadsBackAsWritten)
         {"russian", RegValue::String("Исполняемые файлы")},
         {"lines", RegValue::String(longText)},
         {"emoji and breaks", RegValue::String("a\n\xF0\x9F\x98\x80 b")},
+        {"lines that need care", RegValue::String("\t\"q\" \\\n\n\\\n,\\\n\"\",\"\n\n")},
+        {"one line feed", RegValue::String("\n")},
         {"zero", RegValue::Dword(0)},
         {"max", RegValue::Dword(0xFFFFFFFFu)},
         {"negative height", RegValue::Dword(static_cast<std::uint32_t>(-19))},
@@ -162,6 +164,13 @@ TEST(RegText, HandEditedAndDamagedValueLines)
         {"\"V\"=hex(zz):01", false, {}},
         {"\"V\"=hex(1:01", false, {}},
         {"\"V\"=hex:01,02,\\", true, RegValue::Binary({1, 2})},  // continuation cut at the end of the file
+        {"\"V\"=lines:\"a\",\"\", \"b \\\"c\\\"\"", true, RegValue::String("a\n\nb \"c\"")},
+        {"\"V\"=LINES:\"x\"", true, RegValue::String("x")},
+        {"\"V\"=lines:\"a\",\\", false, {}},  // cut after a continuation: not read as a shorter text
+        {"\"V\"=lines:\"a\",", false, {}},
+        {"\"V\"=lines:\"a\" \"b\"", false, {}},
+        {"\"V\"=lines:\"a", false, {}},
+        {"\"V\"=lines:", false, {}},
     };
     for (const auto& c : cases) {
         RegTree tree = parsed(withKey(c.line));

@@ -1,9 +1,12 @@
 // Saving the settings over a run: two running copies that change different
 // values keep each other's, a read-only file is left alone, failures come
-// back as a status told once, and an oversized file costs only its first part.
+// back as a status told once, an oversized file costs only its first part, and
+// large saved views come back whole or are refused before anything is lost.
 
+#include "app/settings/AppSettings.h"
 #include "app/settings/RegFileStore.h"
 #include "app/settings/SettingsSession.h"
+#include "model/saved/SavedView.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +193,115 @@ TEST(SettingsSession, LineCutAtTheCapIsNotReadAsAnotherValue)
     tv::RegFileStore store(file.path(), head.size() + line.find("0020"));
     EXPECT_FALSE(tv::readDword(store, TarvexVSetting::kKey, "Count edges for pipe"));
     EXPECT_FALSE(store.readNote().empty());
+}
+
+namespace {
+
+// A saved view with `count` node-label captions, as "Save text" writes it for
+// a plant of that many nodes.
+std::string nodeLabelView(int count, int seed)
+{
+    tv::SavedView view;
+    view.window = {10, 20, 700, 900};
+    view.camera.width = 800;
+    view.camera.height = 600;
+    view.camera.phi = seed;
+    for (int i = 0; i < count; ++i) {
+        tv::SavedCaption c;
+        c.anchorX = 100 + i % 700;
+        c.anchorY = 50 + i % 500;
+        c.left = c.anchorX + 5;
+        c.top = c.anchorY - 20;
+        c.right = c.left + 40;
+        c.bottom = c.top + 18;
+        c.lines = {std::to_string(seed * 10000 + i * 10), "", "", "", ""};
+        c.kind = 1;
+        c.type = 1;
+        c.point = {1000.5f * static_cast<float>(i), -250.25f, 3000.0f};
+        c.ownerIndex = i;
+        view.captions.push_back(c);
+    }
+    return tv::WriteSavedView(view);
+}
+
+ModelSaveItem nodeLabelItem(int n, int captions)
+{
+    return ModelSaveItem("/plants/unit " + std::to_string(n) + ".bin", nodeLabelView(captions, n), "01.02.2026 03:04:05");
+}
+
+} // namespace
+
+TEST(SettingsSession, TenLargeSavedViewsComeBackThroughTwoStartsAndSaves)
+{
+    tvtest::ScopedSettingsFile file;
+    std::size_t texts = 0;
+    {
+        tv::AppSettings first(file.path());
+        first.Load(nullptr);
+        for (int n = 1; n <= 10; ++n) {
+            const ModelSaveItem item = nodeLabelItem(n, 2000);
+            texts += item.Data.size();
+            const auto saved = first.SaveItem(item);
+            ASSERT_TRUE(saved.fits) << n << ": " << saved.size;
+            ASSERT_EQ(saved.store.status, SettingsSaveResult::Saved) << saved.store.error;
+        }
+    }
+    // Each view costs little more than its own length in the file (its lines
+    // quoted and indented), not the six bytes a character of UTF-16 hex.
+    const std::uintmax_t size = fs::file_size(file.path());
+    EXPECT_LT(size, texts + texts / 4);
+    EXPECT_LE(size, tv::kSettingsReadCap);
+
+    {
+        tv::AppSettings second(file.path());
+        NoSink sink;
+        second.Load(&sink);
+        EXPECT_TRUE(sink.notes.empty());
+        for (int n = 1; n <= 10; ++n) {
+            const ModelSaveItem* item = second.Record().FindItem(nodeLabelItem(n, 0).Name);
+            ASSERT_NE(item, nullptr) << n;
+            EXPECT_EQ(item->Data, nodeLabelView(2000, n)) << n;
+        }
+        // Saving one of them again moves it to the top and keeps the other nine.
+        const auto saved = second.SaveItem(nodeLabelItem(3, 2001));
+        ASSERT_TRUE(saved.fits);
+        ASSERT_EQ(saved.store.status, SettingsSaveResult::Saved) << saved.store.error;
+    }
+    tv::AppSettings third(file.path());
+    third.Load(nullptr);
+    const auto& items = third.Record().Items();
+    EXPECT_EQ(items[0].Data, nodeLabelView(2001, 3));
+    for (int n = 1; n <= 10; ++n) {
+        const ModelSaveItem* item = third.Record().FindItem(nodeLabelItem(n, 0).Name);
+        ASSERT_NE(item, nullptr) << n;
+        if (n != 3) {
+            EXPECT_EQ(item->Data, nodeLabelView(2000, n)) << n;
+        }
+    }
+}
+
+TEST(SettingsSession, ASavedViewLargerThanItsBudgetIsRefusedAndTheOthersStay)
+{
+    tvtest::ScopedSettingsFile file;
+    tv::AppSettings viewer(file.path());
+    viewer.Load(nullptr);
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(viewer.SaveItem(nodeLabelItem(n, 50)).fits);
+    const std::string before = file.read();
+
+    const auto refused = viewer.SaveItem(nodeLabelItem(2, 12000));
+    EXPECT_FALSE(refused.fits);
+    EXPECT_GT(refused.size, tv::kSavedItemBudget);
+    EXPECT_EQ(file.read(), before);
+    // The record keeps the older view of that file, where it was.
+    EXPECT_EQ(viewer.Record().Items()[1].Data, nodeLabelView(50, 2));
+    ASSERT_EQ(viewer.Store().status, SettingsSaveResult::Saved);
+
+    tv::AppSettings next(file.path());
+    next.Load(nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        const ModelSaveItem* item = next.Record().FindItem(nodeLabelItem(n, 0).Name);
+        ASSERT_NE(item, nullptr) << n;
+        EXPECT_EQ(item->Data, nodeLabelView(50, n)) << n;
+    }
 }
