@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,51 @@ TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
         ASSERT_TRUE(doc.OpenDocument(first));
         EXPECT_EQ(doc.Model().ElementCount() > 0, true);
         EXPECT_EQ(!note.isEmpty(), c.noted) << note.toStdString();
+    }
+}
+
+// A saved window rectangle comes from a file anyone can edit: one larger than
+// the screen is shrunk onto it, one on no screen leaves the window where it is.
+TEST_F(SavedViewWindow, SavedWindowRectanglesStayOnTheScreen)
+{
+    ASSERT_TRUE(doc.OpenDocument(first));
+    const std::string name = doc.FilePath().toStdString();
+    tvtest::RunViewCommand(*view, tv::cmd::SaveText);
+    const ModelSaveItem* saved = doc.Settings().Record().FindItem(name);
+    ASSERT_NE(saved, nullptr);
+    const std::string time = saved->ModifyDateTime;
+    // The view line begins with the caption count and left, top, bottom, right.
+    const std::string good = saved->Data;
+    std::size_t afterRect = 0;
+    for (int field = 0; field < 5; ++field)
+        afterRect = good.find(' ', afterRect) + 1;
+    const std::string rest = good.substr(afterRect);
+    const QRect available = frame->screen()->availableGeometry();
+
+    struct Case {
+        const char* what;
+        const char* rect;  // left top bottom right
+        bool moves;
+    } cases[] = {
+        {"larger than the screen", "10 10 32010 32010", true},
+        {"far off every screen", "50000 50000 50600 50800", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(doc.OpenDocument(second));
+        frame->setGeometry(QRect(40, 40, 900, 700));
+        const QRect before = frame->geometry();
+        doc.Settings().Record().SaveItem(ModelSaveItem(name, "0 " + std::string(c.rect) + " " + rest, time));
+        ASSERT_TRUE(doc.OpenDocument(first));
+        QApplication::processEvents();
+        const QRect after = frame->geometry();
+        EXPECT_TRUE(available.contains(after)) << after.x() << "," << after.y() << " " << after.width() << "x"
+                                               << after.height();
+        if (!c.moves) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_NE(after, before);
+        }
     }
 }
 
