@@ -22,6 +22,42 @@ bool AtomicFile::fail(const std::string& what, int err)
     return false;
 }
 
+namespace {
+
+// The path a chain of symbolic links ends at (the path itself when it is no
+// link); that file is replaced and the links stay. A link to nothing ends at
+// the name it gives, where the new file is made. False with errno on a loop
+// or a name that cannot be looked at.
+bool followLinks(const std::string& path, std::string& resolved)
+{
+    resolved = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(resolved.c_str(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(resolved.c_str(), link.data(), link.size());
+        if (length < 0)
+            return false;
+        if (static_cast<std::size_t>(length) >= link.size()) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        if (link.empty() || link.front() != '/') {
+            const std::size_t slash = resolved.rfind('/');
+            link = (slash == std::string::npos ? std::string() : resolved.substr(0, slash + 1)) + link;
+        }
+        resolved = std::move(link);
+    }
+    errno = ELOOP;
+    return false;
+}
+
+} // namespace
+
 bool AtomicFile::open()
 {
     discard();
@@ -32,14 +68,19 @@ bool AtomicFile::open()
 
     mode_t mode = 0;
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0) {
+    // A device, FIFO or socket is written through, not replaced: it is refused.
+    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return fail(target_ + ": not a regular file (a device, FIFO or socket), so it was not replaced", 0);
+    if (!followLinks(target_, replaced_))
+        return fail(target_, errno);
+    if (::stat(replaced_.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return fail(target_, EISDIR);
         // Replacing a file the user protected against writing would defeat the
         // protection; the write bits count even for a user whom access() lets through.
         if ((st.st_mode & 0222) == 0)
             return fail(target_, EACCES);
-        if (::access(target_.c_str(), W_OK) != 0)
+        if (::access(replaced_.c_str(), W_OK) != 0)
             return fail(target_, errno);
         mode = st.st_mode & 07777;
     } else {
@@ -48,7 +89,7 @@ bool AtomicFile::open()
         mode = static_cast<mode_t>(newFileMode_) & ~mask;
     }
 
-    std::string temporary = target_ + ".XXXXXX";
+    std::string temporary = replaced_ + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     // The temporary name means nothing to the user: the message names the target.
     if (fd < 0)
@@ -97,7 +138,7 @@ bool AtomicFile::commit()
     if (std::fclose(stream_) != 0 && !err)
         err = errno;
     stream_ = nullptr;
-    if (!err && std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (!err && std::rename(temporary_.c_str(), replaced_.c_str()) != 0)
         err = errno;
     if (err) {
         ::unlink(temporary_.c_str());

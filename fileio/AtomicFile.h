@@ -2,7 +2,9 @@
 // Replacing a file whole: the new content goes to a temporary file beside the
 // target, which is renamed over the target only once everything was written
 // and flushed to disk. A failure or a discard leaves an existing target as it
-// was and no temporary file behind.
+// was and no temporary file behind. A target that is a symbolic link has the
+// file it names replaced, and stays a link; a device, FIFO or socket is
+// refused, never replaced by a regular file.
 
 #include <cstddef>
 #include <cstdio>
@@ -40,6 +42,7 @@ private:
     bool fail(const std::string& what, int err);
 
     std::string target_;
+    std::string replaced_;  // the target with its links followed
     std::string temporary_;
     unsigned newFileMode_;
     std::FILE* stream_ = nullptr;

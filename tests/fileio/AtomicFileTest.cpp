@@ -12,6 +12,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,67 @@ TEST_F(AtomicFileTest, ADiscardedOrAbandonedWriteChangesNothing)
     }
     EXPECT_EQ(get(target), "old");
     EXPECT_EQ(entries(), 1u);
+}
+
+// A link names the file to replace, and stays a link; what is not a regular
+// file (reached directly or through a link) is refused and stays what it was.
+TEST_F(AtomicFileTest, LinksAreFollowedAndSpecialFilesRefused)
+{
+    fs::create_directory(path("real"));
+    const std::string real = path("real/settings.reg");
+    put(real, "old");
+    fs::create_symlink(real, path("absolute.reg"));
+    fs::create_symlink("real/settings.reg", path("relative.reg"));
+    fs::create_symlink("relative.reg", path("chain.reg"));
+    fs::create_symlink("real/new.dxf", path("dangling.dxf"));
+    const std::string fifo = path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, path("to-fifo.dxf"));
+    fs::create_symlink("/dev/null", path("to-null.dxf"));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnds[1]), path("to-stdout.dxf"));
+    fs::create_symlink("loop-b", path("loop-a"));
+    fs::create_symlink("loop-a", path("loop-b"));
+
+    struct Case {
+        const char* name;
+        std::string replaced;  // empty: refused
+    } cases[] = {
+        {"absolute.reg", real},
+        {"relative.reg", real},
+        {"chain.reg", real},
+        {"dangling.dxf", path("real/new.dxf")},
+        {"fifo", ""},
+        {"to-fifo.dxf", ""},
+        {"to-null.dxf", ""},
+        {"to-stdout.dxf", ""},
+        {"loop-a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = path(c.name);
+        const bool wasLink = fs::is_symlink(target);
+        std::error_code ec;
+        const auto typeBefore = fs::status(target, ec).type();
+        const std::string content = std::string("new through ") + c.name;
+        std::string error;
+        const bool written = tv::writeFileAtomically(target, content, 0644, &error);
+        EXPECT_EQ(written, !c.replaced.empty()) << error;
+        EXPECT_EQ(fs::is_symlink(target), wasLink);
+        if (written) {
+            EXPECT_EQ(get(c.replaced), content);
+        } else {
+            EXPECT_NE(error.find(target), std::string::npos) << error;
+            EXPECT_EQ(fs::status(target, ec).type(), typeBefore);
+        }
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    // No temporary file beside any of them: the links and the two written files only.
+    EXPECT_EQ(entries(), 11u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), {}), 2);
 }
 
 } // namespace
