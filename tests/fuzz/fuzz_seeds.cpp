@@ -25,8 +25,10 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
-// A settings file as the program writes it: every value and two saved items,
-// one of them a text that needs the hex form.
+std::string savedViewText();
+
+// A settings file as the program writes it: every value and three saved
+// items: a text of two lines, a one-line text and a whole saved view.
 std::string settingsText()
 {
     TarvexVSetting setting;
@@ -34,6 +36,7 @@ std::string settingsText()
     setting.zeltModulePath = "C:\\Utils\\\"Zelt\".exe";
     setting.SaveItem(ModelSaveItem("/plants/a.bin", "line one\nline two", "01.02.2026 03:04:05"));
     setting.SaveItem(ModelSaveItem("/plants/b.bin", "plain text", "02.02.2026 03:04:05"));
+    setting.SaveItem(ModelSaveItem("/plants/c.bin", savedViewText(), "03.02.2026 03:04:05"));
     tv::RegTree tree;
     setting.Store(tree, TarvexVFonts());
     return tv::formatRegText(tree);
