@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,22 +16,67 @@ extern char** environ;
 
 namespace tv {
 
-std::string rendererPath()
+namespace {
+
+// The running executable's absolute path; empty with the reason in `error`
+// when it cannot be read.
+std::string ownExecutable(std::string& error)
 {
-    if (const char* path = std::getenv(kRendererVariable); path && *path)
-        return path;
     std::string self(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= self.size())
-        return kRendererName;
+    if (n <= 0 || static_cast<std::size_t>(n) >= self.size() || self[0] != '/') {
+        error = n < 0 ? std::strerror(errno) : "not an absolute path";
+        return {};
+    }
     self.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = self.rfind('/');
-    return (slash == std::string::npos ? std::string() : self.substr(0, slash + 1)) + kRendererName;
+    return self;
+}
+
+bool runnableFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+} // namespace
+
+std::string findRenderer(const char* variable, const std::string& self, const std::string& selfError,
+                         std::string& why)
+{
+    if (variable && *variable) {
+        if (variable[0] == '/')
+            return variable;
+        why = std::string(kRendererVariable) + " must name the picture renderer by an absolute path, not \"" +
+              variable + "\"";
+        return {};
+    }
+    if (self.empty()) {
+        why = "the picture renderer cannot be found, as the batch tool's own path cannot be read (" + selfError +
+              "); " + kRendererVariable + " may name it by its absolute path";
+        return {};
+    }
+    const std::filesystem::path own = std::filesystem::path(self).parent_path();
+    const std::filesystem::path folders[] = {own, (own / kInstalledHelpersFolder).lexically_normal()};
+    for (const std::filesystem::path& folder : folders) {
+        const std::string candidate = (folder / kRendererName).string();
+        if (runnableFile(candidate))
+            return candidate;
+    }
+    why = std::string("the picture renderer ") + kRendererName + " is neither in " + folders[0].string() +
+          " nor in " + folders[1].string() + "; it is built with the viewer (" + kRendererVariable +
+          " may name another by its absolute path)";
+    return {};
 }
 
 int runRenderer(const std::string& program, const std::vector<std::string>& args, std::ostream& err)
 {
-    const std::string path = rendererPath();
+    std::string selfError, why;
+    const std::string self = ownExecutable(selfError);
+    const std::string path = findRenderer(std::getenv(kRendererVariable), self, selfError, why);
+    if (path.empty()) {
+        err << program << ": render: " << why << "\n";
+        return 1;
+    }
     if (::access(path.c_str(), X_OK) != 0) {
         err << program << ": render: the picture renderer " << path << " cannot be run (" << std::strerror(errno)
             << "); it is built with the viewer\n";

@@ -1,0 +1,114 @@
+// Running the picture renderer: it is run only by an absolute path (beside the
+// batch tool, in an installed tree's helpers' folder, or as the variable names
+// it), never from the current folder.
+
+#include "app/cli/RendererProcess.h"
+#include "tests/cli/CliRun.h"
+#include "tests/support/ScopedEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSample = TARVEXV_SOURCE_DIR "/samples/sample-plant.bin";
+
+// A folder of its own for each test, removed after it.
+class RendererRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/tarvexv-renderer-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        dir_ = folder;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // An executable shell script at `name` (folders made as needed).
+    std::string script(const std::string& name, const std::string& body) const
+    {
+        const fs::path file = dir_ / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(file, fs::perms::owner_all);
+        return file.string();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RendererRun, OnlyAnAbsolutePathIsRun)
+{
+    // An installed tree: the batch tool in bin, helpers in lib/tarvexv.
+    const std::string self = path("tree/bin/tarvexv-cli");
+    const std::string besideTool = path("tree/bin/tarvexv-render");
+    const std::string installed = path("tree/lib/tarvexv/tarvexv-render");
+    const std::string other = path("elsewhere/renderer");
+    const struct {
+        const char* what;
+        std::vector<std::string> renderers;  // the executables there are
+        bool plainFileBeside;                // a file of the name beside the tool, not executable
+        const char* variable;
+        std::string self;
+        std::string found;
+        const char* said;   // part of the reason when none is found
+    } cases[] = {
+        {"beside the batch tool", {besideTool, installed}, false, nullptr, self, besideTool, ""},
+        {"in the installed helpers' folder", {installed}, false, nullptr, self, installed, ""},
+        {"an empty variable counts as unset", {installed}, false, "", self, installed, ""},
+        {"the variable's absolute path", {besideTool}, false, other.c_str(), self, other, ""},
+        {"a file that cannot be run is passed over", {installed}, true, nullptr, self, installed, ""},
+        {"none there", {}, false, nullptr, self, "", "is neither in "},
+        {"a bare name in the variable", {besideTool}, false, "tarvexv-render", self, "",
+         "TARVEXV_RENDERER must name the picture renderer by an absolute path, not \"tarvexv-render\""},
+        {"a relative path in the variable", {besideTool}, false, "./bin/tarvexv-render", self, "", "by an absolute path"},
+        {"the batch tool's own path unknown", {besideTool}, false, nullptr, "", "",
+         "the batch tool's own path cannot be read (No such file or directory)"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "tree");
+        for (const std::string& r : c.renderers)
+            script(fs::relative(r, dir_).string(), "exit 0");
+        if (c.plainFileBeside)
+            std::ofstream(besideTool) << "not a program";
+        std::string why;
+        const std::string found = tv::findRenderer(c.variable, c.self, "No such file or directory", why);
+        EXPECT_EQ(found, c.found) << c.what;
+        if (c.found.empty()) {
+            EXPECT_NE(why.find(c.said), std::string::npos) << c.what << ": " << why;
+        }
+    }
+}
+
+TEST_F(RendererRun, ARendererInTheCurrentFolderIsNeverRun)
+{
+    // A program of the renderer's name planted where the batch tool is started.
+    const std::string planted = script("tarvexv-render", "touch '" + path("planted-ran") + "'\nexit 0");
+    for (const char* variable : {"tarvexv-render", "./tarvexv-render"}) {
+        const std::string command = "cd '" + dir_.string() + "' && TARVEXV_RENDERER='" + variable + "' exec '" +
+                                    TARVEXV_CLI + "' render '" + kSample + "' out.png 2>'" + path("said") + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream in(path("said"));
+        std::stringstream said;
+        said << in.rdbuf();
+        ASSERT_TRUE(WIFEXITED(status)) << variable;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << variable;
+        EXPECT_NE(said.str().find("must name the picture renderer by an absolute path"), std::string::npos)
+            << variable << ": " << said.str();
+        EXPECT_FALSE(fs::exists(path("planted-ran"))) << variable;
+    }
+}
+
+} // namespace
