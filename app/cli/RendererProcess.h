@@ -4,6 +4,7 @@
 // helpers' folder of an installed tree) and is run with the picture's options;
 // its exit status and messages are passed on.
 
+#include <chrono>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr const char* kRendererName = "tarvexv-render";
 // The helpers' folder of an installed tree, from the folder of the programs
 // (PREFIX/bin beside PREFIX/lib/tarvexv).
 inline constexpr const char* kInstalledHelpersFolder = "../lib/tarvexv";
+// How long a picture may take. The largest plants take seconds at the largest
+// size; a renderer still running after this is taken to hang.
+inline constexpr std::chrono::seconds kRendererTimeLimit{120};
 
 // The renderer to run, always by an absolute path: a bare or relative name
 // would be looked for from the current folder, where anyone may have left a
@@ -29,10 +33,12 @@ inline constexpr const char* kInstalledHelpersFolder = "../lib/tarvexv";
 std::string findRenderer(const char* variable, const std::string& self, const std::string& selfError,
                          std::string& why);
 
-// Runs the renderer with `args` (no shell is involved) and waits for it. What it
-// writes to standard error is copied to `err`. Returns its exit status; 1, with
-// the reason in `err`, when it is not found, cannot be started or was stopped
-// by a signal. `program` is the name its messages begin with.
-int runRenderer(const std::string& program, const std::vector<std::string>& args, std::ostream& err);
+// Runs the renderer with `args` (no shell is involved) and waits for it, at
+// most `timeLimit`: a renderer still running then is killed. What it writes to
+// standard error is copied to `err`. Returns its exit status; 1, with the
+// reason in `err`, when it is not found, cannot be started, was stopped by a
+// signal or ran out of time. `program` is the name its messages begin with.
+int runRenderer(const std::string& program, const std::vector<std::string>& args, std::ostream& err,
+                std::chrono::seconds timeLimit = kRendererTimeLimit);
 
 } // namespace tv

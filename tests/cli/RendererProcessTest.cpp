@@ -1,6 +1,6 @@
 // Running the picture renderer: it is run only by an absolute path (beside the
 // batch tool, in an installed tree's helpers' folder, or as the variable names
-// it), never from the current folder.
+// it), and a hung one is killed at its time limit.
 
 #include "app/cli/RendererProcess.h"
 #include "tests/cli/CliRun.h"
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +111,27 @@ TEST_F(RendererRun, ARendererInTheCurrentFolderIsNeverRun)
             << variable << ": " << said.str();
         EXPECT_FALSE(fs::exists(path("planted-ran"))) << variable;
     }
+}
+
+TEST_F(RendererRun, AHungRendererIsKilledAtItsTimeLimit)
+{
+    const std::string pidFile = path("renderer.pid");
+    const std::string hung = script("hung", "echo $$ > '" + pidFile + "'\necho drawing >&2\nexec sleep 60");
+    tvtest::ScopedEnv renderer(tv::kRendererVariable, hung.c_str());
+    std::ostringstream err;
+    const int status = tv::runRenderer("tarvexv-cli", {kSample, path("plant.png")}, err, std::chrono::seconds(1));
+    EXPECT_EQ(status, 1);
+    // What it said before it hung is passed on, then why it was stopped.
+    EXPECT_NE(err.str().find("drawing\n"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("tarvexv-cli: render: the picture renderer did not finish within 1 s and was stopped"),
+              std::string::npos)
+        << err.str();
+    // Killed and reaped: no process of that number is left, not even a zombie.
+    std::ifstream in(pidFile);
+    pid_t pid = 0;
+    ASSERT_TRUE(in >> pid);
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 } // namespace
