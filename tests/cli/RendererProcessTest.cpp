@@ -1,6 +1,7 @@
 // Running the picture renderer: it is run only by an absolute path (beside the
 // batch tool, in an installed tree's helpers' folder, or as the variable names
-// it), and a hung one is killed at its time limit.
+// it), a hung one is killed at its time limit, and an exit status of 0 counts
+// only with a whole picture file at the picture's name.
 
 #include "app/cli/RendererProcess.h"
 #include "tests/cli/CliRun.h"
@@ -132,6 +133,39 @@ TEST_F(RendererRun, AHungRendererIsKilledAtItsTimeLimit)
     ASSERT_TRUE(in >> pid);
     EXPECT_EQ(::kill(pid, 0), -1);
     EXPECT_EQ(errno, ESRCH);
+}
+
+TEST_F(RendererRun, SuccessNeedsAWholePictureAtItsName)
+{
+    // printf's octal escapes: a PNG of a header chunk, image data and the end chunk.
+    const std::string pngHead = "\\211PNG\\r\\n\\032\\n\\0\\0\\0\\rIHDR0123456789abc____";
+    const std::string png = pngHead + "\\0\\0\\0\\001IDATx____\\0\\0\\0\\0IEND____";
+    const struct {
+        const char* what;
+        std::string body;  // the fake renderer; $2 is the picture's name
+        const char* picture;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"whole", "printf '" + png + "' > \"$2\"", "plant.png", 0, ""},
+        {"nothing written", "exit 0", "plant.png",
+         1, "plant.png: the picture renderer reported the picture written, but there is no such file"},
+        {"cut short", "printf '" + pngHead + "\\0\\0\\0\\377IDATxy' > \"$2\"", "plant.png", 1,
+         "the PNG file is cut short in its IDAT chunk"},
+        {"another format", "printf '" + png + "' > \"$2\"", "plant.jpg", 1, "it is not a JPEG file"},
+        {"a folder", "mkdir \"$2\"", "plant.png", 1, "it is not a regular file"},
+        // A failure is passed on as the renderer said it.
+        {"failed", "echo 'tarvexv-cli: no picture' >&2; exit 2", "plant.png", 2, "tarvexv-cli: no picture\n"},
+        {"killed", "kill -9 $$", "plant.png", 1, "the picture renderer stopped by signal 9"},
+    };
+    for (const auto& c : cases) {
+        const std::string fake = script("fake", c.body);
+        tvtest::ScopedEnv renderer(tv::kRendererVariable, fake.c_str());
+        const tvtest::CliRun r = tvtest::runCli({"render", kSample, path(c.picture)});
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.what << "\n" << r.err;
+        fs::remove_all(path(c.picture));
+    }
 }
 
 } // namespace
