@@ -1,8 +1,10 @@
 #include "app/CTarvexVApp.h"
+#include "process/FileSizeSignal.h"
 #include "process/HugePageHeap.h"
 
 int main(int argc, char** argv)
 {
+    tv::IgnoreFileSizeSignal();
     tv::UseHugePageHeap(argv);
     CTarvexVApp app(argc, argv);
     if (!app.InitInstance())

@@ -109,12 +109,13 @@ private:
 
 } // namespace
 
-CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
+CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QByteArray& localName)
 {
-    const QString name = QFileInfo(path).fileName();
+    const std::string path = localName.toStdString();
+    const QString name = QFileInfo(QFile::decodeName(localName)).fileName();
     tv::BinFile file;
     try {
-        file = tv::BinFile::open(QFile::encodeName(path).toStdString());
+        file = tv::BinFile::open(path);
     } catch (const tv::FileError& e) {
         ReportFailure(QString::fromUtf8(tv::BiText{"The results file cannot be read.\n", "Файл результатов не может быть прочитан.\n"}.get()) +
                       QString::fromStdString(e.what()));
@@ -126,7 +127,6 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     PrepareLoad();
     // The selection refers to element positions of the model it was made on.
     elementSelection.SetModel(nullptr);
-    const QFileInfo info(path);
     ModelLoadOptions options;
     options.symbolLimit = settings->Record().maxExtraDataSize;
     options.progress = [this](int percent) { emit loadProgress(percent); };
@@ -153,8 +153,9 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QString& path)
     }
     elementSelection.SetModel(&model.ElementAccess());
     loadedFile = std::move(file);
-    loadedSize = info.size();
-    loadedModified = info.lastModified();
+    std::error_code error;
+    loadedSize = std::filesystem::file_size(path, error);
+    loadedModified = std::filesystem::last_write_time(path, error);
     changeNoted = false;
     return LoadOutcome::Loaded;
 }
@@ -210,14 +211,22 @@ bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)
 
 bool CTarvexVDoc::OpenDocument(const QString& path)
 {
-    const LoadOutcome outcome = LoadFrom(path);
+    return OpenLocalFile(QFile::encodeName(path));
+}
+
+bool CTarvexVDoc::OpenLocalFile(const QByteArray& localName)
+{
+    const LoadOutcome outcome = LoadFrom(localName);
     if (outcome == LoadOutcome::Loaded) {
-        const QString loaded = QFileInfo(path).absoluteFilePath();
+        std::error_code error;
+        const QByteArray loaded = QByteArray::fromStdString(
+            std::filesystem::absolute(localName.toStdString(), error).lexically_normal().string());
         // Dimensions belong to the file they were placed on; opening the same
         // file again keeps them, as Reload does.
-        if (loaded != filePath)
+        if (loaded != localPath)
             dimensions.Clear();
-        filePath = loaded;
+        localPath = loaded;
+        filePath = QFile::decodeName(loaded);
     }
     return FinishLoad(outcome);
 }
@@ -226,20 +235,24 @@ bool CTarvexVDoc::Reload()
 {
     if (!CanReload())
         return false;
-    QFileInfo info(filePath);
-    if (info.exists() && info.isFile() && info.size() == 0) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(localPath.toStdString(), error) &&
+        std::filesystem::file_size(localPath.toStdString(), error) == 0) {
         ReportFailure(QString::fromUtf8(tv::BiText{"The results file is empty (it may be being written); the model shown is kept.\n",
                                                    "Файл результатов пуст (возможно, он ещё записывается); показанная модель сохранена.\n"}.get()) +
                       filePath);
         return false;
     }
-    return FinishLoad(LoadFrom(filePath));
+    return FinishLoad(LoadFrom(localPath));
 }
 
 bool CTarvexVDoc::LoadedFileUnchanged() const
 {
-    const QFileInfo info(filePath);
-    return info.exists() && info.size() == loadedSize && info.lastModified() == loadedModified;
+    const std::string path = localPath.toStdString();
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, timeError);
+    return !sizeError && !timeError && size == loadedSize && modified == loadedModified;
 }
 
 bool CTarvexVDoc::SwitchLoadCase(int loadCase)

@@ -13,10 +13,11 @@
 
 #include "resultsfile/BinFile.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 class QWidget;
@@ -45,6 +46,10 @@ public:
     // model at all leaves the loaded model as it was, one whose build fails
     // leaves the model empty.
     bool OpenDocument(const QString& path);
+    // The same for a name as the system gives it (a command-line argument): a
+    // name that is not UTF-8 has no QString that encodes back to it, so it is
+    // opened, reloaded and watched by its bytes.
+    bool OpenLocalFile(const QByteArray& localName);
     // Rereads the current file from disk; an empty file (one being written) is
     // reported and the model kept.
     bool Reload();
@@ -150,7 +155,7 @@ private:
     void UpdateViewComponents();
     // Kept: the file gave no model and the loaded one stayed as it was.
     enum class LoadOutcome { Loaded, NotOpened, Kept, Failed };
-    LoadOutcome LoadFrom(const QString& path);
+    LoadOutcome LoadFrom(const QByteArray& localName);
     // The common end of a load: the view hears of the new or emptied model.
     bool FinishLoad(LoadOutcome outcome);
     // Steps before every load: timers stop and the result display ends.
@@ -171,10 +176,12 @@ private:
     tv::CaptionList captions;
     bool captionFrame = true;
     QString filePath;
+    // filePath as the system names it.
+    QByteArray localPath;
     // The bytes the model was built from, and the file's size and time then.
     tv::BinFile loadedFile;
-    qint64 loadedSize = -1;
-    QDateTime loadedModified;
+    std::uintmax_t loadedSize = 0;
+    std::filesystem::file_time_type loadedModified;
     bool changeNoted = false;
     bool loading = false;
     int language = 1;

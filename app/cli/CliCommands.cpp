@@ -3,6 +3,7 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/ModelJson.h"
 #include "app/cli/ModelSummary.h"
+#include "app/cli/PictureFileCheck.h"
 #include "app/cli/RenderOptions.h"
 #include "app/cli/RendererProcess.h"
 #include "app/cli/SupportJson.h"
@@ -214,7 +215,8 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 // A picture of the view, drawn by the renderer beside the batch tool. The
 // options are checked here first, so that usage errors and --help need no
-// renderer; what needs the loaded file is checked by the renderer.
+// renderer; what needs the loaded file is checked by the renderer, and the
+// picture it reports written is checked here again.
 int cmdRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -228,7 +230,15 @@ int cmdRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "tarvexv-cli: render: " << why << "\n";
         return usage(err);
     }
-    return runRenderer("tarvexv-cli", rest, err);
+    const int status = runRenderer("tarvexv-cli", rest, err);
+    if (status != 0)
+        return status;
+    if (!pictureFileWhole(options.imageFile, why)) {
+        err << "tarvexv-cli: " << options.imageFile << ": the picture renderer reported the picture written, but "
+            << why << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace

@@ -147,7 +147,8 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     // As in the viewer, the context is set up and the window has its size before the file opens.
     view.InitCurrentContext();
     view.Camera().Resize(size.width(), size.height());
-    if (!doc.OpenDocument(QString::fromStdString(options.resultsFile))) {
+    // The names go on as the command line gave them: not every name is UTF-8.
+    if (!doc.OpenLocalFile(QByteArray::fromStdString(options.resultsFile))) {
         if (loadSink.count == 0)
             err << program << ": " << options.resultsFile << ": the results file could not be loaded\n";
         return 1;
@@ -174,7 +175,7 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     }
     DrawStatusTexts(image, StatusLines(doc.Model()));
     QString error;
-    if (!SaveImageFile(image, QString::fromStdString(options.imageFile), &error)) {
+    if (!SaveImageFileLocal(image, QByteArray::fromStdString(options.imageFile), &error)) {
         err << program << ": " << options.imageFile << ": the picture could not be written: "
             << error.toStdString() << "\n";
         return 1;

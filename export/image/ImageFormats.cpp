@@ -112,6 +112,13 @@ QByteArray ImageFormatForFileName(const QString& path)
 
 bool SaveImageFile(const QImage& image, const QString& path, QString* error)
 {
+    return SaveImageFileLocal(image, QFile::encodeName(path), error);
+}
+
+bool SaveImageFileLocal(const QImage& image, const QByteArray& localName, QString* error)
+{
+    // The extension, all that is read of the text, is ASCII in any name.
+    const QString path = QFile::decodeName(localName);
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -138,7 +145,7 @@ bool SaveImageFile(const QImage& image, const QString& path, QString* error)
             return fail(writer.errorString());
     }
     std::string why;
-    if (!writeFileAtomically(QFile::encodeName(path).toStdString(), bytes.toStdString(), 0666, &why))
+    if (!writeFileAtomically(localName.toStdString(), bytes.toStdString(), 0666, &why))
         return fail(QString::fromLocal8Bit(why.c_str()));
     return true;
 }

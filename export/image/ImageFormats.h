@@ -46,5 +46,8 @@ QByteArray ImageFormatForFileName(const QString& path);
 // with the reason in `error`, when the name has no known extension, nothing
 // could be encoded or the file could not be written.
 bool SaveImageFile(const QImage& image, const QString& path, QString* error = nullptr);
+// The same for a name as the system gives it (a command-line argument): the
+// file is written under exactly these bytes, UTF-8 or not.
+bool SaveImageFileLocal(const QImage& image, const QByteArray& localName, QString* error = nullptr);
 
 } // namespace tv

@@ -1,7 +1,8 @@
 // The batch tool's pictures: usage errors are told without the renderer; the
 // renderer, found beside the batch tool and run without a display, writes PNG
-// and JPEG files an independent reader takes, and a load case, stress case or
-// form the file lacks is told with the list of those it has.
+// and JPEG files an independent reader takes, under the names given whether
+// they are UTF-8 or not, and a load case, stress case or form the file lacks
+// is told with the list of those it has.
 
 #include "app/cli/RendererProcess.h"
 #include "app/settings/RegFileStore.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -204,4 +206,27 @@ TEST_F(CliRender, WhatTheFileLacksIsToldAndTheOldPictureStays)
             EXPECT_NE(r.err.find(s), std::string::npos) << shown << ": " << s << "\n" << r.err;
         EXPECT_EQ(readText(out), "an older picture") << shown;
     }
+}
+
+TEST_F(CliRender, NamesThatAreNotUtf8AreUsedAsGiven)
+{
+    if (!rendererBuilt())
+        GTEST_SKIP() << "built without the viewer: there is no renderer";
+    tvtest::ScopedEnv renderer(tv::kRendererVariable, nullptr);
+    // Latin-1 names, as an older system or an archive leaves them.
+    const std::filesystem::path folder = dir_ / "latin1";
+    std::filesystem::create_directories(folder);
+    const std::string input = (folder / "lat\xe9.bin").string();
+    const std::string picture = (folder / "out\xe9.png").string();
+    std::filesystem::copy_file(kSample, input);
+    const auto [status, said] = shell(std::string("'") + TARVEXV_CLI + "' render '" + input + "' '" + picture +
+                                      "' --size 320x200 --load-case 2");
+    EXPECT_EQ(status, 0) << said;
+    // Nor is the file taken for one changed on disk when load case 2 is read.
+    EXPECT_EQ(said, "");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lat\xe9.bin", "out\xe9.png"}));
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/stat.h>
 
 namespace {
@@ -165,6 +167,36 @@ TEST_F(DocumentLoad, ALoadCaseSwitchReadsTheBytesTheModelWasBuiltFrom)
     EXPECT_EQ(sink.messages.size(), 1u);
 
     // Reload reads the new file.
+    ASSERT_TRUE(doc.Reload());
+    EXPECT_NE(doc.Model().ElementCount(), elements);
+}
+
+TEST_F(DocumentLoad, ANameThatIsNotUtf8IsOpenedReloadedAndWatchedByItsBytes)
+{
+    // A Latin-1 name: no QString encodes back to it.
+    const QByteArray name = QFile::encodeName(QFileInfo(dir.path()).absoluteFilePath()) + "/lat\xe9.bin";
+    const auto writeAt = [&name](const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(name.toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    writeAt(tvw::samplePlantBytes());
+    ASSERT_TRUE(doc.OpenLocalFile(name));
+    const int elements = doc.Model().ElementCount();
+    EXPECT_GT(elements, 0);
+    // The file is still the one loaded: a load case switch says nothing.
+    ASSERT_TRUE(doc.SwitchLoadCase(2));
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+    ASSERT_TRUE(doc.Reload());
+    EXPECT_EQ(doc.Model().ElementCount(), elements);
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+
+    // Rewritten: the change is noticed, and Reload reads the new file.
+    tvw::LargePlantOptions other;
+    other.elements = 200;
+    writeAt(tvw::largePlant(other).bytes());
+    ASSERT_TRUE(doc.SwitchLoadCase(2));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("changed on disk"), std::string::npos);
     ASSERT_TRUE(doc.Reload());
     EXPECT_NE(doc.Model().ElementCount(), elements);
 }
