@@ -78,9 +78,10 @@ std::string ModelStatusText(const CModel& model)
 std::string ResultScaleText(const CResultBaseModel& model)
 {
     const int mode = model.ResultDisplayMode();
-    if (mode == ResultDisplacement || mode == ResultAcceleration) {
-        const std::string text =
-            ratioText(mode == ResultDisplacement ? model.Displacements() : model.Accelerations());
+    // The acceleration forms are drawn at a scale of their own, but the pane
+    // keeps to displacements as it does with nothing shown.
+    if (mode == ResultDisplacement) {
+        const std::string text = ratioText(model.Displacements());
         if (!text.empty())
             return BiText{"D.Scale: ", "П.масштаб: "}.str() + text;
     } else if (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory) {
