@@ -170,6 +170,12 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_FALSE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
     EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
     EXPECT_EQ(commands->StatusPane()->text(), " Status: Piping") << "no deformed shape, nothing painted";
+    // The ratio keys work whenever a model is loaded; with no deformed shape they change nothing shown.
+    for (const int id : {tv::cmd::DisplacementScaleUp, tv::cmd::DisplacementScaleDown}) {
+        EXPECT_TRUE(frame->CommandAction(id)->isEnabled()) << id;
+        frame->CommandAction(id)->trigger();
+    }
+    EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
 
     bool frozenDuringDialog = false;
     commands->runDialog = [&](DisplacementDlg& dlg) {
