@@ -15,7 +15,7 @@ constexpr int DisplayHiddenWhileRotating = -2000;
 struct DisplayState {
     int labelsValue = DisplayHidden;   // DisplayShown, DisplayHidden or DisplayHiddenWhileRotating
     int pointsValue = DisplayHidden;
-    bool dimensionsShown = false;
+    bool dimensionsShown = true;
     bool supportLabels = false;        // support names
     bool supportMarkerTexts = false;
     bool pointsOfIntersection = false;
