@@ -113,6 +113,8 @@ void CTarvexView::LoadViewText()
     const ModelSaveItem* item = doc->Settings().Record().FindItem(doc->FilePath().toStdString());
     const std::string time = FileTime(doc->FilePath());
     if (!item || time.empty() || item->ModifyDateTime != time) {
+        if (layers)
+            layers->ResetFirstLegend(camera.width);
         update();
         return;
     }
@@ -147,6 +149,8 @@ void CTarvexView::LoadViewText()
     }
     if (read.cameraRead)
         PlaceWindow(read.view.window);
+    if (layers)
+        layers->ResetFirstLegend(camera.width);
     if (read.stop == SavedViewRead::Stop::Damaged)
         emit statusNote(QString::fromUtf8(BiText{"Part of the saved view of this file could not be read and was skipped.",
                                                  "Часть сохранённого вида этого файла не прочитана и пропущена."}

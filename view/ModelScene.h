@@ -55,6 +55,7 @@ public:
     void ToggleHelbPhase() override;
     bool MoveLegend(int dx, int dy) override;
     bool ResizeGradientLegend(int steps) override;
+    void ResetFirstLegend(int width) override { legends.first = {width - 350, 15, 100}; }
     LegendLayer& Legends() { return legends; }
     // Valves are in the dark half of their blink.
     bool ValvesBlinkedOut() const { return !valvePhase; }

@@ -62,6 +62,8 @@ public:
     // Ctrl+Shift+Page Up / Page Down: the gradient legend grows or shrinks by one
     // step; false when it is not shown.
     virtual bool ResizeGradientLegend(int steps) { return false; }
+    // Puts the first legend back at its place for a client this wide (width - 350, 15, interval 100).
+    virtual void ResetFirstLegend(int width) {}
     // Display ratios of the result sets from the pixels per model unit (after a
     // load, with the camera's zoom of that moment).
     virtual void SetAutoRatios(double pixelScale) {}

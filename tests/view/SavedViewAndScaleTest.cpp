@@ -12,6 +12,7 @@
 #include "text/MessageSink.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
+#include "view/ModelScene.h"
 #include "view/ViewCommands.h"
 #include "view/tools/SetScaleDlg.h"
 #include "view/tools/SymbolScaleTool.h"
@@ -204,6 +205,23 @@ TEST_F(SavedViewWindow, SavedWindowRectanglesStayOnTheScreen)
         } else {
             EXPECT_NE(after, before);
         }
+    }
+}
+
+// "Load text" puts the first legend back at its corner, with a saved view or without.
+TEST_F(SavedViewWindow, LoadTextPutsTheFirstLegendBack)
+{
+    ASSERT_TRUE(doc.OpenDocument(first));
+    tv::LegendLayer& legends = frame->Scene()->Legends();
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "with a saved view" : "without one");
+        if (saved)
+            tvtest::RunViewCommand(*view, tv::cmd::SaveText);
+        legends.first = {12, 34, 56};
+        tvtest::RunViewCommand(*view, tv::cmd::LoadText);
+        EXPECT_EQ(legends.first.x, view->Camera().width - 350);
+        EXPECT_EQ(legends.first.y, 15);
+        EXPECT_EQ(legends.first.interval, 100);
     }
 }
 
