@@ -243,6 +243,8 @@ signals:
 protected:
     // A model loaded before the window had a size is fitted on the first resize.
     void OnViewResized(int width, int height) override;
+    // Captions tied to the model move with the picture.
+    void OnViewPanned(int dx, int dy) override;
 
     void InitGL() override;
     void OnDraw() override;

@@ -298,6 +298,12 @@ void CTarvexView::DrawMarkedObjectsLayer()
 
 tv::CaptionList& CTarvexView::Captions() { return doc ? doc->Captions() : ownCaptions; }
 
+void CTarvexView::OnViewPanned(int dx, int dy)
+{
+    for (tv::Caption& c : Captions())
+        tv::PanCaption(c, dx, dy);
+}
+
 void CTarvexView::DrawCaptionsLayer()
 {
     // Captions follow the model: the layer projects their points with the scene's matrices.

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -155,6 +156,36 @@ TEST_F(CaptionView, DoubleClickPlacesATextThatFollowsTheCameraIsDraggedEditedAnd
     // An empty new text is not kept either.
     DoubleClick(QPoint(200, 200));
     EXPECT_TRUE(doc.Captions().empty());
+}
+
+// Ctrl+arrows pan the picture: captions tied to the model move along at once
+// (before the next frame places them from their points), a free text stays.
+TEST_F(CaptionView, KeyboardPansMoveTheCaptionsTiedToTheModel)
+{
+    tv::Caption label = tv::NewUserCaption(300, 300, 800, 600);
+    label.kind = tv::CaptionNodeLabel;
+    label.lines[0] = "10";
+    tv::Caption free = tv::NewUserCaption(500, 300, 800, 600);
+    free.lines[0] = "note";
+    doc.Captions() = {label, free};
+    struct Case {
+        Qt::Key key;
+        int dx, dy;  // on the screen, y downward
+    } cases[] = {{Qt::Key_Right, 20, 0}, {Qt::Key_Left, -20, 0}, {Qt::Key_Up, 0, -20}, {Qt::Key_Down, 0, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const tv::CaptionList before = doc.Captions();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier);
+        QApplication::sendEvent(view, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::ControlModifier);
+        QApplication::sendEvent(view, &release);
+        const tv::CaptionList& after = doc.Captions();
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(Rect(after[0]), Rect(before[0]).translated(c.dx, c.dy));
+        EXPECT_EQ(after[0].anchor.x, before[0].anchor.x + c.dx);
+        EXPECT_EQ(after[0].anchor.y, before[0].anchor.y + c.dy);
+        EXPECT_EQ(Rect(after[1]), Rect(before[1]));
+    }
 }
 
 TEST_F(CaptionView, CopiesOfThePictureCarryTheCaptions)
