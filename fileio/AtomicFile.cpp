@@ -19,6 +19,7 @@ AtomicFile::~AtomicFile() { discard(); }
 bool AtomicFile::fail(const std::string& what, int err)
 {
     error_ = what + (err ? std::string(": ") + std::strerror(err) : std::string());
+    errorNumber_ = err;
     return false;
 }
 
@@ -58,11 +59,22 @@ bool followLinks(const std::string& path, std::string& resolved)
 
 } // namespace
 
+bool AtomicFile::writeFailure(int err)
+{
+    // A stream error without an error number still is a failed write.
+    if (!err)
+        err = EIO;
+    if (!writeError_)
+        writeError_ = err;
+    return fail(target_, err);
+}
+
 bool AtomicFile::open()
 {
     discard();
     error_.clear();
-    writeFailed_ = false;
+    errorNumber_ = 0;
+    writeError_ = 0;
     if (target_.empty())
         return fail("no file name", 0);
 
@@ -117,11 +129,36 @@ bool AtomicFile::write(const void* data, std::size_t size)
 {
     if (!stream_)
         return fail("file not open", 0);
-    if (size > 0 && std::fwrite(data, 1, size, stream_) != size) {
-        writeFailed_ = true;
-        return fail(target_, errno);
-    }
+    if (size > 0 && std::fwrite(data, 1, size, stream_) != size)
+        return writeFailure(errno);
     return true;
+}
+
+std::int64_t AtomicFile::seek(std::int64_t offset, int whence)
+{
+    if (!stream_) {
+        fail("file not open", 0);
+        return -1;
+    }
+    if (::fseeko(stream_, static_cast<off_t>(offset), whence) != 0) {
+        writeFailure(errno);
+        return -1;
+    }
+    const off_t here = ::ftello(stream_);
+    if (here < 0)
+        writeFailure(errno);
+    return here < 0 ? -1 : here;
+}
+
+std::int64_t AtomicFile::size()
+{
+    const std::int64_t here = seek(0, SEEK_CUR);
+    if (here < 0)
+        return -1;
+    const std::int64_t end = seek(0, SEEK_END);
+    if (end < 0 || seek(here, SEEK_SET) < 0)
+        return -1;
+    return end;
 }
 
 bool AtomicFile::commit()
@@ -129,8 +166,10 @@ bool AtomicFile::commit()
     if (!stream_)
         return fail("file not open", 0);
     int err = 0;
-    if (writeFailed_ || std::ferror(stream_))
-        err = errno ? errno : EIO;
+    if (writeError_)
+        err = writeError_;
+    else if (std::ferror(stream_))
+        err = EIO;
     if (!err && std::fflush(stream_) != 0)
         err = errno;
     if (!err && ::fsync(::fileno(stream_)) != 0)

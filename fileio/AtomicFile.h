@@ -7,6 +7,7 @@
 // refused, never replaced by a regular file.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,12 @@ public:
     std::FILE* stream() const { return stream_; }
     bool write(const void* data, std::size_t size);
     bool write(const std::string& text) { return write(text.data(), text.size()); }
+    // Moves the write position as fseeko does (whence SEEK_SET, SEEK_CUR or
+    // SEEK_END) and returns the new one; -1 (with error()) on failure. A seek
+    // writes out what the stream holds, so it fails as a write does.
+    std::int64_t seek(std::int64_t offset, int whence);
+    // The bytes written so far, the position kept; -1 (with error()) on failure.
+    std::int64_t size();
     // Flushes, syncs and renames over the target. False (with error()) when any
     // step failed; the target is then untouched.
     bool commit();
@@ -37,17 +44,24 @@ public:
     const std::string& target() const { return target_; }
     // Why the last step failed, in English ("No space left on device", ...).
     const std::string& error() const { return error_; }
+    // The system's error number of that failure (ENOSPC, ...); 0 when it was
+    // not the system's.
+    int errorNumber() const { return errorNumber_; }
 
 private:
     bool fail(const std::string& what, int err);
+    bool writeFailure(int err);
 
     std::string target_;
     std::string replaced_;  // the target with its links followed
     std::string temporary_;
     unsigned newFileMode_;
     std::FILE* stream_ = nullptr;
-    bool writeFailed_ = false;
+    // The first failed write's error number: commit() reports it, as the
+    // stream's error flag does not keep it.
+    int writeError_ = 0;
     std::string error_;
+    int errorNumber_ = 0;
 };
 
 // The whole content at once through an AtomicFile; false when any step failed.

@@ -1,6 +1,7 @@
 #include "app/cli/TableCsv.h"
 
 #include <ostream>
+#include <vector>
 
 namespace tv {
 
@@ -21,20 +22,25 @@ std::string csvField(const std::string& text)
 void writeTableCsv(const TableContent& table, std::ostream& out)
 {
     auto record = [&out](const auto& fields, auto text) {
-        bool first = true;
-        for (const auto& f : fields) {
-            if (!first)
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
                 out << ',';
-            first = false;
-            out << csvField(TrimBlanks(text(f)));
+            out << csvField(text(i, TrimBlanks(fields[i])));
         }
         out << "\r\n";
     };
-    record(table.columns, [](const TableColumn& c) { return c.header; });
+    // The headers are the program's own texts; the cells may hold node labels
+    // from the file, which SpreadsheetCell keeps from being taken as formulas.
+    std::vector<std::string> headers;
+    for (const TableColumn& c : table.columns)
+        headers.push_back(c.header);
+    record(headers, [](std::size_t, std::string header) { return header; });
     for (const TableRow& row : table.rows) {
         if (row.item == kSeparatorItem)
             continue;
-        record(row.cells, [](const std::string& cell) { return cell; });
+        record(row.cells, [&table](std::size_t column, const std::string& cell) {
+            return SpreadsheetCell(table, column, cell);
+        });
     }
 }
 

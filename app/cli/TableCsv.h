@@ -13,7 +13,9 @@ namespace tv {
 // a CR or an LF; as it is otherwise.
 std::string csvField(const std::string& text);
 // The table's header and rows. The cells lose the blanks the table pads its
-// numbers with; separator rows, which show no entry, are left out.
+// numbers with, and text cells that a spreadsheet would take for a formula get
+// a leading apostrophe (SpreadsheetCell); separator rows, which show no entry,
+// are left out.
 void writeTableCsv(const TableContent& table, std::ostream& out);
 
 } // namespace tv

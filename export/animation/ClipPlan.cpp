@@ -1,7 +1,6 @@
 #include "export/animation/ClipPlan.h"
 
-#include <algorithm>
-#include <cctype>
+#include "fileio/SaveExtension.h"
 
 namespace tv {
 
@@ -51,17 +50,13 @@ int AviFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& 
     return n / clip.seconds;
 }
 
-std::string GifClipName(const std::string& name)
-{
-    std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(".gif") == std::string::npos ? name + ".gif" : name;
-}
+std::string GifClipName(const std::string& name) { return NameWithExtension(name, {".gif"}, ".gif"); }
 
-std::string AviClipName(const std::string& name)
+std::string AviClipName(const std::string& name) { return NameWithExtension(name, {".avi"}, ".avi"); }
+
+std::string ClipFileName(const std::string& name, ClipFormat format)
 {
-    return name.find("avi") == std::string::npos ? name + ".avi" : name;
+    return format == ClipFormat::Gif ? GifClipName(name) : AviClipName(name);
 }
 
 void ExportRegion::SetIndent(int edge, int value, int width, int height)

@@ -50,10 +50,12 @@ bool ClipTooShort(int n, const ClipSettings& clip);
 // The AVI's frames per second: the clip's own, or for a time history n / seconds.
 int AviFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& clip);
 
-// ".gif" is appended unless the name contains ".gif" in any letter case.
+// ".gif" or ".avi" is appended unless the file name holds it in any letter
+// case (NameWithExtension, the rule of every save dialog).
 std::string GifClipName(const std::string& name);
-// ".avi" is appended unless the name contains "avi" in lower case.
 std::string AviClipName(const std::string& name);
+// The name the clip of `format` is written under.
+std::string ClipFileName(const std::string& name, ClipFormat format);
 
 // The part of the view recorded: indents from the four edges of the client
 // area. It counts only when switched on and not empty.

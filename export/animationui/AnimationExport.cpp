@@ -32,10 +32,12 @@ AnimationExport::AnimationExport(CTarvexView& v, FormAnimator& a, QWidget* w) : 
 {
     chooseFile = [this](const QString& start, const QStringList& filters, bool& gif) {
         QString selected = filters.value(0);
-        const QString name = QFileDialog::getSaveFileName(window, QString(), start, filters.join(";;"), &selected);
+        const QString name = QFileDialog::getSaveFileName(window, QString(), start, filters.join(";;"), &selected,
+                                                          QFileDialog::DontConfirmOverwrite);
         gif = selected == filters.value(1);
         return name;
     };
+    askReplace = ReplaceQuestionBox(window);
     runClipDialog = [](ClipParamDlg& d) { return d.exec(); };
     showMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(window, caption, text);
@@ -72,14 +74,25 @@ void AnimationExport::Run(ClipSource source)
     const QStringList filters = {Text({"AVI Files (*.avi *.AVI)", "AVI файлы (*.avi *.AVI)"}),
                                  Text({"GIF files (*.gif *.GIF)", "GIF анимация (*.gif *.GIF)"})};
     bool gif = false;
-    const QString chosen = chooseFile(folder.isEmpty() ? QString("*.avi") : QDir(folder).filePath("*.avi"), filters, gif);
-    if (chosen.isEmpty()) {
-        showMessage(Text(kAttention), Text(kNotCreated));
-        return;
+    QString start = folder.isEmpty() ? QString("*.avi") : QDir(folder).filePath("*.avi");
+    // As in the other save dialogs: the question is about the name the clip is
+    // written under, and the dialog opens again when the user declines.
+    const auto finalName = [&gif](const QString& chosen) {
+        return QString::fromStdString(ClipFileName(chosen.toStdString(), gif ? ClipFormat::Gif : ClipFormat::Avi));
+    };
+    QString path;
+    while (path.isEmpty()) {
+        const QString chosen = chooseFile(start, filters, gif);
+        if (chosen.isEmpty()) {
+            showMessage(Text(kAttention), Text(kNotCreated));
+            return;
+        }
+        path = ConfirmedSaveName(chosen, finalName, askReplace);
+        start = chosen;
     }
 
     ClipRequest request;
-    request.path = chosen;
+    request.path = path;
     request.format = gif ? ClipFormat::Gif : ClipFormat::Avi;
     request.source = source;
     request.clip = DefaultClipSettings(request.format, source, mode);
@@ -183,11 +196,10 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
     std::unique_ptr<AnimationWriter> writer;
     std::string path = request.path.toStdString();
     int rate = request.clip.framesPerSecond;
+    path = ClipFileName(path, request.format);
     if (request.format == ClipFormat::Gif) {
-        path = GifClipName(path);
         writer = std::make_unique<GifAnimationWriter>();
     } else {
-        path = AviClipName(path);
         rate = AviFrameRate(request.source, mode, request.frameCount, request.clip);
         writer = std::make_unique<AviAnimationWriter>();
     }

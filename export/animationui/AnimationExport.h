@@ -4,6 +4,7 @@
 // a progress dialog that can cancel, and the messages of each way it can end.
 
 #include "export/animation/ClipPlan.h"
+#include "export/savename/SaveName.h"
 
 #include <QRect>
 #include <QString>
@@ -19,7 +20,7 @@ namespace tv {
 class FormAnimator;
 
 struct ClipRequest {
-    QString path;                  // as chosen; the extension rule is applied when recording
+    QString path;                  // the extension rule is applied (again) when recording
     ClipFormat format = ClipFormat::Avi;
     ClipSource source = ClipSource::None;
     ClipSettings clip;
@@ -51,8 +52,11 @@ public:
 
     // The modal steps; tests put their own in. chooseFile gets the start name
     // and the filters and returns the name (empty: cancelled) and the filter
-    // index through `gif`.
+    // index through `gif`; it asks nothing about an existing file, since the
+    // extension may still be added. askReplace is asked about the final name
+    // when that file exists; declined, the file dialog opens again.
     std::function<QString(const QString& start, const QStringList& filters, bool& gif)> chooseFile;
+    AskReplace askReplace;
     std::function<int(ClipParamDlg&)> runClipDialog;
     std::function<void(const QString& caption, const QString& text)> showMessage;
     // Called after each frame with the frames done and the total; false cancels.

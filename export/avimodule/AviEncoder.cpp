@@ -16,10 +16,8 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include <cstdio>
+#include <cerrno>
 #include <memory>
-
-#include <sys/types.h>
 
 namespace tv {
 
@@ -58,27 +56,22 @@ using PacketBytes = const std::uint8_t*;
 using PacketBytes = std::uint8_t*;
 #endif
 
+// A failure is handed on with the system's reason ("No space left on
+// device"), which the muxer keeps and returns from the next call.
+int FileError(const AtomicFile& file) { return AVERROR(file.errorNumber() ? file.errorNumber() : EIO); }
+
 int WritePacket(void* opaque, PacketBytes buffer, int size)
 {
     auto* file = static_cast<AtomicFile*>(opaque);
-    return file->write(buffer, static_cast<std::size_t>(size)) ? size : AVERROR(EIO);
+    return file->write(buffer, static_cast<std::size_t>(size)) ? size : FileError(*file);
 }
 
 std::int64_t Seek(void* opaque, std::int64_t offset, int whence)
 {
-    std::FILE* stream = static_cast<AtomicFile*>(opaque)->stream();
-    if (whence & AVSEEK_SIZE) {
-        const off_t here = ::ftello(stream);
-        if (::fseeko(stream, 0, SEEK_END) != 0)
-            return AVERROR(EIO);
-        const off_t size = ::ftello(stream);
-        ::fseeko(stream, here, SEEK_SET);
-        return size;
-    }
-    whence &= ~AVSEEK_FORCE;
-    if (::fseeko(stream, static_cast<off_t>(offset), whence) != 0)
-        return AVERROR(EIO);
-    return ::ftello(stream);
+    auto* file = static_cast<AtomicFile*>(opaque);
+    const std::int64_t position =
+        whence & AVSEEK_SIZE ? file->size() : file->seek(offset, whence & ~AVSEEK_FORCE);
+    return position < 0 ? FileError(*file) : position;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "export/dxf/ElementDxf.h"
 #include "export/dxf/ElementDxfWriter.h"
 #include "export/dxf/SupportDxfWriter.h"
+#include "fileio/SaveExtension.h"
 #include "geometry/supports/AnchorSupports.h"
 #include "model/CModel.h"
 #include "resultsfile/TextCodec.h"
@@ -203,11 +204,6 @@ double FittedDxfViewHeight(const CModel& model)
     return size > 0.0 ? size : 2.0;
 }
 
-std::string DxfFileName(const std::string& chosen)
-{
-    if (chosen.find(".dxf") != std::string::npos || chosen.find(".DXF") != std::string::npos)
-        return chosen;
-    return chosen + ".dxf";
-}
+std::string DxfFileName(const std::string& chosen) { return NameWithExtension(chosen, {".dxf"}, ".dxf"); }
 
 } // namespace tv

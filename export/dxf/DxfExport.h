@@ -45,7 +45,8 @@ double DefaultDxfExtradataSize(double defaultTextSize);
 // an empty or point-like model.
 double FittedDxfViewHeight(const CModel& model);
 
-// ".dxf" appended unless the name contains ".dxf" or ".DXF" anywhere.
+// ".dxf" appended unless the file name holds ".dxf" in any letter case
+// (NameWithExtension).
 std::string DxfFileName(const std::string& chosen);
 
 } // namespace tv

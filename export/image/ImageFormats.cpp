@@ -2,6 +2,7 @@
 
 #include "export/image/GifEncoder.h"
 #include "fileio/AtomicFile.h"
+#include "fileio/SaveExtension.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,11 +29,6 @@ QString Patterns(const ImageFormatGroup& group)
     for (const char* ext : group.extensions)
         patterns << "*" + QString::fromLatin1(ext).toLower();
     return patterns.join(' ');
-}
-
-bool Contains(const QString& upperName, const char* ext)
-{
-    return upperName.indexOf(QString::fromLatin1(ext), 1) >= 0;
 }
 
 } // namespace
@@ -77,24 +73,20 @@ int ImageFilterIndex(const QString& filter)
 
 QString ImageFileNameWithExtension(const QString& path, int filterIndex)
 {
-    const QString upper = QFileInfo(path).fileName().toUpper();
-    if (filterIndex == 1) {
-        // Every group's extensions count; a name with none of them becomes a bitmap.
-        for (const ImageFormatGroup& group : ImageFormatGroups())
-            for (const char* ext : group.extensions)
-                if (Contains(upper, ext))
-                    return path;
-        return path + ".bmp";
-    }
+    // Every group's extensions count for "All Image Files", and a name with
+    // none of them becomes a bitmap.
+    std::vector<std::string> extensions;
+    std::string appended = ".bmp";
     for (const ImageFormatGroup& group : ImageFormatGroups()) {
-        if (group.filterIndex != filterIndex)
+        if (filterIndex != 1 && group.filterIndex != filterIndex)
             continue;
-        for (const char* ext : group.extensions)
-            if (Contains(upper, ext))
-                return path;
-        return path + QString::fromLatin1(group.appended);
+        extensions.insert(extensions.end(), group.extensions.begin(), group.extensions.end());
+        if (filterIndex != 1)
+            appended = group.appended;
     }
-    return path + ".bmp";
+    if (extensions.empty())
+        return path + ".bmp";
+    return QFile::decodeName(NameWithExtension(QFile::encodeName(path).toStdString(), extensions, appended).c_str());
 }
 
 QByteArray ImageFormatForFileName(const QString& path)

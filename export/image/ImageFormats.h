@@ -31,8 +31,9 @@ QStringList ImageSaveFilters();
 int ImageFilterIndex(const QString& filter);
 
 // The chosen name with an extension appended when it lacks a fitting one for
-// the filter index. An extension counts as present when its text occurs in the
-// upper-cased file name anywhere after the first character.
+// the filter index (NameWithExtension: an extension counts as present when it
+// occurs in the file name, in any letter case, anywhere after the first
+// character).
 QString ImageFileNameWithExtension(const QString& path, int filterIndex);
 
 // The writer format for a file name, from its last extension ("bmp", "jpeg",

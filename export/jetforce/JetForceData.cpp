@@ -24,6 +24,14 @@ std::string RightAligned(const std::string& text, std::size_t width)
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+std::string OneLineName(std::string name)
+{
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '_';
+    return name;
+}
+
 const char* Word(int index, std::initializer_list<const char*> words)
 {
     if (index < 0 || index >= static_cast<int>(words.size()))
@@ -54,7 +62,7 @@ const char* BleedWord(int bleed) { return Word(bleed, {"BS", "SS"}); }
 std::string JetForceDataLine(const JetForceParameters& p)
 {
     const std::string fields[] = {
-        RightAligned(p.nodeId, 9),
+        RightAligned(OneLineName(p.nodeId), 9),
         RightAligned(G(p.diameter), 10),
         RightAligned(G(p.wallThickness), 8),
         RightAligned(G(p.length), 10),
@@ -86,21 +94,14 @@ std::string JetForceDataFile(const JetForceParameters& p)
     return "1" + end + JetForceDataLine(p) + end;
 }
 
-std::string JetForceDataFileName(const std::string& folder, const std::function<bool(const std::string&)>& exists,
-                                 const std::function<unsigned()>& next)
+std::string JetForceDataFilePattern(const std::string& folder)
 {
     if (folder.empty() || folder.size() >= 4096)
         return {};
     std::string base = folder;
     if (base.back() != '/' && base.back() != '\\')
         base += '/';
-    // Bounded, so a folder where every name is taken cannot hold the export for ever.
-    for (int attempt = 0; attempt < 100000; ++attempt) {
-        const std::string name = base + "zelt_calc" + std::to_string(next()) + ".dat";
-        if (!exists(name))
-            return name;
-    }
-    return {};
+    return base + "zelt_calcXXXXXX.dat";
 }
 
 std::string JetForceModulePath(const std::string& programFolder, const std::string& stored)

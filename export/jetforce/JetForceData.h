@@ -1,10 +1,9 @@
 #pragma once
 // The data handed to the jet-force module: the rupture parameters of one node,
-// the rupture area rule, the two-line data file, the file's name in the
-// temporary folder and where the module is found.
+// the rupture area rule, the two-line data file, the pattern of the file's
+// name in the temporary folder and where the module is found.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,17 +55,19 @@ const char* BleedWord(int bleed);
 
 // The data line (without the line end): the fields right-aligned in their
 // widths, numbers in the shortest "%g" form with a dot whatever the locale.
+// A control character of the node ID (a CR or LF in a label read from the
+// file) is written as "_": the record stays one line, and the name stays one
+// field, which a blank would split since blanks separate the fields.
 std::string JetForceDataLine(const JetForceParameters& p);
 
 // The whole file: "1" and the data line, each line ending in CR CR LF (the
 // bytes the module has always been given).
 std::string JetForceDataFile(const JetForceParameters& p);
 
-// "zelt_calc<number>.dat" in the folder; `exists` is asked for each candidate
-// and `next` gives the numbers, until a name is free. Empty when the folder is
-// empty or 4096 characters or longer, or no free name turned up.
-std::string JetForceDataFileName(const std::string& folder, const std::function<bool(const std::string&)>& exists,
-                                 const std::function<unsigned()>& next);
+// The pattern of the data file's name in the folder, "zelt_calcXXXXXX.dat",
+// whose X's the temporary file puts a free name in. Empty when the folder is
+// empty or 4096 characters or longer.
+std::string JetForceDataFilePattern(const std::string& folder);
 
 // The module's full path: a path with a ":" or starting at the root is taken
 // as it is, any other is taken relative to the program's folder. Backslashes

@@ -4,19 +4,18 @@
 #include "app/settings/AppSettings.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
-#include "fileio/AtomicFile.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryFile>
 
-#include <random>
+#include <memory>
 
 namespace tv {
 
@@ -36,13 +35,40 @@ JetForceExport::JetForceExport(CTarvexView& v, const AppSettings& settings, QWid
     showMessage = [this](const QString& text) {
         QMessageBox::warning(window, Text({"Attention", "Внимание"}), text);
     };
-    startProgram = [](const QString& program, const QStringList& arguments) {
-        // No shell: the arguments go to the program as they are.
-        return QProcess::startDetached(program, arguments);
+    startProgram = [this](const QString& program, const QStringList& arguments, std::function<void()> ended) {
+        // No shell: the arguments go to the program as they are. The module
+        // shares the program's standard input and output, as a program started
+        // on its own would.
+        auto* process = new QProcess(this);
+        process->setProgram(program);
+        process->setArguments(arguments);
+        process->setInputChannelMode(QProcess::ForwardedInputChannel);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        connect(process, &QProcess::finished, this, [process, ended] {
+            ended();
+            process->deleteLater();
+        });
+        process->start();
+        if (!process->waitForStarted()) {
+            delete process;
+            return false;
+        }
+        return true;
     };
 }
 
-JetForceExport::~JetForceExport() { delete statistics.data(); }
+JetForceExport::~JetForceExport()
+{
+    delete statistics.data();
+    // A data file still here belongs to a module that has not ended: it stays
+    // for the module to read. A module still running is left to run: its
+    // process is let go rather than destroyed, which would kill it.
+    for (QTemporaryFile* data : findChildren<QTemporaryFile*>(QString(), Qt::FindDirectChildrenOnly))
+        data->setAutoRemove(false);
+    for (QProcess* process : findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly))
+        if (process->state() != QProcess::NotRunning)
+            process->setParent(nullptr);
+}
 
 SelectionStatisticDialog* JetForceExport::StatisticsDialog() const { return statistics.data(); }
 
@@ -115,38 +141,47 @@ QString JetForceExport::Send()
     JetForceSelection selection;
     if (!SelectionData(selection))
         return {};
-    std::mt19937 random(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
-    const std::string name = JetForceDataFileName(
-        temporaryFolder.toStdString(), [](const std::string& n) { return QFileInfo::exists(QString::fromStdString(n)); },
-        [&random] { return static_cast<unsigned>(random() % 1000000000u); });
-    if (name.empty())
-        return {};
-
     NodeParametersDlg dialog({selection.start, selection.end}, selection.length, selection.bends, window);
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
-    const QString dataFile = QString::fromStdString(name);
     const QString module = ModulePath();
     const QFileInfo info(module);
     if (!info.isFile()) {
         showMessage(Text({"The jet-force module was not found:", "Модуль Zelt не найден:"}) + "\n" + module);
         return {};
     }
-    std::string why;
-    if (!writeFileAtomically(name, JetForceDataFile(dialog.Parameters()), 0666, &why)) {
+    auto failedData = [this](const QString& why) {
         showMessage(Text({"The data file for the jet-force module could not be written:",
                           "Не удалось записать файл данных для модуля Zelt:"}) +
-                    "\n" + QString::fromStdString(why));
-        return {};
-    }
+                    "\n" + why);
+        return QString();
+    };
+    const std::string pattern = JetForceDataFilePattern(temporaryFolder.toStdString());
+    if (pattern.empty())
+        return failedData(temporaryFolder);
+    // The file is made with mode 0600 under a name that did not exist, so no
+    // other user can read it or have put a file of that name in its way.
+    auto data = std::make_unique<QTemporaryFile>(QString::fromStdString(pattern), this);
+    if (!data->open())
+        return failedData(data->errorString());
+    const std::string content = JetForceDataFile(dialog.Parameters());
+    if (data->write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
+        !data->flush())
+        return failedData(data->fileName() + "\n" + data->errorString());
+    data->close();
+    const QString dataFile = data->fileName();
+
     QStringList arguments;
-    for (const std::string& a : JetForceModuleArguments(name))
+    for (const std::string& a : JetForceModuleArguments(dataFile.toStdString()))
         arguments << QString::fromStdString(a);
-    if (!startProgram(module, arguments)) {
+    // The file lives as long as the module runs.
+    QPointer<QTemporaryFile> kept = data.get();
+    if (!startProgram(module, arguments, [kept] { delete kept.data(); })) {
         showMessage(Text({"The jet-force module could not be started:", "Не удалось запустить модуль Zelt:"}) + "\n" +
                     module);
         return {};
     }
+    data.release();
     return dataFile;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The jet-force export: the statistics window of the Select mode, and from its
 // button the Node Parameters dialog, the data file in the temporary folder and
-// the start of the module with that file.
+// the start of the module with that file, which is removed when the module ends.
 
 #include "export/jetforce/JetForceData.h"
 
@@ -41,7 +41,9 @@ public:
     // usable is picked.
     bool SelectionData(JetForceSelection& out) const;
     // "Send to Zelt...": the dialog, the data file, the module. Returns the data
-    // file's name when the module was started, else an empty string.
+    // file's name when the module was started, else an empty string. The data
+    // file is private to the user (mode 0600, a name no one else can have
+    // taken) and is removed when the module has ended.
     QString Send();
 
     // The module's full path from the settings (a relative one is beside the program).
@@ -55,7 +57,10 @@ public:
     // The modal steps; tests put their own in.
     std::function<int(NodeParametersDlg&)> runDialog;
     std::function<void(const QString& text)> showMessage;
-    std::function<bool(const QString& program, const QStringList& arguments)> startProgram;
+    // Starts the module; false when it could not be started. `ended` is called
+    // once the module has ended.
+    std::function<bool(const QString& program, const QStringList& arguments, std::function<void()> ended)>
+        startProgram;
 
 private:
     CTarvexView& view;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 namespace tv {
 
@@ -58,7 +59,7 @@ std::vector<TableColumn> nodeColumns(bool russian, std::initializer_list<const c
 {
     std::vector<TableColumn> columns{{pick(russian, "Nodes", "Узлы"), ColumnAlign::Left, 70}};
     for (const char* h : headers)
-        columns.push_back({h, ColumnAlign::Right, width});
+        columns.push_back({h, ColumnAlign::Right, width, true});
     return columns;
 }
 
@@ -152,11 +153,11 @@ TableContent BuildStressTable(const TableSource& source, std::int32_t form, int 
         {pick(russian, "Elements", "Элементы"), ColumnAlign::Left, russian ? 55 : 60},
         {pick(russian, "Node 1", "Узел 1"), ColumnAlign::Right, 65},
         {pick(russian, "Node 2", "Узел 2"), ColumnAlign::Right, 65},
-        {pick(russian, "S begin", "В начале"), ColumnAlign::Right, valueWidth},
-        {pick(russian, "S middle", "Посередине"), ColumnAlign::Right, valueWidth},
-        {pick(russian, "S end", "На конце"), ColumnAlign::Right, valueWidth},
-        {pick(russian, "S allow", "Допустимое"), ColumnAlign::Right, valueWidth},
-        {"FS", ColumnAlign::Centre, ratioWidths[p]},
+        {pick(russian, "S begin", "В начале"), ColumnAlign::Right, valueWidth, true},
+        {pick(russian, "S middle", "Посередине"), ColumnAlign::Right, valueWidth, true},
+        {pick(russian, "S end", "На конце"), ColumnAlign::Right, valueWidth, true},
+        {pick(russian, "S allow", "Допустимое"), ColumnAlign::Right, valueWidth, true},
+        {"FS", ColumnAlign::Centre, ratioWidths[p], true},
     };
     const CResultBaseModel& results = source.results;
     if (form < 0 || form >= results.StressTableCount())
@@ -355,6 +356,17 @@ ModelSelection SelectionForRow(const ResultElementAccess& elements, TableTab tab
     return selection;
 }
 
+std::string SpreadsheetCell(const TableContent& table, std::size_t column, const std::string& cell)
+{
+    if (column < table.columns.size() && table.columns[column].numbers)
+        return cell;
+    // Past the blanks: a spreadsheet may trim them on import.
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first == std::string::npos || std::string_view("=+-@\t\r").find(cell[first]) == std::string_view::npos)
+        return cell;
+    return "'" + cell;
+}
+
 std::string ClipboardText(const TableContent& table, const std::vector<int>& rows)
 {
     std::string text;
@@ -365,7 +377,10 @@ std::string ClipboardText(const TableContent& table, const std::vector<int>& row
         for (std::size_t c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 text += '\t';
-            text += cells[c];
+            std::string cell = SpreadsheetCell(table, c, cells[c]);
+            std::replace_if(cell.begin(), cell.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; },
+                            ' ');
+            text += cell;
         }
         text += "\r\n";
     }

@@ -42,6 +42,7 @@ struct TableColumn {
     std::string header;  // UTF-8
     ColumnAlign align = ColumnAlign::Right;
     int width = 0;       // pixels
+    bool numbers = false;  // the cells are numbers (or empty), never text
 };
 
 struct TableRow {
@@ -88,8 +89,17 @@ bool RowIsHot(const TableContent& table, TableTab tab, const TableRow& row);
 // row, the tee's name in column 1.
 ModelSelection SelectionForRow(const ResultElementAccess& elements, TableTab tab, const TableRow& row);
 
+// A cell as it goes to a spreadsheet. A text cell whose first character after
+// any blanks is =, +, -, @, a tab or a CR gets a leading apostrophe, so that
+// the spreadsheet takes it as text rather than evaluating it as a formula (a
+// node may be labelled "=1+2"). Cells of a number column are never changed: a
+// negative number stays a number.
+std::string SpreadsheetCell(const TableContent& table, std::size_t column, const std::string& cell);
+
 // The rows at `rows` (indices into table.rows, in the order given), cells joined
-// by tabs, each row ended by CR LF.
+// by tabs, each row ended by CR LF. Cells are made safe by SpreadsheetCell, and
+// a tab, CR or LF inside a cell becomes a blank, so that a cell never spills
+// into the next cell or row when pasted.
 std::string ClipboardText(const TableContent& table, const std::vector<int>& rows);
 
 // The next row from `from` to the end, then from 0 up to `from`, whose node

@@ -1,6 +1,7 @@
 // The animation export on the sample plant: clips of an eigen form and of the
 // time history read back by ffprobe and ImageMagick, the export region, the
-// refusals and what a cancel leaves behind.
+// name a clip is written under and the question before it replaces a file,
+// the refusals and what a cancel leaves behind.
 
 #include "tests/viewer/MainWindowTest.h"
 #include "app/CMainFrame.h"
@@ -8,6 +9,7 @@
 #include "app/ResultCommands.h"
 #include "export/animationui/AnimationExport.h"
 #include "export/animationui/ClipParamDlg.h"
+#include "export/savename/SaveName.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
@@ -53,6 +55,10 @@ protected:
         exporter->showMessage = [this](const QString& caption, const QString& text) {
             messages << caption + ": " + text;
         };
+        exporter->askReplace = [this](const QString& question) {
+            questions << question;
+            return replaceAnswers.isEmpty() || replaceAnswers.takeFirst();
+        };
         exporter->progress = [this](int done, int total) {
             progressCalls++;
             lastTotal = total;
@@ -74,6 +80,8 @@ protected:
     ResultCommands* commands = nullptr;
     tv::AnimationExport* exporter = nullptr;
     QStringList messages;
+    QStringList questions;
+    QList<bool> replaceAnswers;   // the answers to the replace question, in turn; yes when none is left
     QStringList shownFilters;
     int chooserCalls = 0;
     int progressCalls = 0;
@@ -204,6 +212,71 @@ TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
     EXPECT_EQ(lines[0], QString("%1 %2").arg(w - 140).arg(h - 80));
 }
 
+TEST_F(AnimationExportTest, TheClipGetsItsExtensionAndReplacesAFileOnlyWhenTheUserAgrees)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("avi-clips"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("old.gif"));
+    for (const char* name : {"old.avi", "avi-clips/run.avi"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old clip");
+    }
+    struct Case {
+        const char* name;
+        QStringList typed;          // what the file dialog gives, in turn
+        bool gif;
+        QList<bool> answers;        // to the replace question, in turn
+        QStringList asked;          // the files the question named
+        const char* written;        // empty: nothing written
+    };
+    const Case cases[] = {
+        {"a folder named like the extension", {"avi-clips/new"}, false, {}, {}, "avi-clips/new.avi"},
+        {"a folder named like the GIF extension", {"old.gif/run"}, true, {}, {}, "old.gif/run.gif"},
+        {"the extension is added, then the name exists", {"avi-clips/run"}, false, {true}, {"avi-clips/run.avi"},
+         "avi-clips/run.avi"},
+        {"declined, then another name", {"old", "fresh.AVI"}, false, {false}, {"old.avi"}, "fresh.AVI"},
+        {"declined, then the dialog cancelled", {"old.avi", ""}, false, {false}, {"old.avi"}, ""},
+    };
+    exporter->runClipDialog = [](ClipParamDlg& d) {
+        d.FramesPerSecondBox()->setValue(2);
+        d.SecondsBox()->setValue(1);
+        return int(QDialog::Accepted);
+    };
+    commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        questions.clear();
+        replaceAnswers = c.answers;
+        QStringList typed = c.typed;
+        exporter->chooseFile = [&](const QString&, const QStringList&, bool& isGif) {
+            isGif = c.gif;
+            const QString name = typed.isEmpty() ? QString() : typed.takeFirst();
+            return name.isEmpty() ? name : dir.filePath(name);
+        };
+        commands->ShowFormsDialog();
+        EXPECT_TRUE(typed.isEmpty()) << "the file dialog opens once more for each declined name";
+        QStringList expectedQuestions;
+        for (const QString& a : c.asked)
+            expectedQuestions << tv::ReplaceQuestionText(dir.filePath(a));
+        EXPECT_EQ(questions, expectedQuestions);
+        if (*c.written) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+            QFile written(dir.filePath(c.written));
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.read(4), c.gif ? QByteArray("GIF8") : QByteArray("RIFF"));
+        } else {
+            EXPECT_EQ(messages, QStringList({"Attention: Not create AVI-file !"}));
+        }
+    }
+    // A declined name keeps its old file.
+    QFile old(dir.filePath("old.avi"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old clip"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("old.avi.avi")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("avi-clips/new")));
+}
+
 TEST_F(AnimationExportTest, RefusalsAndCancelsSayWhyAndLeaveFilesAlone)
 {
     // Nothing shown and no source: the notice, no file dialog.
@@ -243,6 +316,7 @@ TEST_F(AnimationExportTest, RefusalsAndCancelsSayWhyAndLeaveFilesAlone)
     cancelAt = 3;
     commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
     commands->ShowFormsDialog();
+    EXPECT_EQ(questions, QStringList({tv::ReplaceQuestionText(dir.filePath("clip.avi"))}));
     EXPECT_EQ(progressCalls, 3);
     EXPECT_TRUE(messages.isEmpty()) << "a cancel is the user's own choice";
     EXPECT_EQ(Entries(), QStringList({"clip.avi", "sample.bin"}));

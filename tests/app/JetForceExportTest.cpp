@@ -1,6 +1,7 @@
 // The jet-force export: the Node Parameters dialog's rules, the statistics
 // window of the Select mode, and the module started without a shell on the
-// data file (a small script stands in for the module).
+// data file (a small script stands in for the module), a private file that
+// goes when the module ends.
 
 #include "tests/viewer/MainWindowTest.h"
 #include "app/CMainFrame.h"
@@ -15,6 +16,7 @@
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -104,16 +106,35 @@ protected:
         jet->storedModulePath = [this] { return modulePath; };
         jet->showMessage = [this](const QString& text) { messages << text; };
     }
-    // A module that writes each of its arguments on a line of args.txt.
+    // A module that writes each of its arguments on a line of args.txt, the
+    // mode of its data file (the second argument) to mode.txt and a copy of
+    // the file to data.txt, then runs until the file "release" appears (10 s
+    // at most).
     void InstallModule(const QString& name)
     {
         QFile script(dir.filePath("bin/" + name));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + dir.filePath("args.tmp") +
-                      "'\nmv '" + dir.filePath("args.tmp") + "' '" + dir.filePath("args.txt") + "'\n")
+        script.write(("#!/bin/sh\nout='" + dir.path() +
+                      "'\n"
+                      "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out/args.tmp\"\n"
+                      "stat -c %a \"$2\" > \"$out/mode.txt\"\n"
+                      "cp \"$2\" \"$out/data.txt\"\n"
+                      "mv \"$out/args.tmp\" \"$out/args.txt\"\n"
+                      "i=0\n"
+                      "while [ ! -e \"$out/release\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done\n")
                          .toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void Release()
+    {
+        QFile f(dir.filePath("release"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     // Picks the first elements of the model as one segment.
     void PickSegment()
@@ -192,14 +213,9 @@ TEST_F(JetForceExportTest, SendWritesTheDataFileAndStartsTheModuleWithItsArgumen
     EXPECT_TRUE(dataFile.endsWith(".dat"));
 
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath("args.txt")); }));
-    QFile args(dir.filePath("args.txt"));
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()), "-i\n" + dataFile + "\n-rf\n");
+    EXPECT_EQ(QString::fromUtf8(Read("args.txt")), "-i\n" + dataFile + "\n-rf\n");
 
-    QFile data(dataFile);
-    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-    const QByteArray bytes = data.readAll();
-    const QList<QByteArray> lines = bytes.split('\n');
+    const QList<QByteArray> lines = Read("data.txt").split('\n');
     ASSERT_EQ(lines.size(), 3);   // two lines and the empty rest
     EXPECT_EQ(lines[0], "1\r\r");
     tv::JetForceParameters expected;
@@ -216,18 +232,42 @@ TEST_F(JetForceExportTest, SendWritesTheDataFileAndStartsTheModuleWithItsArgumen
     EXPECT_EQ(lines[1].toStdString(), tv::JetForceDataLine(expected) + "\r\r");
     EXPECT_NE(lines[1].indexOf("'CR'"), -1);
 
+    // Only the user can read the file, and it stays while the module runs.
+    EXPECT_EQ(Read("mode.txt"), "600\n");
+    QApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_TRUE(QFile::exists(dataFile));
+    // The module ends: its data file goes.
+    Release();
+    EXPECT_TRUE(WaitFor([&] { return !QFile::exists(dataFile); }));
+
     // Two sends never share a data file.
     QFile::remove(dir.filePath("args.txt"));
     const QString second = jet->Send();
     EXPECT_NE(second, dataFile);
     EXPECT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath("args.txt")); }));
+    EXPECT_TRUE(WaitFor([&] { return !QFile::exists(second); }));
+    EXPECT_TRUE(QDir(dir.filePath("tmp")).isEmpty());
+}
+
+TEST_F(JetForceExportTest, AModuleThatCannotStartLeavesNoDataFile)
+{
+    PickSegment();
+    jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
+    // A file that is there but cannot be run.
+    QFile notAProgram(dir.filePath("bin/zelt module.sh"));
+    ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
+    notAProgram.close();
+    EXPECT_TRUE(jet->Send().isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The jet-force module could not be started:")) << messages[0].toStdString();
+    EXPECT_TRUE(QDir(dir.filePath("tmp")).isEmpty());
 }
 
 TEST_F(JetForceExportTest, AMissingModuleOrACancelledDialogStartsNothing)
 {
     PickSegment();
     bool started = false;
-    jet->startProgram = [&](const QString&, const QStringList&) { return started = true; };
+    jet->startProgram = [&](const QString&, const QStringList&, std::function<void()>) { return started = true; };
     jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
     EXPECT_TRUE(jet->Send().isEmpty());
     ASSERT_EQ(messages.size(), 1);
@@ -245,9 +285,10 @@ TEST_F(JetForceExportTest, AMissingModuleOrACancelledDialogStartsNothing)
 
     // A module the system refuses to start.
     jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
-    jet->startProgram = [](const QString&, const QStringList&) { return false; };
+    jet->startProgram = [](const QString&, const QStringList&, std::function<void()>) { return false; };
     tv::setRussianTexts(true);
     EXPECT_TRUE(jet->Send().isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("Не удалось запустить модуль Zelt:"))) << messages[0].toStdString();
+    EXPECT_TRUE(QDir(dir.filePath("tmp")).isEmpty()) << "the data file goes when the module does not start";
 }

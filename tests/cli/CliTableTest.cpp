@@ -1,12 +1,16 @@
 // The batch tool's results tables as CSV: read back by Python's csv module,
 // the records equal the rows the viewer's table builds for the same choice;
-// fields that need quoting survive; bad arguments exit with 2.
+// fields that need quoting survive; node labels that a spreadsheet would take
+// for formulas are written as text, negative numbers as they are; bad
+// arguments exit with 2.
 
 #include "app/cli/TableCsv.h"
 #include "model/CModel.h"
 #include "model/tables/ResultTableRows.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/TestFiles.h"
+#include "tools/writer/PlantBuilder.h"
+#include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +133,92 @@ TEST(TableCsv, FieldsThatNeedQuotingReadBackAsWritten)
     EXPECT_EQ(readCsv(out.str()), expected);
     // Records end with CR LF.
     EXPECT_EQ(out.str().substr(out.str().size() - 2), "\r\n");
+}
+
+// A plant whose node labels a spreadsheet would evaluate:
+//   "10" -pipe- "=1+2" -pipe- "@SUM(A1)" -pipe- "+1-1" -pipe- "-5" -pipe- "A-1"
+// Every node moves by (-1.25, 2.5, 0) mm; the stresses are plain.
+std::vector<std::uint8_t> formulaLabelPlant()
+{
+    tvw::Plant p;
+    p.systems = {"SYS"};
+    p.materials = {"STEEL"};
+    p.sections = {{"P", 200.0f, 10.0f, "STEEL", false}};
+    tvw::PlantBranch b;
+    b.startNode = "10";
+    for (const char* node : {"=1+2", "@SUM(A1)", "+1-1", "-5", "A-1"})
+        b.elements.push_back(tvw::plantPipe(node, {1, 0, 0}, 1000.0, "P"));
+    p.branches = {b};
+    const tvw::PlantBuilder builder(p);
+    namespace wr = tvw::results;
+    tvw::ResultsFileWriter w = builder.write();
+    w.section("RESL", wr::reslBody({{"Operating"}}));
+    wr::beginLoadCase(w, 1);
+    wr::DisplacementForms d;
+    d.itemCount = static_cast<std::int32_t>(builder.labels().size());
+    d.names = {"Weight"};
+    d.namePieces = {0};
+    for (std::int32_t n = 0; n < d.itemCount; ++n)
+        d.values.insert(d.values.end(), {-1.25f, 2.5f, 0.0f, 0.0f, 0.0f, 0.0f});
+    w.section("DSPL", wr::dsplBody(d));
+    wr::StressTableData sustained;
+    sustained.title = "Sustained";
+    sustained.pipes.assign(5, {50, 60, 55, 100});
+    w.section("STRS", wr::strsBody(sustained));
+    return w.bytes();
+}
+
+TEST(CliTableFormulas, LabelsThatLookLikeFormulasAreWrittenAsTextAndNumbersAsTheyAre)
+{
+    tvtest::TempFile plant(formulaLabelPlant());
+    const tvtest::CliRun displacements =
+        tvtest::runCli({"table", plant.path(), "--kind", "displacements", "--precision", "medium"});
+    ASSERT_EQ(displacements.status, 0) << displacements.err;
+    const Records expected = {
+        {"Nodes", "dX", "dY", "dZ", "Rx", "Ry", "Rz"},
+        {"'=1+2", "-1.2500", "2.5000", "0.0000", "0.0000", "0.0000", "0.0000"},
+        {"'@SUM(A1)", "-1.2500", "2.5000", "0.0000", "0.0000", "0.0000", "0.0000"},
+        {"'+1-1", "-1.2500", "2.5000", "0.0000", "0.0000", "0.0000", "0.0000"},
+        // A label is text even when it reads as a number.
+        {"'-5", "-1.2500", "2.5000", "0.0000", "0.0000", "0.0000", "0.0000"},
+        {"A-1", "-1.2500", "2.5000", "0.0000", "0.0000", "0.0000", "0.0000"},
+    };
+    EXPECT_EQ(readCsv(displacements.out), expected);
+
+    const tvtest::CliRun stresses = tvtest::runCli({"table", plant.path(), "--kind", "stresses"});
+    ASSERT_EQ(stresses.status, 0) << stresses.err;
+    const Records records = readCsv(stresses.out);
+    ASSERT_EQ(records.size(), 6u);
+    const std::pair<const char*, const char*> nodes[] = {
+        {"10", "'=1+2"}, {"'=1+2", "'@SUM(A1)"}, {"'@SUM(A1)", "'+1-1"}, {"'+1-1", "'-5"}, {"'-5", "A-1"}};
+    for (std::size_t r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(records[r + 1].size(), 8u);
+        EXPECT_EQ(records[r + 1][1], nodes[r].first);
+        EXPECT_EQ(records[r + 1][2], nodes[r].second);
+        EXPECT_EQ(records[r + 1][3], "50.0");
+    }
+}
+
+TEST(TableCsv, OnlyTextCellsThatStartLikeAFormulaGetAnApostrophe)
+{
+    tv::TableContent table;
+    table.columns = {{"Node"}, {"Value", tv::ColumnAlign::Right, 60, true}};
+    const std::pair<std::string, std::string> texts[] = {
+        {"=1+2", "'=1+2"}, {"+1-1", "'+1-1"}, {"-1", "'-1"}, {"@SUM(A1)", "'@SUM(A1)"},
+        {"\r=1+2", "'\r=1+2"}, {"  =1+2  ", "'=1+2"}, {"A=1", "A=1"}, {"1-2", "1-2"}, {"", ""},
+    };
+    for (const auto& [cell, written] : texts)
+        table.rows.push_back({1, {cell, "-1.25"}});
+    // A number column keeps every cell as it is, whatever it starts with.
+    table.rows.push_back({2, {"x", "=1+2"}});
+    std::ostringstream out;
+    tv::writeTableCsv(table, out);
+    Records expected = {{"Node", "Value"}};
+    for (const auto& [cell, written] : texts)
+        expected.push_back({written, "-1.25"});
+    expected.push_back({"x", "=1+2"});
+    EXPECT_EQ(readCsv(out.str()), expected);
 }
 
 TEST_F(CliTable, BadArgumentsExitWithTwoAndMissingDataWithOne)

@@ -67,9 +67,14 @@ TEST(ClipPlan, ExtensionsAreAddedOnlyWhenMissing)
     for (const auto& [in, out] : gif)
         EXPECT_EQ(tv::GifClipName(in), out) << in;
     const std::pair<const char*, const char*> avi[] = {
-        {"movie", "movie.avi"}, {"MOVIE.AVI", "MOVIE.AVI.avi"}, {"clip.avi", "clip.avi"}, {"savi", "savi"}};
+        {"movie", "movie.avi"}, {"MOVIE.AVI", "MOVIE.AVI"}, {"clip.avi", "clip.avi"}, {"savi", "savi.avi"},
+        // The letters in a folder's name are not the clip's extension.
+        {"/home/user/avi-clips/run", "/home/user/avi-clips/run.avi"},
+        {"/home/user/old.avi/run", "/home/user/old.avi/run.avi"}};
     for (const auto& [in, out] : avi)
         EXPECT_EQ(tv::AviClipName(in), out) << in;
+    EXPECT_EQ(tv::ClipFileName("/clips.gif/run", tv::ClipFormat::Gif), "/clips.gif/run.gif");
+    EXPECT_EQ(tv::ClipFileName("/clips.gif/run", tv::ClipFormat::Avi), "/clips.gif/run.avi");
 }
 
 TEST(ClipPlan, TheRegionCountsOnlyWhenActiveAndNotEmpty)

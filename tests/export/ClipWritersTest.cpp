@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <cstring>
 
 #include <dlfcn.h>
 #include <sys/resource.h>
@@ -433,7 +435,10 @@ TEST_F(ClipWritersTest, ACancelledOrFailingExportLeavesTheOldFileAndNoTemporaryF
             setrlimit(RLIMIT_FSIZE, &old);
             std::signal(SIGXFSZ, oldHandler);
             EXPECT_FALSE(ok);
-            EXPECT_FALSE(writer->Error().empty());
+            // The system's own reason, as a full disk would give "No space
+            // left on device", not a reason made up on the way.
+            EXPECT_NE(writer->Error().find(std::strerror(EFBIG)), std::string::npos) << writer->Error();
+            EXPECT_EQ(writer->Error().find(std::strerror(EIO)), std::string::npos) << writer->Error();
         }
         EXPECT_EQ(get(target), "old clip");
         EXPECT_EQ(entries(), 1u);

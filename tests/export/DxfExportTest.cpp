@@ -499,11 +499,11 @@ TEST_F(DxfExport, AnchorsShareOneBlockPerDirection)
                                                       "Comments:", "ExtraDataNodes:15", "Comments: D-1"}));
 }
 
-TEST(DxfFileName, AppendsTheExtensionOnlyWhenNeitherSpellingIsPresent)
+TEST(DxfFileName, AppendsTheExtensionOnlyWhenTheFileNameLacksIt)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"plant", "plant.dxf"},          {"plant.DXF", "plant.DXF"}, {"a.dxf.bak", "a.dxf.bak"},
-        {"plant.Dxf", "plant.Dxf.dxf"}, {"dir.dxf/plant", "dir.dxf/plant"}, {"", ".dxf"},
+        {"plant", "plant.dxf"},      {"plant.DXF", "plant.DXF"},         {"a.dxf.bak", "a.dxf.bak"},
+        {"plant.Dxf", "plant.Dxf"}, {"dir.dxf/plant", "dir.dxf/plant.dxf"}, {"", ".dxf"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(tv::DxfFileName(in), out) << in;

@@ -1,12 +1,15 @@
-// The jet-force module's input: rupture areas, the data line and file, the
-// file's name and where the module is found.
+// The jet-force module's input: rupture areas, the data line and file (one
+// record line whatever the node ID holds), the file's name pattern and where
+// the module is found.
 
 #include "export/jetforce/JetForceData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
-#include <set>
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -95,17 +98,40 @@ TEST(JetForceData, TheFileHasTwoLinesEndingInCrCrLfWhateverTheLocale)
     EXPECT_EQ(file.find(','), std::string::npos);
 }
 
-TEST(JetForceData, TheFileNameSkipsNamesInUse)
+TEST(JetForceData, ANodeIdWithControlCharactersStaysOneLineAndOneField)
 {
-    std::set<std::string> taken = {"/tmp/x/zelt_calc1.dat", "/tmp/x/zelt_calc2.dat"};
-    unsigned counter = 0;
-    const auto exists = [&taken](const std::string& n) { return taken.count(n) > 0; };
-    const auto next = [&counter] { return ++counter; };
-    EXPECT_EQ(tv::JetForceDataFileName("/tmp/x", exists, next), "/tmp/x/zelt_calc3.dat");
-    EXPECT_EQ(tv::JetForceDataFileName("", exists, next), "");
-    EXPECT_EQ(tv::JetForceDataFileName(std::string(4096, 'a'), exists, next), "");
-    // Every name taken: the search gives up instead of running for ever.
-    EXPECT_EQ(tv::JetForceDataFileName("/tmp/x", [](const std::string&) { return true; }, next), "");
+    P p;
+    p.diameter = 219;
+    const std::pair<const char*, const char*> ids[] = {
+        {"12\r\n34", "12__34"}, {"12\n", "12_"}, {"\r12", "_12"}, {"1\t2\x7f", "1_2_"}, {"\x1b[2J", "_[2J"},
+        {"Узел-1", "Узел-1"},
+    };
+    for (const auto& [id, written] : ids) {
+        SCOPED_TRACE(id);
+        p.nodeId = id;
+        const std::string file = tv::JetForceDataFile(p);
+        const std::string line = tv::JetForceDataLine(p);
+        // The file is "1" and the record, each ended by CR CR LF, and nothing else.
+        EXPECT_EQ(file, "1\r\r\n" + line + "\r\r\n");
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }), 0);
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        EXPECT_EQ(first, written);
+        // Sixteen fields, as for any plain node ID.
+        std::size_t count = 1;
+        for (std::string f; fields >> f;)
+            ++count;
+        EXPECT_EQ(count, 16u);
+    }
+}
+
+TEST(JetForceData, TheFileNamePatternIsInTheTemporaryFolder)
+{
+    EXPECT_EQ(tv::JetForceDataFilePattern("/tmp/x"), "/tmp/x/zelt_calcXXXXXX.dat");
+    EXPECT_EQ(tv::JetForceDataFilePattern("/tmp/x/"), "/tmp/x/zelt_calcXXXXXX.dat");
+    EXPECT_EQ(tv::JetForceDataFilePattern(""), "");
+    EXPECT_EQ(tv::JetForceDataFilePattern(std::string(4096, 'a')), "");
 }
 
 TEST(JetForceData, TheModuleIsFoundBesideTheProgramUnlessItsPathIsAbsolute)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,15 +125,38 @@ TEST_F(AtomicFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFile)
     bool wrote = true;
     for (int i = 0; i < 4 && wrote; ++i)
         wrote = file.write(block);
+    const std::string writeError = file.error();
+    const int writeErrorNumber = file.errorNumber();
+    // Whatever fails in between, commit() reports the failed write's reason.
+    EXPECT_NE(::access(path("missing").c_str(), F_OK), 0);
     const bool committed = file.commit();
 
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(writeErrorNumber, EFBIG);
+    EXPECT_EQ(writeError, target + ": " + std::strerror(EFBIG));
     EXPECT_FALSE(committed);
-    EXPECT_NE(file.error().find(target), std::string::npos) << file.error();
+    EXPECT_EQ(file.error(), target + ": " + std::strerror(EFBIG));
     EXPECT_EQ(get(target), "a valid old picture");
     EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, SeekAndSizeKeepThePosition)
+{
+    tv::AtomicFile file(path("clip.avi"));
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(std::string("header....body")));
+    EXPECT_EQ(file.seek(0, SEEK_SET), 0);
+    ASSERT_TRUE(file.write(std::string("HEADER")));
+    EXPECT_EQ(file.size(), 14);
+    ASSERT_TRUE(file.write(std::string("....")));
+    EXPECT_EQ(file.seek(0, SEEK_END), 14);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(get(path("clip.avi")), "HEADER....body");
+    EXPECT_EQ(file.seek(0, SEEK_SET), -1);
+    EXPECT_EQ(file.error(), "file not open");
 }
 
 TEST_F(AtomicFileTest, ADiscardedOrAbandonedWriteChangesNothing)

@@ -263,3 +263,39 @@ TEST_F(ResultTableRows, ClipboardTextAndSearch)
     }
     EXPECT_EQ(FindRow(TableContent{}, TabStress, "30", 0), -1);
 }
+
+TEST_F(ResultTableRows, CopiedLabelsThatStartLikeAFormulaArePastedAsText)
+{
+    auto& e = plant.elements.elements;
+    e[1].label = "=1+2";
+    e[2].label = e[4].label = "-30";
+    e[3].label = "a\t@b";
+    mitred.insert(2);
+    ASSERT_TRUE(loaded);
+    struct Case {
+        const char* name;
+        TableContent table;
+        int row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"stress", BuildStressTable(source(), 0, 0, {}, false), 0,
+         "Pipe\t10\t'=1+2\t100.0\t150.0\t200.0\t200.0\t1.000\r\n"},
+        // A label that reads as a negative number is still a label; a tab
+        // inside one would split the cell when pasted.
+        {"stress, second pair", BuildStressTable(source(), 0, 0, {}, false), 2,
+         "Miter\t'-30\ta @b\t190.0\t20.0\t10.0\t200.0\t0.950\r\n"},
+        {"displacements", BuildDisplacementTable(source(), 0, 0, false, false), 0,
+         "'      =1+2\t2.00      \t0.00      \t0.00      \t1.15      \t0.00      \t0.00      \r\n"},
+        {"accelerations", BuildAccelerationTable(source(), 0, 0, false, false), 4,
+         "'      =1+2\t0.00      \t2.00      \t0.00      \r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClipboardText(c.table, {c.row}), c.text) << c.name;
+
+    // Number columns keep their cells as they are, the sign included.
+    TableContent numbers;
+    numbers.columns = {{"Node"}, {"dX", ColumnAlign::Right, 65, true}};
+    numbers.rows = {{0, {"+1", "-1.25"}}, {1, {"\t=A1", "=A1"}}};
+    EXPECT_EQ(ClipboardText(numbers, {0, 1}), "'+1\t-1.25\r\n' =A1\t=A1\r\n");
+}
