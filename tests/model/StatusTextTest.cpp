@@ -18,6 +18,8 @@ TEST(StatusText, TellsTheModeAndWhatIsShown)
     const std::string category = model.Categories()[0]->Title();
     const std::string table = model.StressTables()[0].title;
 
+    // The ratios a view at this zoom gives the deformed shapes.
+    model.SetAutoRatios(0.05);
     model.SetDisplacementMode(0);
     const std::string ratio = tv::ResultScaleText(model);
     ASSERT_EQ(ratio.rfind("D.Scale: ", 0), 0u) << ratio;

@@ -120,6 +120,8 @@ TEST_F(SavedViewWindow, DimensionsAndViewComeBackWhenTheFileIsOpenedAgain)
     const tv::Dimension& back = *doc.Dimensions().Items()[0];
     EXPECT_EQ(back.prefix, "L");
     EXPECT_EQ(back.comment, "kept");
+    EXPECT_TRUE(doc.Display().dimensionsShown) << "dimensions are shown from the start";
+    EXPECT_TRUE(tvtest::ViewCommandRunner(*view).Checked(tv::cmd::ViewDimensions));
     EXPECT_EQ(back.b.x, 1000.0f);
     EXPECT_EQ(view->Camera().phi, 120);
     EXPECT_EQ(view->Camera().theta, 40);
