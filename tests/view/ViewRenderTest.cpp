@@ -321,6 +321,7 @@ TEST_F(ViewTest, DimensionAnchorsArePickedWhenNoNodeIsHit)
     EXPECT_EQ(view->PickObject(50, 100, &dimension), 0);   // the node at x = -1
     EXPECT_FALSE(dimension);
     // Anchors count only while dimensions are shown.
+    view->Display().dimensionsShown = false;
     EXPECT_EQ(view->PickObject(200, 50, &dimension), -1);
     view->Display().dimensionsShown = true;
     EXPECT_EQ(view->PickObject(200, 50, &dimension), 42);
