@@ -43,7 +43,7 @@ int ClipFramesWritten(int n) { return n > 0 ? 2 * n - 1 : 0; }
 
 bool ClipTooShort(int n, const ClipSettings& clip) { return clip.seconds > 0 && n / clip.seconds == 0; }
 
-int AviFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& clip)
+int ClipFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& clip)
 {
     if (Repeating(source, displayMode) || clip.seconds <= 0)
         return clip.framesPerSecond;

@@ -47,8 +47,8 @@ int ClipFramesWritten(int n);
 // becomes n and the dialog is shown again.
 bool ClipTooShort(int n, const ClipSettings& clip);
 
-// The AVI's frames per second: the clip's own, or for a time history n / seconds.
-int AviFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& clip);
+// The clip's frames per second (AVI and GIF): the clip's own, or for a time history n / seconds.
+int ClipFrameRate(ClipSource source, int displayMode, int n, const ClipSettings& clip);
 
 // ".gif" or ".avi" is appended unless the file name holds it in any letter
 // case (NameWithExtension, the rule of every save dialog).

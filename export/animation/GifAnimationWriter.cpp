@@ -262,8 +262,18 @@ std::vector<std::uint8_t> GifLzwBlocks(const std::vector<std::uint8_t>& indices)
     return writer.Finish();
 }
 
-bool GifAnimationWriter::Open(const std::string& path, int w, int h, int)
+int GifAnimationWriter::FrameDelay(int index, int framesPerSecond)
 {
+    const long long fps = std::max(framesPerSecond, 1);
+    const auto end = [fps](long long frame) { return (200 * frame + fps) / (2 * fps); };  // 100 frame / fps, rounded
+    const long long delay = end(index + 1LL) - end(index);
+    return static_cast<int>(std::clamp<long long>(delay, 1, 0xFFFF));
+}
+
+bool GifAnimationWriter::Open(const std::string& path, int w, int h, int fps)
+{
+    framesPerSecond = fps;
+    frameIndex = 0;
     Abort();
     error.clear();
     frames = 0;
@@ -348,7 +358,7 @@ bool GifAnimationWriter::AddFrame(const FrameView& frame)
     out.reserve(count / 2 + 1024);
     // Do not dispose, index 0 transparent.
     out.insert(out.end(), {0x21, 0xF9, 4, 0x05});
-    Put16(out, kFrameDelay);
+    Put16(out, FrameDelay(frameIndex++, framesPerSecond));
     out.insert(out.end(), {0, 0});
     out.push_back(0x2C);
     Put16(out, 0);

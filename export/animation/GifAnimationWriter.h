@@ -46,13 +46,17 @@ public:
     bool Finish() override;
     void Abort() override;
 
-    // Every frame is shown for this many hundredths of a second, whatever the
-    // clip's frames per second.
-    static constexpr int kFrameDelay = 2;
+    // How long frame `index` (from 0) of a clip of `framesPerSecond` is shown,
+    // in the hundredths of a second a GIF counts in: the rounding is carried
+    // over so that the clip lasts as long as it was made for, and every frame
+    // gets at least one hundredth (players take 0 as "as fast as you like").
+    static int FrameDelay(int index, int framesPerSecond);
 
 private:
     bool Write(const std::vector<std::uint8_t>& bytes);
 
+    int framesPerSecond = 50;
+    int frameIndex = 0;
     std::unique_ptr<AtomicFile> file;
     // Per pixel the colour it was last given (bytes 0-2) and its index (byte 3).
     std::vector<std::uint8_t> previous;

@@ -195,14 +195,12 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
 
     std::unique_ptr<AnimationWriter> writer;
     std::string path = request.path.toStdString();
-    int rate = request.clip.framesPerSecond;
+    const int rate = ClipFrameRate(request.source, mode, request.frameCount, request.clip);
     path = ClipFileName(path, request.format);
-    if (request.format == ClipFormat::Gif) {
+    if (request.format == ClipFormat::Gif)
         writer = std::make_unique<GifAnimationWriter>();
-    } else {
-        rate = AviFrameRate(request.source, mode, request.frameCount, request.clip);
+    else
         writer = std::make_unique<AviAnimationWriter>();
-    }
     result.path = QString::fromStdString(path);
     if (!writer->Open(path, area.width(), area.height(), std::max(rate, 1))) {
         result.error = QString::fromStdString(writer->Error());

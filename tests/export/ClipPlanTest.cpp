@@ -46,7 +46,7 @@ TEST(ClipPlan, FrameCountsFollowTheSource)
     EXPECT_EQ(n, 100);
     EXPECT_EQ(tv::ClipFramesWritten(n), 199);
     EXPECT_EQ(tv::ClipFrameCount(ClipSource::None, 1, clip, {}), 100);
-    EXPECT_EQ(tv::AviFrameRate(ClipSource::Forms, 2, n, clip), 20);
+    EXPECT_EQ(tv::ClipFrameRate(ClipSource::Forms, 2, n, clip), 20);
 
     // A time history: its steps; a time longer than the steps is cut to them.
     clip.seconds = 60;
@@ -55,7 +55,7 @@ TEST(ClipPlan, FrameCountsFollowTheSource)
     EXPECT_TRUE(tv::ClipTooShort(steps, clip));
     clip.seconds = 10;
     EXPECT_FALSE(tv::ClipTooShort(steps, clip));
-    EXPECT_EQ(tv::AviFrameRate(ClipSource::TimeHistory, 4, steps, clip), 5);
+    EXPECT_EQ(tv::ClipFrameRate(ClipSource::TimeHistory, 4, steps, clip), 5);
     EXPECT_EQ(tv::ClipFrameCount(ClipSource::TimeHistory, 4, clip, {5, 5, 1}), 0);
     EXPECT_EQ(tv::ClipFramesWritten(0), 0);
 }

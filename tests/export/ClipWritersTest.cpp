@@ -291,7 +291,7 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
     ASSERT_EQ(gif.frames.size(), static_cast<std::size_t>(count));
     for (std::size_t k = 0; k < gif.frames.size(); ++k) {
         SCOPED_TRACE("frame " + std::to_string(k));
-        EXPECT_EQ(gif.frames[k].delay, 2);
+        EXPECT_EQ(gif.frames[k].delay, 4) << "25 frames a second";
         EXPECT_EQ(gif.frames[k].transparent, 0);
         ASSERT_EQ(gif.frames[k].palette.size(), 256u);
         // What a viewer shows is the frame within the palette's quantisation.
@@ -317,10 +317,38 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
     std::string line;
     int frames = 0;
     while (std::getline(lines, line)) {
-        EXPECT_EQ(line, "2 120 90 120 90");
+        EXPECT_EQ(line, "4 120 90 120 90");
         ++frames;
     }
     EXPECT_EQ(frames, count);
+}
+
+// A clip plays as long as it was made for: the frames' delays, as ImageMagick
+// reads them, add up to the clip's time in hundredths of a second.
+TEST_F(ClipWritersTest, AGifClipPlaysAtItsFrameRate)
+{
+    struct Case {
+        int fps;
+        const char* delays;  // identify's %T of the six frames
+    } cases[] = {
+        {20, "5 5 5 5 5 5"},
+        {30, "3 4 3 3 4 3"},
+        {7, "14 15 14 14 14 15"},
+        {200, "1 1 1 1 1 1"},  // never 0, which players take as "at once"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fps);
+        const std::string file = path("rate.gif");
+        tv::GifAnimationWriter writer;
+        ASSERT_TRUE(writer.Open(file, 40, 30, c.fps)) << writer.Error();
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(writer.AddFrame(MovingBar(40, 30, i).View())) << writer.Error();
+        ASSERT_TRUE(writer.Finish()) << writer.Error();
+        std::string delays = Output(std::string(TARVEXV_IDENTIFY) + " -format '%T ' '" + file + "'");
+        while (!delays.empty() && delays.back() == ' ')
+            delays.pop_back();
+        EXPECT_EQ(delays, c.delays);
+    }
 }
 
 TEST_F(ClipWritersTest, AnUnchangedPixelIsTransparentOnlyWhereItsPaletteColourWasExact)
