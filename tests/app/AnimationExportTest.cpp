@@ -125,8 +125,15 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
     ASSERT_EQ(lines.size(), 11) << info.toStdString();
     const QString size = QString::number(frame->View()->Camera().width) + " " +
                          QString::number(frame->View()->Camera().height);
-    for (const QString& line : lines)
-        EXPECT_EQ(line, "2 " + size);
+    // 6 frames a second: each frame 16 or 17 hundredths, 11 frames in 1.83 s.
+    int hundredths = 0;
+    for (const QString& line : lines) {
+        const int delay = line.section(' ', 0, 0).toInt();
+        EXPECT_TRUE(delay == 16 || delay == 17) << line.toStdString();
+        EXPECT_EQ(line.section(' ', 1), size);
+        hundredths += delay;
+    }
+    EXPECT_EQ(hundredths, 183);
     // The form swings: the frames as a viewer shows them are not all alike.
     QString convert = TARVEXV_IDENTIFY;
     convert.replace(convert.lastIndexOf("identify"), 8, "convert");
