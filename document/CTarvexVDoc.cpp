@@ -259,12 +259,12 @@ bool CTarvexVDoc::SwitchLoadCase(int loadCase)
 {
     if (model.ElementCount() <= 0)
         return false;
-    if (loadCase != model.SelectedLoadCase()) {
-        emit operationCancelled();
-        model.LeaveResultDisplay();
-        display.resultDisplayMode = 0;
-    }
+    // The load case already chosen is read again too, and the model leaves its
+    // result display for it: the animation and the view's display mode leave
+    // with it, or the view would go on drawing a display the model has left.
+    emit operationCancelled();
     model.LeaveResultDisplay();
+    display.resultDisplayMode = 0;
     // The results come from the bytes the model was built from: a file rewritten
     // meanwhile (the analysis run again) must not lend its results to this model.
     loadedFile.seek(0, tv::BinFile::Origin::Begin);

@@ -302,6 +302,31 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
     EXPECT_EQ(std::string(set.ratioTexts[0].data()), before) << "and restores the ratio";
 }
 
+// Picking a load case, the one already chosen too (as Ctrl+Tab does with one
+// load case), leaves the result display whole: model, view and animation.
+TEST_F(DisplacementCommands, PickingALoadCaseAgainLeavesTheDisplayEverywhere)
+{
+    CModel& model = doc.Model();
+    const int chosen = model.SelectedLoadCase();
+    for (const int pick : {chosen, chosen == 1 ? 2 : 1}) {
+        SCOPED_TRACE(pick);
+        commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+        commands->ShowDialog(false);
+        ASSERT_EQ(doc.Display().resultDisplayMode, ResultDisplacement);
+        commands->runAnimationDialog = [](AnimationDlg&) { return int(QDialog::Accepted); };
+        commands->ToggleAnimation(true);
+        ASSERT_TRUE(commands->Animator().Running());
+
+        doc.SwitchLoadCase(pick);
+        EXPECT_EQ(model.ResultDisplayMode(), 0);
+        EXPECT_EQ(doc.Display().resultDisplayMode, 0);
+        EXPECT_FALSE(commands->Animator().Running());
+        EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
+        if (model.LoadCases().size() < 2)
+            break;
+    }
+}
+
 TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
 {
     const CModel& model = doc.Model();
