@@ -193,6 +193,8 @@ private:
     tv::BitmapFont labelFont;
     std::vector<unsigned> selectionBuffer;
     bool buttonHeld = false;
+    // The middle button drags the picture along in every mode.
+    bool middlePan = false;
     QPoint lastPos;
     QPoint bandStart;
     QPoint bandEnd;

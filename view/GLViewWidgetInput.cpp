@@ -189,12 +189,24 @@ void GLViewWidget::mousePressEvent(QMouseEvent* event)
     } else if (event->button() == Qt::RightButton) {
         lastPos = p;
         OnViewRButtonDown(p.x(), p.y());
+    } else if (event->button() == Qt::MiddleButton && !buttonHeld && CanMove()) {
+        lastPos = p;
+        middlePan = true;
+        SetDragCursor(false);
     }
 }
 
 void GLViewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = DevicePoint(event->position(), devicePixelRatioF());
+    if (middlePan) {
+        // Every pixel counts: the picture stays under the pointer.
+        MoveLeft(lastPos.x() - p.x(), false);
+        MoveUp(lastPos.y() - p.y(), false);
+        lastPos = p;
+        RepaintNow();
+        return;
+    }
     if (!buttonHeld) {
         if (mode > tv::ModeZoom)
             OnViewMouseMove(mode, p.x(), p.y());
@@ -262,6 +274,13 @@ void GLViewWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = DevicePoint(event->position(), devicePixelRatioF());
     if (event->button() == Qt::RightButton) {
         OnViewRButtonUp(p.x(), p.y());
+        return;
+    }
+    if (event->button() == Qt::MiddleButton) {
+        if (middlePan) {
+            middlePan = false;
+            UpdateModeCursor();
+        }
         return;
     }
     if (event->button() != Qt::LeftButton)

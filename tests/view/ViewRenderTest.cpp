@@ -210,6 +210,33 @@ TEST_F(ViewTest, FrameShowsTheBackgroundColourOnScreenAndOffScreen)
         << "the axes are missing from the off-screen picture";
 }
 
+// The middle button drags the picture along whatever the mode, pixel for pixel.
+TEST_F(ViewTest, MiddleButtonDragPansInEveryMode)
+{
+    ViewFromAbove();
+    for (const int mode : {tv::ModeRotate, tv::ModeZoom, tv::ModeSelect, tv::ModeText}) {
+        SCOPED_TRACE(mode);
+        view->SetMode(mode);
+        tv::Camera expected = view->Camera();
+        expected.MoveRight(30);
+        expected.MoveDown(10);
+        const auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent e(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier);
+            QApplication::sendEvent(view.get(), &e);
+        };
+        send(QEvent::MouseButtonPress, {100, 100}, Qt::MiddleButton, Qt::MiddleButton);
+        send(QEvent::MouseMove, {110, 104}, Qt::NoButton, Qt::MiddleButton);
+        send(QEvent::MouseMove, {130, 110}, Qt::NoButton, Qt::MiddleButton);
+        send(QEvent::MouseButtonRelease, {130, 110}, Qt::MiddleButton, Qt::NoButton);
+        EXPECT_FLOAT_EQ(view->Camera().panX, expected.panX);
+        EXPECT_FLOAT_EQ(view->Camera().panY, expected.panY);
+        // Moves after the release pan no more.
+        const float panX = view->Camera().panX;
+        send(QEvent::MouseMove, {160, 110}, Qt::NoButton, Qt::NoButton);
+        EXPECT_FLOAT_EQ(view->Camera().panX, panX);
+    }
+}
+
 TEST_F(ViewTest, AxesTripodSitsInTheLowerLeftCornerAndFollowsShiftArrows)
 {
     const QImage image = view->RenderImage(QSize(300, 200), false);
