@@ -6,6 +6,7 @@
 #include "app/DocumentCommands.h"
 #include "app/HelpGuide.h"
 #include "app/LoadProgressReporter.h"
+#include "app/QtTranslations.h"
 #include "app/ResultCommands.h"
 #include "app/SettingDialog.h"
 #include "widgets/ProgressPane.h"
@@ -188,6 +189,7 @@ void CMainFrame::Retranslate()
 void CMainFrame::SetLanguage(int language)
 {
     QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
+    tv::UseQtRussianTexts(language == 2);
     doc->SetLanguage(language);
     if (doc->Settings().Record().language != language) {
         doc->Settings().Record().language = language;

@@ -11,6 +11,7 @@
 struct DialogMemory {
     QPoint displacementPosition;       // the displacement and forms dialog; null until closed
     QPoint timeHistoryPosition;        // null until closed
+    QPoint symbolsPosition;            // null until closed
     tv::StressDialogMemory stress;
     QRect settingsGeometry;            // invalid until the dialog was confirmed
 };

@@ -32,6 +32,7 @@ void DocumentCommands::ShowSymbolsDialog()
         return;
     view.Freeze();
     SupportDlg dialog(doc, dialogParent);
+    dialog.RememberPositionIn(&memory.symbolsPosition);
     dialog.exec();
     view.Unfreeze();
 }

@@ -17,8 +17,8 @@ class ShowHideCommands;
 
 class DocumentCommands : public tv::DocumentPort {
 public:
-    // The stresses dialog keeps its place and last choice in `memory`, which
-    // must outlive the commands.
+    // The stresses dialog keeps its place and last choice in `memory`, the
+    // symbols dialog its place; `memory` must outlive the commands.
     DocumentCommands(CTarvexVDoc& doc, CTarvexView& view, tv::ModelScene& scene, ResultCommands& results,
                      tv::ShowHideCommands& showHide, QWidget* dialogParent, DialogMemory& memory);
 

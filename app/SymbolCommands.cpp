@@ -17,20 +17,30 @@ SupportDlg::SupportDlg(CTarvexVDoc& d, QWidget* parent) : QDialog(parent), doc(d
     const CViewComponentsManager& components = doc.ViewComponents();
     int row = 0;
     for (const SymbolSwitch& s : SymbolSwitches()) {
-        auto* box = new QCheckBox(QString::fromLatin1(s.dialogText), this);
+        auto* box = new QCheckBox(QString::fromUtf8(s.dialogText.get()), this);
         box->setEnabled(components.Present(s.bit));
         box->setChecked(components.Shown(s.bit));
         grid->addWidget(box, row % 9, row / 9);
         kinds.emplace_back(s.bit, box);
         ++row;
     }
-    nodeLabels = new QCheckBox("N - Node Labels", this);
-    nodePoints = new QCheckBox("P - Node Points", this);
+    nodeLabels = new QCheckBox(tv::BiText{"N - Node Labels", "N - Имена узлов"}.get(), this);
+    nodePoints = new QCheckBox(tv::BiText{"P - Node Points", "P - Точки узлов"}.get(), this);
     nodeLabels->setChecked(doc.Display().labelsValue == tv::DisplayShown);
     nodePoints->setChecked(doc.Display().pointsValue == tv::DisplayShown);
     grid->addWidget(nodeLabels, row % 9, row / 9);
     ++row;
     grid->addWidget(nodePoints, row % 9, row / 9);
+    symbolLabels = new QCheckBox(tv::BiText{"Labels of symbols", "Надписи символов"}.get(), this);
+    symbolNodes = new QCheckBox(tv::BiText{"Nodes of symbols", "Узлы символов"}.get(), this);
+    symbolLabels->setObjectName("1030");
+    symbolNodes->setObjectName("1031");
+    symbolLabels->setChecked(doc.Display().supportLabels);
+    symbolNodes->setChecked(doc.Display().supportMarkerTexts);
+    ++row;
+    grid->addWidget(symbolLabels, row % 9, row / 9);
+    ++row;
+    grid->addWidget(symbolNodes, row % 9, row / 9);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* showAll = buttons->addButton(tv::BiText{"Show All", "Показать все"}.get(), QDialogButtonBox::ActionRole);
@@ -65,6 +75,8 @@ void SupportDlg::SetAll(bool on)
         box->setChecked(on && box->isEnabled());
     nodeLabels->setChecked(on);
     nodePoints->setChecked(on);
+    symbolLabels->setChecked(on);
+    symbolNodes->setChecked(on);
 }
 
 void SupportDlg::Apply()
@@ -76,7 +88,25 @@ void SupportDlg::Apply()
     doc.ViewComponents().SetShown(shown);
     doc.Display().labelsValue = nodeLabels->isChecked() ? tv::DisplayShown : tv::DisplayHidden;
     doc.Display().pointsValue = nodePoints->isChecked() ? tv::DisplayShown : tv::DisplayHidden;
+    doc.Display().supportLabels = symbolLabels->isChecked();
+    doc.Display().supportMarkerTexts = symbolNodes->isChecked();
     doc.ApplySymbolSwitches();
     emit doc.displayChanged();
     emit applied();
+}
+
+void SupportDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (remembered && !remembered->isNull())
+        move(*remembered);
+    else if (parentWidget())
+        move(parentWidget()->window()->pos() + QPoint(30, 68));
+}
+
+void SupportDlg::done(int result)
+{
+    if (remembered)
+        *remembered = pos();
+    QDialog::done(result);
 }

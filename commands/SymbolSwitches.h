@@ -12,6 +12,6 @@ struct SymbolSwitch {
     std::uint16_t bit;
     char key;   // 0: no key
     tv::BiText menuText;
-    const char* dialogText;
+    tv::BiText dialogText;   // the symbols dialog's box, its key letter first
 };
 const std::vector<SymbolSwitch>& SymbolSwitches();

@@ -75,7 +75,7 @@ ResultViewer::ResultViewer(CTarvexVDoc* d, CTarvexView* v, QWidget* owner) : QDi
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle("Results viewer");
+    setWindowTitle(text({"Results viewer", "Просмотр результатов"}));
     BuildControls();
     const int stored = doc ? doc->Settings().Record().resultFormPrecision : TarvexVSetting().resultFormPrecision;
     precisionLevel = std::clamp<int>(stored, 0, kPrecisionLevels - 1);
@@ -152,8 +152,12 @@ void ResultViewer::BuildControls()
     }
     precisionLabel = new QLabel(text({"Precision:", "Точность:"}), left);
     precisionBox = new QComboBox(left);
+    const BiText precisionNames[kPrecisionLevels] = {{"    Minimum", "    Минимальная"},
+                                                     {"    Medium", "    Средняя"},
+                                                     {"    Large", "    Высокая"},
+                                                     {"    Maximum", "    Максимальная"}};
     for (int level = 0; level < kPrecisionLevels; ++level)
-        precisionBox->addItem(QString::fromLatin1(TableFormatsFor(level).comboText));
+        precisionBox->addItem(text(precisionNames[level]));
     connect(precisionBox, qOverload<int>(&QComboBox::activated), this, &ResultViewer::SetPrecision);
     leftLayout->addWidget(precisionLabel);
     leftLayout->addWidget(precisionBox);

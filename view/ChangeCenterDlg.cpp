@@ -1,5 +1,7 @@
 #include "view/ChangeCenterDlg.h"
 
+#include "text/TextLanguage.h"
+
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
@@ -13,25 +15,27 @@ ChangeCenterDlg::ChangeCenterDlg(const std::array<double, 3>& centre, const std:
                                  QWidget* parent)
     : QDialog(parent), userCentre(centre), nodes(n)
 {
-    setWindowTitle("Set new Center...");
+    setWindowTitle(tv::BiText{"Set new Center...", "Задать новый центр..."}.get());
     combo = new QComboBox(this);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItem("Users");
+    combo->addItem(tv::BiText{"Users", "Пользовательский"}.get());
     for (const Node& node : nodes)
         combo->addItem(node.label);
     auto* form = new QFormLayout;
-    form->addRow("Point the Center: ", combo);
-    const char* names[3] = {"Coordinate X center: ", "Coordinate Y center: ", "Coordinate Z center: "};
+    form->addRow(tv::BiText{"Point the Center: ", "Центр в узле: "}.get(), combo);
+    const tv::BiText names[3] = {{"Coordinate X center: ", "Координата X центра: "},
+                                 {"Coordinate Y center: ", "Координата Y центра: "},
+                                 {"Coordinate Z center: ", "Координата Z центра: "}};
     for (int k = 0; k < 3; ++k) {
         fields[k] = new QLineEdit(this);
         auto* validator = new QDoubleValidator(fields[k]);
         validator->setLocale(QLocale::c());
         fields[k]->setValidator(validator);
-        form->addRow(names[k], fields[k]);
+        form->addRow(names[k].get(), fields[k]);
     }
-    applyButton = new QPushButton("Apply", this);
-    cancelButton = new QPushButton("Cancel", this);
+    applyButton = new QPushButton(tv::BiText{"Apply", "Применить"}.get(), this);
+    cancelButton = new QPushButton(tv::BiText{"Cancel", "Отмена"}.get(), this);
     // Only a press on a button closes the dialog.
     applyButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);

@@ -1,4 +1,5 @@
 // Viewer tests run inside one QApplication.
+#include "app/QtTranslations.h"
 #include "app/settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "text/TextLanguage.h"
@@ -15,11 +16,13 @@
 namespace {
 
 // A main window copies the stored language into the program-wide language
-// flag; every test starts from English again, whatever ran before it.
+// flag and Qt's own texts; every test starts from English again, whatever ran
+// before it.
 class ProgramWideDefaults : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         tv::setRussianTexts(false);
+        tv::UseQtRussianTexts(false);
         // A key press a test sends leaves its modifiers as the application's
         // keyboard state (a Shift left held stops picking). A press of a plain
         // key without modifiers sets it back.

@@ -1,6 +1,7 @@
 #include "view/dialogs/FindDlg.h"
 
 #include "model/info/FindNode.h"
+#include "text/TextLanguage.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,17 +11,19 @@
 
 FindDlg::FindDlg(Actions a, int lang, QWidget* parent) : QDialog(parent), actions(std::move(a)), language(lang)
 {
-    setWindowTitle("Find Node");
+    const auto pick = [english = language == 1](const tv::BiText& t) { return QString::fromUtf8(english ? t.en : t.ru); };
+    setWindowTitle(pick({"Find Node", "Поиск узла"}));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Node Label: ", this), 0, 0);
+    labelCaption = new QLabel(pick({"Node Label: ", "Имя узла: "}), this);
+    grid->addWidget(labelCaption, 0, 0);
     labelEdit = new QLineEdit(this);
     labelEdit->setMaxLength(tv::kFindLabelLength);
     grid->addWidget(labelEdit, 0, 1, 1, 2);
-    findButton = new QPushButton("Find", this);
-    cancelButton = new QPushButton("Cancel", this);
-    infoButton = new QPushButton("Information...", this);
-    zoomButton = new QPushButton("Find and Zoom", this);
-    clearButton = new QPushButton("Clear all", this);
+    findButton = new QPushButton(pick({"Find", "Найти"}), this);
+    cancelButton = new QPushButton(pick({"Cancel", "Отмена"}), this);
+    infoButton = new QPushButton(pick({"Information...", "Информация..."}), this);
+    zoomButton = new QPushButton(pick({"Find and Zoom", "Найти и приблизить"}), this);
+    clearButton = new QPushButton(pick({"Clear all", "Очистить все"}), this);
     findButton->setDefault(true);
     grid->addWidget(findButton, 1, 0);
     grid->addWidget(zoomButton, 1, 1);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,10 +25,12 @@ public:
         std::function<void()> clearAll;
     };
 
-    // language 1 is English, any other value Russian (the not-found message).
+    // language 1 is English, any other value Russian (the texts and the
+    // not-found message).
     FindDlg(Actions actions, int language, QWidget* parent = nullptr);
 
     QLineEdit* LabelEdit() const { return labelEdit; }
+    QLabel* LabelCaption() const { return labelCaption; }
     QPushButton* FindButton() const { return findButton; }
     QPushButton* ZoomButton() const { return zoomButton; }
     QPushButton* InformationButton() const { return infoButton; }
@@ -53,6 +56,7 @@ private:
 
     Actions actions;
     int language;
+    QLabel* labelCaption;
     QLineEdit* labelEdit;
     QPushButton* findButton;
     QPushButton* cancelButton;

@@ -5,6 +5,7 @@
 #include "app/settings/AppSettings.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
+#include "text/TextLanguage.h"
 
 #include <QFontDialog>
 #include <QFontInfo>
@@ -36,7 +37,9 @@ InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, s
                          QWidget* parent, tv::AppSettings* s)
     : QDialog(parent), kind(k), settings(s)
 {
-    setWindowTitle("Information Window");
+    // The window speaks the language its text is made in.
+    const auto pick = [english = language == 1](const tv::BiText& t) { return QString::fromUtf8(english ? t.en : t.ru); };
+    setWindowTitle(pick({"Information Window", "Информационное окно"}));
     setSizeGripEnabled(true);
     edit = new QPlainTextEdit(this);
     edit->setObjectName("1010");
@@ -46,9 +49,9 @@ InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, s
     colours.setColor(QPalette::Base, QColor(255, 255, 224));
     colours.setColor(QPalette::Text, QColor(0, 0, 10));
     edit->setPalette(colours);
-    fontButton = new QPushButton("Font...", this);
-    closeButton = new QPushButton("Close", this);
-    goButton = new QPushButton("Go in table >>", this);
+    fontButton = new QPushButton(pick({"Font...", "Шрифт..."}), this);
+    closeButton = new QPushButton(pick({"Close", "Закрыть"}), this);
+    goButton = new QPushButton(pick({"Go in table >>", "Перейти в таблицу >>"}), this);
     goButton->setVisible(kind == tv::InfoElement);
     goButton->setEnabled(kind == tv::InfoElement);
     closeButton->setDefault(true);
