@@ -138,8 +138,9 @@ TEST_F(SymbolCommands, TheSymbolsDialogShowsAndHidesTheSymbolsNamesAndNodes)
         EXPECT_EQ(doc.Display().supportMarkerTexts, k.nodes);
         const int ink = Ink();
         const int red = Red();
-        if (k.labels)
+        if (k.labels) {
             EXPECT_GT(red, plainRed) << "the support names are drawn";
+        }
         if (k.labels || k.nodes) {
             EXPECT_GT(ink, plainInk) << k.labels << k.nodes;
         } else {
