@@ -70,6 +70,9 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     setAcceptDrops(true);
     resize(1100, 750);
     openUrl = [](const QString& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };
+    chooseFileToOpen = [this](const QString& title, const QString& folder, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, title, folder, filter);
+    };
     recentFiles.Load();
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
         recentFiles.Add(QDir::toNativeSeparators(doc->FilePath()));
@@ -363,7 +366,13 @@ void CMainFrame::ShowAbout()
 
 void CMainFrame::OpenFile()
 {
-    QString path = QFileDialog::getOpenFileName(this, T({"Open", "Открыть"}), QString(), "TarvexV Files (*.bin)");
+    // The dialog starts where the file shown lies, else where the last one opened did.
+    QString folder;
+    if (!doc->FilePath().isEmpty())
+        folder = QFileInfo(doc->FilePath()).absolutePath();
+    else if (!recentFiles.Files().isEmpty())
+        folder = QFileInfo(QDir::fromNativeSeparators(recentFiles.Files().front())).absolutePath();
+    const QString path = chooseFileToOpen(T({"Open", "Открыть"}), folder, "TarvexV Files (*.bin)");
     if (!path.isEmpty())
         doc->OpenDocument(path);
 }

@@ -80,6 +80,9 @@ public:
     QString HelpPage() const;
     // How F1 opens a page; tests put their own in. False: it could not be opened.
     std::function<bool(const QString&)> openUrl;
+    // The file dialog of "Open": (title, starting folder, filter) to the chosen
+    // file, empty when cancelled; tests put their own in.
+    std::function<QString(const QString&, const QString&, const QString&)> chooseFileToOpen;
 
     // --- ShellPort ----------------------------------------------------------
     void OpenFile() override;

@@ -547,3 +547,26 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
     EXPECT_TRUE(libraries.contains("GLE")) << libraries.toStdString();
     EXPECT_TRUE(libraries.contains("giflib")) << libraries.toStdString();
 }
+
+// "Open" starts in the folder of the file shown, and opens what is chosen.
+TEST_F(MainFrameCommands, OpenStartsInTheFolderOfTheFileShown)
+{
+    CTarvexVDoc doc;
+    auto frame = LoadedFrame(doc);
+    QDir(dir.path()).mkpath("other");
+    const QString other = dir.filePath("other/second.bin");
+    tvtest::WriteBytes(other, tvw::samplePlantBytes());
+    QStringList folders;
+    frame->chooseFileToOpen = [&](const QString&, const QString& folder, const QString& filter) {
+        folders << folder;
+        EXPECT_EQ(filter, "TarvexV Files (*.bin)");
+        return folders.size() == 1 ? other : QString();
+    };
+    frame->CommandAction(cmd::Open)->trigger();
+    EXPECT_EQ(doc.FilePath(), other);
+    frame->CommandAction(cmd::Open)->trigger();
+    EXPECT_EQ(doc.FilePath(), other) << "cancelled";
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(QDir(folders[0]), QDir(dir.path()));
+    EXPECT_EQ(QDir(folders[1]), QDir(dir.filePath("other")));
+}
