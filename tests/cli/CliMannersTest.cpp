@@ -228,7 +228,8 @@ TEST_F(CliManners, TheProgramWritesToStandardOutputAndSaysWhenItCannot)
     {
         const auto [status, err] = shell(in + cli + " dxf " + file + " - >" + quoted(path("out.dxf")), path("err"));
         EXPECT_EQ(status, 0) << err;
-        EXPECT_EQ(readText(path("out.dxf")).substr(0, 16), "  0\r\nSECTION\r\n  2");
+        const std::string start = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n";
+        EXPECT_EQ(readText(path("out.dxf")).substr(0, start.size()), start);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "-"));
     }
     const struct {
