@@ -2,6 +2,8 @@
 
 #include "text/TextLanguage.h"
 
+#include "TarvexVVersion.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QLabel>
@@ -41,7 +43,7 @@ QPixmap AboutPicture()
 
 QString AboutDlg::VersionText()
 {
-    return QString::fromUtf8(tv::BiText{"version 5.0.26.0426", "версия 5.0.26.0426"}.get());
+    return QString::fromUtf8(tv::BiText{"version %1", "версия %1"}.get()).arg(tv::kVersion);
 }
 
 QString AboutDlg::LibrariesText()

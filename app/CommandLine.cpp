@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "TarvexVVersion.h"
+
 #include <filesystem>
+#include <ostream>
 
 void CommandLineOptions::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/)
 {
@@ -99,4 +102,34 @@ StartupRequest ParseStartup(const std::string& program, const std::vector<std::s
     if (info.shellCommand == CommandLineOptions::FileOpen && info.fileName != value)
         req.fileToOpen = info.fileName;
     return req;
+}
+
+const char kViewerHelp[] =
+    "usage: tarvexv [FILE] [-l|--language CULTURE]\n"
+    "\n"
+    "Shows FILE, the binary results file of a pipe-stress analysis, in a window;\n"
+    "without FILE the window opens empty.\n"
+    "\n"
+    "  -l, --language CULTURE  the language of the program: en-US (English) or ru-RU\n"
+    "                          (Russian); without it the one chosen last time\n"
+    "  -h, --help              this text\n"
+    "      --version           the version\n"
+    "\n"
+    "tarvexv-cli reads the same files without a window (tarvexv-cli --help).\n";
+
+std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out)
+{
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string& p = params[i];
+        if (p == "-l" || p == "--language") {
+            ++i;
+        } else if (p == "--help" || p == "-h") {
+            out << kViewerHelp;
+            return 0;
+        } else if (p == "--version") {
+            out << "tarvexv " << tv::kVersion << "\n";
+            return 0;
+        }
+    }
+    return std::nullopt;
 }

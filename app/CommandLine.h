@@ -2,6 +2,8 @@
 // The viewer's command line: the results file to open and the language option
 // (" -l " or " --language " followed by a culture name such as en-US or ru-RU).
 
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,3 +55,11 @@ struct StartupRequest {
 };
 StartupRequest ParseStartup(const std::string& program, const std::vector<std::string>& params,
                             int storedLanguage);
+
+// What `tarvexv --help` prints.
+extern const char kViewerHelp[];
+
+// Answers --help (-h) and --version on `out` before anything else starts, so
+// that they need no display: the exit status, or nothing when neither is
+// among the parameters (the value of the language option does not count).
+std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out);

@@ -1,9 +1,15 @@
 #include "app/CTarvexVApp.h"
+#include "app/CommandLine.h"
 #include "process/FileSizeSignal.h"
 #include "process/HugePageHeap.h"
 
+#include <iostream>
+
 int main(int argc, char** argv)
 {
+    // Before the application object, which would need a display.
+    if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout))
+        return *status;
     tv::IgnoreFileSizeSignal();
     tv::UseHugePageHeap(argv);
     CTarvexVApp app(argc, argv);

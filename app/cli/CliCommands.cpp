@@ -14,9 +14,12 @@
 #include "model/tables/ResultTableRows.h"
 #include "text/TextLanguage.h"
 
+#include "TarvexVVersion.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <ostream>
 
 namespace tv {
@@ -24,10 +27,55 @@ namespace {
 
 const char kUsage[] =
     "usage: tarvexv-cli info FILE\n"
-    "       tarvexv-cli dump FILE [--load-case N]\n"
-    "       tarvexv-cli dxf FILE OUT.dxf\n"
-    "       tarvexv-cli table FILE --kind stresses|displacements|accelerations [--load-case N]\n"
+    "       tarvexv-cli dump FILE [-] [--load-case N]\n"
+    "       tarvexv-cli dxf FILE OUT.dxf|-\n"
+    "       tarvexv-cli table FILE [-] --kind stresses|displacements|accelerations [--load-case N]\n"
     "                   [--form NAME] [--precision minimum|medium|large|maximum] [--language en|ru]\n";
+
+const char kUsageEnd[] =
+    "       tarvexv-cli COMMAND --help | --help | --version\n"
+    "Options go before or after the files, as --key value or --key=value.\n";
+
+const char kExitStatus[] =
+    "\n"
+    "Exit status: 0 done; 1 the results file could not be loaded or the output not\n"
+    "written; 2 bad usage.\n";
+
+const char kInfoHelp[] =
+    "usage: tarvexv-cli info FILE\n"
+    "\n"
+    "Prints a summary of the results file: elements and supports by kind, tees,\n"
+    "categories with their item counts, load cases, and the result sets of the\n"
+    "first load case.\n";
+
+const char kDumpHelp[] =
+    "usage: tarvexv-cli dump FILE [-] [--load-case N]\n"
+    "\n"
+    "Writes the whole loaded model and the results of one load case as one JSON\n"
+    "document to standard output (\"-\" may name it). A file that does not load\n"
+    "still gives a document, with \"ok\": false and the reason.\n"
+    "\n"
+    "  --load-case N        the load case, from 1 (default 1)\n";
+
+const char kDxfHelp[] =
+    "usage: tarvexv-cli dxf FILE OUT.dxf|-\n"
+    "\n"
+    "Writes the DXF R12 drawing of the whole model with the default settings, as\n"
+    "the viewer's DXF command does. OUT.dxf is replaced whole, and only once the\n"
+    "drawing is complete; no extension is added. \"-\" writes the drawing to\n"
+    "standard output.\n";
+
+const char kTableHelp[] =
+    "usage: tarvexv-cli table FILE [-] --kind KIND [options]\n"
+    "\n"
+    "Writes one results table of one load case as CSV to standard output (\"-\"\n"
+    "may name it), as the viewer's results table shows it unfiltered.\n"
+    "\n"
+    "  --kind KIND          stresses, displacements or accelerations (needed)\n"
+    "  --load-case N        the load case, from 1 (default 1)\n"
+    "  --form NAME          the stress case or form by its name (default the first)\n"
+    "  --precision P        minimum (default), medium, large or maximum\n"
+    "  --language en|ru     the language of the headers (default en)\n";
 
 // Collects the load's messages instead of showing them; the caller prints them.
 class SilentSink : public MessageSink {
@@ -72,8 +120,46 @@ bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::i
 
 int usage(std::ostream& err)
 {
-    err << kUsage << kRenderUsage;
+    err << kUsage << kRenderUsage << kUsageEnd;
     return 2;
+}
+
+// A usage error of one command: the reason, then the usage.
+int badUsage(const char* command, const std::string& why, std::ostream& err)
+{
+    err << "tarvexv-cli: " << command << ": " << why << "\n";
+    return usage(err);
+}
+
+// Splits a command's arguments (args[0] is the command) into `parsed`; false,
+// with the usage on `err`, when the options or the number of files are wrong.
+bool parseCommand(const std::vector<std::string>& args, const std::set<std::string>& known, std::size_t minFiles,
+                  std::size_t maxFiles, CliArguments& parsed, std::ostream& err)
+{
+    std::string why;
+    if (!ParseCliArguments(args, 1, known, parsed, why)) {
+        badUsage(args[0].c_str(), why, err);
+        return false;
+    }
+    if (parsed.files.size() < minFiles) {
+        badUsage(args[0].c_str(), minFiles == 1 ? "a results file is needed" : "a results file and an output are needed",
+                 err);
+        return false;
+    }
+    if (parsed.files.size() > maxFiles) {
+        badUsage(args[0].c_str(), "unexpected argument " + parsed.files[maxFiles], err);
+        return false;
+    }
+    return true;
+}
+
+// The optional output of a command that writes to standard output only.
+bool standardOutputOnly(const CliArguments& parsed, const char* command, std::ostream& err)
+{
+    if (parsed.files.size() < 2 || parsed.files[1] == "-")
+        return true;
+    badUsage(command, "writes to standard output only (\"-\"), not to " + parsed.files[1], err);
+    return false;
 }
 
 // A load case number as the options give it: 1 to 2^31 - 1.
@@ -88,10 +174,11 @@ bool parseLoadCase(const std::string& text, std::int32_t& loadCase)
 
 int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 2)
-        return usage(err);
+    CliArguments parsed;
+    if (!parseCommand(args, {}, 1, 1, parsed, err))
+        return 2;
     CModel model;
-    if (!loadModel(args[1], model, err))
+    if (!loadModel(parsed.files[0], model, err))
         return 1;
     writeModelSummary(model, out);
     printSupportCounts(model, out);
@@ -100,16 +187,15 @@ int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 2 && args.size() != 4)
-        return usage(err);
+    CliArguments parsed;
+    if (!parseCommand(args, {"--load-case"}, 1, 2, parsed, err) || !standardOutputOnly(parsed, "dump", err))
+        return 2;
     std::int32_t loadCase = 1;
-    if (args.size() == 4) {
-        if (args[2] != "--load-case" || !parseLoadCase(args[3], loadCase))
-            return usage(err);
-    }
+    if (parsed.options.count("--load-case") && !parseLoadCase(parsed.options["--load-case"], loadCase))
+        return badUsage("dump", "--load-case must be a number from 1", err);
     CModel model;
     std::string reason;
-    bool ok = loadModel(args[1], model, err, loadCase, &reason);
+    bool ok = loadModel(parsed.files[0], model, err, loadCase, &reason);
     writeModelJson(model, ok, ok ? nullptr : &reason, out);
     out << "\n";
     return ok ? 0 : 1;
@@ -117,19 +203,26 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 // The whole model as a DXF drawing with the default text and extradata sizes
 // and the view height of a view fitted to the model. The output name is used
-// as given (no extension is added).
-int cmdDxf(const std::vector<std::string>& args, std::ostream&, std::ostream& err)
+// as given (no extension is added); "-" is standard output, where the drawing
+// goes as it is written, since there is no file to replace.
+int cmdDxf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 3)
-        return usage(err);
+    CliArguments parsed;
+    if (!parseCommand(args, {}, 2, 2, parsed, err))
+        return 2;
+    const std::string& output = parsed.files[1];
     CModel model;
-    if (!loadModel(args[1], model, err))
+    if (!loadModel(parsed.files[0], model, err))
         return 1;
     const double textSize = DefaultDxfTextSize(model);
+    const double extradataSize = DefaultDxfExtradataSize(textSize);
     std::string why;
-    if (!WriteDxfFile(model, args[2], textSize, DefaultDxfExtradataSize(textSize), FittedDxfViewHeight(model),
-                      &why)) {
-        err << "tarvexv-cli: " << args[2] << ": " << "Create DXF file - error. " << why << "\n";
+    const bool written = output == "-"
+                             ? WriteDxf(DxfSceneOf(model), out, textSize, extradataSize, FittedDxfViewHeight(model), &why)
+                             : WriteDxfFile(model, output, textSize, extradataSize, FittedDxfViewHeight(model), &why);
+    if (!written) {
+        err << "tarvexv-cli: " << (output == "-" ? "standard output" : output) << ": "
+            << "Create DXF file - error. " << why << "\n";
         return 1;
     }
     return 0;
@@ -144,16 +237,13 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
     static const std::map<std::string, int> precisions = {
         {"minimum", 0}, {"medium", 1}, {"large", 2}, {"maximum", 3}};
     static const std::map<std::string, bool> languages = {{"en", false}, {"ru", true}};
-    auto bad = [&err](const std::string& why) {
-        err << "tarvexv-cli: table: " << why << "\n";
-        return usage(err);
-    };
-    if (args.size() < 2)
-        return usage(err);
-    std::map<std::string, std::string> options;
-    std::string why;
-    if (!CollectCliOptions(args, 2, {"--kind", "--load-case", "--form", "--precision", "--language"}, options, why))
-        return bad(why);
+    auto bad = [&err](const std::string& why) { return badUsage("table", why, err); };
+    CliArguments parsed;
+    if (!parseCommand(args, {"--kind", "--load-case", "--form", "--precision", "--language"}, 1, 2, parsed, err) ||
+        !standardOutputOnly(parsed, "table", err))
+        return 2;
+    std::map<std::string, std::string>& options = parsed.options;
+    const std::string& file = parsed.files[0];
     const auto kind = kinds.find(options["--kind"]);
     if (kind == kinds.end())
         return bad("--kind must be stresses, displacements or accelerations");
@@ -176,12 +266,12 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
 
     CModel model;
-    if (!loadModel(args[1], model, err, loadCase))
+    if (!loadModel(file, model, err, loadCase))
         return 1;
     const TableTab tab = kind->second;
     const std::vector<FormListItem> forms = FormList(model, tab);
     if (forms.empty()) {
-        err << "tarvexv-cli: " << args[1] << ": load case " << loadCase << " has no " << kind->first
+        err << "tarvexv-cli: " << file << ": load case " << loadCase << " has no " << kind->first
             << " to show\n";
         return 1;
     }
@@ -193,7 +283,7 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
             if (forms[k].text == name)
                 form = static_cast<std::int32_t>(k);
         if (form < 0) {
-            err << "tarvexv-cli: " << args[1] << ": load case " << loadCase << " has no " << kind->first
+            err << "tarvexv-cli: " << file << ": load case " << loadCase << " has no " << kind->first
                 << " form \"" << name << "\"; its forms are:\n";
             for (const FormListItem& f : forms)
                 err << "  " << f.text << "\n";
@@ -220,10 +310,6 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int cmdRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        out << kRenderHelp;
-        return 0;
-    }
     RenderOptions options;
     std::string why;
     if (!ParseRenderOptions(rest, options, why)) {
@@ -247,17 +333,40 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     if (args.empty())
         return usage(err);
-    if (args[0] == "--help") {
-        out << kUsage << kRenderUsage;
+    if (args[0] == "--help" || args[0] == "-h") {
+        out << kUsage << kRenderUsage << kUsageEnd
+            << "\nCommands: info, dump, dxf, table, render; tarvexv-cli COMMAND --help tells more." << kExitStatus;
         return 0;
     }
-    using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-    static const std::map<std::string, Command> commands = {
-        {"info", cmdInfo}, {"dump", cmdDump}, {"dxf", cmdDxf}, {"table", cmdTable}, {"render", cmdRender}};
+    if (args[0] == "--version") {
+        out << "tarvexv-cli " << kVersion << "\n";
+        return 0;
+    }
+    using Run = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    struct Command {
+        Run run;
+        const char* help;
+        bool exitStatusInHelp;
+    };
+    static const std::map<std::string, Command> commands = {{"info", {cmdInfo, kInfoHelp, true}},
+                                                            {"dump", {cmdDump, kDumpHelp, true}},
+                                                            {"dxf", {cmdDxf, kDxfHelp, true}},
+                                                            {"table", {cmdTable, kTableHelp, true}},
+                                                            {"render", {cmdRender, kRenderHelp, false}}};
     auto it = commands.find(args[0]);
-    if (it == commands.end())
+    if (it == commands.end()) {
+        if (!args[0].empty() && args[0][0] == '-')
+            err << "tarvexv-cli: unknown option " << args[0] << "\n";
+        else
+            err << "tarvexv-cli: unknown command " << args[0] << "\n";
         return usage(err);
-    return it->second(args, out, err);
+    }
+    // --help anywhere after the command, whatever else is there.
+    if (AsksForHelp(args, 1)) {
+        out << it->second.help << (it->second.exitStatusInHelp ? kExitStatus : "");
+        return 0;
+    }
+    return it->second.run(args, out, err);
 }
 
 } // namespace tv

@@ -148,20 +148,22 @@ const char* itemKind(RenderDisplay display)
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& options, std::string& why)
 {
     options = RenderOptions();
-    if (args.size() < 2) {
-        why = "a results file and a picture name are needed";
+    CliArguments parsed;
+    if (!ParseCliArguments(args, 0,
+                           {"--load-case", "--display", "--view", "--style", "--size", "--language"}, parsed, why))
+        return false;
+    if (parsed.files.size() != 2) {
+        why = parsed.files.size() < 2 ? "a results file and a picture name are needed"
+                                      : "unexpected argument " + parsed.files[2];
         return false;
     }
-    options.resultsFile = args[0];
-    options.imageFile = args[1];
+    options.resultsFile = parsed.files[0];
+    options.imageFile = parsed.files[1];
     if (!pictureName(options.imageFile)) {
         why = "the picture's name must end in .png, .jpg or .jpeg: " + options.imageFile;
         return false;
     }
-    std::map<std::string, std::string> given;
-    if (!CollectCliOptions(args, 2, {"--load-case", "--display", "--view", "--style", "--size", "--language"}, given,
-                           why))
-        return false;
+    const std::map<std::string, std::string>& given = parsed.options;
     for (const auto& [key, value] : given) {
         long number = 0;
         bool ok = true;

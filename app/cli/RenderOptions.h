@@ -37,9 +37,9 @@ extern const char kRenderUsage[];
 // Everything `--help` tells about the picture options.
 extern const char kRenderHelp[];
 
-// `args`: FILE OUT [options...] (what follows the command word). False with
-// the reason in `why` for a missing or unknown option, a value out of its
-// range, or a picture name without .png, .jpg or .jpeg.
+// `args`: FILE OUT and the options, in any order (what follows the command
+// word). False with the reason in `why` for a missing or unknown option, a
+// value out of its range, or a picture name without .png, .jpg or .jpeg.
 bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& options, std::string& why);
 
 // The stress case or form the options name among those of the loaded load

@@ -131,15 +131,12 @@ DxfExportScene DxfSceneOf(const CModel& model)
     return scene;
 }
 
-bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, double textSize,
-                  double extradataSize, double viewHeight, std::string* error)
+namespace {
+
+// The drawing through a writer that is open.
+bool writeDrawing(DxfWriter& w, const DxfExportScene& scene, double textSize, double extradataSize,
+                  double viewHeight, std::string* error)
 {
-    DxfWriter w(dxf::kFirstCountedHandle);
-    if (!w.open(fileName)) {
-        if (error)
-            *error = w.error();
-        return false;
-    }
     dxf::writeHeader(w);
     dxf::writeTables(w, viewHeight);
     dxf::beginSection(w, "BLOCKS");
@@ -156,6 +153,28 @@ bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, doub
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, double textSize,
+                  double extradataSize, double viewHeight, std::string* error)
+{
+    DxfWriter w(dxf::kFirstCountedHandle);
+    if (!w.open(fileName)) {
+        if (error)
+            *error = w.error();
+        return false;
+    }
+    return writeDrawing(w, scene, textSize, extradataSize, viewHeight, error);
+}
+
+bool WriteDxf(const DxfExportScene& scene, std::ostream& out, double textSize, double extradataSize,
+              double viewHeight, std::string* error)
+{
+    DxfWriter w(dxf::kFirstCountedHandle);
+    w.open(out);
+    return writeDrawing(w, scene, textSize, extradataSize, viewHeight, error);
 }
 
 bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,

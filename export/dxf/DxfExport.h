@@ -2,6 +2,7 @@
 // The whole model as a DXF R12 drawing: header, tables, blocks, then the
 // elements, bend tangents, node labels, node points and supports.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, doub
                   double extradataSize, double viewHeight, std::string* error = nullptr);
 bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,
                   double viewHeight, std::string* error = nullptr);
+// The same drawing written to `out` as it goes (standard output). False, with
+// the reason in `error`, when the stream failed; what was written stays.
+bool WriteDxf(const DxfExportScene& scene, std::ostream& out, double textSize, double extradataSize,
+              double viewHeight, std::string* error = nullptr);
 
 // The smallest size measure over the elements other than branch-end points and
 // beams; 10000 when there is none.

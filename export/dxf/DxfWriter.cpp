@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <ostream>
 
 namespace tv {
 
@@ -30,8 +31,21 @@ bool DxfWriter::open(const std::string& path)
     return true;
 }
 
+void DxfWriter::open(std::ostream& stream)
+{
+    abandon();
+    buf_.clear();
+    error_.clear();
+    stream_ = &stream;
+}
+
 bool DxfWriter::flush()
 {
+    if (stream_) {
+        stream_->write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+        buf_.clear();
+        return !stream_->fail();
+    }
     if (!file_)
         return true;
     // After a failed write the rest is dropped; commit() reports the failure.
@@ -42,6 +56,13 @@ bool DxfWriter::flush()
 
 bool DxfWriter::commit()
 {
+    if (stream_) {
+        const bool ok = flush() && !stream_->flush().fail();
+        if (!ok)
+            error_ = "the drawing could not be written";
+        stream_ = nullptr;
+        return ok;
+    }
     if (!file_) {
         if (error_.empty())
             error_ = "file not open";
@@ -57,6 +78,7 @@ bool DxfWriter::commit()
 
 void DxfWriter::abandon()
 {
+    stream_ = nullptr;
     if (file_) {
         file_->discard();
         file_.reset();
@@ -67,7 +89,7 @@ void DxfWriter::line(std::string_view text)
 {
     buf_.append(text);
     buf_.append("\r\n");
-    if (file_ && buf_.size() >= kFlushAt)
+    if ((file_ || stream_) && buf_.size() >= kFlushAt)
         flush();
 }
 

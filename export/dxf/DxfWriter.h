@@ -4,9 +4,10 @@
 // text itself (some entities carry their own spacing, which readers accept).
 // Output is buffered in memory and written through an AtomicFile: a temporary
 // file beside the target, which replaces the target only when everything was
-// written. Handles (group 5) are counted out one by one, so that no two
+// written; or, for standard output, straight to a stream. Handles (group 5) are counted out one by one, so that no two
 // entities of a drawing share one.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
     // Opens a temporary file beside `path`; false (with error()) when it cannot
     // be created or the target may not be replaced (a read-only file, a folder).
     bool open(const std::string& path);
+    // Writes to `stream` instead, as the drawing goes (standard output has no
+    // file to replace); commit() then only flushes it.
+    void open(std::ostream& stream);
     // Flushes, syncs and renames the temporary file onto the target. False
     // (with error(), and no file at the target changed) when anything failed.
     bool commit();
@@ -72,6 +76,7 @@ private:
 
     std::string buf_;
     std::unique_ptr<AtomicFile> file_;
+    std::ostream* stream_ = nullptr;
     std::string error_;
     unsigned nextHandle_;
 };

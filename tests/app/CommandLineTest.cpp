@@ -2,7 +2,13 @@
 
 #include "app/CommandLine.h"
 
+#include "TarvexVVersion.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
 
 TEST(CommandLine, LanguageAndFile)
 {
@@ -62,4 +68,58 @@ TEST(CommandLine, GetLanguageArgument)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetLanguageArgument(c.line), c.value) << c.line;
+}
+
+TEST(CommandLine, HelpAndVersionAreAnsweredFirst)
+{
+    const std::string version = std::string("tarvexv ") + tv::kVersion + "\n";
+    struct Case {
+        std::vector<std::string> params;
+        bool answered;
+        std::string out;
+    } cases[] = {
+        {{"--version"}, true, version},
+        {{"model.bin", "--version"}, true, version},
+        {{"--help"}, true, kViewerHelp},
+        {{"-l", "ru-RU", "-h", "model.bin"}, true, kViewerHelp},
+        {{"--help", "--version"}, true, kViewerHelp},
+        {{"model.bin"}, false, ""},
+        {{"-l", "--help"}, false, ""},  // the language value, however odd
+        {{"--language", "--version", "model.bin"}, false, ""},
+        {{}, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        const std::optional<int> status = AnswerInformationOptions(c.params, out);
+        const std::string line = RawCommandLine("tarvexv", c.params);
+        EXPECT_EQ(status.has_value(), c.answered) << line;
+        if (status)
+            EXPECT_EQ(*status, 0) << line;
+        EXPECT_EQ(out.str(), c.out) << line;
+    }
+}
+
+TEST(CommandLine, TheViewerAnswersHelpAndVersionWithoutADisplay)
+{
+    const std::string unset = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+    const struct {
+        const char* params;
+        std::string out;
+    } cases[] = {
+        {"--version", std::string("tarvexv ") + tv::kVersion + "\n"},
+        {"--help", kViewerHelp},
+        {"-l ru-RU --help model.bin", kViewerHelp},
+    };
+    for (const auto& c : cases) {
+        const std::string command = unset + "'" + TARVEXV_VIEWER_PROGRAM + "' " + c.params + " 2>&1";
+        std::FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
+        const int status = ::pclose(p);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.params << ": " << status << "\n" << out;
+        EXPECT_EQ(out, c.out) << c.params;
+    }
 }

@@ -24,6 +24,8 @@
 #include "view/TextCommands.h"
 #include "view/ViewCommands.h"
 
+#include "TarvexVVersion.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -546,6 +548,8 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
     EXPECT_TRUE(libraries.contains(QString("Qt ") + qVersion())) << libraries.toStdString();
     EXPECT_TRUE(libraries.contains("GLE")) << libraries.toStdString();
     EXPECT_TRUE(libraries.contains("giflib")) << libraries.toStdString();
+    // The version both programs print.
+    EXPECT_EQ(AboutDlg::VersionText(), QString("version ") + tv::kVersion);
 }
 
 // "Open" starts in the folder of the file shown, and opens what is chosen.
