@@ -93,8 +93,9 @@ TEST(CommandLine, HelpAndVersionAreAnsweredFirst)
         const std::optional<int> status = AnswerInformationOptions(c.params, out);
         const std::string line = RawCommandLine("tarvexv", c.params);
         EXPECT_EQ(status.has_value(), c.answered) << line;
-        if (status)
+        if (status) {
             EXPECT_EQ(*status, 0) << line;
+        }
         EXPECT_EQ(out.str(), c.out) << line;
     }
 }

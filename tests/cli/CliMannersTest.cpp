@@ -150,14 +150,17 @@ TEST_F(CliManners, HelpVersionAndUsageErrors)
         const CliRun r = tvtest::runCli(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
-        if (c.out.empty())
+        if (c.out.empty()) {
             EXPECT_EQ(r.out, "");
-        if (c.err.empty())
+        }
+        if (c.err.empty()) {
             EXPECT_EQ(r.err, "");
-        else
+        } else {
             EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
-        if (c.status == 2)
+        }
+        if (c.status == 2) {
             EXPECT_NE(r.err.find("usage: tarvexv-cli"), std::string::npos) << r.err;
+        }
     }
     // Each command's help names its own options.
     for (const auto& [command, options] : std::vector<std::pair<std::string, std::vector<std::string>>>{
