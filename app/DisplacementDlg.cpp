@@ -1,6 +1,7 @@
 #include "app/DisplacementDlg.h"
 
 #include "text/TextLanguage.h"
+#include "widgets/DialogPlace.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -106,15 +107,11 @@ DisplacementChoice DisplacementDlg::Choice() const
 void DisplacementDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (remembered && !remembered->isNull())
-        move(*remembered);
-    else if (parentWidget())
-        move(parentWidget()->window()->pos() + QPoint(30, 68));
+    MoveToRememberedPlace(*this, remembered);
 }
 
 void DisplacementDlg::done(int result)
 {
-    if (remembered)
-        *remembered = pos();
+    RememberPlace(*this, remembered);
     QDialog::done(result);
 }

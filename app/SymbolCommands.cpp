@@ -3,6 +3,7 @@
 #include "document/CTarvexVDoc.h"
 #include "text/TextLanguage.h"
 #include "view/ViewCommands.h"
+#include "widgets/DialogPlace.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -98,15 +99,11 @@ void SupportDlg::Apply()
 void SupportDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (remembered && !remembered->isNull())
-        move(*remembered);
-    else if (parentWidget())
-        move(parentWidget()->window()->pos() + QPoint(30, 68));
+    MoveToRememberedPlace(*this, remembered);
 }
 
 void SupportDlg::done(int result)
 {
-    if (remembered)
-        *remembered = pos();
+    RememberPlace(*this, remembered);
     QDialog::done(result);
 }

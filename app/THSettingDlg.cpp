@@ -1,6 +1,7 @@
 #include "app/THSettingDlg.h"
 
 #include "text/TextLanguage.h"
+#include "widgets/DialogPlace.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -95,15 +96,11 @@ void THSettingDlg::Confirm(int result)
 void THSettingDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (remembered && !remembered->isNull())
-        move(*remembered);
-    else if (parentWidget())
-        move(parentWidget()->window()->pos() + QPoint(30, 68));
+    MoveToRememberedPlace(*this, remembered);
 }
 
 void THSettingDlg::done(int result)
 {
-    if (remembered)
-        *remembered = pos();
+    RememberPlace(*this, remembered);
     QDialog::done(result);
 }
