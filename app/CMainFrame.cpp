@@ -54,6 +54,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -172,8 +173,20 @@ void CMainFrame::BuildMenus()
             connect(a->menu(), &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
 }
 
+void CMainFrame::UpdateEmptyHint()
+{
+    if (!emptyHint || !view)
+        return;
+    emptyHint->setText(T({"No results file is open.\n\nOpen one with File \u203A Open... (Ctrl+O), drop it on this "
+                          "window, or name it on the command line: tarvexv FILE.bin",
+                          "Файл результатов не открыт.\n\nОткройте его командой Файл \u203A Открыть... (Ctrl+O), "
+                          "перетащите его в это окно или укажите в командной строке: tarvexv ФАЙЛ.bin"}));
+    emptyHint->setVisible(doc->Model().ElementCount() <= 0);
+}
+
 void CMainFrame::Retranslate()
 {
+    UpdateEmptyHint();
     registry->Retranslate();
     BuildMenus();
     const auto& layouts = tv::Toolbars();
@@ -557,6 +570,17 @@ void CMainFrame::CreateView()
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::resultsLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::OnModelLoaded);
+    emptyHint = new QLabel(view);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
+    emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    emptyHint->setStyleSheet("QLabel { color: #606060; background: transparent; font-size: 11pt; }");
+    auto* hintLayout = new QVBoxLayout(view);
+    hintLayout->setContentsMargins(40, 40, 40, 40);
+    hintLayout->addWidget(emptyHint);
+    connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateEmptyHint);
+    connect(doc, &CTarvexVDoc::modelEmptied, this, &CMainFrame::UpdateEmptyHint);
+    UpdateEmptyHint();
     // The saved annotations and view of a file follow it out and back in.
     connect(doc, &CTarvexVDoc::aboutToReplaceModel, view, &CTarvexView::SaveViewText);
     connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::LoadViewText);

@@ -83,6 +83,8 @@ public:
     // The file dialog of "Open": (title, starting folder, filter) to the chosen
     // file, empty when cancelled; tests put their own in.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFileToOpen;
+    // The text over an empty view (null once the view is gone).
+    const QLabel* EmptyHint() const { return emptyHint; }
 
     // --- ShellPort ----------------------------------------------------------
     void OpenFile() override;
@@ -138,6 +140,8 @@ private:
     void ShowViewContextMenu(const QPoint& globalPos);
     // Without an OpenGL context the central area says so instead of drawing.
     void ShowMissingContext();
+    // Over an empty view: how to open a file; hidden while a model is shown.
+    void UpdateEmptyHint();
 
     CTarvexVDoc* doc;
     // Where the dialogs stood and what they chose, for as long as the window lives.
@@ -152,6 +156,7 @@ private:
     std::vector<QToolBar*> toolbars;
     std::vector<std::set<int>> hiddenButtons;
     RecentFiles recentFiles;
+    QLabel* emptyHint = nullptr;
     QLabel* elementsPane = nullptr;
     ProgressPane* progressPane = nullptr;
     QLabel* phiPane = nullptr;

@@ -574,3 +574,27 @@ TEST_F(MainFrameCommands, OpenStartsInTheFolderOfTheFileShown)
     EXPECT_EQ(QDir(folders[0]), QDir(dir.path()));
     EXPECT_EQ(QDir(folders[1]), QDir(dir.filePath("other")));
 }
+
+// An empty window says how to open a file, in the language shown, until a model is shown.
+TEST_F(MainFrameCommands, AnEmptyWindowSaysHowToOpenAFile)
+{
+    CTarvexVDoc doc;
+    CMainFrame frame(&doc);
+    frame.resize(900, 650);
+    frame.show();
+    ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
+    const QLabel* hint = frame.EmptyHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().startsWith("No results file is open.")) << hint->text().toStdString();
+    EXPECT_TRUE(hint->text().contains("Ctrl+O"));
+    EXPECT_GT(hint->width(), 400) << "the label spans the view";
+    frame.SetLanguage(2);
+    EXPECT_TRUE(hint->text().startsWith(QString::fromUtf8("Файл результатов не открыт."))) << hint->text().toStdString();
+    frame.SetLanguage(1);
+
+    const QString path = dir.filePath("sample.bin");
+    tvtest::WriteBytes(path, tvw::samplePlantBytes());
+    ASSERT_TRUE(doc.OpenDocument(path));
+    EXPECT_FALSE(hint->isVisible());
+}
