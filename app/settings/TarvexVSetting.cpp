@@ -219,6 +219,7 @@ void TarvexVSetting::LoadValues(const SettingsStore& store, TarvexVFonts& fonts)
     if (auto v = readDword(store, k, "Cue background color dimension"))
         fonts.dimension.backgroundColor = *v;
     loadFont(store, kInformationFontNames, fonts.information);
+    workspace.Load(store);
 }
 
 void TarvexVSetting::LoadItems(const SettingsStore& store)
@@ -305,6 +306,7 @@ void TarvexVSetting::StoreValues(SettingsStore& store, const TarvexVFonts& fonts
     store.write(k, "Cue background dimension", RegValue::Dword(fonts.dimension.background ? 1 : 0));
     store.write(k, "Cue background color dimension", RegValue::Dword(fonts.dimension.backgroundColor));
     storeFont(store, kInformationFontNames, fonts.information);
+    workspace.Store(store);
 }
 
 void TarvexVSetting::StoreItems(SettingsStore& store, const std::array<ModelSaveItem, kItemCount>& items)
