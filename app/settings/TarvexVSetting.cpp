@@ -1,6 +1,7 @@
 #include "app/settings/TarvexVSetting.h"
 
 #include "app/settings/SettingRanges.h"
+#include "process/LocalTime.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -84,8 +85,7 @@ std::uint32_t lineWidthDword(float width)
 
 std::string ModelSaveItem::FormatTime(std::time_t t)
 {
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const std::tm tm = tv::localTime(t);
     char buf[64];
     std::size_t n = std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &tm);
     return std::string(buf, n);
