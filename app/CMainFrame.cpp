@@ -90,8 +90,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     CreateToolbars();
     LoadToolbarState();
     Retranslate();
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        tv::ApplyTheme(*app, theme);
+    ApplyLook();
 
     doc->SetMessageParent(this);
     connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateStatus);
@@ -129,7 +128,6 @@ void CMainFrame::CreateCommands()
     tv::AddModelCommands(*registry, *documentCommands, *this);
     tv::AddResultCommands(*registry, *documentCommands);
     tv::AddShellCommands(*registry, *this);
-    tv::SetCommandIcons(*registry);
     connect(registry, &tv::CommandRegistry::commandRan, this, [this] {
         if (resultCommands)
             resultCommands->UpdateStatusPanes();
@@ -332,9 +330,16 @@ void CMainFrame::SetTheme(int id)
 {
     theme = tv::ValidTheme(id);
     Profile().setValue("ApplicationLook", theme);
+    ApplyLook();
+    update();
+}
+
+void CMainFrame::ApplyLook()
+{
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         tv::ApplyTheme(*app, theme);
-    update();
+    // The pictograms' ink follows the palette of the theme.
+    tv::SetCommandIcons(*registry, QApplication::palette());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
