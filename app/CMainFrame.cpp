@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutDlg.h"
+#include "app/ApplicationIcon.h"
 #include "document/CTarvexVDoc.h"
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     : QMainWindow(parent), doc(d), theme(tv::ValidTheme(Profile().value("ApplicationLook", tv::cmd::ThemeDefault).toInt()))
 {
     setWindowTitle("TarvexV");
+    setWindowIcon(tv::ApplicationIcon());
     setAcceptDrops(true);
     resize(1100, 750);
     openUrl = [](const QString& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };

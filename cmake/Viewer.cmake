@@ -20,8 +20,8 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/avimodule/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
-# The toolbar pictograms, compiled in.
-list(APPEND VIEWER_SOURCES ${PROJECT_SOURCE_DIR}/commands/icons/pictograms.qrc)
+# The toolbar pictograms and the program's icon, compiled in.
+list(APPEND VIEWER_SOURCES ${PROJECT_SOURCE_DIR}/commands/icons/pictograms.qrc ${PROJECT_SOURCE_DIR}/app/ApplicationIcon.qrc)
 
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
 target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
