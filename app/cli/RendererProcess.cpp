@@ -1,22 +1,14 @@
 #include "app/cli/RendererProcess.h"
 
-#include <algorithm>
+#include "process/ChildProcess.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace tv {
 
@@ -36,54 +28,13 @@ std::string ownExecutable(std::string& error)
     return self;
 }
 
-bool runnableFile(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// Closes a descriptor when the scope ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
-// Copies what can be read from `fd` now to `err`; false once the pipe is closed
-// at the other end or failed.
-bool copyAvailable(int fd, std::ostream& err)
-{
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            err.write(buffer, n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            return n < 0 && errno == EAGAIN;
-    }
-}
-
 } // namespace
 
 std::string findRenderer(const char* variable, const std::string& self, const std::string& selfError,
                          std::string& why)
 {
     if (variable && *variable) {
-        if (variable[0] == '/')
+        if (std::filesystem::u8path(variable).is_absolute())
             return variable;
         why = std::string(kRendererVariable) + " must name the picture renderer by an absolute path, not \"" +
               variable + "\"";
@@ -97,8 +48,9 @@ std::string findRenderer(const char* variable, const std::string& self, const st
     const std::filesystem::path own = std::filesystem::path(self).parent_path();
     const std::filesystem::path folders[] = {own, (own / kInstalledHelpersFolder).lexically_normal()};
     for (const std::filesystem::path& folder : folders) {
-        const std::string candidate = (folder / kRendererName).string();
-        if (runnableFile(candidate))
+        const std::string candidate = (folder / (std::string(kRendererName) + kExecutableSuffix)).string();
+        std::string notRunnable;
+        if (isRunnableFile(candidate, notRunnable))
             return candidate;
     }
     why = std::string("the picture renderer ") + kRendererName + " is neither in " + folders[0].string() +
@@ -117,94 +69,32 @@ int runRenderer(const std::string& program, const std::vector<std::string>& args
         err << program << ": render: " << why << "\n";
         return 1;
     }
-    if (::access(path.c_str(), X_OK) != 0) {
-        err << program << ": render: the picture renderer " << path << " cannot be run (" << std::strerror(errno)
+    std::string notRunnable;
+    if (!isRunnableFile(path, notRunnable)) {
+        err << program << ": render: the picture renderer " << path << " cannot be run (" << notRunnable
             << "); it is built with the viewer\n";
         return 1;
     }
     // The renderer's first argument is the name its messages begin with.
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        err << program << ": render: " << std::strerror(errno) << "\n";
-        return 1;
+    std::vector<std::string> arguments{program};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    const ChildOutcome run = runProgram(path, arguments, err, timeLimit);
+    switch (run.kind) {
+    case ChildOutcome::Exited: return run.exitStatus;
+    case ChildOutcome::NotStarted:
+        err << program << ": render: the picture renderer " << path << " could not be started (" << run.detail
+            << ")\n";
+        break;
+    case ChildOutcome::TimedOut:
+        err << program << ": render: the picture renderer did not finish within " << timeLimit.count()
+            << " s and was stopped\n";
+        break;
+    case ChildOutcome::Stopped:
+        err << program << ": render: the picture renderer stopped" << (run.detail.empty() ? "" : " " + run.detail)
+            << "\n";
+        break;
+    case ChildOutcome::Failed: err << program << ": render: " << run.detail << "\n"; break;
     }
-    Descriptor output(pipeEnds[0]);
-    // The renderer's standard error blocks as a pipe's normally does.
-    ::fcntl(pipeEnds[1], F_SETFL, ::fcntl(pipeEnds[1], F_GETFL) & ~O_NONBLOCK);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (spawned != 0) {
-        err << program << ": render: the picture renderer " << path << " could not be started ("
-            << std::strerror(spawned) << ")\n";
-        return 1;
-    }
-    // The renderer's end is watched, not its standard error alone: a program
-    // it started may hold that open after it is gone.
-    // Through syscall(): the C library's own declaration lacks C linkage.
-    Descriptor ended(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
-    if (ended.get() < 0) {
-        const int error = errno;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        err << program << ": render: the picture renderer cannot be watched (" << std::strerror(error) << ")\n";
-        return 1;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
-    bool reading = true, exited = false;
-    int pollError = 0;
-    while (!exited && pollError == 0) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd fds[2] = {{ended.get(), POLLIN, 0}, {output.get(), POLLIN, 0}};
-        const int ready = ::poll(fds, reading ? 2 : 1, static_cast<int>(std::min<long long>(left.count(), 60000)));
-        if (ready < 0) {
-            if (errno != EINTR)
-                pollError = errno;
-            continue;
-        }
-        if (reading && fds[1].revents != 0)
-            reading = copyAvailable(output.get(), err);
-        exited = (fds[0].revents & POLLIN) != 0;
-    }
-    if (exited) {
-        // What it wrote last is still in the pipe.
-        if (reading)
-            copyAvailable(output.get(), err);
-    } else {
-        ::kill(pid, SIGKILL);
-        if (pollError != 0)
-            err << program << ": render: " << std::strerror(pollError) << "\n";
-        else
-            err << program << ": render: the picture renderer did not finish within " << timeLimit.count()
-                << " s and was stopped\n";
-    }
-    err.flush();
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            err << program << ": render: " << std::strerror(errno) << "\n";
-            return 1;
-        }
-    }
-    if (!exited)
-        return 1;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    err << program << ": render: the picture renderer stopped"
-        << (WIFSIGNALED(status) ? std::string(" by signal ") + std::to_string(WTERMSIG(status)) : std::string())
-        << "\n";
     return 1;
 }
 
