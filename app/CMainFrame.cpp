@@ -347,12 +347,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 QString CMainFrame::HelpPage() const
 {
-#ifdef TARVEXV_GUIDE_SOURCE_DIR
-    const QString source = TARVEXV_GUIDE_SOURCE_DIR;
-#else
-    const QString source;
-#endif
-    return tv::FindGuide(tv::russianTexts(), tv::GuideFolders(QCoreApplication::applicationDirPath(), source));
+    return tv::ProgramGuidePage(tv::russianTexts());
 }
 
 void CMainFrame::ShowHelp()
