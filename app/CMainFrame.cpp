@@ -33,6 +33,7 @@
 #include "export/print/ViewPrint.h"
 #include "view/ViewSceneSetup.h"
 #include "view/ViewSettingsRecord.h"
+#include "view/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,27 +46,28 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
+#include <QScreen>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-QSettings Profile() { return QSettings("BRL", "TarvexV_v_5_0_B89"); }
+namespace {
 
 QString T(const tv::BiText& text) { return QString::fromUtf8(text.get()); }
 
 } // namespace
 
 CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
-    : QMainWindow(parent), doc(d), theme(tv::ValidTheme(Profile().value("ApplicationLook", tv::cmd::ThemeDefault).toInt()))
+    : QMainWindow(parent), doc(d),
+      theme(tv::ValidTheme(static_cast<int>(d->Settings().Record().workspace.look.value_or(tv::cmd::ThemeDefault))))
 {
     setWindowTitle("TarvexV");
     setAcceptDrops(true);
@@ -74,10 +76,9 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     chooseFileToOpen = [this](const QString& title, const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(this, title, folder, filter);
     };
-    recentFiles.Load();
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
-        recentFiles.Add(QDir::toNativeSeparators(doc->FilePath()));
-        recentFiles.Store();
+        Workspace().AddRecentFile(QDir::toNativeSeparators(doc->FilePath()).toStdString());
+        StoreSettingsAndReport(this, doc->Settings());
     });
 
     CreateView();
@@ -267,43 +268,72 @@ void CMainFrame::SetHiddenButtons(int index, const std::set<int>& ids)
     tv::FillToolbar(toolbars[index], shown, *registry);
 }
 
-void CMainFrame::SaveToolbarState() const
+void CMainFrame::SaveToolbarState()
 {
-    QSettings profile = Profile();
+    tv::WorkspaceSetting& workspace = Workspace();
     const auto& layouts = tv::Toolbars();
+    workspace.toolbars.clear();
     for (std::size_t k = 0; k < toolbars.size(); ++k) {
-        QVariantList hidden;
-        for (int id : hiddenButtons[k])
-            hidden << id;
-        QVariantMap state;
-        state["visible"] = !toolbars[k]->isHidden();
-        state["area"] = static_cast<int>(toolBarArea(toolbars[k]));
-        state["hidden"] = hidden;
-        profile.setValue(QString("Toolbars/") + layouts[k].objectName, state);
+        tv::ToolbarState state;
+        state.name = layouts[k].objectName;
+        state.visible = !toolbars[k]->isHidden();
+        state.area = static_cast<int>(toolBarArea(toolbars[k]));
+        state.hiddenButtons.assign(hiddenButtons[k].begin(), hiddenButtons[k].end());
+        workspace.toolbars.push_back(state);
     }
-    profile.setValue("Toolbars/Workspace", saveState());
+    const QByteArray layout = saveState();
+    workspace.toolbarLayout.assign(layout.begin(), layout.end());
 }
 
 void CMainFrame::LoadToolbarState()
 {
-    QSettings profile = Profile();
+    const tv::WorkspaceSetting& workspace = Workspace();
     const auto& layouts = tv::Toolbars();
-    restoreState(profile.value("Toolbars/Workspace").toByteArray());
+    const auto& layout = workspace.toolbarLayout;
+    if (!layout.empty())
+        restoreState(QByteArray(reinterpret_cast<const char*>(layout.data()), static_cast<int>(layout.size())));
     for (std::size_t k = 0; k < toolbars.size(); ++k) {
-        const QVariant value = profile.value(QString("Toolbars/") + layouts[k].objectName);
-        if (!value.isValid())
+        const auto stored = std::find_if(workspace.toolbars.begin(), workspace.toolbars.end(),
+                                         [&](const tv::ToolbarState& s) { return s.name == layouts[k].objectName; });
+        if (stored == workspace.toolbars.end())
             continue;
-        const QVariantMap state = value.toMap();
         std::set<int> hidden;
-        // Only the bar's own buttons can be hidden; anything else in the profile is ignored.
-        for (const QVariant& id : state.value("hidden").toList())
+        // Only the bar's own buttons can be hidden; anything else in the settings is ignored.
+        for (int id : stored->hiddenButtons)
             for (int own : layouts[k].buttons)
-                if (own != 0 && own == id.toInt())
+                if (own != 0 && own == id)
                     hidden.insert(own);
         SetHiddenButtons(static_cast<int>(k), hidden);
-        toolbars[k]->setVisible(state.value("visible", true).toBool());
+        toolbars[k]->setVisible(stored->visible);
     }
 }
+
+void CMainFrame::ShowAtRememberedPlace()
+{
+    const std::optional<tv::MainWindowPlace>& place = Workspace().mainWindow;
+    if (place) {
+        QList<QRect> areas;
+        for (const QScreen* screen : QGuiApplication::screens())
+            areas.append(screen->availableGeometry());
+        if (auto placed = PlaceOnScreens(QRect(place->x, place->y, place->width, place->height), areas))
+            setGeometry(*placed);
+        if (place->maximised) {
+            showMaximized();
+            return;
+        }
+    }
+    show();
+}
+
+void CMainFrame::RememberPlace()
+{
+    // A maximised window keeps the place it goes back to when restored.
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    if (normal.isValid())
+        Workspace().mainWindow = tv::MainWindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
+}
+
+tv::WorkspaceSetting& CMainFrame::Workspace() { return doc->Settings().Record().workspace; }
 
 void CMainFrame::CustomizeToolbars()
 {
@@ -331,7 +361,8 @@ bool CMainFrame::StatusBarShown() const { return !statusBar()->isHidden(); }
 void CMainFrame::SetTheme(int id)
 {
     theme = tv::ValidTheme(id);
-    Profile().setValue("ApplicationLook", theme);
+    Workspace().look = static_cast<std::uint32_t>(theme);
+    StoreSettingsAndReport(this, doc->Settings());
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         tv::ApplyTheme(*app, theme);
     update();
@@ -339,7 +370,9 @@ void CMainFrame::SetTheme(int id)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    RememberPlace();
     SaveToolbarState();
+    StoreSettingsAndReport(this, doc->Settings());
     QMainWindow::closeEvent(event);
 }
 
@@ -378,8 +411,9 @@ void CMainFrame::OpenFile()
     QString folder;
     if (!doc->FilePath().isEmpty())
         folder = QFileInfo(doc->FilePath()).absolutePath();
-    else if (!recentFiles.Files().isEmpty())
-        folder = QFileInfo(QDir::fromNativeSeparators(recentFiles.Files().front())).absolutePath();
+    else if (!Workspace().RecentFiles().empty())
+        folder = QFileInfo(QDir::fromNativeSeparators(QString::fromStdString(Workspace().RecentFiles().front())))
+                     .absolutePath();
     const QString path = chooseFileToOpen(T({"Open", "Открыть"}), folder, "TarvexV Files (*.bin)");
     if (!path.isEmpty())
         doc->OpenDocument(path);
@@ -412,12 +446,12 @@ void CMainFrame::Exit() { close(); }
 void CMainFrame::FillRecentMenu(QMenu* menu)
 {
     menu->clear();
-    const QStringList& files = recentFiles.Files();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+    const std::vector<std::string>& files = Workspace().RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString path = QString::fromStdString(files[i]);
         menu->addAction(QString("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path), this, [this, path] { OpenRecent(path); });
     }
-    if (files.isEmpty())
+    if (files.empty())
         menu->addAction(T({"(none)", "(нет)"}))->setEnabled(false);
 }
 
@@ -425,8 +459,8 @@ void CMainFrame::OpenRecent(const QString& path)
 {
     // A file that is gone leaves the list; the open attempt tells the user why.
     if (!QFileInfo::exists(path)) {
-        recentFiles.Remove(path);
-        recentFiles.Store();
+        Workspace().RemoveRecentFile(path.toStdString());
+        StoreSettingsAndReport(this, doc->Settings());
     }
     doc->OpenDocument(path);
 }

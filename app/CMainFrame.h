@@ -4,7 +4,6 @@
 // the document.
 
 #include "app/DialogMemory.h"
-#include "app/RecentFiles.h"
 #include "commands/CommandPorts.h"
 
 #include <QMainWindow>
@@ -34,6 +33,7 @@ class JetForceExport;
 class ModelScene;
 class ShowHideCommands;
 class TextCommands;
+class WorkspaceSetting;
 }
 
 class CMainFrame : public QMainWindow, public tv::ShellPort {
@@ -72,10 +72,17 @@ public:
     // The buttons the user took off a toolbar (its index), by command id.
     const std::set<int>& HiddenButtons(int bar) const { return hiddenButtons[bar]; }
     void SetHiddenButtons(int bar, const std::set<int>& ids);
-    // Each toolbar's customisation (shown, area, hidden buttons) in the
-    // framework profile under "Toolbars/<saved-state name>".
-    void SaveToolbarState() const;
+    // Each toolbar's customisation (shown, area, hidden buttons) and the bars'
+    // layout, to and from the settings record (stored by the caller).
+    void SaveToolbarState();
     void LoadToolbarState();
+    // Shows the window where it was closed last time (moved onto the screens
+    // there are now), maximised when it was; where the window system puts it
+    // when nothing is remembered. A saved view of the file opened next may
+    // place it again.
+    void ShowAtRememberedPlace();
+    // The window's place (the normal one when maximised) into the settings record.
+    void RememberPlace();
     // The help page opened for the language: found by F1, empty when missing.
     QString HelpPage() const;
     // How F1 opens a page; tests put their own in. False: it could not be opened.
@@ -122,6 +129,7 @@ protected:
 
 private:
     void UpdateStatus();
+    tv::WorkspaceSetting& Workspace();
     void FillRecentMenu(QMenu* menu);
     void OpenRecent(const QString& path);
     void ShowLoadFailure(const QString& text);
@@ -155,7 +163,6 @@ private:
     std::unique_ptr<ViewPortAdapter> viewCommands;
     std::vector<QToolBar*> toolbars;
     std::vector<std::set<int>> hiddenButtons;
-    RecentFiles recentFiles;
     QLabel* emptyHint = nullptr;
     QLabel* elementsPane = nullptr;
     ProgressPane* progressPane = nullptr;

@@ -49,7 +49,7 @@ bool CTarvexVApp::InitInstance()
     SetLanguage(req.language);
     // The window is up before the file opens, so that a message of the load
     // stands over it rather than alone on the screen.
-    frame->show();
+    frame->ShowAtRememberedPlace();
     if (!req.fileToOpen.empty()) {
         const QString path = QString::fromStdString(req.fileToOpen);
         // A long load shows its progress in a window already on the screen.

@@ -6,16 +6,13 @@
 #include "fileio/BoundedRead.h"
 #include "fileio/FileLock.h"
 #include "model/ItemFilter.h"
+#include "process/LocalTime.h"
 #include "text/TextFill.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tv {
 
@@ -37,8 +34,7 @@ std::u16string KeyOf(const std::string& utf8Path)
 std::string LocalTimeStamp()
 {
     const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
+    const std::tm local = tv::localTime(t);
     char text[32] = {};
     std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
     return text;
@@ -117,19 +113,6 @@ void FitUnderCap(SavedStateStore::RecordMap& records)
     }
 }
 
-// The folders on the way to `folder` that are missing are made user-only.
-void MakePrivateFolders(const std::filesystem::path& folder)
-{
-    if (folder.empty())
-        return;
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
-            return;
-    }
-}
-
 } // namespace
 
 SavedStateStore::SavedStateStore(std::string f) : file(std::move(f)) {}
@@ -138,17 +121,8 @@ std::string SavedStateStore::DefaultFile()
 {
     if (const char* chosen = std::getenv(kStateFileVariable))
         return chosen;
-    std::filesystem::path folder;
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && state[0] == '/') {
-        folder = state;
-    } else {
-        const std::string home = tv::homeFolder();
-        if (home.empty())
-            return std::string();
-        folder = std::filesystem::path(home) / ".local" / "state";
-    }
-    return (folder / "TarvexV" / "tarvexv.ssd").string();
+    const std::string folder = tv::userStateFolder();
+    return folder.empty() ? std::string() : folder + "/TarvexV/tarvexv.ssd";
 }
 
 SavedStateStore::RecordMap SavedStateStore::ParseStateFile(const std::string& bytes)
@@ -267,7 +241,7 @@ bool SavedStateStore::SaveStateFile()
         saveError = "no state file";
         return false;
     }
-    MakePrivateFolders(std::filesystem::path(file).parent_path());
+    tv::makePrivateFolders(std::filesystem::u8path(file).parent_path().u8string());
     const FileLock lock(file + ".lock");
     // What other copies of the program saved meanwhile stays, except where
     // this store changed the same record.

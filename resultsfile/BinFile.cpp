@@ -1,42 +1,29 @@
 #include "resultsfile/BinFile.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include "fileio/ReadableFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
+#include <cstring>
 
 namespace tv {
 
 BinFile BinFile::open(const std::string& path)
 {
-    // Opening does not wait for a writer (a FIFO); only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw FileError("cannot open " + path + ": " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        throw FileError("cannot open " + path + ": " + std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        throw FileError("cannot open " + path + ": " +
-                        (S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "not a regular file"));
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    ReadableFile in(path);
+    switch (in.outcome()) {
+    case ReadableFile::Opened: break;
+    case ReadableFile::Folder: throw FileError("cannot open " + path + ": it is a folder, not a file");
+    case ReadableFile::NotRegular: throw FileError("cannot open " + path + ": not a regular file");
+    default: throw FileError("cannot open " + path + ": " + in.error());
+    }
 
     // The bytes are read straight into their buffer, in as few calls as the
-    // kernel takes. One byte beyond the size lets the read that finds the end
+    // system takes. One byte beyond the size lets the read that finds the end
     // land inside the buffer; a file that grows while it is read is read to
     // its new end.
     constexpr std::size_t kGrowth = 1 << 16;
     BinFile file;
-    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : kGrowth;
+    std::size_t capacity = in.sizeHint() > 0 ? static_cast<std::size_t>(in.sizeHint()) + 1 : kGrowth;
     file.data_.reset(new std::uint8_t[capacity]);
     std::size_t& got = file.size_;
     for (;;) {
@@ -46,12 +33,9 @@ BinFile BinFile::open(const std::string& path)
             std::memcpy(larger.get(), file.data_.get(), got);
             file.data_ = std::move(larger);
         }
-        const ssize_t n = ::read(fd, file.data_.get() + got, capacity - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError("cannot read " + path + ": " + std::strerror(errno));
-        }
+        const std::int64_t n = in.read(file.data_.get() + got, capacity - got);
+        if (n < 0)
+            throw FileError("cannot read " + path + ": " + in.error());
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);

@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6 qt6-image-formats-plugins
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-svg-dev
   libgl-dev libglu1-mesa-dev libgle3-dev mesa-utils libgl1-mesa-dri libegl-dev libegl-mesa0
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

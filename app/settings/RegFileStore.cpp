@@ -5,6 +5,7 @@
 #include "app/settings/RegText.h"
 #include "fileio/AtomicFile.h"
 #include "fileio/BoundedRead.h"
+#include "fileio/FileAccess.h"
 #include "text/TextLanguage.h"
 
 #include <cerrno>
@@ -13,10 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tv {
 
@@ -27,17 +24,8 @@ std::string settingsFilePath()
     const char* file = std::getenv(kSettingsFileVariable);
     if (file && *file)
         return file;
-    std::filesystem::path folder;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') {
-        folder = config;
-    } else {
-        std::string home = homeFolder();
-        if (home.empty())
-            return {};
-        folder = std::filesystem::path(home) / ".config";
-    }
-    return (folder / "TarvexV" / "settings.reg").string();
+    const std::string folder = userSettingsFolder();
+    return folder.empty() ? std::string() : folder + "/TarvexV/settings.reg";
 }
 
 RegFileStore::RegFileStore(std::string path, std::size_t readCap) : path_(std::move(path)), readCap_(readCap)
@@ -83,9 +71,7 @@ bool RegFileStore::commit()
         return false;
     }
     // A file the user protected against writing stays as it is.
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        ((st.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
+    if (isWriteProtected(path_)) {
         refusedReadOnly_ = true;
         commitError_ = path_ + ": " + std::strerror(EACCES);
         return false;

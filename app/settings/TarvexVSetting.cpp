@@ -1,6 +1,7 @@
 #include "app/settings/TarvexVSetting.h"
 
 #include "app/settings/SettingRanges.h"
+#include "process/LocalTime.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -84,8 +85,7 @@ std::uint32_t lineWidthDword(float width)
 
 std::string ModelSaveItem::FormatTime(std::time_t t)
 {
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    const std::tm tm = tv::localTime(t);
     char buf[64];
     std::size_t n = std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &tm);
     return std::string(buf, n);
@@ -219,6 +219,7 @@ void TarvexVSetting::LoadValues(const SettingsStore& store, TarvexVFonts& fonts)
     if (auto v = readDword(store, k, "Cue background color dimension"))
         fonts.dimension.backgroundColor = *v;
     loadFont(store, kInformationFontNames, fonts.information);
+    workspace.Load(store);
 }
 
 void TarvexVSetting::LoadItems(const SettingsStore& store)
@@ -305,6 +306,7 @@ void TarvexVSetting::StoreValues(SettingsStore& store, const TarvexVFonts& fonts
     store.write(k, "Cue background dimension", RegValue::Dword(fonts.dimension.background ? 1 : 0));
     store.write(k, "Cue background color dimension", RegValue::Dword(fonts.dimension.backgroundColor));
     storeFont(store, kInformationFontNames, fonts.information);
+    workspace.Store(store);
 }
 
 void TarvexVSetting::StoreItems(SettingsStore& store, const std::array<ModelSaveItem, kItemCount>& items)

@@ -3,6 +3,7 @@
 // the per-model saved items. Plain C++: the core reads these too.
 
 #include "app/settings/SettingsStore.h"
+#include "app/settings/WorkspaceSetting.h"
 #include "text/MessageSink.h"
 
 #include <array>
@@ -127,6 +128,7 @@ public:
     float labelsShift[3] = {0.0f, 0.0f, 0.0f};
     float lineWidth = 1.0f;
     std::int32_t resultFormPrecision = 0;
+    tv::WorkspaceSetting workspace;
 
 private:
     void LoadValues(const tv::SettingsStore& store, TarvexVFonts& fonts);

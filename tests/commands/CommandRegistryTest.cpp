@@ -35,7 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -81,15 +82,20 @@ QAction* FindEntry(QMenu* menu, const QString& text)
 
 class MainFrameCommands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The toolbar layout and the theme are kept in the framework profile.
-        QSettings("BRL", "TarvexV_v_5_0_B89").clear();
-    }
+    // The window's place, the toolbars, the theme and the recent files are
+    // kept in the settings file, which every test starts without.
+    void SetUp() override { std::remove(tv::settingsFilePath().c_str()); }
     void TearDown() override
     {
         tv::setRussianTexts(false);
-        QSettings("BRL", "TarvexV_v_5_0_B89").clear();
+        std::remove(tv::settingsFilePath().c_str());
+    }
+    // The settings as the next start of the program reads them.
+    static std::unique_ptr<tv::AppSettings> NextStart()
+    {
+        auto settings = std::make_unique<tv::AppSettings>();
+        settings->Load(nullptr);
+        return settings;
     }
     // The sample plant shown in a main window.
     std::unique_ptr<CMainFrame> LoadedFrame(CTarvexVDoc& doc)
@@ -236,9 +242,12 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
         EXPECT_FALSE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewX)));
         EXPECT_TRUE(frame.CommandAction(cmd::ViewX)->isVisible()) << "the menu entry stays";
         frame.ToolBars()[3]->hide();
-        frame.SaveToolbarState();
+        frame.show();
+        // Closing the window stores its toolbars with the other settings.
+        frame.close();
     }
-    CTarvexVDoc doc;
+    auto settings = NextStart();
+    CTarvexVDoc doc(*settings);
     CMainFrame frame(&doc);
     EXPECT_EQ(frame.HiddenButtons(1), (std::set<int>{cmd::ViewX, cmd::ViewY}));
     EXPECT_FALSE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewY)));
@@ -246,10 +255,92 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
     EXPECT_TRUE(frame.ToolBars()[3]->isHidden());
     EXPECT_FALSE(frame.ToolBars()[0]->isHidden());
 
-    // A damaged entry hides nothing that is not the bar's own.
-    QSettings("BRL", "TarvexV_v_5_0_B89").setValue("Toolbars/State main toolbar", QVariantMap{{"hidden", QVariantList{-5, 999999}}});
+    // An entry naming buttons of no bar hides nothing that is not the bar's own.
+    settings->Record().workspace.toolbars = {tv::ToolbarState{"State main toolbar", true, 4, {-5, 999999, cmd::ViewX}}};
     CMainFrame again(&doc);
     EXPECT_TRUE(again.HiddenButtons(0).empty());
+}
+
+TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect closedAt(screen.x() + 40, screen.y() + 30, 700, 500);
+    {
+        // Nothing remembered: the window is shown where the window system puts it.
+        CTarvexVDoc doc;
+        CMainFrame frame(&doc);
+        frame.ShowAtRememberedPlace();
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(frame.isMaximized());
+        frame.setGeometry(closedAt);
+        ASSERT_TRUE(WaitFor([&] { return frame.geometry() == closedAt; }));
+        frame.close();
+    }
+    {
+        auto settings = NextStart();
+        CTarvexVDoc doc(*settings);
+        CMainFrame frame(&doc);
+        frame.ShowAtRememberedPlace();
+        EXPECT_TRUE(WaitFor([&] { return frame.geometry() == closedAt; })) << frame.geometry().x();
+        EXPECT_FALSE(frame.isMaximized());
+        frame.showMaximized();
+        frame.close();
+    }
+    {
+        // Closed maximised: maximised again, and restoring goes back to the normal place.
+        auto settings = NextStart();
+        ASSERT_TRUE(settings->Record().workspace.mainWindow);
+        EXPECT_TRUE(settings->Record().workspace.mainWindow->maximised);
+        EXPECT_EQ(settings->Record().workspace.mainWindow->width, closedAt.width());
+        CTarvexVDoc doc(*settings);
+        CMainFrame frame(&doc);
+        frame.ShowAtRememberedPlace();
+        EXPECT_TRUE(frame.isMaximized());
+        EXPECT_EQ(frame.normalGeometry().size(), closedAt.size());
+    }
+
+    // A place on a screen that is gone, or larger than the screen there is,
+    // is moved and shrunk onto it.
+    struct Case {
+        const char* what;
+        tv::MainWindowPlace place;
+    };
+    const std::vector<Case> cases = {
+        {"a screen far to the right", {screen.right() + 5000, screen.y() + 10, 700, 500, false}},
+        {"larger than the screen", {screen.x(), screen.y(), screen.width() * 3, screen.height() * 2, false}},
+    };
+    for (const Case& c : cases) {
+        CTarvexVDoc doc;
+        doc.Settings().Record().workspace.mainWindow = c.place;
+        CMainFrame frame(&doc);
+        frame.ShowAtRememberedPlace();
+        EXPECT_TRUE(frame.isVisible()) << c.what;
+        EXPECT_TRUE(screen.contains(frame.geometry())) << c.what;
+    }
+}
+
+TEST_F(MainFrameCommands, OpenedFilesAreListedNewestFirstForTheNextStart)
+{
+    const QString second = dir.filePath("second.bin");
+    tvtest::WriteBytes(second, tvw::samplePlantBytes());
+    {
+        CTarvexVDoc doc;
+        auto frame = LoadedFrame(doc);
+        ASSERT_TRUE(doc.OpenDocument(second));
+    }
+    auto settings = NextStart();
+    CTarvexVDoc doc(*settings);
+    CMainFrame frame(&doc);
+    const std::vector<std::string> expected = {QDir::toNativeSeparators(second).toStdString(),
+                                               QDir::toNativeSeparators(dir.filePath("sample.bin")).toStdString()};
+    EXPECT_EQ(settings->Record().workspace.RecentFiles(), expected);
+    // File › Recent Files lists them with their numbers.
+    QMenu* recent = frame.findChild<QMenu*>("recentFilesMenu");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    const QStringList entries = Titles(recent->actions());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0], "&1 " + QDir::toNativeSeparators(second));
 }
 
 TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
@@ -267,9 +358,10 @@ TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
     EXPECT_LT(black.lightness(), 100);
     EXPECT_GT(QApplication::palette().color(QPalette::WindowText).lightness(), 180) << "text stays readable";
     EXPECT_NE(black, silver);
-    EXPECT_EQ(QSettings("BRL", "TarvexV_v_5_0_B89").value("ApplicationLook").toInt(), 216);
     {
-        CMainFrame second(&doc);
+        auto settings = NextStart();
+        CTarvexVDoc next(*settings);
+        CMainFrame second(&next);
         EXPECT_EQ(second.Theme(), 216);
     }
     frame.CommandAction(cmd::ThemeDefault)->trigger();

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     // Nor the show/hide choices remembered per results file.
     setenv(tv::kStateFileVariable, QFile::encodeName(settingsFolder.filePath("state.ssd")).constData(), 1);
 
-    // Nor the framework's profile (recent files): Qt keeps a test copy apart.
+    // Nor what Qt itself keeps (its file dialogs' history): Qt keeps a test copy apart.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
