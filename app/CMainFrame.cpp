@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AboutDlg.h"
+#include "app/ApplicationIcon.h"
 #include "document/CTarvexVDoc.h"
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
@@ -70,6 +71,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
       theme(tv::ValidTheme(static_cast<int>(d->Settings().Record().workspace.look.value_or(tv::cmd::ThemeDefault))))
 {
     setWindowTitle("TarvexV");
+    setWindowIcon(tv::ApplicationIcon());
     setAcceptDrops(true);
     resize(1100, 750);
     openUrl = [](const QString& page) { return QDesktopServices::openUrl(QUrl::fromLocalFile(page)); };
@@ -91,8 +93,7 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     CreateToolbars();
     LoadToolbarState();
     Retranslate();
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        tv::ApplyTheme(*app, theme);
+    ApplyLook();
 
     doc->SetMessageParent(this);
     connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateStatus);
@@ -130,7 +131,6 @@ void CMainFrame::CreateCommands()
     tv::AddModelCommands(*registry, *documentCommands, *this);
     tv::AddResultCommands(*registry, *documentCommands);
     tv::AddShellCommands(*registry, *this);
-    tv::SetCommandIcons(*registry);
     connect(registry, &tv::CommandRegistry::commandRan, this, [this] {
         if (resultCommands)
             resultCommands->UpdateStatusPanes();
@@ -363,9 +363,16 @@ void CMainFrame::SetTheme(int id)
     theme = tv::ValidTheme(id);
     Workspace().look = static_cast<std::uint32_t>(theme);
     StoreSettingsAndReport(this, doc->Settings());
+    ApplyLook();
+    update();
+}
+
+void CMainFrame::ApplyLook()
+{
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         tv::ApplyTheme(*app, theme);
-    update();
+    // The pictograms' ink follows the palette of the theme.
+    tv::SetCommandIcons(*registry, QApplication::palette());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -139,6 +139,8 @@ private:
     void CreateView();
     void CreateCommands();
     void CreateToolbars();
+    // The theme's style and palette, and the toolbar pictograms in an ink that suits them.
+    void ApplyLook();
     // Menus, toolbar titles and status panes in the language now active.
     void Retranslate();
     void BuildMenus();

@@ -1,5 +1,6 @@
 #include "app/CTarvexVApp.h"
 
+#include "app/ApplicationIcon.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
@@ -28,6 +29,7 @@ CTarvexVApp::CTarvexVApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("TarvexV");
     setOrganizationName("BRL");
+    setWindowIcon(tv::ApplicationIcon());
 }
 
 CTarvexVApp::~CTarvexVApp() = default;

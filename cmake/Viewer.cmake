@@ -1,7 +1,7 @@
 # The Qt viewer: application shell, view, tables, and the Qt-side exports.
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport Svg)
 
 file(GLOB_RECURSE VIEWER_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
@@ -20,11 +20,13 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/avimodule/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+# The toolbar pictograms and the program's icon, compiled in.
+list(APPEND VIEWER_SOURCES ${PROJECT_SOURCE_DIR}/commands/icons/pictograms.qrc ${PROJECT_SOURCE_DIR}/app/ApplicationIcon.qrc)
 
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
 target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_export tarvexv_render
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport Qt6::Svg)
 
 # Qt's widget headers dominate the viewer's compile time.
 target_precompile_headers(tarvexv_viewer_lib PRIVATE <QWidget> <QDialog> <QString> <QPushButton>

@@ -49,7 +49,8 @@ public:
     int errorNumber() const { return errorNumber_; }
 
 private:
-    bool fail(const std::string& what, int err);
+    // `why` replaces the text of `err` when the system said more (Windows).
+    bool fail(const std::string& what, int err, const std::string& why = std::string());
     bool writeFailure(int err);
 
     std::string target_;

@@ -1,8 +1,9 @@
 #pragma once
 // An exclusive lock between processes that read, merge and replace one file:
-// an advisory lock (flock) on a lock file beside it, held while the object
-// lives. The lock file itself stays; it holds nothing.
+// a lock on a lock file beside it (flock; Windows: LockFileEx), held while the
+// object lives. The lock file itself stays; it holds nothing.
 
+#include <cstdint>
 #include <string>
 
 namespace tv {
@@ -17,10 +18,10 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return fd_ != -1; }
 
 private:
-    int fd_ = -1;
+    std::intptr_t fd_ = -1;  // a descriptor, or a Windows handle
 };
 
 } // namespace tv

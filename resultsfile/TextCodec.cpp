@@ -1,6 +1,6 @@
 #include "resultsfile/TextCodec.h"
 
-#include <iconv.h>
+#include "process/CodePage.h"
 
 #include <array>
 #include <cstring>
@@ -17,26 +17,12 @@ struct CodePage {
 
 bool buildTable(const std::string& name, CodePage& cp)
 {
-    iconv_t cd = iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (!codePageTable(name, cp.toUtf8))
         return false;
     cp.name = name;
     cp.fromUtf8.clear();
-    for (int b = 0; b < 256; ++b) {
-        char in[1] = {static_cast<char>(b)};
-        char out[8] = {};
-        char* inp = in;
-        char* outp = out;
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || outp == out)
-            cp.toUtf8[b] = "?";
-        else
-            cp.toUtf8[b].assign(out, static_cast<std::size_t>(outp - out));
-        if (b != 0)
-            cp.fromUtf8.emplace(cp.toUtf8[b], static_cast<char>(b));
-    }
-    iconv_close(cd);
+    for (int b = 1; b < 256; ++b)
+        cp.fromUtf8.emplace(cp.toUtf8[b], static_cast<char>(b));
     return true;
 }
 

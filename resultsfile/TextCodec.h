@@ -1,15 +1,15 @@
 #pragma once
 // Texts in a results file are 8-bit characters in the writer's ANSI code page
 // (Windows-1251 unless changed). This converts them to UTF-8 through a table that
-// is built once per code page with iconv.
+// is built once per code page from what the system knows of it.
 
 #include <string>
 #include <string_view>
 
 namespace tv {
 
-// Sets the 8-bit code page used from now on, by its iconv name ("CP1251",
-// "CP1252", ...). Returns false and keeps the current one when iconv does not know it.
+// Sets the 8-bit code page used from now on, by its converter name ("CP1251",
+// "CP1252", ...). Returns false and keeps the current one when the system does not know it.
 bool setAnsiCodePage(const std::string& name);
 const std::string& ansiCodePage();
 

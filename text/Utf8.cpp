@@ -1,8 +1,6 @@
 #include "text/Utf8.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -32,32 +30,62 @@ std::size_t charLength(std::string_view s, std::size_t pos)
     return n;
 }
 
-// Converts with iconv; an invalid or cut sequence becomes `replacement` and
-// conversion goes on after `skip` input bytes.
-std::string convert(const char* to, const char* from, const char* data, std::size_t size,
-                    const std::string& replacement, std::size_t skip)
+// The code point of the well-formed UTF-8 sequence at `pos` and its length;
+// length 0 when the bytes there form none (a stray or cut sequence, an
+// overlong form, a surrogate, beyond U+10FFFF).
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view s, std::size_t pos)
 {
-    std::string out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return out;
-    char* in = const_cast<char*>(data);
-    std::size_t inLeft = size;
-    char buffer[4096];
-    while (inLeft > 0) {
-        char* o = buffer;
-        std::size_t outLeft = sizeof buffer;
-        std::size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(o - buffer));
-        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            out += replacement;
-            std::size_t step = inLeft < skip ? inLeft : skip;
-            in += step;
-            inLeft -= step;
-        }
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[pos + k]); };
+    const unsigned char b = byte(0);
+    if (b < 0x80)
+        return {b, 1};
+    std::size_t n = sequenceLength(b);
+    if (n == 1 || pos + n > s.size())
+        return {0, 0};
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (b == 0xE0)
+        low = 0xA0;
+    else if (b == 0xED)
+        high = 0x9F;
+    else if (b == 0xF0)
+        low = 0x90;
+    else if (b == 0xF4)
+        high = 0x8F;
+    if (byte(1) < low || byte(1) > high)
+        return {0, 0};
+    char32_t c = b & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(k) & 0xC0) != 0x80)
+            return {0, 0};
+        c = (c << 6) | (byte(k) & 0x3F);
     }
-    iconv_close(cd);
-    return out;
+    return {c, n};
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void appendUtf16le(std::vector<std::uint8_t>& out, char32_t unit)
+{
+    out.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(unit >> 8));
 }
 
 } // namespace
@@ -92,13 +120,48 @@ std::vector<std::string> splitCharacters(std::string_view utf8, std::size_t coun
 
 std::vector<std::uint8_t> utf8ToUtf16le(std::string_view utf8)
 {
-    std::string bytes = convert("UTF-16LE", "UTF-8", utf8.data(), utf8.size(), std::string("\xFD\xFF", 2), 1);
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    // Each byte that starts no well-formed sequence becomes U+FFFD.
+    std::vector<std::uint8_t> out;
+    out.reserve(utf8.size() * 2);
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto [c, length] = decodeUtf8(utf8, pos);
+        if (length == 0) {
+            appendUtf16le(out, 0xFFFD);
+            ++pos;
+            continue;
+        }
+        if (c >= 0x10000) {
+            appendUtf16le(out, 0xD800 + ((c - 0x10000) >> 10));
+            appendUtf16le(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            appendUtf16le(out, c);
+        }
+        pos += length;
+    }
+    return out;
 }
 
 std::string utf16leToUtf8(const std::uint8_t* data, std::size_t size)
 {
-    return convert("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(data), size, "\xEF\xBF\xBD", 2);
+    // An unpaired surrogate, or an odd last byte, becomes U+FFFD.
+    std::string out;
+    out.reserve(size);
+    const auto unit = [&](std::size_t k) { return static_cast<char32_t>(data[k] | data[k + 1] << 8); };
+    for (std::size_t pos = 0; pos < size;) {
+        if (size - pos < 2) {
+            appendUtf8(out, 0xFFFD);
+            break;
+        }
+        const char32_t u = unit(pos);
+        if (u >= 0xD800 && u <= 0xDBFF && size - pos >= 4 && unit(pos + 2) >= 0xDC00 && unit(pos + 2) <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(pos + 2) - 0xDC00));
+            pos += 4;
+        } else {
+            appendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+            pos += 2;
+        }
+    }
+    return out;
 }
 
 } // namespace tv

@@ -3,6 +3,8 @@
 # Debian package need.
 # Idempotent: when everything is present it only checks and returns.
 # --bench also installs what the benchmarks compare against (F3D).
+# --windows also installs the Windows cross compiler, Wine and the test
+# framework's sources.
 set -euo pipefail
 
 PACKAGES=(
@@ -22,6 +24,10 @@ PACKAGES=(
 
 if [ "${1:-}" = "--bench" ]; then
   PACKAGES+=(f3d)
+fi
+# --windows: what the Windows build and its tests under Wine need.
+if [ "${1:-}" = "--windows" ]; then
+  PACKAGES+=(g++-mingw-w64-x86-64-posix wine64 googletest)
 fi
 
 missing=()

@@ -184,7 +184,7 @@ else
   version=$(run "$prefix/bin/tarvexv-cli" --version | awk '{print $2}')
   [ "$(basename "$deb")" = "tarvexv_${version}_amd64.deb" ] || fail "the package is named $(basename "$deb")"
   dpkg-deb -f "$deb" Depends >"$work/depends"
-  for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libgle3 libgif7 libavcodec \
+  for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libqt6svg6 libgle3 libgif7 libavcodec \
                  libegl1 libegl-mesa0; do
     grep -q "$library" "$work/depends" || fail "Depends lacks $library: $(cat "$work/depends")"
   done

@@ -27,8 +27,8 @@ FileLock::FileLock(const std::string& lockPath)
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0)
-        ::close(fd_);  // closing the only descriptor releases the lock
+    if (fd_ != -1)
+        ::close(static_cast<int>(fd_));  // closing the only descriptor releases the lock
 }
 
 } // namespace tv

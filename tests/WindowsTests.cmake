@@ -1,0 +1,29 @@
+# The core tests built for Windows, run under Wine by tools/windows.sh. The
+# test framework is built from Debian's sources with the same compiler.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+file(GLOB_RECURSE WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/text/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/resultsfile/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/model/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/geometry/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/camera/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/fileio/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/process/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tools/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+add_executable(tarvexv_core_tests ${WINDOWS_TEST_SOURCES})
+target_include_directories(tarvexv_core_tests PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tarvexv_core_tests PRIVATE tarvexv_core tarvexv_writer tarvexv_cli_lib
+  GTest::gtest GTest::gmock GTest::gtest_main)
+target_compile_definitions(tarvexv_core_tests PRIVATE
+  TARVEXV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  TARVEXV_CLI="tarvexv-cli.exe" TARVEXV_RENDER="" TARVEXV_PYTHON3="" TARVEXV_FFPROBE="" TARVEXV_IDENTIFY=""
+  TARVEXV_HEAP_PROBE="")
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/cli/CliMannersTest.cpp PROPERTIES
+  INCLUDE_DIRECTORIES ${TARVEXV_VERSION_DIR})
+add_dependencies(tarvexv_core_tests tarvexv-cli)
