@@ -3,12 +3,19 @@
 # share. The sample and plant generators, the tests and the benchmarks are the
 # build's own and have no install rules.
 install(TARGETS tarvexv-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tarvexv-avi LIBRARY DESTINATION ${TARVEXV_INSTALL_HELPERDIR})
+if(TARGET tarvexv-avi)
+  install(TARGETS tarvexv-avi LIBRARY DESTINATION ${TARVEXV_INSTALL_HELPERDIR})
+endif()
 if(TARVEXV_VIEWER)
   install(TARGETS tarvexv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS tarvexv-render RUNTIME DESTINATION ${TARVEXV_INSTALL_HELPERDIR})
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/guide DESTINATION ${TARVEXV_INSTALL_DATADIR})
+
+# The rest is for the desktops of Linux and other free systems.
+if(WIN32)
+  return()
+endif()
 
 # Desktop integration: the launcher, the results files' type (known by their
 # first bytes), thumbnails drawn by the batch tool, the software-centre entry.
