@@ -1,10 +1,12 @@
 # The Debian package, made by `cpack -G DEB` from a built tree (tools/package.sh
 # makes it from a release tree). Its Depends come from the libraries the
 # installed programs and the video module link (dpkg-shlibdeps), plus what is
-# loaded at run time and so escapes it: Mesa's EGL for the renderer. The
-# caches of MIME types, desktop entries and icons are updated by the dpkg
-# triggers of shared-mime-info, desktop-file-utils and the icon-cache tools, so
-# the package has no maintainer scripts.
+# loaded at run time and so escapes it: Mesa's EGL and DRI drivers for the
+# renderer. The caches of MIME types, desktop entries and icons are updated by
+# the dpkg triggers of shared-mime-info, desktop-file-utils and
+# hicolor-icon-theme, so the package brings no maintainer scripts of its own
+# (CPack's DEB generator adds an ldconfig call for the video module, as for
+# any shared object under /usr/lib).
 set(TARVEXV_PACKAGE_MAINTAINER "TarvexV developers <tarvexv@localhost>" CACHE STRING
   "The maintainer the Debian package names")
 
