@@ -387,12 +387,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 QString CMainFrame::HelpPage() const
 {
-#ifdef TARVEXV_GUIDE_SOURCE_DIR
-    const QString source = TARVEXV_GUIDE_SOURCE_DIR;
-#else
-    const QString source;
-#endif
-    return tv::FindGuide(tv::russianTexts(), tv::GuideFolders(QCoreApplication::applicationDirPath(), source));
+    return tv::ProgramGuidePage(tv::russianTexts());
 }
 
 void CMainFrame::ShowHelp()
@@ -400,8 +395,10 @@ void CMainFrame::ShowHelp()
     const QString page = HelpPage();
     if (page.isEmpty()) {
         QMessageBox::warning(this, "TarvexV",
-                             T({"The user guide was not found next to the program (doc/guide/en/index.html).",
-                                "Руководство пользователя не найдено рядом с программой (doc/guide/ru/index.html)."}));
+                             T({"The user guide was not found in the program's shared files "
+                                "(share/tarvexv/guide/en/index.html).",
+                                "Руководство пользователя не найдено в общих файлах программы "
+                                "(share/tarvexv/guide/ru/index.html)."}));
         return;
     }
     if (!openUrl(page))

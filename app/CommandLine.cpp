@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/HelpGuide.h"
+#include "export/animation/AviAnimationWriter.h"
+
 #include "TarvexVVersion.h"
 
 #include <filesystem>
@@ -117,7 +120,16 @@ const char kViewerHelp[] =
     "\n"
     "tarvexv-cli reads the same files without a window (tarvexv-cli --help).\n";
 
-std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out)
+std::string ViewerFilesText()
+{
+    const QString guide = tv::ProgramGuidePage(false);
+    const std::string module = tv::FindAviModule();
+    return "\nFiles:\n  user guide (F1)  " + (guide.isEmpty() ? std::string("not found") : guide.toStdString()) +
+           "\n  video module     " + (module.empty() ? std::string("not found") : module) + " (AVI clips)\n";
+}
+
+std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out,
+                                            const std::function<std::string()>& files)
 {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string& p = params[i];
@@ -125,6 +137,8 @@ std::optional<int> AnswerInformationOptions(const std::vector<std::string>& para
             ++i;
         } else if (p == "--help" || p == "-h") {
             out << kViewerHelp;
+            if (files)
+                out << files();
             return 0;
         } else if (p == "--version") {
             out << "tarvexv " << tv::kVersion << "\n";

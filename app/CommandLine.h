@@ -2,6 +2,7 @@
 // The viewer's command line: the results file to open and the language option
 // (" -l " or " --language " followed by a culture name such as en-US or ru-RU).
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -59,7 +60,13 @@ StartupRequest ParseStartup(const std::string& program, const std::vector<std::s
 // What `tarvexv --help` prints.
 extern const char kViewerHelp[];
 
+// Where the running viewer found its user guide and its video module, as
+// --help ends: a broken or moved installation shows at once.
+std::string ViewerFilesText();
+
 // Answers --help (-h) and --version on `out` before anything else starts, so
 // that they need no display: the exit status, or nothing when neither is
 // among the parameters (the value of the language option does not count).
-std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out);
+// --help prints kViewerHelp, then what `files` gives when there is one.
+std::optional<int> AnswerInformationOptions(const std::vector<std::string>& params, std::ostream& out,
+                                            const std::function<std::string()>& files = {});

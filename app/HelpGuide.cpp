@@ -1,15 +1,20 @@
 #include "app/HelpGuide.h"
 
+#include "process/InstallLayout.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <string>
 
 namespace tv {
 
 QStringList GuideFolders(const QString& programDir, const QString& sourceDir)
 {
-    const QDir program(programDir);
-    QStringList folders = {program.filePath("doc/guide"), program.filePath("../share/tarvexv/guide"),
-                           program.filePath("../doc/guide")};
+    QStringList folders;
+    if (!programDir.isEmpty())
+        folders << QString::fromStdString((DataFolder(programDir.toStdString()) / "guide").string());
     if (!sourceDir.isEmpty())
         folders << QDir(sourceDir).filePath("doc/guide");
     return folders;
@@ -26,6 +31,20 @@ QString FindGuide(bool russian, const QStringList& folders)
         }
     }
     return QString();
+}
+
+QString ProgramGuidePage(bool russian)
+{
+#ifdef TARVEXV_GUIDE_SOURCE_DIR
+    const QString source = TARVEXV_GUIDE_SOURCE_DIR;
+#else
+    const QString source;
+#endif
+    std::string error;
+    const std::string self = OwnExecutable(error);
+    const QString programDir =
+        self.empty() ? QString() : QString::fromStdString(std::filesystem::path(self).parent_path().string());
+    return FindGuide(russian, GuideFolders(programDir, source));
 }
 
 } // namespace tv

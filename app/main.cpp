@@ -8,7 +8,8 @@
 int main(int argc, char** argv)
 {
     // Before the application object, which would need a display.
-    if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout))
+    if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                                     ViewerFilesText))
         return *status;
     tv::IgnoreFileSizeSignal();
     tv::UseHugePageHeap(argv);

@@ -35,14 +35,13 @@ target_precompile_headers(tarvexv_viewer_lib PRIVATE <QWidget> <QDialog> <QStrin
 
 # F1 finds the user guide in the source tree when the program was not installed.
 target_compile_definitions(tarvexv_viewer_lib PRIVATE TARVEXV_GUIDE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/guide DESTINATION share/tarvexv)
 
 add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)
 
 # The picture renderer that `tarvexv-cli render` runs: the viewer's frame
 # drawn in an EGL context of Mesa's surfaceless platform, so that it needs no
-# display. It lies beside the batch tool, which finds it there.
+# display. The batch tool finds it in its helpers' folders (process/InstallLayout).
 find_package(OpenGL REQUIRED COMPONENTS EGL)
 file(GLOB RENDERER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/renderer/*.cpp)
 add_executable(tarvexv-render ${RENDERER_SOURCES})

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the viewer need.
+# Installs every Debian package the build, the tests, the viewer and the
+# Debian package need.
 # Idempotent: when everything is present it only checks and returns.
 # --bench also installs what the benchmarks compare against (F3D).
 # --windows also installs the Windows cross compiler, Wine and the test
@@ -17,6 +18,8 @@ PACKAGES=(
   libdxflib-dev libgif-dev python3-ezdxf locales
   ffmpeg imagemagick
   clang libclang-rt-14-dev
+  librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
 )
 
 if [ "${1:-}" = "--bench" ]; then

@@ -2,8 +2,9 @@
 # Sets up what is missing, checks that no folders include each other in a
 # circle, builds, and runs every test: the fuzzers, the core
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the normal
-# build (core and viewer, the viewer tests in a virtual X server), then both
-# test binaries again in shuffled order.
+# build (core and viewer, the viewer tests in a virtual X server, and the
+# build installed into a moved prefix and packed as a Debian package), then
+# both test binaries again in shuffled order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

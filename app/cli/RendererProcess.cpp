@@ -1,34 +1,13 @@
 #include "app/cli/RendererProcess.h"
 
 #include "process/ChildProcess.h"
+#include "process/InstallLayout.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 
-#include <unistd.h>
-
 namespace tv {
-
-namespace {
-
-// The running executable's absolute path; empty with the reason in `error`
-// when it cannot be read.
-std::string ownExecutable(std::string& error)
-{
-    std::string self(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= self.size() || self[0] != '/') {
-        error = n < 0 ? std::strerror(errno) : "not an absolute path";
-        return {};
-    }
-    self.resize(static_cast<std::size_t>(n));
-    return self;
-}
-
-} // namespace
 
 std::string findRenderer(const char* variable, const std::string& self, const std::string& selfError,
                          std::string& why)
@@ -45,10 +24,9 @@ std::string findRenderer(const char* variable, const std::string& self, const st
               "); " + kRendererVariable + " may name it by its absolute path";
         return {};
     }
-    const std::filesystem::path own = std::filesystem::path(self).parent_path();
-    const std::filesystem::path folders[] = {own, (own / kInstalledHelpersFolder).lexically_normal()};
+    const std::vector<std::filesystem::path> folders = HelperFolders(std::filesystem::path(self).parent_path());
     for (const std::filesystem::path& folder : folders) {
-        const std::string candidate = (folder / (std::string(kRendererName) + kExecutableSuffix)).string();
+        const std::string candidate = (folder / (std::string(kRendererName) + kExecutableSuffix)).u8string();
         std::string notRunnable;
         if (isRunnableFile(candidate, notRunnable))
             return candidate;
@@ -63,7 +41,7 @@ int runRenderer(const std::string& program, const std::vector<std::string>& args
                 std::chrono::seconds timeLimit)
 {
     std::string selfError, why;
-    const std::string self = ownExecutable(selfError);
+    const std::string self = OwnExecutable(selfError);
     const std::string path = findRenderer(std::getenv(kRendererVariable), self, selfError, why);
     if (path.empty()) {
         err << program << ": render: " << why << "\n";

@@ -15,9 +15,6 @@ namespace tv {
 inline constexpr const char* kRendererVariable = "TARVEXV_RENDERER";
 // The renderer's file name.
 inline constexpr const char* kRendererName = "tarvexv-render";
-// The helpers' folder of an installed tree, from the folder of the programs
-// (PREFIX/bin beside PREFIX/lib/tarvexv).
-inline constexpr const char* kInstalledHelpersFolder = "../lib/tarvexv";
 // How long a picture may take. The largest plants take seconds at the largest
 // size; a renderer still running after this is taken to hang.
 inline constexpr std::chrono::seconds kRendererTimeLimit{120};
@@ -27,9 +24,10 @@ inline constexpr std::chrono::seconds kRendererTimeLimit{120};
 // program of that name. `variable` is the value of kRendererVariable (null or
 // empty when unset); `self` the batch tool's own absolute path (empty when it
 // cannot be read, with the reason in `selfError`). Without the variable the
-// renderer is looked for beside `self`, then in the installed helpers'
-// folder. Empty, with the reason in `why`, when the variable holds a relative
-// path or no renderer is found.
+// renderer is looked for in the helpers' folders of `self`
+// (process/InstallLayout): beside it, then the installed helpers' folder.
+// Empty, with the reason in `why`, when the variable holds a relative path or
+// no renderer is found.
 std::string findRenderer(const char* variable, const std::string& self, const std::string& selfError,
                          std::string& why);
 

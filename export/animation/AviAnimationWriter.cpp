@@ -1,8 +1,11 @@
 #include "export/animation/AviAnimationWriter.h"
 
+#include "process/InstallLayout.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,22 +18,21 @@ constexpr const char* kModuleName = "libtarvexv-avi.so";
 constexpr const char* kFactoryName = "tarvexv_avi_writer_new";
 using Factory = AnimationWriter* (*)();
 
-// The module lies beside the program, or a folder above it for the tests and
-// benchmarks, which are built in folders below the program. Only these
+// The module lies in the program's helpers' folders (beside it in a build
+// tree, PREFIX/lib/tarvexv when installed), or a folder above it for the tests
+// and benchmarks, which are built in folders below the program. Only these
 // places are tried: the module runs as part of the program.
 std::vector<std::string> ModulePlaces()
 {
     std::vector<std::string> places;
-    std::string self(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
-    if (n <= 0)
+    std::string error;
+    const std::string self = OwnExecutable(error);
+    if (self.empty())
         return places;
-    self.resize(static_cast<std::size_t>(n));
-    std::string dir = self.substr(0, self.rfind('/'));
-    for (int up = 0; up < 2 && !dir.empty(); ++up) {
-        places.push_back(dir + "/" + kModuleName);
-        dir = dir.substr(0, dir.rfind('/'));
-    }
+    const std::filesystem::path own = std::filesystem::path(self).parent_path();
+    for (const std::filesystem::path& folder : HelperFolders(own))
+        places.push_back((folder / kModuleName).string());
+    places.push_back((own.parent_path() / kModuleName).string());
     return places;
 }
 
@@ -73,9 +75,19 @@ struct AviAnimationWriter::Impl {
             reasons += place + ": not the program's video module\n";
         }
         return "the video module " + std::string(kModuleName) + " cannot be loaded" +
-               (reasons.empty() ? std::string(": it is not beside the program") : ":\n" + reasons);
+               (reasons.empty() ? std::string(": it is neither beside the program nor in its helpers' folder")
+                                : ":\n" + reasons);
     }
 };
+
+std::string FindAviModule()
+{
+    for (const std::string& place : ModulePlaces()) {
+        if (::access(place.c_str(), F_OK) == 0)
+            return place;
+    }
+    return {};
+}
 
 AviAnimationWriter::AviAnimationWriter() : AviAnimationWriter(ModulePlaces()) {}
 

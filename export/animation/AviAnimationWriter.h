@@ -2,8 +2,8 @@
 // AVI clips with one video stream in Microsoft Video 1 (every frame a key
 // frame), written through the platform's video libraries into a temporary file
 // that takes the target's name only when the clip is complete. The libraries
-// are used from the program's video module (libtarvexv-avi.so, beside the
-// program), loaded when the writer opens its first clip: starting the program
+// are used from the program's video module (libtarvexv-avi.so, in the
+// program's helpers' folders), loaded when the writer opens its first clip: starting the program
 // does not load them and the hundred libraries they bring.
 
 #include "export/animation/AnimationWriter.h"
@@ -35,5 +35,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };
+
+// The video module the writer would load: the first of its places that holds
+// a file; empty when none does.
+std::string FindAviModule();
 
 } // namespace tv

@@ -100,16 +100,31 @@ TEST(CommandLine, HelpAndVersionAreAnsweredFirst)
     }
 }
 
+TEST(CommandLine, HelpEndsWithWhatTheFilesTextSays)
+{
+    std::ostringstream out;
+    ASSERT_EQ(AnswerInformationOptions({"--help"}, out, [] { return std::string("\nFiles:\n  x\n"); }), 0);
+    EXPECT_EQ(out.str(), std::string(kViewerHelp) + "\nFiles:\n  x\n");
+    std::ostringstream version;
+    ASSERT_EQ(AnswerInformationOptions({"--version"}, version, [] { return std::string("files"); }), 0);
+    EXPECT_EQ(version.str().find("files"), std::string::npos) << "only --help names the files";
+}
+
 TEST(CommandLine, TheViewerAnswersHelpAndVersionWithoutADisplay)
 {
     const std::string unset = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
+    // The build tree's viewer: the guide of the source tree, the module beside it.
+    const std::string viewer = TARVEXV_VIEWER_PROGRAM;
+    const std::string files = "\nFiles:\n  user guide (F1)  " TARVEXV_SOURCE_DIR "/doc/guide/en/index.html\n"
+                              "  video module     " +
+                              viewer.substr(0, viewer.rfind('/')) + "/libtarvexv-avi.so (AVI clips)\n";
     const struct {
         const char* params;
         std::string out;
     } cases[] = {
         {"--version", std::string("tarvexv ") + tv::kVersion + "\n"},
-        {"--help", kViewerHelp},
-        {"-l ru-RU --help model.bin", kViewerHelp},
+        {"--help", kViewerHelp + files},
+        {"-l ru-RU --help model.bin", kViewerHelp + files},
     };
     for (const auto& c : cases) {
         const std::string command = unset + "'" + TARVEXV_VIEWER_PROGRAM + "' " + c.params + " 2>&1";

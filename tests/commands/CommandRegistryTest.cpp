@@ -618,6 +618,20 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
     EXPECT_EQ(tv::FindGuide(true, folders), ru);
     EXPECT_EQ(tv::FindGuide(false, {root.filePath("missing")}), QString());
 
+    // An installed tree's own guide comes before the source tree's.
+    const struct {
+        const char* programDir;
+        const char* sourceDir;
+        QStringList folders;
+    } places[] = {
+        {"/opt/tv/bin", "/src/tv", {"/opt/tv/share/tarvexv/guide", "/src/tv/doc/guide"}},
+        {"/opt/tv/bin", "", {"/opt/tv/share/tarvexv/guide"}},
+        {"", "/src/tv", {"/src/tv/doc/guide"}},
+    };
+    for (const auto& p : places) {
+        EXPECT_EQ(tv::GuideFolders(p.programDir, p.sourceDir), p.folders) << p.programDir << " " << p.sourceDir;
+    }
+
     // The repository's own guide is found in both languages and F1 opens it.
     CTarvexVDoc doc;
     CMainFrame frame(&doc);

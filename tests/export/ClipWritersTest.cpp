@@ -185,7 +185,7 @@ TEST_F(ClipWritersTest, WithoutItsVideoModuleTheAviWriterSaysWhyAndWritesNothing
         std::vector<std::string> places;
         std::string reason;
     } const cases[] = {
-        {{path("missing/libtarvexv-avi.so")}, "it is not beside the program"},
+        {{path("missing/libtarvexv-avi.so")}, "it is neither beside the program nor in its helpers' folder"},
         {{notALibrary}, notALibrary},
         {{foreign}, foreign + ": not the program's video module"},
     };
