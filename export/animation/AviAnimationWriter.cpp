@@ -1,9 +1,7 @@
 #include "export/animation/AviAnimationWriter.h"
 
 #include "process/InstallLayout.h"
-
-#include <dlfcn.h>
-#include <unistd.h>
+#include "process/LoadableModule.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +12,7 @@ namespace tv {
 
 namespace {
 
-constexpr const char* kModuleName = "libtarvexv-avi.so";
+const std::string kModuleName = moduleFileName("tarvexv-avi");
 constexpr const char* kFactoryName = "tarvexv_avi_writer_new";
 using Factory = AnimationWriter* (*)();
 
@@ -29,10 +27,10 @@ std::vector<std::string> ModulePlaces()
     const std::string self = OwnExecutable(error);
     if (self.empty())
         return places;
-    const std::filesystem::path own = std::filesystem::path(self).parent_path();
+    const std::filesystem::path own = std::filesystem::u8path(self).parent_path();
     for (const std::filesystem::path& folder : HelperFolders(own))
-        places.push_back((folder / kModuleName).string());
-    places.push_back((own.parent_path() / kModuleName).string());
+        places.push_back((folder / kModuleName).u8string());
+    places.push_back((own.parent_path() / kModuleName).u8string());
     return places;
 }
 
@@ -40,41 +38,29 @@ std::vector<std::string> ModulePlaces()
 
 struct AviAnimationWriter::Impl {
     std::vector<std::string> places;
-    void* module = nullptr;
-    std::unique_ptr<AnimationWriter> encoder;
-
-    ~Impl()
-    {
-        encoder.reset();   // its code lives in the module
-        if (module)
-            ::dlclose(module);
-    }
+    std::unique_ptr<AnimationWriter> encoder;  // its code lives in the module, which stays loaded
 
     // Loads the module and makes the encoder; the reason of a failure otherwise.
     std::string Load()
     {
         std::string reasons;
         for (const std::string& place : places) {
-            if (::access(place.c_str(), F_OK) != 0)
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::u8path(place), ec))
                 continue;
-            // Once loaded, the module and its libraries stay: their start-up
-            // state (codec tables) is made once, and is not left dangling.
-            module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-            if (!module) {
-                const char* why = ::dlerror();
-                reasons += std::string(why ? why : place.c_str()) + "\n";
+            const LoadableModule module(place);
+            if (!module.loaded()) {
+                reasons += module.error() + "\n";
                 continue;
             }
-            auto factory = reinterpret_cast<Factory>(::dlsym(module, kFactoryName));
+            auto factory = reinterpret_cast<Factory>(module.symbol(kFactoryName));
             if (factory)
                 encoder.reset(factory());
             if (encoder)
                 return std::string();
-            ::dlclose(module);
-            module = nullptr;
             reasons += place + ": not the program's video module\n";
         }
-        return "the video module " + std::string(kModuleName) + " cannot be loaded" +
+        return "the video module " + kModuleName + " cannot be loaded" +
                (reasons.empty() ? std::string(": it is neither beside the program nor in its helpers' folder")
                                 : ":\n" + reasons);
     }
@@ -83,7 +69,8 @@ struct AviAnimationWriter::Impl {
 std::string FindAviModule()
 {
     for (const std::string& place : ModulePlaces()) {
-        if (::access(place.c_str(), F_OK) == 0)
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::u8path(place), ec))
             return place;
     }
     return {};

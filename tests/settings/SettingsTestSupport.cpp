@@ -1,6 +1,8 @@
 #include "tests/settings/SettingsTestSupport.h"
 
 #include "app/settings/RegFileStore.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,26 +14,20 @@ namespace tvtest {
 
 ScopedSettingsFile::ScopedSettingsFile()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvexv-settings-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    folder_ = pattern;
+    folder_ = makeTempFolder("tarvexv-settings-");
     path_ = folder_ + "/conf/settings.reg";
     if (const char* old = std::getenv(tv::kSettingsFileVariable)) {
         previous_ = old;
         hadPrevious_ = true;
     }
-    setenv(tv::kSettingsFileVariable, path_.c_str(), 1);
+    setEnvironment(tv::kSettingsFileVariable, path_.c_str());
 }
 
 ScopedSettingsFile::~ScopedSettingsFile()
 {
-    if (hadPrevious_)
-        setenv(tv::kSettingsFileVariable, previous_.c_str(), 1);
-    else
-        unsetenv(tv::kSettingsFileVariable);
+    setEnvironment(tv::kSettingsFileVariable, hadPrevious_ ? previous_.c_str() : nullptr);
     std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
+    std::filesystem::remove_all(std::filesystem::u8path(folder_), ec);
 }
 
 void ScopedSettingsFile::write(const std::string& text) const

@@ -6,6 +6,20 @@
 
 namespace tvtest {
 
+// Sets a variable of this process's environment; null clears it.
+inline void setEnvironment(const char* name, const char* value)
+{
+#ifdef _WIN32
+    // An empty value removes the variable.
+    _putenv_s(name, value ? value : "");
+#else
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
+}
+
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name)
@@ -14,18 +28,9 @@ public:
             had_ = true;
             old_ = old;
         }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        setEnvironment(name, value);
     }
-    ~ScopedEnv()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
+    ~ScopedEnv() { setEnvironment(name_, had_ ? old_.c_str() : nullptr); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 

@@ -1,33 +1,53 @@
 #include "tests/support/TestFiles.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace tvtest {
 
-TempFile::TempFile(const std::vector<std::uint8_t>& bytes, const std::string& suffix)
+std::string uniqueTempPath(const std::string& prefix, const std::string& suffix)
 {
-    const char* dir = std::getenv("TMPDIR");
-    std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvexv-test-XXXXXX" + suffix;
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    int fd = mkstemps(buf.data(), static_cast<int>(suffix.size()));
-    if (fd < 0)
-        throw std::runtime_error("cannot create a temporary file");
-    path_ = buf.data();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%012llx", static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
+        const std::filesystem::path candidate = folder / (prefix + name + suffix);
+        std::error_code ec;
+        if (!std::filesystem::exists(candidate, ec) && !ec)
+            return candidate.u8string();
     }
-    ::close(fd);
+    throw std::runtime_error("cannot find a free temporary name");
 }
 
-TempFile::~TempFile() { std::remove(path_.c_str()); }
+std::string makeTempFolder(const std::string& prefix)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string path = uniqueTempPath(prefix);
+        // Made by this call alone, or another name is tried.
+        if (std::filesystem::create_directory(std::filesystem::u8path(path)))
+            return path;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempFile::TempFile(const std::vector<std::uint8_t>& bytes, const std::string& suffix)
+    : path_(uniqueTempPath("tarvexv-test-", suffix))
+{
+    std::ofstream out(std::filesystem::u8path(path_), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write a temporary file");
+}
+
+TempFile::~TempFile()
+{
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::u8path(path_), ec);
+}
 
 std::vector<std::uint8_t> readFileBytes(const std::string& path)
 {

@@ -10,6 +10,11 @@
 namespace tvtest {
 
 // A file in the temporary folder, removed when the object goes.
+// A name in the temporary folder that nothing has now: prefix, random letters, suffix.
+std::string uniqueTempPath(const std::string& prefix, const std::string& suffix = "");
+// A new, empty folder in the temporary folder.
+std::string makeTempFolder(const std::string& prefix);
+
 class TempFile {
 public:
     explicit TempFile(const std::vector<std::uint8_t>& bytes, const std::string& suffix = ".bin");
