@@ -2,13 +2,14 @@
 #include "app/CommandLine.h"
 #include "process/FileSizeSignal.h"
 #include "process/HugePageHeap.h"
+#include "process/ProgramArguments.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     // Before the application object, which would need a display.
-    if (const auto status = AnswerInformationOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+    if (const auto status = AnswerInformationOptions(tv::programArguments(argc, argv), std::cout,
                                                      ViewerFilesText))
         return *status;
     tv::IgnoreFileSizeSignal();

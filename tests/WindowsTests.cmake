@@ -16,12 +16,20 @@ file(GLOB_RECURSE WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+# Tests of what exists on Linux alone: the allocator restart (glibc's
+# tunables), the file-size signal and limit (SIGXFSZ, RLIMIT_FSIZE), and the
+# picture renderer, which is built with the viewer; the DXF reader the
+# drawings are checked with (dxflib) is not built for Windows: there the
+# drawings are compared byte for byte with the Linux program's instead.
+list(FILTER WINDOWS_TEST_SOURCES EXCLUDE REGEX
+  "/(HugePageHeapTest|FileSizeSignalTest|FileSizeLimitTest|CliRenderTest|RendererProcessTest|CliDxfTest)\\.cpp$")
 add_executable(tarvexv_core_tests ${WINDOWS_TEST_SOURCES})
 target_include_directories(tarvexv_core_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvexv_core_tests PRIVATE tarvexv_core tarvexv_writer tarvexv_cli_lib
   GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(tarvexv_core_tests PRIVATE
-  TARVEXV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  # Wine sees the build machine's files on drive Z:.
+  TARVEXV_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}"
   TARVEXV_CLI="tarvexv-cli.exe" TARVEXV_RENDER="" TARVEXV_PYTHON3="" TARVEXV_FFPROBE="" TARVEXV_IDENTIFY=""
   TARVEXV_HEAP_PROBE="")
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/cli/CliMannersTest.cpp PROPERTIES

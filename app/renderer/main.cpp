@@ -6,6 +6,7 @@
 #include "app/renderer/PictureRenderer.h"
 #include "process/FileSizeSignal.h"
 #include "process/HugePageHeap.h"
+#include "process/ProgramArguments.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     std::string program = argc > 0 ? argv[0] : "tarvexv-render";
     if (const std::size_t slash = program.rfind('/'); slash != std::string::npos)
         program.erase(0, slash + 1);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = tv::programArguments(argc, argv);
     for (const std::string& a : args)
         if (a == "--help") {
             std::cout << tv::kRenderHelp;

@@ -16,8 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -31,12 +32,14 @@ std::string readText(const std::string& path)
     return text.str();
 }
 
+#ifndef _WIN32
 // A shell command's exit status and what it wrote to standard error.
 std::pair<int, std::string> shell(const std::string& command, const std::string& errFile)
 {
     const int status = std::system((command + " 2>'" + errFile + "'").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(errFile)};
 }
+#endif
 
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -44,10 +47,7 @@ class CliManners : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tarvexv-climanners-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = std::filesystem::u8path(tvtest::makeTempFolder("tarvexv-climanners-"));
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -219,6 +219,9 @@ TEST_F(CliManners, DxfToStandardOutputIsTheDrawingOfTheFile)
 
 TEST_F(CliManners, TheProgramWritesToStandardOutputAndSaysWhenItCannot)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs the program through a POSIX shell into /dev/full";
+#else
     const std::string cli = quoted(TARVEXV_CLI);
     const std::string file = quoted(sample_.path());
     // From a folder of its own: "-" must not become a file there.
@@ -249,4 +252,5 @@ TEST_F(CliManners, TheProgramWritesToStandardOutputAndSaysWhenItCannot)
         EXPECT_NE(err.find(c.said), std::string::npos) << c.args << ": " << err;
         EXPECT_FALSE(std::filesystem::exists(dir_ / "-"));
     }
+#endif
 }

@@ -23,6 +23,10 @@ namespace {
 
 using Records = std::vector<std::vector<std::string>>;
 
+// Whether Python's csv reader is there to read the tables back (not on Windows,
+// where the tables are compared byte for byte with the Linux program's instead).
+bool hasCsvReader() { return std::string(TARVEXV_PYTHON3).size() > 0; }
+
 // The CSV text through Python's csv reader, as a list of records.
 Records readCsv(const std::string& text)
 {
@@ -70,6 +74,8 @@ protected:
 
 TEST_F(CliTable, RecordsReadBackEqualTheViewerRows)
 {
+    if (!hasCsvReader())
+        GTEST_SKIP() << "no independent CSV reader (Python) on this system";
     struct Case {
         std::vector<std::string> options;
         std::int32_t loadCase;
@@ -120,6 +126,8 @@ TEST_F(CliTable, RecordsReadBackEqualTheViewerRows)
 
 TEST(TableCsv, FieldsThatNeedQuotingReadBackAsWritten)
 {
+    if (!hasCsvReader())
+        GTEST_SKIP() << "no independent CSV reader (Python) on this system";
     tv::TableContent table;
     table.columns = {{"Node, first"}, {"Say \"hi\""}, {"Узел"}};
     table.rows = {{1, {"a,b", "x\"y\"", "line\r\nbreak"}},
@@ -170,6 +178,8 @@ std::vector<std::uint8_t> formulaLabelPlant()
 
 TEST(CliTableFormulas, LabelsThatLookLikeFormulasAreWrittenAsTextAndNumbersAsTheyAre)
 {
+    if (!hasCsvReader())
+        GTEST_SKIP() << "no independent CSV reader (Python) on this system";
     tvtest::TempFile plant(formulaLabelPlant());
     const tvtest::CliRun displacements =
         tvtest::runCli({"table", plant.path(), "--kind", "displacements", "--precision", "medium"});
@@ -202,6 +212,8 @@ TEST(CliTableFormulas, LabelsThatLookLikeFormulasAreWrittenAsTextAndNumbersAsThe
 
 TEST(TableCsv, OnlyTextCellsThatStartLikeAFormulaGetAnApostrophe)
 {
+    if (!hasCsvReader())
+        GTEST_SKIP() << "no independent CSV reader (Python) on this system";
     tv::TableContent table;
     table.columns = {{"Node"}, {"Value", tv::ColumnAlign::Right, 60, true}};
     const std::pair<std::string, std::string> texts[] = {

@@ -15,8 +15,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,18 +30,22 @@ CliRun run(const std::vector<std::string>& args) { return tvtest::runCli(args); 
 
 TEST(OddFiles, OnlyRegularFilesAreOpened)
 {
-    char folder[] = "/tmp/tarvexv-odd-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string fifo = std::string(folder) + "/pipe.bin";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = tvtest::makeTempFolder("tarvexv-odd-");
     struct Case {
         std::string path;
         const char* reason;
-    } cases[] = {
+    };
+#ifdef _WIN32
+    const std::vector<Case> cases = {{folder, "folder"}, {"NUL", "not a regular file"}};
+#else
+    const std::string fifo = folder + "/pipe.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<Case> cases = {
         {folder, "folder"},
         {"/dev/zero", "not a regular file"},
         {fifo, "not a regular file"},  // opening it must not wait for a writer
     };
+#endif
     for (const char* cmd : {"info", "dump"})
         for (const auto& c : cases) {
             auto r = run({cmd, c.path});
@@ -86,9 +92,11 @@ TEST(OddFiles, AnUnbuildableFileIsAFailedLoadNotACrash)
 
 TEST(OddFiles, AFileNameThatIsNotUtf8IsNamedInTheDumpsFailure)
 {
-    char folder[] = "/tmp/tarvexv-odd-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/plant\xff.bin";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file names are UTF-16: every one is valid text";
+#endif
+    const std::string folder = tvtest::makeTempFolder("tarvexv-odd-");
+    const std::string path = folder + "/plant\xff.bin";
     {
         std::ofstream out(path, std::ios::binary);
         out << "not a results file";

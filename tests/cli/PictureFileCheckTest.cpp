@@ -2,6 +2,7 @@
 // whole, cut short at each place a write can stop, or of another format.
 
 #include "app/cli/PictureFileCheck.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include <stdlib.h>
 
 namespace {
 
@@ -45,9 +45,7 @@ const std::string kJpeg = kJpegHeaders + segment(0xda, std::string(10, 's')) + s
 
 TEST(PictureFileCheck, WholeFilesPassAndCutOrForeignOnesAreNamed)
 {
-    char folder[] = "/tmp/tarvexv-picture-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const fs::path dir = folder;
+    const fs::path dir = fs::u8path(tvtest::makeTempFolder("tarvexv-picture-"));
     const struct {
         const char* name;
         std::string bytes;

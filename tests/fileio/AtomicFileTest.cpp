@@ -3,6 +3,8 @@
 
 #include "fileio/AtomicFile.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,9 +14,11 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -24,9 +28,7 @@ class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/tarvexv-atomic-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = tvtest::makeTempFolder("tarvexv-atomic-");
     }
     void TearDown() override
     {
@@ -43,12 +45,6 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static unsigned modeOf(const std::string& file)
-    {
-        struct stat st {};
-        stat(file.c_str(), &st);
-        return st.st_mode & 0777;
-    }
     // Only the named files are in the folder: no temporary file was left.
     std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {})); }
 
@@ -57,6 +53,14 @@ protected:
 
 TEST_F(AtomicFileTest, ANewFileGetsTheRequestedBitsAndAnOldOneKeepsItsOwn)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no permission bits to keep";
+#else
+    const auto modeOf = [](const std::string& file) {
+        struct stat st {};
+        stat(file.c_str(), &st);
+        return static_cast<unsigned>(st.st_mode & 0777);
+    };
     const mode_t mask = umask(022);
     const std::string fresh = path("fresh.dxf");
     EXPECT_TRUE(tv::writeFileAtomically(fresh, "new", 0666));
@@ -75,13 +79,14 @@ TEST_F(AtomicFileTest, ANewFileGetsTheRequestedBitsAndAnOldOneKeepsItsOwn)
     EXPECT_EQ(modeOf(shared), 0664u);
     EXPECT_EQ(entries(), 3u);
     umask(mask);
+#endif
 }
 
 TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
 {
     const std::string readOnly = path("readonly.dxf");
     put(readOnly, "keep");
-    chmod(readOnly.c_str(), 0444);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const std::string folderTarget = path("sub");
     fs::create_directory(folderTarget);
@@ -108,6 +113,9 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
 
 TEST_F(AtomicFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file-size limit for one process is a POSIX resource limit";
+#else
     const std::string target = path("picture.bmp");
     put(target, "a valid old picture");
 
@@ -141,6 +149,7 @@ TEST_F(AtomicFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFile)
     EXPECT_EQ(file.error(), target + ": " + std::strerror(EFBIG));
     EXPECT_EQ(get(target), "a valid old picture");
     EXPECT_EQ(entries(), 1u);
+#endif
 }
 
 TEST_F(AtomicFileTest, SeekAndSizeKeepThePosition)
@@ -183,6 +192,9 @@ TEST_F(AtomicFileTest, ADiscardedOrAbandonedWriteChangesNothing)
 // file (reached directly or through a link) is refused and stays what it was.
 TEST_F(AtomicFileTest, LinksAreFollowedAndSpecialFilesRefused)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links, FIFOs and /dev need a POSIX system";
+#else
     fs::create_directory(path("real"));
     const std::string real = path("real/settings.reg");
     put(real, "old");
@@ -238,6 +250,7 @@ TEST_F(AtomicFileTest, LinksAreFollowedAndSpecialFilesRefused)
     // No temporary file beside any of them: the links and the two written files only.
     EXPECT_EQ(entries(), 11u);
     EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), {}), 2);
+#endif
 }
 
 } // namespace

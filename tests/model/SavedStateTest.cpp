@@ -7,6 +7,8 @@
 #include "tests/support/ScopedEnv.h"
 #include "tools/writer/SamplePlant.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using tv::SavedStateStore;
 
@@ -29,10 +33,7 @@ class StateFolder {
 public:
     StateFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvexv-state-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
+        path_ = tvtest::makeTempFolder("tarvexv-state-");
     }
     ~StateFolder()
     {
@@ -244,13 +245,7 @@ TEST(SavedState, FilesThatAreNotRealStateAreIgnoredWithANote)
         bool needsRoot = false;  // only the superuser can give a file away
     };
     const std::vector<std::uint8_t> good = Bytes().i32(1).key("/p/a.bin").i32(3).i32(1).flags({1}).b;
-    const Case cases[] = {
-        {"another user's file",
-         [&](const std::string& path) {
-             Write(path, good);
-             return ::chown(path.c_str(), 65534, 65534) == 0;
-         },
-         "another user", true},
+    std::vector<Case> cases = {
         {"larger than any real state",
          [&](const std::string& path) {
              Write(path, good);
@@ -267,11 +262,23 @@ TEST(SavedState, FilesThatAreNotRealStateAreIgnoredWithANote)
          "larger"},
         {"a folder", [](const std::string& path) { return std::filesystem::create_directory(path); },
          "not a regular file"},
-        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file"},
     };
+#ifndef _WIN32
+    // Files on Windows have no owning user id that a program could give away, nor FIFOs.
+    cases.push_back({"another user's file",
+                     [&](const std::string& path) {
+                         Write(path, good);
+                         return ::chown(path.c_str(), 65534, 65534) == 0;
+                     },
+                     "another user", true});
+    cases.push_back(
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file"});
+#endif
     for (const Case& c : cases) {
+#ifndef _WIN32
         if (c.needsRoot && ::geteuid() != 0)
             continue;
+#endif
         StateFolder folder;
         const std::string file = folder.file("state.ssd");
         if (!c.make(file)) {
@@ -319,18 +326,31 @@ TEST(SavedState, KeptInTheUsersPrivateStateFolder)
         const char* xdg;
         const char* home;
         std::string expected;
-    } cases[] = {
+    };
+#ifdef _WIN32
+    // The local application data, which Windows also names in LOCALAPPDATA.
+    const char* localAppData = std::getenv("LOCALAPPDATA");
+    ASSERT_NE(localAppData, nullptr);
+    const std::string local = std::string(localAppData) + "/TarvexV/tarvexv.ssd";
+    const std::vector<Case> cases = {
+        {nullptr, state.c_str(), "/home/u", local},
+        {"C:/elsewhere/s.ssd", state.c_str(), "/home/u", "C:/elsewhere/s.ssd"},
+    };
+#else
+    const std::vector<Case> cases = {
         {nullptr, state.c_str(), "/home/u", state + "/TarvexV/tarvexv.ssd"},
         {nullptr, "relative", "/home/u", "/home/u/.local/state/TarvexV/tarvexv.ssd"},
         {nullptr, nullptr, "/home/u", "/home/u/.local/state/TarvexV/tarvexv.ssd"},
         {"/elsewhere/s.ssd", state.c_str(), "/home/u", "/elsewhere/s.ssd"},
     };
+#endif
     for (const Case& c : cases) {
         tvtest::ScopedEnv variable(tv::kStateFileVariable, c.variable);
         tvtest::ScopedEnv xdg("XDG_STATE_HOME", c.xdg);
         tvtest::ScopedEnv home("HOME", c.home);
         EXPECT_EQ(SavedStateStore::DefaultFile(), c.expected);
     }
+#ifndef _WIN32
     // The folders are made on the first save, for the user only.
     tvtest::ScopedEnv variable(tv::kStateFileVariable, nullptr);
     tvtest::ScopedEnv xdg("XDG_STATE_HOME", state.c_str());
@@ -341,4 +361,5 @@ TEST(SavedState, KeptInTheUsersPrivateStateFolder)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat((state + "/TarvexV/tarvexv.ssd").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
 }

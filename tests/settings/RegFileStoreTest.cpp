@@ -20,13 +20,26 @@ TEST(RegFileStore, Location)
         const char* config;
         const char* home;
         const char* path;
-    } cases[] = {
+    };
+#ifdef _WIN32
+    // The roaming application data, which Windows also names in APPDATA.
+    const char* appData = std::getenv("APPDATA");
+    ASSERT_NE(appData, nullptr);
+    const std::string roaming = std::string(appData) + "/TarvexV/settings.reg";
+    const std::vector<Case> cases = {
+        {"C:/x/own.reg", "/cfg", "/home/u", "C:/x/own.reg"},
+        {nullptr, "/cfg", "/home/u", roaming.c_str()},
+        {"", nullptr, nullptr, roaming.c_str()},
+    };
+#else
+    const std::vector<Case> cases = {
         {"/tmp/x/own.reg", "/cfg", "/home/u", "/tmp/x/own.reg"},
         {nullptr, "/cfg", "/home/u", "/cfg/TarvexV/settings.reg"},
         {"", "/cfg", "/home/u", "/cfg/TarvexV/settings.reg"},
         {nullptr, nullptr, "/home/u", "/home/u/.config/TarvexV/settings.reg"},
         {nullptr, "relative/cfg", "/home/u", "/home/u/.config/TarvexV/settings.reg"},
     };
+#endif
     for (const auto& c : cases) {
         ScopedEnv file(tv::kSettingsFileVariable, c.file);
         ScopedEnv config("XDG_CONFIG_HOME", c.config);

@@ -15,8 +15,9 @@
 #include <fstream>
 #include <functional>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using tv::SettingsSaveResult;
@@ -41,9 +42,12 @@ struct Viewer {
 
 unsigned modeOf(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    return ec ? 0u : static_cast<unsigned>(perms & fs::perms::mask);
 }
+
+void setMode(const std::string& path, unsigned mode) { fs::permissions(path, static_cast<fs::perms>(mode)); }
 
 } // namespace
 
@@ -95,7 +99,7 @@ TEST(SettingsSession, ReadOnlyFileIsLeftAloneAndToldOnce)
     viewer.setting.rotateAngle = 7;
     ASSERT_EQ(viewer.store().status, SettingsSaveResult::Saved);
     const std::string before = file.read();
-    ASSERT_EQ(::chmod(file.path().c_str(), 0444), 0);
+    setMode(file.path(), 0444);
 
     viewer.setting.rotateAngle = 2;
     const SettingsSaveResult result = viewer.store();
@@ -110,10 +114,11 @@ TEST(SettingsSession, ReadOnlyFileIsLeftAloneAndToldOnce)
     EXPECT_EQ(file.read(), before);
 
     // Made writable again, the change the user kept goes in; the file keeps its own bits.
-    ASSERT_EQ(::chmod(file.path().c_str(), 0640), 0);
+    setMode(file.path(), 0640);
+    const unsigned writable = modeOf(file.path());  // Windows knows only read-only or not
     EXPECT_EQ(viewer.store().status, SettingsSaveResult::Saved);
     EXPECT_EQ(Viewer(file.path()).setting.rotateAngle, 2);
-    EXPECT_EQ(modeOf(file.path()), 0640u);
+    EXPECT_EQ(modeOf(file.path()), writable);
 }
 
 TEST(SettingsSession, FailedSavesAreReported)
@@ -123,20 +128,23 @@ TEST(SettingsSession, FailedSavesAreReported)
         std::function<std::string(const tvtest::ScopedSettingsFile&)> path;  // the settings file to use
         bool needsNonRoot;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"the folder is a file",
          [](const tvtest::ScopedSettingsFile& f) {
              std::ofstream(f.folder() + "/plain") << "x";
              return f.folder() + "/plain/settings.reg";
          },
          false},
+#ifndef _WIN32
+        // Windows' read-only mark on a folder does not stop new files in it.
         {"a read-only folder",
          [](const tvtest::ScopedSettingsFile& f) {
              fs::create_directories(f.folder() + "/ro");
-             ::chmod((f.folder() + "/ro").c_str(), 0555);
+             setMode(f.folder() + "/ro", 0555);
              return f.folder() + "/ro/settings.reg";
          },
          true},
+#endif
         {"a folder in place of the file",
          [](const tvtest::ScopedSettingsFile& f) {
              fs::create_directories(f.folder() + "/dir/settings.reg");
@@ -145,8 +153,10 @@ TEST(SettingsSession, FailedSavesAreReported)
          false},
     };
     for (const Case& c : cases) {
+#ifndef _WIN32
         if (c.needsNonRoot && ::geteuid() == 0)
             continue;  // permissions do not stop the superuser
+#endif
         tvtest::ScopedSettingsFile file;
         Viewer viewer(c.path(file));
         viewer.setting.rotateAngle = 4;
@@ -156,7 +166,8 @@ TEST(SettingsSession, FailedSavesAreReported)
         EXPECT_TRUE(result.firstOfItsKind) << c.what;
         EXPECT_FALSE(viewer.store().firstOfItsKind) << c.what;
         EXPECT_EQ(viewer.session.RemoveBranch().status, SettingsSaveResult::Failed) << c.what;
-        ::chmod((file.folder() + "/ro").c_str(), 0755);
+        std::error_code ec;
+        fs::permissions(file.folder() + "/ro", static_cast<fs::perms>(0755), ec);
     }
 }
 
