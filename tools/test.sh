@@ -31,3 +31,7 @@ for seed in 1 2 3; do
   build/tests/tarvexv_core_tests --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1
   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/tarvexv_viewer_tests --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1
 done
+
+# The core and the batch tool built for Windows, their tests under Wine, and
+# the batch tool's answers compared byte for byte with the Linux one's.
+bash tools/windows.sh
