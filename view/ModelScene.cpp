@@ -450,10 +450,15 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
     // The buffers belong to the context they were made in; another one gets
     // the batch made again.
     const void* context = QOpenGLContext::currentContext();
-    if (context != solidBufferContext) {
+    if (context != solidBufferContext || !bufferCallsFound) {
         solidBuffer.Forget();
         valveBuffer.Forget();
         solidBufferContext = context;
+        bufferCalls = render::GlBufferCalls::Find(glLookup ? glLookup : [](const char* name) -> render::GlFunction {
+            QOpenGLContext* current = QOpenGLContext::currentContext();
+            return current ? current->getProcAddress(name) : nullptr;
+        });
+        bufferCallsFound = true;
         solidValid = false;
     }
     if (key != solidKey || !solidValid) {
@@ -464,10 +469,10 @@ void ModelScene::DrawVolumeModel(const SceneParams& scene)
         options.solid = solid && !scene.stressMode;
         options.thinLines = solid;
         BuildSolidBatches(model, options, solidBatches);
-        solidUploaded = solidBuffer.Upload(solidBatches.solid);
+        solidUploaded = solidBuffer.Upload(solidBatches.solid, bufferCalls);
         if (solidUploaded)
             solidBatches.solid = MeshBatch();
-        valvesUploaded = valveBuffer.Upload(solidBatches.valves);
+        valvesUploaded = valveBuffer.Upload(solidBatches.valves, bufferCalls);
         if (valvesUploaded)
             solidBatches.valves = MeshBatch();
         solidKey = key;

@@ -59,6 +59,12 @@ public:
     LegendLayer& Legends() { return legends; }
     // Valves are in the dark half of their blink.
     bool ValvesBlinkedOut() const { return !valvePhase; }
+    // How the GL calls beyond OpenGL 1.1 are looked up: in the current Qt
+    // context unless a drawer without one (the headless renderer) gives its own.
+    void SetGlLookup(render::GlLookup lookup) { glLookup = std::move(lookup); }
+    // The solid styles' triangles are held by the context as buffer objects
+    // (false when it has none, and they are drawn from the program's arrays).
+    bool SolidsInBuffers() const { return solidUploaded; }
 
     // --- layers -------------------------------------------------------------
     void DrawModel(const SceneParams& scene) override;
@@ -133,6 +139,9 @@ private:
     render::MeshBuffer solidBuffer;
     render::MeshBuffer valveBuffer;
     const void* solidBufferContext = nullptr;
+    render::GlLookup glLookup;  // empty: the current Qt context's
+    render::GlBufferCalls bufferCalls;
+    bool bufferCallsFound = false;
     bool solidUploaded = false;
     bool valvesUploaded = false;
     unsigned solidList = 0;

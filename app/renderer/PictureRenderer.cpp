@@ -15,6 +15,8 @@
 #include "view/ViewCommands.h"
 #include "view/ViewSceneSetup.h"
 
+#include <EGL/egl.h>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
@@ -138,6 +140,8 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
 
     CTarvexView view(&doc);
     const std::unique_ptr<ModelScene> scene = AttachModelScene(view, doc.Model(), doc.Display(), settings.Record());
+    // The context is EGL's own, which Qt does not know.
+    scene->SetGlLookup([](const char* name) { return reinterpret_cast<render::GlFunction>(eglGetProcAddress(name)); });
     // The scene recomputes what the view asks before the view hears of the model.
     QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&scene] { scene->Refresh(); });
     QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&scene] { scene->Refresh(); });

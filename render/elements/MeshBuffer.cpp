@@ -1,7 +1,5 @@
 #include "render/elements/MeshBuffer.h"
 
-// Buffer objects are core OpenGL 1.5; the system header declares them only on request.
-#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -9,13 +7,16 @@
 
 namespace tv::render {
 
-bool MeshBuffer::Upload(const MeshBatch& batch)
+bool MeshBuffer::Upload(const MeshBatch& batch, const GlBufferCalls& calls)
 {
     indexCount = 0;
+    if (!calls.Complete())
+        return false;
+    gl = calls;
     if (arrays[0] == 0)
-        glGenBuffers(3, arrays);
+        gl.genBuffers(3, arrays);
     if (elements == 0)
-        glGenBuffers(1, &elements);
+        gl.genBuffers(1, &elements);
     if (arrays[0] == 0 || arrays[1] == 0 || arrays[2] == 0 || elements == 0)
         return false;
     GLint oldArray = 0, oldElements = 0;
@@ -23,15 +24,15 @@ bool MeshBuffer::Upload(const MeshBatch& batch)
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &oldElements);
     const std::vector<float>* sources[3] = {&batch.Vertices(), &batch.Normals(), &batch.Colours()};
     for (int k = 0; k < 3; ++k) {
-        glBindBuffer(GL_ARRAY_BUFFER, arrays[k]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sources[k]->size() * sizeof(float)), sources[k]->data(),
+        gl.bindBuffer(GL_ARRAY_BUFFER, arrays[k]);
+        gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sources[k]->size() * sizeof(float)), sources[k]->data(),
                      GL_STATIC_DRAW);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
+    gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+    gl.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
                  batch.Indices().data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(oldArray));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(oldElements));
+    gl.bindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(oldArray));
+    gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(oldElements));
     // A buffer the context could not make room for draws nothing.
     if (glGetError() == GL_OUT_OF_MEMORY)
         return false;
@@ -51,17 +52,17 @@ void MeshBuffer::Draw() const
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    glBindBuffer(GL_ARRAY_BUFFER, arrays[0]);
+    gl.bindBuffer(GL_ARRAY_BUFFER, arrays[0]);
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, arrays[1]);
+    gl.bindBuffer(GL_ARRAY_BUFFER, arrays[1]);
     glNormalPointer(GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, arrays[2]);
+    gl.bindBuffer(GL_ARRAY_BUFFER, arrays[2]);
     glColorPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+    gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glPopClientAttrib();
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(oldArray));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(oldElements));
+    gl.bindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(oldArray));
+    gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(oldElements));
 }
 
 void MeshBuffer::Forget()

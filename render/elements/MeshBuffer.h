@@ -4,6 +4,7 @@
 // program need not keep its own copy.
 
 #include "geometry/elements/MeshBatch.h"
+#include "render/elements/GlBufferCalls.h"
 
 #include <cstddef>
 
@@ -12,9 +13,9 @@ namespace tv::render {
 class MeshBuffer {
 public:
     // Copies `batch` into buffer objects of the current context (made on the
-    // first upload). False, with nothing kept, when the context has no buffer
-    // objects: the caller then draws the batch itself.
-    bool Upload(const MeshBatch& batch);
+    // first upload) through `calls`, that context's. False, with nothing kept,
+    // when the context has no buffer objects: the caller then draws the batch itself.
+    bool Upload(const MeshBatch& batch, const GlBufferCalls& calls);
     // One glDrawElements(GL_TRIANGLES) of what was uploaded; the caller's
     // client arrays and buffer bindings are kept.
     void Draw() const;
@@ -23,6 +24,7 @@ public:
     bool Empty() const { return indexCount == 0; }
 
 private:
+    GlBufferCalls gl;
     // Vertices, normals and colours, each a buffer of its own: one buffer made
     // empty first and filled after would be cleared for nothing.
     unsigned arrays[3] = {0, 0, 0};

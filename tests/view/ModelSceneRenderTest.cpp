@@ -120,6 +120,8 @@ TEST_F(PlantViewTest, SolidTubesAreAsWideAsThePipesAndTheLineModelIsAThinLine)
 {
     const QImage solid = Frame();
     ASSERT_FALSE(solid.isNull());
+    // The buffer calls were found in the context, which holds the tubes.
+    EXPECT_TRUE(scene.SolidsInBuffers());
     // Across the first pipe: about 2 x 100 x 400 / 2200 = 36 grey pixels.
     const int across = CountColumn(solid, 300, 300, 399, Grey);
     EXPECT_GE(across, 28) << "the tube of the first pipe";
