@@ -7,7 +7,7 @@
 # hicolor-icon-theme, so the package brings no maintainer scripts of its own
 # (CPack's DEB generator adds an ldconfig call for the video module, as for
 # any shared object under /usr/lib).
-set(TARVEXV_PACKAGE_MAINTAINER "TarvexV developers <tarvexv@localhost>" CACHE STRING
+set(TARVEXV_PACKAGE_MAINTAINER "TarvexV developers <developers@tarvexv.org>" CACHE STRING
   "The maintainer the Debian package names")
 
 set(CPACK_PACKAGE_NAME tarvexv)
@@ -32,4 +32,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri")
 # The Qt dialogs in Russian, and the TIFF writer of the picture export.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-image-formats-plugins")
+# The copyright and the changelog a Debian system expects of every package,
+# the changelog compressed and dated by the build (or SOURCE_DATE_EPOCH).
+if(NOT WIN32)
+  find_program(GZIP_PROGRAM gzip REQUIRED)
+  string(TIMESTAMP TARVEXV_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${PROJECT_BINARY_DIR}/doc/changelog @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/doc/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_BINARY_DIR}/doc/changelog > ${PROJECT_BINARY_DIR}/doc/changelog.gz
+    DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog VERBATIM)
+  add_custom_target(tarvexv-changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarvexv)
+endif()
+
 include(CPack)

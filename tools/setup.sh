@@ -19,7 +19,7 @@ PACKAGES=(
   ffmpeg imagemagick
   clang libclang-rt-14-dev
   librsvg2-bin dpkg-dev file
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base lintian
 )
 
 if [ "${1:-}" = "--bench" ]; then

@@ -27,6 +27,8 @@ bin/tarvexv-cli
 lib/tarvexv/libtarvexv-avi.so
 lib/tarvexv/tarvexv-render
 share/applications/tarvexv.desktop
+share/doc/tarvexv/changelog.gz
+share/doc/tarvexv/copyright
 share/icons/hicolor/128x128/apps/tarvexv.png
 share/icons/hicolor/16x16/apps/tarvexv.png
 share/icons/hicolor/256x256/apps/tarvexv.png
@@ -203,6 +205,23 @@ else
   grep -q '\./usr/share/tarvexv/guide/ru/index.html' "$work/package-contents" || fail "the package has no guide"
   pass "the package: its name, Depends, Recommends, section and files"
   echo "Depends: $(cat "$work/depends")"
+
+  # Debian's own checker finds no error in it (CPack's ldconfig scripts are a warning).
+  if ! lintian --fail-on error --suppress-tags maintscript-calls-ldconfig "$deb" >"$work/lintian" 2>&1; then
+    fail "lintian: $(grep -v 'root privileges' "$work/lintian")"
+  fi
+  pass "lintian finds no error in the package"
+
+  # The package's own files, unpacked into a scratch root, run as installed.
+  dpkg-deb -x "$deb" "$work/root"
+  installed=$work/root/usr/bin
+  run "$installed/tarvexv-cli" info "$sample" >"$work/deb-info.txt" 2>&1 && grep -q '^load cases: ' "$work/deb-info.txt" ||
+    fail "the package's tarvexv-cli info: $(cat "$work/deb-info.txt")"
+  (cd "$work" && run "$installed/tarvexv-cli" render "$sample" "$work/deb.png" --size 320x240 >"$work/deb-render.txt" 2>&1) &&
+    [ "$(head -c 8 "$work/deb.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "the package's tarvexv-cli render: $(cat "$work/deb-render.txt")"
+  [ "$(run "$installed/tarvexv" --version 2>&1)" = "tarvexv $version" ] || fail "the package's tarvexv --version"
+  pass "the unpacked package's programs run: info, render (its own renderer), --version"
 fi
 
 if [ "$failures" -ne 0 ]; then
