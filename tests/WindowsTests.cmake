@@ -4,18 +4,7 @@ set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_CURRENT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-file(GLOB_RECURSE WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/text/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/resultsfile/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/model/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/geometry/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/camera/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/fileio/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/process/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tools/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/settings/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+set(WINDOWS_TEST_SOURCES ${CORE_TEST_SOURCES})
 # Tests of what exists on Linux alone: the allocator restart (glibc's
 # tunables), the file-size signal and limit (SIGXFSZ, RLIMIT_FSIZE), and the
 # picture renderer, which is built with the viewer; the DXF reader the
