@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when the folders of the source tree include each other in a circle.
+"""Fails when the folders of the source tree include each other in a circle,
+or when a file outside the platform layer (fileio/, process/) includes a
+system's own header (POSIX or Windows).
 
 Each top-level source folder is one unit, except that app/cli (the batch tool),
 app/renderer (the picture renderer it runs), app/settings (the settings store)
@@ -45,6 +47,30 @@ def edges(root):
     return found
 
 
+# Headers of one operating system; only the platform layer may include them.
+PLATFORM_FOLDERS = {"fileio", "process"}
+SYSTEM_HEADER = re.compile(
+    r'^\s*#\s*include\s*<((?:unistd|fcntl|dlfcn|pwd|spawn|poll|signal|iconv|windows|io|shlobj|shellapi)\.h'
+    r'|sys/[a-z_]+\.h)>', re.M)
+
+
+def system_includes(root):
+    """Files outside the platform layer that include a system's own header."""
+    found = []
+    for top in SOURCE_FOLDERS:
+        if top in PLATFORM_FOLDERS:
+            continue
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in files:
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for header in SYSTEM_HEADER.findall(f.read()):
+                        found.append(f"{os.path.relpath(path, root)} includes <{header}>")
+    return found
+
+
 def cycle_edges(graph):
     """The edges (a, b) where a is reachable again from b."""
     def reaches(start, goal):
@@ -73,8 +99,11 @@ def main():
         print(f"check-includes: {a} -> {b} closes a circle of folders:")
         for where in found[(a, b)]:
             print(f"  {where}")
+    for where in system_includes(root):
+        failed = True
+        print(f"check-includes: {where}; system calls belong in fileio/ or process/")
     if not failed:
-        print(f"check-includes: {len(found)} folder edges, no circle")
+        print(f"check-includes: {len(found)} folder edges, no circle, no system header outside fileio/ and process/")
     return 1 if failed else 0
 
 
