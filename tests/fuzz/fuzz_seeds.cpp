@@ -27,8 +27,9 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return std::vector<
 
 std::string savedViewText();
 
-// A settings file as the program writes it: every value and three saved
-// items: a text of two lines, a one-line text and a whole saved view.
+// A settings file as the program writes it: every value, the main window's
+// remembered state, and three saved items: a text of two lines, a one-line
+// text and a whole saved view.
 std::string settingsText()
 {
     TarvexVSetting setting;
@@ -37,6 +38,12 @@ std::string settingsText()
     setting.SaveItem(ModelSaveItem("/plants/a.bin", "line one\nline two", "01.02.2026 03:04:05"));
     setting.SaveItem(ModelSaveItem("/plants/b.bin", "plain text", "02.02.2026 03:04:05"));
     setting.SaveItem(ModelSaveItem("/plants/c.bin", savedViewText(), "03.02.2026 03:04:05"));
+    setting.workspace.AddRecentFile("/plants/a.bin");
+    setting.workspace.AddRecentFile("C:\\Plants\\b.bin");
+    setting.workspace.mainWindow = tv::MainWindowPlace{-10, 20, 1100, 750, true};
+    setting.workspace.toolbars = {{"State main toolbar", false, 4, {57601, 32771}}, {"State edit toolbar", true, 8, {}}};
+    setting.workspace.toolbarLayout = {0, 0, 0, 0xff, 0, 0, 0, 0, 0xfd};
+    setting.workspace.look = 216;
     tv::RegTree tree;
     setting.Store(tree, TarvexVFonts());
     return tv::formatRegText(tree);
