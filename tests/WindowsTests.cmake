@@ -11,7 +11,7 @@ set(WINDOWS_TEST_SOURCES ${CORE_TEST_SOURCES})
 # drawings are checked with (dxflib) is not built for Windows: there the
 # drawings are compared byte for byte with the Linux program's instead.
 list(FILTER WINDOWS_TEST_SOURCES EXCLUDE REGEX
-  "/(HugePageHeapTest|FileSizeSignalTest|FileSizeLimitTest|CliRenderTest|RendererProcessTest|CliDxfTest)\\.cpp$")
+  "/(HugePageHeapTest|FileSizeSignalTest|FileSizeLimitTest|CliRenderTest|RendererProcessTest|BaselinePicturesTest|CliDxfTest)\\.cpp$")
 add_executable(tarvexv_core_tests ${WINDOWS_TEST_SOURCES})
 target_include_directories(tarvexv_core_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvexv_core_tests PRIVATE tarvexv_core tarvexv_writer tarvexv_cli_lib
