@@ -50,7 +50,7 @@ const char* PictureOf(int id)
     case cmd::ViewPoints: return "node-points";
     case cmd::Wireframe: return "wireframe";
     case cmd::Solid: return "solid";
-    case cmd::Perspective: return "perspective";
+    case cmd::Perspective: return "vanishing-point";
     case cmd::Displacements: return "displacements";
     case cmd::Accelerations: return "accelerations";
     case cmd::Stresses: return "stresses";
