@@ -79,8 +79,11 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
         return QFileDialog::getOpenFileName(this, title, folder, filter);
     };
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
+        // A reload, or the file already at the top, changes nothing to store.
+        const std::vector<std::string> before = Workspace().RecentFiles();
         Workspace().AddRecentFile(QDir::toNativeSeparators(doc->FilePath()).toStdString());
-        StoreSettingsAndReport(this, doc->Settings());
+        if (Workspace().RecentFiles() != before)
+            StoreSettingsAndReport(this, doc->Settings());
     });
 
     CreateView();

@@ -13,8 +13,10 @@ namespace tv {
 QStringList GuideFolders(const QString& programDir, const QString& sourceDir)
 {
     QStringList folders;
-    if (!programDir.isEmpty())
-        folders << QString::fromStdString((DataFolder(programDir.toStdString()) / "guide").string());
+    if (!programDir.isEmpty()) {
+        const std::filesystem::path data = DataFolder(std::filesystem::u8path(programDir.toStdString()));
+        folders << QString::fromStdString((data / "guide").u8string());
+    }
     if (!sourceDir.isEmpty())
         folders << QDir(sourceDir).filePath("doc/guide");
     return folders;
@@ -43,7 +45,7 @@ QString ProgramGuidePage(bool russian)
     std::string error;
     const std::string self = OwnExecutable(error);
     const QString programDir =
-        self.empty() ? QString() : QString::fromStdString(std::filesystem::path(self).parent_path().string());
+        self.empty() ? QString() : QString::fromStdString(std::filesystem::u8path(self).parent_path().u8string());
     return FindGuide(russian, GuideFolders(programDir, source));
 }
 

@@ -24,15 +24,15 @@ std::string findRenderer(const char* variable, const std::string& self, const st
               "); " + kRendererVariable + " may name it by its absolute path";
         return {};
     }
-    const std::vector<std::filesystem::path> folders = HelperFolders(std::filesystem::path(self).parent_path());
+    const std::vector<std::filesystem::path> folders = HelperFolders(std::filesystem::u8path(self).parent_path());
     for (const std::filesystem::path& folder : folders) {
         const std::string candidate = (folder / (std::string(kRendererName) + kExecutableSuffix)).u8string();
         std::string notRunnable;
         if (isRunnableFile(candidate, notRunnable))
             return candidate;
     }
-    why = std::string("the picture renderer ") + kRendererName + " is neither in " + folders[0].string() +
-          " nor in " + folders[1].string() + "; it is built with the viewer (" + kRendererVariable +
+    why = std::string("the picture renderer ") + kRendererName + " is neither in " + folders[0].u8string() +
+          " nor in " + folders[1].u8string() + "; it is built with the viewer (" + kRendererVariable +
           " may name another by its absolute path)";
     return {};
 }
