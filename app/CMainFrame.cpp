@@ -5,6 +5,7 @@
 #include "document/CTarvexVDoc.h"
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
+#include "display/ResultModes.h"
 #include "app/HelpGuide.h"
 #include "app/LoadProgressReporter.h"
 #include "app/QtTranslations.h"
@@ -662,10 +663,8 @@ void CMainFrame::CancelOperation()
         view->update();
         return;
     }
-    CModel& model = doc->Model();
-    if (model.ResultDisplayMode() != ResultNone) {
-        model.LeaveResultDisplay();
-        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+    if (doc->Display().result.mode != ResultNone) {
+        tv::LeaveResultDisplay(doc->Model(), doc->Display().result);
         UpdateCommands();
         if (resultCommands)
             resultCommands->UpdateStatusPanes();

@@ -3,6 +3,8 @@
 // drawing options of the deformed shape. The same dialog lists accelerations,
 // and eigen or complex forms (then without the displacement-only controls).
 
+#include "display/DisplacementChoice.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -13,15 +15,7 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
-// What the dialog hands back.
-struct DisplacementChoice {
-    int form = -1;                   // -1: none selected
-    bool spline = true;
-    bool showUndeformed = true;
-    bool undeformedAsLines = false;
-    bool linesWhileRotating = false;
-    int gradientMode = 0;            // 0 none, 1 stepped, 2 smooth
-};
+using tv::DisplacementChoice;
 
 class DisplacementDlg : public QDialog {
     Q_OBJECT

@@ -5,7 +5,8 @@
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 #include "model/GradientLegend.h"
-#include "model/ResultStatusText.h"
+#include "display/ResultModes.h"
+#include "display/ResultStatusText.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 #include "view/DeformedShapeLayer.h"
@@ -15,29 +16,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
-                             const DisplacementChoice& choice)
-{
-    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
-    if (set.HasForms()) {
-        const int form = choice.form >= 0 && choice.form < set.count ? choice.form : 0;
-        if (accelerations)
-            model.SetAccelerationMode(form);
-        else
-            model.SetDisplacementMode(form);
-    } else {
-        // Leaves the mode at 0: no set has form -1.
-        model.SetDisplacementMode(-1);
-    }
-    display.resultDisplayMode = model.ResultDisplayMode();
-    tv::DisplacementOptions& options = display.displacement;
-    options.spline = choice.spline;
-    options.showUndeformed = choice.showUndeformed;
-    options.undeformedAsLines = choice.undeformedAsLines;
-    options.linesWhileRotating = choice.linesWhileRotating;
-    model.SetGradientMode(choice.gradientMode);
-}
-
 ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w, DialogMemory& m)
     : QObject(w), doc(d), view(v), window(w), memory(m), timer(new QTimer(this))
 {
@@ -46,19 +24,6 @@ ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w, Dialo
     if (view)
         exporter = std::make_unique<tv::AnimationExport>(*view, animator, window);
     connect(this, &ResultCommands::animationExportRequested, this, &ResultCommands::ExportAnimation);
-}
-
-DisplacementChoice CurrentDisplacementChoice(const CTarvexVDoc& doc, int form)
-{
-    DisplacementChoice choice;
-    choice.form = form;
-    const tv::DisplacementOptions& options = doc.Display().displacement;
-    choice.spline = options.spline;
-    choice.showUndeformed = options.showUndeformed;
-    choice.undeformedAsLines = options.undeformedAsLines;
-    choice.linesWhileRotating = options.linesWhileRotating;
-    choice.gradientMode = doc.Model().GradientMode();
-    return choice;
 }
 
 void ResultCommands::AddStatusPanes(QStatusBar* bar)
@@ -76,8 +41,8 @@ void ResultCommands::UpdateStatusPanes()
 {
     if (!statusPane || !scalePane)
         return;
-    statusPane->setText(QString::fromStdString(tv::ModelStatusText(doc->Model())));
-    scalePane->setText(QString::fromStdString(tv::ResultScaleText(doc->Model())));
+    statusPane->setText(QString::fromStdString(tv::ModelStatusText(doc->Model(), doc->Display().result)));
+    scalePane->setText(QString::fromStdString(tv::ResultScaleText(doc->Model(), doc->Display().result)));
 }
 
 void ResultCommands::ShowDialog(bool accelerations)
@@ -92,12 +57,12 @@ void ResultCommands::ShowDialog(bool accelerations)
     for (const DISPL& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
     DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
-                           names, CurrentDisplacementChoice(*doc, set.selected), window);
+                           names, tv::CurrentDisplacementChoice(doc->Display(), set.selected), window);
     dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
-        ApplyDisplacementChoice(model, doc->Display(), accelerations, dialog.Choice());
+        tv::ApplyDisplacementChoice(model, doc->Display(), accelerations, dialog.Choice());
     view->update();
     UpdateStatusPanes();
     if (result == DisplacementDlg::SaveInFile)
@@ -108,7 +73,7 @@ void ResultCommands::StepRatio(int direction)
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    if (doc->Model().StepRatio(direction)) {
+    if (tv::StepRatio(doc->Model(), doc->Display().result, direction)) {
         view->update();
         UpdateStatusPanes();
     }
@@ -145,10 +110,9 @@ void ResultCommands::ShowFormsDialog()
         const int chosen = dialog.Choice().form;
         const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
         if (eigen)
-            model.SetEigenMode(form);
+            tv::ShowEigenForm(model, doc->Display().result, form);
         else
-            model.SetComplexMode(form);
-        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+            tv::ShowComplexForm(model, doc->Display().result, form);
     }
     view->update();
     UpdateStatusPanes();
@@ -171,7 +135,7 @@ void ResultCommands::ToggleAnimation(bool withSettings)
         view->update();
         return;
     }
-    if (animator.Start(model, doc->Display().animation.framesCount) == 0)
+    if (animator.Start(model, doc->Display().result, doc->Display().animation.framesCount) == 0)
         return;
     timer->start(tv::AnimationPeriodMs(model.ElementCount()));
     view->SetAnimationRunning(true);
@@ -182,7 +146,7 @@ void ResultCommands::StopAnimation()
 {
     timer->stop();
     if (animator.Running())
-        animator.Stop(doc->Model());
+        animator.Stop(doc->Model(), doc->Display().result);
     view->SetAnimationRunning(false);
 }
 
@@ -191,7 +155,7 @@ void ResultCommands::AnimationTick()
     CModel& model = doc->Model();
     if (model.ElementCount() == 0 || !animator.Running())
         return;
-    if (!animator.Tick(model))
+    if (!animator.Tick(model, doc->Display().result))
         StopAnimation();
     view->update();
 }
@@ -209,7 +173,7 @@ void ResultCommands::InvertShape()
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    if (doc->Model().ApplySpaceKey()) {
+    if (tv::ApplySpaceKey(doc->Model(), doc->Display().result)) {
         view->update();
         UpdateStatusPanes();
     }
@@ -228,10 +192,11 @@ void ResultCommands::ShowTimeHistoryDialog()
         names.push_back(frame.name.empty() ? QString::number(k) : QString::fromStdString(frame.name));
     }
     TimeHistoryChoice initial;
-    initial.first = model.TimeHistoryFirstFrame();
-    initial.last = model.TimeHistoryLastFrame();
-    initial.step = model.TimeHistoryStep();
-    initial.loop = model.TimeHistoryLoop();
+    const tv::TimeHistoryPlayback& playback = doc->Display().result.timeHistory;
+    initial.first = playback.first;
+    initial.last = playback.last;
+    initial.step = playback.step;
+    initial.loop = playback.loop;
     view->Freeze();
     THSettingDlg dialog(names, initial, window);
     dialog.RememberPositionIn(&memory.timeHistoryPosition);
@@ -240,8 +205,7 @@ void ResultCommands::ShowTimeHistoryDialog()
     if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
         const TimeHistoryChoice c = dialog.Choice();
         // Without frames the parameters are reset and the mode stays.
-        model.SetTimeHistoryMode(c.first, c.last, c.step, c.loop);
-        doc->Display().resultDisplayMode = model.ResultDisplayMode();
+        tv::ShowTimeHistory(model, doc->Display().result, c.first, c.last, c.step, c.loop);
     }
     view->update();
     UpdateStatusPanes();

@@ -8,7 +8,7 @@
 #include "app/DisplacementDlg.h"
 #include "app/THSettingDlg.h"
 #include "export/animationui/AnimationExport.h"
-#include "model/FormAnimator.h"
+#include "display/FormAnimator.h"
 
 #include <QObject>
 
@@ -30,14 +30,6 @@ struct DisplayState;
 class DeformedShapeLayer;
 }
 
-// A confirmed dialog: the chosen form of the set becomes current (the first one
-// when none is chosen) and the mode 1 (or 6); a set without forms turns the
-// result display off. The options are stored either way.
-void ApplyDisplacementChoice(CModel& model, tv::DisplayState& display, bool accelerations,
-                             const DisplacementChoice& choice);
-// The displacement dialog's choice as it opens: the given form and the
-// document's current drawing options.
-DisplacementChoice CurrentDisplacementChoice(const CTarvexVDoc& doc, int form);
 
 class ResultCommands : public QObject {
     Q_OBJECT

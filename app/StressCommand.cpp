@@ -1,7 +1,7 @@
 #include "app/StressCommand.h"
 
 #include "document/CTarvexVDoc.h"
-#include "model/StressColours.h"
+#include "display/StressCases.h"
 #include "model/StressRangeInput.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
@@ -12,23 +12,18 @@ bool StressesCommandEnabled(const CTarvexVDoc& doc) { return doc.Model().StressT
 
 bool StressesCommandChecked(const CTarvexVDoc& doc)
 {
-    return doc.Model().ResultDisplayMode() == ResultStress && doc.Model().SelectedStressTable() >= 0;
+    return StressCaseShown(doc.Display().result);
 }
 
 StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::Choice& remembered)
 {
-    const CModel& model = doc.Model();
+    const ResultChoice& shown = doc.Display().result;
     StressDlg::Choice c = remembered;
-    const StressOptions& o = model.StressDisplay().options;
+    const StressOptions& o = shown.stress.options;
     c.overstressedOnly = o.overstressedOnly;
     c.jacket = o.jacket;
     c.calculated = o.calculated;
-    if (model.SelectedBreak() >= 0)
-        c.entry = model.StressTableCount() + model.SelectedBreak();
-    else if (model.SelectedStressTable() >= 0)
-        c.entry = model.SelectedStressTable();
-    else
-        c.entry = 0;
+    c.entry = ShownStressEntry(doc.Model(), shown);
     // The fields show the stored range of the case the list starts at.
     c.from.clear();
     c.to.clear();
@@ -53,25 +48,16 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc)
 
 void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice)
 {
-    CModel& model = doc.Model();
     StressOptions options;
     options.overstressedOnly = choice.overstressedOnly;
     options.jacket = choice.jacket;
     options.calculated = choice.calculated;
-    model.StressDisplay().options = options;
-
-    const int stressCases = model.StressTableCount();
-    if (choice.entry >= 0 && choice.entry < stressCases) {
-        std::optional<StressRange> range;
-        if (choice.rangeOnly)
-            range = RangeFromFields(choice.from.toStdString(), choice.to.toStdString());
-        ApplyStressCase(model, choice.entry, options, range);
-    } else if (choice.entry >= stressCases) {
-        ApplyHelbCase(model, choice.entry - stressCases);
-        if (view)
-            view->RestartHelbBlink();
-    }
-    doc.Display().resultDisplayMode = model.ResultDisplayMode();
+    std::optional<StressRange> range;
+    if (choice.rangeOnly)
+        range = RangeFromFields(choice.from.toStdString(), choice.to.toStdString());
+    const bool helb = ShowStressEntry(doc.Model(), doc.Display().result, choice.entry, options, range);
+    if (helb && view)
+        view->RestartHelbBlink();
     if (view)
         view->update();
 }

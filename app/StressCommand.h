@@ -35,7 +35,7 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc);
 
 // "OK": the options are stored; a stress case becomes the shown case with its
 // range, or a HELB case becomes the chosen one (the view's HELB blink starts
-// over). The document's display mode follows the model.
+// over).
 void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice);
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the

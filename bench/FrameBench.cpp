@@ -127,11 +127,11 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     bool drawn = DrawnPixels(image) > 1000;
     // The stress colours draw every element by itself (into a display list
     // while nothing changes); the unpainted plant takes the same path.
-    view.Display().resultDisplayMode = 5;
+    view.Display().result.mode = ResultStress;
     const double firstStressMs = FrameMs(view, 1, image);
     const double stressMs = FrameMs(view, frames, image);
     drawn = drawn && DrawnPixels(image) > 1000;
-    view.Display().resultDisplayMode = 0;
+    view.Display().result.mode = ResultNone;
     view.SetDrawStyle(tv::StyleLine);
 
     // The first line-model frame batches the segments and compiles them into a

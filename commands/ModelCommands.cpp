@@ -6,7 +6,7 @@
 #include "commands/SymbolSwitches.h"
 #include "model/CModel.h"
 #include "model/CViewComponentsManager.h"
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 #include "view/ViewCommands.h"
 
 #include <QGuiApplication>

@@ -3,6 +3,8 @@
 #include "commands/Command.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandPorts.h"
+#include "display/DisplayState.h"
+#include "display/StressCases.h"
 #include "model/CModel.h"
 #include "model/Painting.h"
 #include "view/ViewCommands.h"
@@ -12,7 +14,7 @@ namespace tv {
 void AddResultCommands(CommandRegistry& r, DocumentPort& doc)
 {
     using K = QKeySequence;
-    auto mode = [&doc] { return doc.Model().ResultDisplayMode(); };
+    auto mode = [&doc] { return doc.Display().result.mode; };
     auto loaded = [&doc] { return doc.ModelLoaded(); };
     // A deformed shape is shown: its ratio can be stepped and it can be animated.
     auto ratioShown = [&doc, mode] {
@@ -34,7 +36,7 @@ void AddResultCommands(CommandRegistry& r, DocumentPort& doc)
         {cmd::Stresses, {"S&tresses...", "&Напряжения..."}, {"Show the stresses in colour classes", "Показать напряжения цветом"},
          {"Stresses", "Напряжения"}, "", {K(Qt::Key_F6)}, true,
          [&doc, loaded] { return loaded() && doc.Model().StressTableCount() > 0; },
-         [&doc, mode] { return mode() == ResultStress && doc.Model().SelectedStressTable() >= 0; },
+         [&doc] { return StressCaseShown(doc.Display().result); },
          [&doc] { doc.ShowStresses(); }},
         {cmd::EigenForms, {"&Eigen Forms...", "&Собственные формы..."}, {"Show the eigen forms", "Показать собственные формы"},
          {"Eigen forms", "Собственные формы"}, "", {K(Qt::Key_F7)}, true,

@@ -2,6 +2,7 @@
 
 #include "model/LoadFailureText.h"
 #include "app/settings/AppSettings.h"
+#include "display/ResultModes.h"
 #include "model/SelectElementsContainer.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/BinFile.h"
@@ -71,8 +72,7 @@ void CTarvexVDoc::SetLanguage(int lang)
 void CTarvexVDoc::PrepareLoad()
 {
     emit operationCancelled();
-    model.LeaveResultDisplay();
-    display.resultDisplayMode = 0;
+    tv::LeaveResultDisplay(model, display.result);
     // Marks name positions of the model that is about to go.
     ClearMarks();
 }
@@ -166,6 +166,7 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
     case LoadOutcome::Loaded:
         // Captions name elements and supports of the model that went.
         captions.clear();
+        tv::StartResultChoice(model, display.result);
         UpdateViewComponents();
         // The file's remembered show/hide choice comes back.
         stateStore.ReapplyShowHide(model, filePath.toStdString(), &components);
@@ -263,8 +264,7 @@ bool CTarvexVDoc::SwitchLoadCase(int loadCase)
     // result display for it: the animation and the view's display mode leave
     // with it, or the view would go on drawing a display the model has left.
     emit operationCancelled();
-    model.LeaveResultDisplay();
-    display.resultDisplayMode = 0;
+    tv::LeaveResultDisplay(model, display.result);
     // The results come from the bytes the model was built from: a file rewritten
     // meanwhile (the analysis run again) must not lend its results to this model.
     loadedFile.seek(0, tv::BinFile::Origin::Begin);
@@ -272,10 +272,12 @@ bool CTarvexVDoc::SwitchLoadCase(int loadCase)
     try {
         read = model.ReadForms(loadedFile, loadCase);
     } catch (const std::exception& e) {
+        tv::StartResultChoice(model, display.result);
         emit resultsLoaded();
         ReportWarning(QString::fromStdString(e.what()));
         return false;
     }
+    tv::StartResultChoice(model, display.result);
     emit resultsLoaded();
     if (!read)
         ReportWarning(QString::fromUtf8(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.get()) +

@@ -8,7 +8,7 @@
 #include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 #include "document/TableLayout.h"
 
 #include "resultsfile/BinFile.h"

@@ -83,11 +83,6 @@ public:
     // The warnings as one text, a line each.
     std::string LastWarning() const;
 
-protected:
-    // The stress colours come off both element copies and the range filter's
-    // hidden elements are shown again (StressColours.cpp).
-    void RemoveElementStressColours() override;
-
 private:
     friend class ModelAssembler;
     void ShowMessage(const std::string& text);

@@ -83,8 +83,6 @@ public:
         buildVectorSet(m.eigen, pass.eigen);
         buildComplexSet(pass.complex);
         buildVectorSet(m.timeHistory, pass.timeHistory);
-        m.timeHistoryLast = m.timeHistory.HasForms() ? m.timeHistory.count - 1 : 0;
-        m.timeHistoryLoop = false;
         m.resultsRead = true;
     }
 
@@ -283,7 +281,7 @@ private:
     void readDisplacementLike(const std::vector<tv::SectionPlace>& places, int valuesPerItem, DISPLSET& set,
                               std::vector<float>& largest, RotationBlocks& rotations)
     {
-        m.ClearDisplacementSet(set);
+        set.Clear();
         largest.clear();
         rotations.Clear();
         if (places.empty())
@@ -352,7 +350,7 @@ private:
 
     void buildVectorSet(DISPLSET& set, const std::optional<tv::VectorFormsSection>& section)
     {
-        m.ClearDisplacementSet(set);
+        set.Clear();
         if (!section || section->formCount <= 0)
             return;
         charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
@@ -373,7 +371,7 @@ private:
     void buildComplexSet(const std::optional<tv::VectorFormsSection>& section)
     {
         DISPLSET_EX& set = m.complex;
-        m.ClearComplexSet(set);
+        set.Clear();
         if (!section || section->formCount <= 0)
             return;
         charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
@@ -406,7 +404,6 @@ bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
     lastResultsFailure.clear();
     loadCases.clear();
     breaks.clear();
-    selectedBreak = -1;
     resultsRead = false;
     try {
         FormsReader(*this, file).run(loadCase);
@@ -426,20 +423,19 @@ void CResultBaseModel::ClearResultSets()
 {
     loadCases.clear();
     breaks.clear();
-    selectedBreak = -1;
     resultsRead = false;
     stressTables.clear();
     elementStresses.Clear();
     for (TeeNodeRecord& tee : teeNodes)
         tee.stresses.clear();
-    ClearDisplacementSet(displacements);
+    displacements.Clear();
     displacementLargest.clear();
     displacementRotations.Clear();
-    ClearDisplacementSet(accelerations);
+    accelerations.Clear();
     accelerationLargest.clear();
     accelerationRotations.Clear();
-    ClearDisplacementSet(eigen);
-    ClearComplexSet(complex);
-    ClearDisplacementSet(timeHistory);
+    eigen.Clear();
+    complex.Clear();
+    timeHistory.Clear();
     resultsBlockFound = false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The result sets of the selected load case and the result display state.
+// The result sets of the selected load case.
 
 #include "model/ElementBaseModel.h"
 #include "model/ResultElements.h"
@@ -23,19 +23,6 @@ public:
     // Empties every result set and the load-case list.
     void ClearResultSets();
 
-    // Leaves the result display before a load: see the .cpp for the rules. Returns
-    // whether a result display was active.
-    bool LeaveResultDisplay();
-
-    // Mode setters. A mode whose set is empty (or whose index is not in the set)
-    // sets mode 0; the time-history setter then leaves the mode unchanged.
-    void SetDisplacementMode(std::int32_t form);
-    void SetEigenMode(std::int32_t form);
-    void SetComplexMode(std::int32_t form);
-    void SetTimeHistoryMode(std::int32_t firstFrame, std::int32_t lastFrame, std::int32_t step, bool loop);
-    void SetStressMode(std::int32_t table);
-    void SetAccelerationMode(std::int32_t form);
-
     // The element list as the result reading sees it. Not owned; null until the
     // model has elements (every position is then read as a branch-end point).
     void SetResultElements(const ResultElementAccess* elements) { resultElements = elements; }
@@ -57,99 +44,49 @@ public:
 
     const std::vector<StressTable>& StressTables() const { return stressTables; }
     std::int32_t StressTableCount() const { return static_cast<std::int32_t>(stressTables.size()); }
-    std::int32_t SelectedStressTable() const { return selectedStressTable; }
-    bool StressColouring() const { return stressColouring; }
     const StressRecords& ElementStresses() const { return elementStresses; }
 
+    // The form sets. Which form is shown and at what ratio is kept in them, so
+    // the result display (display/ResultModes.h) changes them.
     const DISPLSET& Displacements() const { return displacements; }
+    DISPLSET& Displacements() { return displacements; }
     const std::vector<float>& DisplacementLargest() const { return displacementLargest; }
     const DISPLSET& Eigen() const { return eigen; }
+    DISPLSET& Eigen() { return eigen; }
     const DISPLSET_EX& Complex() const { return complex; }
+    DISPLSET_EX& Complex() { return complex; }
     const DISPLSET& TimeHistory() const { return timeHistory; }
+    DISPLSET& TimeHistory() { return timeHistory; }
     const DISPLSET& Accelerations() const { return accelerations; }
+    DISPLSET& Accelerations() { return accelerations; }
     const std::vector<float>& AccelerationLargest() const { return accelerationLargest; }
     RotationBlocks& DisplacementRotations() { return displacementRotations; }
     const RotationBlocks& DisplacementRotations() const { return displacementRotations; }
     RotationBlocks& AccelerationRotations() { return accelerationRotations; }
     const RotationBlocks& AccelerationRotations() const { return accelerationRotations; }
 
-    bool TimeHistoryLoop() const { return timeHistoryLoop; }
-    std::int32_t TimeHistoryFirstFrame() const { return timeHistoryFirst; }
-    std::int32_t TimeHistoryLastFrame() const { return timeHistoryLast; }
-    std::int32_t TimeHistoryStep() const { return timeHistoryStep; }
-    std::int32_t EigenSign() const { return eigenSign; }
-    void ToggleEigenSign() { eigenSign = -eigenSign; }
-
-    // The stress view: its options, the scale of the shown case and the elements
-    // its range filter hid (the stress colouring keeps them).
-    struct StressDisplayState {
-        tv::StressOptions options;
-        tv::StressScale scale;
-        std::vector<std::int32_t> rangeHidden;
-    };
-    StressDisplayState& StressDisplay() { return stressDisplay; }
-    const StressDisplayState& StressDisplay() const { return stressDisplay; }
     // The stored safety-factor range of a table; none clears it. Ignored for a
     // table that does not exist.
     void SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range);
-    // Ends the stress display: the colours come off and mode 5 ends.
-    void ClearStressCase();
-    // The chosen HELB case; -1 (or any index outside the list of breaks) for none.
-    void SelectBreak(std::int32_t index);
     // Display ratios of the deformed shapes (ResultRatios.cpp). SetAutoRatios
     // chooses every form's ratio from its largest translation in screen pixels
     // (pixelScale: pixels per model unit).
     void SetAutoRatios(double pixelScale);
-    // The current form's ratio (every frame's in time-history mode) one step up
-    // (direction < 0) or down (> 0); false when the mode has no ratio.
-    bool StepRatio(std::int32_t direction);
-    // The current form of mode 1 or 6 takes ratio entry `index` (after a swing).
-    void RestoreRatio(std::int32_t index);
-    // The current form's ratio of mode 1 or 6 set freely, with its text (the swing).
-    void SetSwingRatio(float ratio, const char* text);
     // The deflection table of straight element `i` for form `f` of the
     // displacement set (or the acceleration set), made the first time it is
     // asked for; null for bends, branch ends and positions without rotations.
     const RotationRecord::DeflectionTable* DeflectionTableOf(bool accelerationSet, std::int32_t i,
                                                              std::int32_t f) const;
-    // The set shown in mode 1, 2, 4 or 6; null in the other modes.
-    const DISPLSET* DisplayedSet() const;
-    // Colour gradient of the deformed tubes: 0 none, 1 stepped, 2 smooth.
-    std::int32_t GradientMode() const { return gradientMode; }
-    void SetGradientMode(std::int32_t mode) { gradientMode = mode; }
 
-    // Complex forms are shown at this phase (degrees: 0, 90, 180 or 270).
-    std::int32_t ComplexPhase() const { return complexPhase; }
     // The time-history frame shown.
     std::int32_t TimeHistoryFrame() const { return timeHistory.selected; }
-    // The time-history frame after the animation's step; false when the
-    // animation is to stop there (past the last frame without the loop flag).
-    bool StepTimeHistoryFrame();
-    // The Space key (ResultFormStepping.cpp): eigen forms flip their sign,
-    // complex forms turn by 90 degrees, time histories show their next frame.
-    // False in the other modes.
-    bool ApplySpaceKey();
-
-    std::int32_t ResultDisplayMode() const { return resultDisplayMode; }
     const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
-    std::int32_t SelectedBreak() const { return selectedBreak; }
-
-protected:
-    // Takes the stress colours off the elements; the model does it on its element
-    // objects.
-    virtual void RemoveElementStressColours() {}
 
 private:
-    void ClearDisplacementSet(DISPLSET& set);
-    void ClearComplexSet(DISPLSET_EX& set);
-    void ResetTimeHistoryAnimation();
-
-    // In this order: load cases, stress tables, forms, animation, display, breaks.
+    // In this order: load cases, stress tables, forms, breaks.
     std::vector<std::string> loadCases;
     std::int32_t selectedLoadCase = -1;
     std::vector<StressTable> stressTables;
-    std::int32_t selectedStressTable = -1;
-    bool stressColouring = false;
     DISPLSET displacements;
     std::vector<float> displacementLargest;
     DISPLSET eigen;
@@ -157,18 +94,8 @@ private:
     DISPLSET timeHistory;
     DISPLSET accelerations;
     std::vector<float> accelerationLargest;
-    bool timeHistoryLoop = false;
-    std::int32_t timeHistoryFirst = 0;
-    std::int32_t timeHistoryLast = 0;
-    std::int32_t timeHistoryStep = 1;
-    std::int32_t eigenSign = 1;
-    std::int32_t resultDisplayMode = ResultNone;
-    std::int32_t gradientMode = 0;
-    std::int32_t complexPhase = 0;
-    std::int32_t selectedBreak = -1;
     std::vector<std::shared_ptr<Helb>> breaks;
     bool resultsRead = false;
-    StressDisplayState stressDisplay;
 
     // Per element position: the rotation blocks of the displacement and
     // acceleration forms and the stress records (one copy serves both element

@@ -4,8 +4,6 @@
 #include "model/DisplacementRatios.h"
 #include "model/ResultBaseModel.h"
 
-#include <cstring>
-
 void CResultBaseModel::SetAutoRatios(double pixelScale)
 {
     tv::SetAutoRatios(displacements, pixelScale, true);
@@ -13,62 +11,6 @@ void CResultBaseModel::SetAutoRatios(double pixelScale)
     tv::SetAutoRatios(eigen, pixelScale, true);
     tv::SetAutoRatios(complex, pixelScale, false);
     tv::SetSharedAutoRatio(timeHistory, pixelScale);
-}
-
-const DISPLSET* CResultBaseModel::DisplayedSet() const
-{
-    switch (resultDisplayMode) {
-    case ResultDisplacement: return &displacements;
-    case ResultAcceleration: return &accelerations;
-    case ResultEigen: return &eigen;
-    case ResultTimeHistory: return &timeHistory;
-    default: return nullptr;
-    }
-}
-
-bool CResultBaseModel::StepRatio(std::int32_t direction)
-{
-    switch (resultDisplayMode) {
-    case ResultComplex:
-        return tv::StepFormRatio(complex, complex.selected, direction);
-    case ResultTimeHistory: {
-        bool any = false;
-        for (std::int32_t f = 0; f < timeHistory.count; ++f)
-            any = tv::StepFormRatio(timeHistory, f, direction) || any;
-        return any;
-    }
-    case ResultDisplacement:
-    case ResultAcceleration:
-    case ResultEigen: {
-        DISPLSET& set = const_cast<DISPLSET&>(*DisplayedSet());
-        return tv::StepFormRatio(set, set.selected, direction);
-    }
-    default:
-        return false;
-    }
-}
-
-void CResultBaseModel::RestoreRatio(std::int32_t index)
-{
-    if (resultDisplayMode == ResultDisplacement)
-        tv::SetFormRatio(displacements, displacements.selected, index);
-    else if (resultDisplayMode == ResultAcceleration)
-        tv::SetFormRatio(accelerations, accelerations.selected, index);
-}
-
-void CResultBaseModel::SetSwingRatio(float ratio, const char* text)
-{
-    DISPLSET* set = resultDisplayMode == ResultDisplacement   ? &displacements
-                    : resultDisplayMode == ResultAcceleration ? &accelerations
-                                                              : nullptr;
-    if (!set || set->selected < 0 || static_cast<std::size_t>(set->selected) >= set->ratios.size() ||
-        static_cast<std::size_t>(set->selected) >= set->ratioTexts.size())
-        return;
-    set->ratios[set->selected] = ratio;
-    auto& slot = set->ratioTexts[set->selected];
-    slot.fill('\0');
-    if (text)
-        std::strncpy(slot.data(), text, slot.size() - 1);
 }
 
 const RotationRecord::DeflectionTable* CResultBaseModel::DeflectionTableOf(bool accelerationSet, std::int32_t i,

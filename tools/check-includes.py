@@ -14,7 +14,7 @@ import os
 import re
 import sys
 
-SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "camera", "render", "export", "fileio", "process",
+SOURCE_FOLDERS = ["text", "resultsfile", "model", "display", "geometry", "camera", "render", "export", "fileio", "process",
                   "app", "document", "view", "tables", "commands", "widgets"]
 SPLIT = {("app", "cli"), ("app", "renderer"), ("app", "settings"), ("export", "dxf")}
 

@@ -6,7 +6,7 @@
 #include "view/GLViewWidget.h"
 #include "view/CaptionLayer.h"
 #include "view/DimensionLayer.h"
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 #include "view/SceneLayers.h"
 
 #include <QImage>

@@ -84,7 +84,7 @@ void CTarvexView::BeginFrame(bool showMarker)
     params.caps = settings.caps;
     params.teeFlag = d.teeFlag;
     params.displacement = d.displacement;
-    params.stressMode = d.resultDisplayMode == 5;
+    params.stressMode = d.result.mode == ResultStress;
     params.showInternalNodes = settings.showInternalNodes;
     params.baseLineColour = baseLineColour;
     for (int k = 0; k < 3; ++k)
@@ -146,7 +146,7 @@ void CTarvexView::DrawModelLayer()
 {
     // Under the deformed shape of modes 1 and 6 the undeformed model is drawn
     // only as the displacement options ask.
-    const int m = Display().resultDisplayMode;
+    const int m = Display().result.mode;
     if (animationRunning) {
         const tv::AnimationSettings& animation = Display().animation;
         if (!animation.onlyAnimation)
@@ -264,7 +264,7 @@ void CTarvexView::DrawDimensionsLayer()
 
 void CTarvexView::DrawResultLayer()
 {
-    const int m = Display().resultDisplayMode;
+    const int m = Display().result.mode;
     if (!layers || !(m == 1 || m == 2 || m == 3 || m == 4 || m == 6))
         return;
     LoadOffsetModelview(ResultLayerOffset(m));

@@ -76,7 +76,7 @@ void CTarvexView::DrawMarkedEntries()
 
     LoadOffsetModelview(std::min(4.0, 0.1 * r));
     glLineWidth(2.0f);
-    if (Display().resultDisplayMode == 5)
+    if (Display().result.mode == ResultStress)
         glColor3f(0.0f, 0.4f, 0.0f);
     else
         glColor3f(0.0f, 1.0f, 0.0f);

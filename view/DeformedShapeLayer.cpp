@@ -5,7 +5,7 @@
 #include "model/DeflectionTable.h"
 #include "model/DeformationColours.h"
 #include "model/DisplacementOptions.h"
-#include "model/FormAnimator.h"
+#include "display/FormAnimator.h"
 #include "model/GradientLegend.h"
 #include "render/elements/ElementPainter.h"
 #include "render/gle/CGlePolyConeWrapper.h"
@@ -72,7 +72,7 @@ template <class Set> bool pick(const Set& set, ShownForm& s)
     return true;
 }
 
-ShownForm shownForm(const CModel& model, int mode, const FormAnimator* animator)
+ShownForm shownForm(const CModel& model, const ResultChoice& choice, int mode, const FormAnimator* animator)
 {
     ShownForm s;
     const bool animating = animator && animator->Running();
@@ -94,14 +94,14 @@ ShownForm shownForm(const CModel& model, int mode, const FormAnimator* animator)
         if (!pick(model.Eigen(), s))
             return s;
         s.form = &model.Eigen().forms[s.index];
-        s.ratio *= animating ? animator->EigenFactor() : static_cast<float>(model.EigenSign());
+        s.ratio *= animating ? animator->EigenFactor() : static_cast<float>(choice.eigenSign);
         break;
     case ResultComplex: {
         if (!pick(model.Complex(), s))
             return s;
         s.complexForm = &model.Complex().forms[s.index];
         const double p = animating ? animator->ComplexPhase()
-                                   : model.ComplexPhase() * 3.14159265358979323846 / 180.0;
+                                   : choice.complexPhase * 3.14159265358979323846 / 180.0;
         s.cosPhase = std::cos(p);
         s.sinPhase = std::sin(p);
         break;
@@ -149,7 +149,7 @@ void valueColour(float value, float maximum, bool smooth, float rgb[3])
 
 void DeformedShapeLayer::Draw(const SceneParams& scene, int mode) const
 {
-    if (!shownForm(model, mode, animator).Valid() || model.ElementCount() == 0)
+    if (!shownForm(model, choice, mode, animator).Valid() || model.ElementCount() == 0)
         return;
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
     const bool linesWhileRotating = forms || scene.displacement.linesWhileRotating;
@@ -161,7 +161,7 @@ void DeformedShapeLayer::Draw(const SceneParams& scene, int mode) const
 
 void DeformedShapeLayer::DrawLines(int mode, const DisplacementOptions& options) const
 {
-    const ShownForm s = shownForm(model, mode, animator);
+    const ShownForm s = shownForm(model, choice, mode, animator);
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
     const bool spline = options.spline && !forms;
     const std::int32_t n = model.ElementCount();
@@ -215,14 +215,14 @@ void DeformedShapeLayer::DrawLines(int mode, const DisplacementOptions& options)
 
 void DeformedShapeLayer::DrawTubes(int mode, const DisplacementOptions& options) const
 {
-    const ShownForm s = shownForm(model, mode, animator);
+    const ShownForm s = shownForm(model, choice, mode, animator);
     const std::int32_t n = model.ElementCount();
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
     // Forms are red, displacements green.
     CGlePolyConeWrapper buffer(4096, forms ? 2 : 1);
     if (n < 6000)
         buffer.SetDetail(n);
-    const int gradient = forms ? GradientNone : model.GradientMode();
+    const int gradient = forms ? GradientNone : choice.gradientMode;
     if (gradient != GradientNone) {
         // The points carry ratio-scaled lengths; so does the maximum.
         buffer.SetValueBase(std::fabs(s.largest * s.ratio), gradient == GradientSmooth);
@@ -266,8 +266,8 @@ void DeformedShapeLayer::DrawLegend(const SceneParams& scene, int mode, int widt
 {
     if (mode != ResultDisplacement && mode != ResultAcceleration)
         return;
-    const ShownForm s = shownForm(model, mode, animator);
-    if (!s.Valid() || model.GradientMode() == GradientNone || scene.drawStyle == StyleLine || width <= 0 ||
+    const ShownForm s = shownForm(model, choice, mode, animator);
+    if (!s.Valid() || choice.gradientMode == GradientNone || scene.drawStyle == StyleLine || width <= 0 ||
         height <= 0)
         return;
     const GradientLegendLayout l =

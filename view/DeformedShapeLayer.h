@@ -4,6 +4,7 @@
 // or as deformed tubes coloured by the size of the movement, and the gradient
 // legend of those tubes. The view sets up the modelview before Draw.
 
+#include "display/ResultChoice.h"
 #include "view/SceneLayers.h"
 
 class CModel;
@@ -16,7 +17,7 @@ namespace tv {
 
 class DeformedShapeLayer {
 public:
-    explicit DeformedShapeLayer(const CModel& model) : model(model) {}
+    DeformedShapeLayer(const CModel& model, const ResultChoice& choice) : model(model), choice(choice) {}
 
     // Draws the current form of mode 1, 2, 3, 4 or 6; other modes draw nothing.
     void Draw(const SceneParams& scene, int mode) const;
@@ -36,6 +37,7 @@ private:
     void DrawTubes(int mode, const DisplacementOptions& options) const;
 
     const CModel& model;
+    const ResultChoice& choice;
 };
 
 } // namespace tv

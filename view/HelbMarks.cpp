@@ -46,9 +46,8 @@ void DrawScaledMarker(float scale)
 
 }  // namespace
 
-void DrawHelbMarks(const CModel& model)
+void DrawHelbMarks(const CModel& model, std::int32_t chosen)
 {
-    const std::int32_t chosen = model.SelectedBreak();
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= model.Breaks().size())
         return;
     const GLboolean lit = glIsEnabled(GL_LIGHTING);

@@ -2,10 +2,12 @@
 // The marks of the chosen HELB case on the model: the HELB marker in each item's
 // colour at its node, left out while the blink has the item hidden.
 
+#include <cstdint>
+
 class CModel;
 
 namespace tv {
 
-void DrawHelbMarks(const CModel& model);
+void DrawHelbMarks(const CModel& model, std::int32_t chosen);
 
 } // namespace tv

@@ -1,7 +1,7 @@
 #include "view/LegendLayer.h"
 
 #include "model/CModel.h"
-#include "model/StressColours.h"
+#include "display/StressColours.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 #include "view/WindowCoordinates.h"
@@ -54,9 +54,9 @@ void DrawLegendLayout(const LegendLayout& layout, int x, int y, unsigned fontBas
     glPointSize(1.0f);
 }
 
-bool LegendLayer::ShowsLegend(const CModel& model)
+bool LegendLayer::ShowsLegend(const CModel& model, const ResultChoice& choice)
 {
-    return model.ResultDisplayMode() == ResultStress || (!model.Breaks().empty() && model.SelectedBreak() >= 0);
+    return choice.mode == ResultStress || (!model.Breaks().empty() && choice.selectedBreak >= 0);
 }
 
 void LegendLayer::MoveFirst(int dx, int dy)
@@ -86,7 +86,7 @@ void LegendLayer::Resized(int width, int, bool keep)
         second = {0, 0, 100};
 }
 
-void LegendLayer::Draw(const CModel& model, const SceneParams& scene, int width, int height)
+void LegendLayer::Draw(const CModel& model, const ResultChoice& choice, const SceneParams& scene, int width, int height)
 {
     if (width != lastWidth || height != lastHeight) {
         const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
@@ -94,8 +94,8 @@ void LegendLayer::Draw(const CModel& model, const SceneParams& scene, int width,
         lastWidth = width;
         lastHeight = height;
     }
-    const bool stress = model.ResultDisplayMode() == ResultStress;
-    const bool helb = !model.Breaks().empty() && model.SelectedBreak() >= 0;
+    const bool stress = choice.mode == ResultStress;
+    const bool helb = !model.Breaks().empty() && choice.selectedBreak >= 0;
     if (!stress && !helb)
         return;
 
@@ -108,9 +108,9 @@ void LegendLayer::Draw(const CModel& model, const SceneParams& scene, int width,
     const bool russian = russianTexts();
     const unsigned font = scene.legendFontBase != 0 ? scene.legendFontBase : scene.fontBase;
     if (stress) {
-        const StressScale& s = model.StressDisplay().scale;
+        const StressScale& s = choice.stress.scale;
         const LegendLayout l = s.calculated
-                                   ? CalculatedLegend(s, StressMaxStartLabel(model), StressMaxEndLabel(model), russian)
+                                   ? CalculatedLegend(s, StressMaxStartLabel(model, choice), StressMaxEndLabel(model, choice), russian)
                                    : RelativeLegend(s, russian);
         DrawLegendLayout(l, first.x, first.y, font, textColour, false);
     }

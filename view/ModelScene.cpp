@@ -11,7 +11,7 @@
 #include "render/supports/SupportGl.h"
 #include "render/supports/SupportPainter.h"
 #include "render/tees/TeePainter.h"
-#include "model/StressColours.h"
+#include "display/StressColours.h"
 #include "view/HelbMarks.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
@@ -60,7 +60,7 @@ std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base)
     return base;
 }
 
-ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m) {}
+ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m, display->result) {}
 
 void ModelScene::Refresh()
 {
@@ -239,7 +239,7 @@ void ModelScene::DrawModel(const SceneParams& scene)
         DrawLineModel(scene);
     else
         DrawVolumeModel(scene);
-    DrawHelbMarks(model);
+    DrawHelbMarks(model, display->result.selectedBreak);
 }
 
 namespace {
@@ -732,18 +732,18 @@ void ModelScene::DrawForPicking(bool elements)
 
 // --- stress and HELB --------------------------------------------------------------
 
-bool ModelScene::HelbCaseChosen() const { return !model.Breaks().empty() && model.SelectedBreak() >= 0; }
+bool ModelScene::HelbCaseChosen() const { return !model.Breaks().empty() && display->result.selectedBreak >= 0; }
 
-void ModelScene::ToggleHelbPhase() { ToggleHelbMarks(model); }
+void ModelScene::ToggleHelbPhase() { ToggleHelbMarks(model, display->result); }
 
 bool ModelScene::MoveLegend(int dx, int dy)
 {
-    if (LegendLayer::ShowsLegend(model)) {
+    if (LegendLayer::ShowsLegend(model, display->result)) {
         legends.MoveFirst(dx, dy);
         return true;
     }
     // Displacements and accelerations place their gradient legend at the second position.
-    const int mode = model.ResultDisplayMode();
+    const int mode = display->result.mode;
     if (mode != ResultDisplacement && mode != ResultAcceleration)
         return false;
     legends.MoveSecond(dx, dy);
@@ -752,7 +752,7 @@ bool ModelScene::MoveLegend(int dx, int dy)
 
 bool ModelScene::ResizeGradientLegend(int steps)
 {
-    const int mode = model.ResultDisplayMode();
+    const int mode = display->result.mode;
     if (mode != ResultDisplacement && mode != ResultAcceleration)
         return false;
     legends.ChangeSizeFactor(steps);
@@ -774,8 +774,8 @@ void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
     // Placing the legends for the window size is the legend layer's, also for
     // the gradient legend of the deformed shapes, which sits at the second
     // position with the layer's size factor.
-    legends.Draw(model, scene, width, height);
-    const int mode = model.ResultDisplayMode();
+    legends.Draw(model, display->result, scene, width, height);
+    const int mode = display->result.mode;
     if (mode == ResultDisplacement || mode == ResultAcceleration) {
         const LegendPosition& at = legends.second;
         deformedShape.legendX = at.x == LegendPosition::kUnset ? 0 : at.x;

@@ -7,7 +7,7 @@
 // and display lists, remade only when what is shown changes.
 
 #include "view/DeformedShapeLayer.h"
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 #include "view/LegendLayer.h"
 #include "view/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"

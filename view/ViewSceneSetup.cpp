@@ -1,7 +1,7 @@
 #include "view/ViewSceneSetup.h"
 
 #include "app/settings/TarvexVSetting.h"
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 #include "model/CModel.h"
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"

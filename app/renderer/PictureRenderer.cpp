@@ -7,8 +7,10 @@
 #include "app/renderer/HeadlessGl.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/TarvexVSetting.h"
+#include "display/DisplacementChoice.h"
+#include "display/ResultModes.h"
 #include "export/image/ImageFormats.h"
-#include "model/ResultStatusText.h"
+#include "display/ResultStatusText.h"
 #include "view/BitmapFont.h"
 #include "view/CTarvexView.h"
 #include "view/ModelScene.h"
@@ -45,17 +47,16 @@ private:
 };
 
 // The status texts of what the model shows now, one per line.
-std::string StatusLines(const CModel& model)
+std::string StatusLines(const CModel& model, const ResultChoice& choice)
 {
     std::string lines;
     const std::int32_t loadCase = model.SelectedLoadCase();
     if (loadCase >= 1 && static_cast<std::size_t>(loadCase) <= model.LoadCases().size())
         lines += model.LoadCases()[static_cast<std::size_t>(loadCase) - 1] + "\n";
-    lines += ModelStatusText(model);
+    lines += ModelStatusText(model, choice);
     // The ratio pane says only "--:--" while no shape is shown.
-    const int mode = model.ResultDisplayMode();
-    if (mode != ResultNone && mode != ResultStress)
-        lines += "\n" + ResultScaleText(model);
+    if (choice.mode != ResultNone && choice.mode != ResultStress)
+        lines += "\n" + ResultScaleText(model, choice);
     return lines;
 }
 
@@ -73,13 +74,12 @@ void ApplyDisplay(CTarvexVDoc& doc, CTarvexView& view, RenderDisplay display, in
     case RenderDisplay::Displacements:
     case RenderDisplay::Accelerations: {
         // The dialog's choice as it opens, with the form picked.
-        const DisplacementChoice choice = CurrentDisplacementChoice(doc, item);
+        const DisplacementChoice choice = CurrentDisplacementChoice(doc.Display(), item);
         ApplyDisplacementChoice(model, doc.Display(), display == RenderDisplay::Accelerations, choice);
         break;
     }
     case RenderDisplay::Eigen:
-        model.SetEigenMode(item);
-        doc.Display().resultDisplayMode = model.ResultDisplayMode();
+        ShowEigenForm(model, doc.Display().result, item);
         break;
     }
 }
@@ -177,7 +177,7 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
         err << program << ": render: the picture could not be drawn\n";
         return 1;
     }
-    DrawStatusTexts(image, StatusLines(doc.Model()));
+    DrawStatusTexts(image, StatusLines(doc.Model(), doc.Display().result));
     QString error;
     if (!SaveImageFileLocal(image, QByteArray::fromStdString(options.imageFile), &error)) {
         err << program << ": " << options.imageFile << ": the picture could not be written: "

@@ -1,10 +1,11 @@
 #include "export/animationui/AnimationExport.h"
 
+#include "display/ResultModes.h"
 #include "document/CTarvexVDoc.h"
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/GifAnimationWriter.h"
 #include "export/animationui/ClipParamDlg.h"
-#include "model/FormAnimator.h"
+#include "display/FormAnimator.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
 
@@ -49,7 +50,7 @@ bool AnimationExport::Allowed(ClipSource source) const
     const CTarvexVDoc* doc = view.Document();
     if (!doc || doc->Model().ElementCount() == 0)
         return false;
-    return source != ClipSource::None || doc->Model().ResultDisplayMode() == ResultDisplacement;
+    return source != ClipSource::None || doc->Display().result.mode == ResultDisplacement;
 }
 
 void AnimationExport::Run(ClipSource source)
@@ -65,8 +66,7 @@ void AnimationExport::Run(ClipSource source)
                           "\"Формы колебаний\" или \"Параметры вынужденных колебаний..\" в соответствующих диалогах!"}));
         return;
     }
-    const CModel& model = doc->Model();
-    const int mode = model.ResultDisplayMode();
+    const int mode = doc->Display().result.mode;
 
     QString folder;
     if (!doc->FilePath().isEmpty())
@@ -96,7 +96,8 @@ void AnimationExport::Run(ClipSource source)
     request.format = gif ? ClipFormat::Gif : ClipFormat::Avi;
     request.source = source;
     request.clip = DefaultClipSettings(request.format, source, mode);
-    const TimeHistoryRange range{model.TimeHistoryFirstFrame(), model.TimeHistoryLastFrame(), model.TimeHistoryStep()};
+    const TimeHistoryPlayback& playback = doc->Display().result.timeHistory;
+    const TimeHistoryRange range{playback.first, playback.last, playback.step};
     const int viewWidth = view.Camera().width, viewHeight = view.Camera().height;
     // The region starts as the whole view (all indents 0).
     ExportRegion region;
@@ -161,8 +162,7 @@ void AnimationExport::Run(ClipSource source)
 
     view.SetExportRegion(QRect());
     // The display ends with the recording.
-    doc->Model().LeaveResultDisplay();
-    doc->Display().resultDisplayMode = doc->Model().ResultDisplayMode();
+    LeaveResultDisplay(doc->Model(), doc->Display().result);
     view.update();
     if (result.outcome == ClipResult::Failed)
         showMessage(Text({"TarvexV error", "Ошибка TarvexV"}),
@@ -179,7 +179,8 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
         return result;
     }
     CModel& model = doc->Model();
-    const int mode = model.ResultDisplayMode();
+    ResultChoice& choice = doc->Display().result;
+    const int mode = choice.mode;
     const int total = ClipFramesWritten(request.frameCount);
     if (total <= 0) {
         result.error = Text({"The clip has no frames.", "В клипе нет кадров."});
@@ -209,11 +210,11 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
 
     // The animation starts from its beginning: a time history at its first frame.
     if (mode == ResultTimeHistory)
-        model.SetTimeHistoryMode(model.TimeHistoryFirstFrame(), model.TimeHistoryLastFrame(), model.TimeHistoryStep(),
-                                 model.TimeHistoryLoop());
+        ShowTimeHistory(model, choice, choice.timeHistory.first, choice.timeHistory.last, choice.timeHistory.step,
+                        choice.timeHistory.loop);
     if (animator.Running())
-        animator.Stop(model);
-    animator.Start(model, request.clip.framesPerSecond);
+        animator.Stop(model, choice);
+    animator.Start(model, choice, request.clip.framesPerSecond);
     view.SetAnimationRunning(true);
 
     result.outcome = ClipResult::Written;
@@ -237,9 +238,9 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
             result.outcome = ClipResult::Cancelled;
             break;
         }
-        animator.Tick(model);
+        animator.Tick(model, choice);
     }
-    animator.Stop(model);
+    animator.Stop(model, choice);
     view.SetAnimationRunning(false);
 
     if (result.outcome == ClipResult::Written && !writer->Finish()) {

@@ -26,10 +26,11 @@ bool ShownNodePosition(const CModel& model, std::int32_t node, std::array<double
     return true;
 }
 
-std::string InformationText(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language)
+std::string InformationText(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
+                            std::int32_t chosenBreak)
 {
     switch (kind) {
-    case InfoNode: return NodeInfoText(model, first, language, model.SelectedBreak());
+    case InfoNode: return NodeInfoText(model, first, language, chosenBreak);
     case InfoElement: return ElementInfoText(model, first, second, language);
     // The window holds the second click first; the text names the nodes in click order.
     case InfoDistance: return DistanceInfoText(model, second, first, language);

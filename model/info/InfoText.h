@@ -28,9 +28,9 @@ std::string DistanceInfoText(const CModel& model, std::int32_t firstClicked, std
                              int language);
 // The text of a window of `kind` built with its first and second object: kind 0
 // the node (first), kind 1 the start and end node, kind 2 the second and the
-// first clicked node. The node text takes the model's chosen break.
+// first clicked node. The node text names the marks of `chosenBreak` (-1 none).
 std::string InformationText(int kind, const CModel& model, std::int32_t first, std::int32_t second,
-                            int language);
+                            int language, std::int32_t chosenBreak);
 
 // The node's label as UTF-8 without its trailing spaces; empty for no node.
 std::string NodeLabelText(const CModel& model, std::int32_t node);

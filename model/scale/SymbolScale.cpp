@@ -108,14 +108,14 @@ std::optional<BiText> SymbolScaleTitle(std::uint32_t kindCode)
 BiText HelbScaleTitle() { return {"Scale for HELB...", "Масштаб для HELB..."}; }
 BiText AxesScaleTitle() { return {"Scale for LCS...", "Масштаб для ЛСК..."}; }
 
-SymbolScaleTargets TargetsAtNode(const CModel& model, int node)
+SymbolScaleTargets TargetsAtNode(const CModel& model, int node, std::int32_t chosenBreak)
 {
     SymbolScaleTargets targets;
     const Element* picked = model.GetElement(node);
     if (!picked)
         return targets;
     const Vec3 at = picked->Start();
-    const std::int32_t chosen = model.SelectedBreak();
+    const std::int32_t chosen = chosenBreak;
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < model.Breaks().size()) {
         const auto& items = model.Breaks()[static_cast<std::size_t>(chosen)]->items;
         for (std::size_t i = 0; i < items.size(); ++i) {

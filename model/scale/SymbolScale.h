@@ -51,10 +51,10 @@ struct SymbolScaleTargets {
     enum class Kind { None, Helb, Axes, Supports } kind = Kind::None;
     std::vector<int> indices;  // HELB: the item in the chosen case; axes: elements; supports: the list positions
 };
-// With a HELB case chosen only its break mark at the node counts; otherwise
+// With a HELB case chosen (`chosenBreak`, -1 none) only its break mark at the node counts; otherwise
 // (when the model has supports) the elements showing their local axes that
 // start where the picked one does, when the picked one shows them, else the
 // supports shown by kind that stand exactly at the node.
-SymbolScaleTargets TargetsAtNode(const CModel& model, int node);
+SymbolScaleTargets TargetsAtNode(const CModel& model, int node, std::int32_t chosenBreak);
 
 }  // namespace tv

@@ -115,7 +115,7 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
     EXPECT_EQ(lastTotal, 11);
     EXPECT_EQ(Entries(), QStringList({"eigen.gif", "sample.bin"}));
     // The recording ends the display and the animation.
-    EXPECT_EQ(doc.Model().ResultDisplayMode(), 0);
+    EXPECT_EQ(doc.Display().result.mode, 0);
     EXPECT_FALSE(commands->Animator().Running());
     EXPECT_FALSE(frame->View()->AnimationRunning());
 
@@ -189,7 +189,7 @@ TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
 {
     commands->runDialog = [](DisplacementDlg& d) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
-    ASSERT_EQ(doc.Model().ResultDisplayMode(), 1);
+    ASSERT_EQ(doc.Display().result.mode, 1);
     const QString name = dir.filePath("part.gif");
     Choose(name, true);
     QRect shownWhileOpen;

@@ -108,14 +108,14 @@ TEST(DisplacementChoiceApplied, ASetWithoutFormsTurnsTheDisplayOff)
 {
     CModel model;
     tv::DisplayState display;
-    display.resultDisplayMode = 1;
+    display.result.mode = 1;
     DisplacementChoice choice;
     choice.gradientMode = 1;
     choice.spline = false;
     ApplyDisplacementChoice(model, display, false, choice);
-    EXPECT_EQ(model.ResultDisplayMode(), 0);
-    EXPECT_EQ(display.resultDisplayMode, 0);
-    EXPECT_EQ(model.GradientMode(), 1) << "the options are stored all the same";
+    EXPECT_EQ(display.result.mode, 0);
+    EXPECT_EQ(display.result.mode, 0);
+    EXPECT_EQ(display.result.gradientMode, 1) << "the options are stored all the same";
     EXPECT_FALSE(display.displacement.spline);
 }
 
@@ -189,10 +189,9 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_TRUE(frozenDuringDialog);
     EXPECT_FALSE(frame->View()->Frozen()) << "released after the dialog";
     const CModel& model = doc.Model();
-    EXPECT_EQ(model.ResultDisplayMode(), 1);
+    EXPECT_EQ(doc.Display().result.mode, 1);
     EXPECT_EQ(model.Displacements().selected, 1);
-    EXPECT_EQ(doc.Display().resultDisplayMode, 1);
-    EXPECT_EQ(model.GradientMode(), 1);
+    EXPECT_EQ(doc.Display().result.gradientMode, 1);
     EXPECT_FALSE(doc.Display().displacement.spline);
     EXPECT_TRUE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
     const QString name = QString::fromStdString(model.Displacements().forms[1].name);
@@ -216,8 +215,8 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
         return int(QDialog::Rejected);
     };
     commands->ShowDialog(false);
-    EXPECT_EQ(doc.Model().ResultDisplayMode(), 0);
-    EXPECT_EQ(doc.Model().GradientMode(), 0) << "a cancelled dialog stores nothing";
+    EXPECT_EQ(doc.Display().result.mode, 0);
+    EXPECT_EQ(doc.Display().result.gradientMode, 0) << "a cancelled dialog stores nothing";
     EXPECT_FALSE(frame->View()->Frozen());
 
     int exportKind = 0;
@@ -232,7 +231,7 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
     };
     commands->ShowDialog(true);
     EXPECT_EQ(exportKind, 1);
-    EXPECT_EQ(doc.Model().ResultDisplayMode(), 6);
+    EXPECT_EQ(doc.Display().result.mode, 6);
     EXPECT_EQ(doc.Model().Accelerations().selected, 0) << "no selection takes the first form";
 }
 
@@ -262,13 +261,13 @@ TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
         return int(QDialog::Accepted);
     };
     commands->ShowFormsDialog();
-    EXPECT_EQ(model.ResultDisplayMode(), 2);
-    EXPECT_EQ(doc.Display().resultDisplayMode, 2);
+    EXPECT_EQ(doc.Display().result.mode, 2);
+    EXPECT_EQ(doc.Display().result.mode, 2);
     EXPECT_GT(RedPixels(frame->View()->RenderImage(QSize(400, 300), false)), redBefore + 50)
         << "the eigen form is drawn in red";
 
     commands->InvertShape();
-    EXPECT_EQ(model.EigenSign(), -1);
+    EXPECT_EQ(doc.Display().result.eigenSign, -1);
 
     frame->UpdateCommands();
     ASSERT_TRUE(frame->CommandAction(tv::cmd::Animation)->isEnabled());
@@ -288,7 +287,7 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
 {
     commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
-    ASSERT_EQ(doc.Model().ResultDisplayMode(), 1);
+    ASSERT_EQ(doc.Display().result.mode, 1);
     const auto& set = doc.Model().Displacements();
     const std::string before(set.ratioTexts[0].data());
     commands->ToggleAnimation();
@@ -312,14 +311,14 @@ TEST_F(DisplacementCommands, PickingALoadCaseAgainLeavesTheDisplayEverywhere)
         SCOPED_TRACE(pick);
         commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
         commands->ShowDialog(false);
-        ASSERT_EQ(doc.Display().resultDisplayMode, ResultDisplacement);
+        ASSERT_EQ(doc.Display().result.mode, ResultDisplacement);
         commands->runAnimationDialog = [](AnimationDlg&) { return int(QDialog::Accepted); };
         commands->ToggleAnimation(true);
         ASSERT_TRUE(commands->Animator().Running());
 
         doc.SwitchLoadCase(pick);
-        EXPECT_EQ(model.ResultDisplayMode(), 0);
-        EXPECT_EQ(doc.Display().resultDisplayMode, 0);
+        EXPECT_EQ(doc.Display().result.mode, 0);
+        EXPECT_EQ(doc.Display().result.mode, 0);
         EXPECT_FALSE(commands->Animator().Running());
         EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
         if (model.LoadCases().size() < 2)
@@ -338,8 +337,8 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
         return int(QDialog::Accepted);
     };
     commands->ShowTimeHistoryDialog();
-    EXPECT_EQ(model.ResultDisplayMode(), 4);
-    EXPECT_EQ(doc.Display().resultDisplayMode, 4);
+    EXPECT_EQ(doc.Display().result.mode, 4);
+    EXPECT_EQ(doc.Display().result.mode, 4);
     EXPECT_EQ(model.TimeHistoryFrame(), 1);
     commands->InvertShape();
     EXPECT_EQ(model.TimeHistoryFrame(), 3);
@@ -391,17 +390,17 @@ TEST_F(DisplacementCommands, EscStopsTheAnimationThenEndsTheDisplayThenMinimises
 {
     commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
-    ASSERT_EQ(doc.Model().ResultDisplayMode(), ResultDisplacement);
+    ASSERT_EQ(doc.Display().result.mode, ResultDisplacement);
     commands->ToggleAnimation();
     ASSERT_TRUE(commands->Animator().Running());
 
     frame->CancelOperation();
     EXPECT_FALSE(commands->Animator().Running()) << "the animation stops first";
-    EXPECT_EQ(doc.Model().ResultDisplayMode(), ResultDisplacement);
+    EXPECT_EQ(doc.Display().result.mode, ResultDisplacement);
 
     frame->CancelOperation();
-    EXPECT_EQ(doc.Model().ResultDisplayMode(), ResultNone) << "then the display ends";
-    EXPECT_EQ(doc.Display().resultDisplayMode, ResultNone);
+    EXPECT_EQ(doc.Display().result.mode, ResultNone) << "then the display ends";
+    EXPECT_EQ(doc.Display().result.mode, ResultNone);
     EXPECT_FALSE(frame->windowState() & Qt::WindowMinimized);
 
     frame->CancelOperation();

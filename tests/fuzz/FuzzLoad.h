@@ -5,6 +5,8 @@
 // displays), so that a consumer that trusts a damaged model is found too.
 
 #include "app/cli/ModelJson.h"
+#include "display/ResultModes.h"
+#include "display/StressColours.h"
 #include "export/dxf/DxfExport.h"
 #include "geometry/elements/Element.h"
 #include "geometry/elements/LineBatch.h"
@@ -46,25 +48,32 @@ inline void writeDxf(const CModel& model)
 // that one input stays quick.
 inline void showResults(CModel& model, tv::BinFile& file)
 {
+    tv::ResultChoice choice;
     const std::int32_t cases = static_cast<std::int32_t>(std::min<std::size_t>(model.LoadCases().size(), 4));
     for (std::int32_t lc = 1; lc <= std::max(cases, 1); ++lc) {
-        model.LeaveResultDisplay();
+        tv::LeaveResultDisplay(model, choice);
         model.ReadForms(file, lc);
+        tv::StartResultChoice(model, choice);
         (void)tv::resultsJson(model).dump();
+        // The stress cases colour the elements; a break's case takes their colours off.
         for (std::int32_t k = 0; k < std::min<std::int32_t>(model.StressTableCount(), 3); ++k)
-            model.SetStressMode(k);
+            tv::ApplyStressCase(model, choice, k, tv::StressOptions{}, tv::StressRange{0.5f, 1.0f});
+        if (!model.Breaks().empty())
+            tv::ApplyHelbCase(model, choice, 0);
         const struct {
-            void (CModel::*set)(std::int32_t);
+            void (*show)(CResultBaseModel&, tv::ResultChoice&, std::int32_t);
             std::size_t forms;
         } modes[] = {
-            {&CModel::SetDisplacementMode, model.Displacements().forms.size()},
-            {&CModel::SetEigenMode, model.Eigen().forms.size()},
-            {&CModel::SetComplexMode, model.Complex().forms.size()},
-            {&CModel::SetAccelerationMode, model.Accelerations().forms.size()},
+            {&tv::ShowDisplacementForm, model.Displacements().forms.size()},
+            {&tv::ShowEigenForm, model.Eigen().forms.size()},
+            {&tv::ShowComplexForm, model.Complex().forms.size()},
+            {&tv::ShowAccelerationForm, model.Accelerations().forms.size()},
         };
         for (const auto& m : modes)
-            for (std::size_t f = 0; f < std::min<std::size_t>(m.forms, 2); ++f)
-                (model.*m.set)(static_cast<std::int32_t>(f));
+            for (std::size_t f = 0; f < std::min<std::size_t>(m.forms, 2); ++f) {
+                m.show(model, choice, static_cast<std::int32_t>(f));
+                tv::StepRatio(model, choice, 1);
+            }
         // The displacement display's ratios and the deflection tables it makes on first use.
         model.SetAutoRatios(1.0);
         for (const bool accelerations : {false, true})
@@ -72,11 +81,12 @@ inline void showResults(CModel& model, tv::BinFile& file)
                 for (std::int32_t i = 0; i < model.ElementCount(); ++i)
                     (void)model.DeflectionTableOf(accelerations, i, f);
         if (!model.TimeHistory().forms.empty()) {
-            model.SetTimeHistoryMode(0, static_cast<std::int32_t>(model.TimeHistory().forms.size()) - 1, 1, false);
-            model.StepTimeHistoryFrame();
+            tv::ShowTimeHistory(model, choice, 0, static_cast<std::int32_t>(model.TimeHistory().forms.size()) - 1, 1,
+                                false);
+            tv::StepTimeHistoryFrame(model, choice);
         }
-        model.ApplySpaceKey();
-        model.LeaveResultDisplay();
+        tv::ApplySpaceKey(model, choice);
+        tv::LeaveResultDisplay(model, choice);
     }
 }
 

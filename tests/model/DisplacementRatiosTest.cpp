@@ -1,6 +1,8 @@
 // Display ratios of the deformed shapes: the automatic choice, the steps and the
 // ratios of every result set after a load.
 
+#include "display/ResultModes.h"
+#include "display/ResultStatusText.h"
 #include "model/DisplacementRatios.h"
 #include "tests/model/ResultFixture.h"
 
@@ -136,6 +138,7 @@ protected:
 
     ResultPlant plant;
     CModel model;
+    tv::ResultChoice choice;
 };
 
 } // namespace
@@ -160,35 +163,35 @@ TEST_F(RatioSets, StepsMoveTheCurrentFormOrEveryFrame)
 {
     load();
     model.SetAutoRatios(2.0);
-    model.SetDisplacementMode(0);
+    tv::ShowDisplacementForm(model, choice, 0);
     const std::int32_t start = model.Displacements().ratioIndices[0];
-    EXPECT_TRUE(model.StepRatio(-1));
+    EXPECT_TRUE(tv::StepRatio(model, choice, -1));
     EXPECT_EQ(model.Displacements().ratioIndices[0], start - 1);
     EXPECT_EQ(textOf(model.Displacements().ratioTexts[0]), "3:1");
     EXPECT_EQ(model.Displacements().ratioIndices[1], 54);  // the other form stays
 
-    model.SetDisplacementMode(1);
-    EXPECT_TRUE(model.StepRatio(1));
+    tv::ShowDisplacementForm(model, choice, 1);
+    EXPECT_TRUE(tv::StepRatio(model, choice, 1));
     EXPECT_EQ(model.Displacements().ratioIndices[1], 54);
 
-    model.SetTimeHistoryMode(0, 2, 1, false);
-    model.StepRatio(1);
+    tv::ShowTimeHistory(model, choice, 0, 2, 1, false);
+    tv::StepRatio(model, choice, 1);
     for (int f = 0; f < 3; ++f)
         EXPECT_EQ(textOf(model.TimeHistory().ratioTexts[f]), "2:1") << f;
 
-    model.SetStressMode(-1);  // mode 0
-    EXPECT_FALSE(model.StepRatio(1));
+    tv::ShowStressTable(model, choice, -1);  // mode 0
+    EXPECT_FALSE(tv::StepRatio(model, choice, 1));
 }
 
 TEST_F(RatioSets, RestoreAndSwingActOnTheShownForm)
 {
     load();
     model.SetAutoRatios(2.0);
-    model.SetAccelerationMode(0);
-    model.SetSwingRatio(3.5f, " 3:1");
+    tv::ShowAccelerationForm(model, choice, 0);
+    tv::SetSwingRatio(model, choice, 3.5f, " 3:1");
     EXPECT_FLOAT_EQ(model.Accelerations().ratios[0], 3.5f);
     EXPECT_EQ(textOf(model.Accelerations().ratioTexts[0]), " 3:1");
-    model.RestoreRatio(34);
+    tv::RestoreRatio(model, choice, 34);
     EXPECT_FLOAT_EQ(model.Accelerations().ratios[0], 7.0f);
     EXPECT_EQ(textOf(model.Accelerations().ratioTexts[0]), "7:1");
     EXPECT_EQ(model.Displacements().ratioIndices[0], tv::AutoRatioIndex(10.0f));

@@ -233,12 +233,13 @@ TEST_F(InfoText, Distance)
 TEST_F(InfoText, WindowKindsTakeTheirObjectsInClickOrder)
 {
     // The distance window holds the second click as its first object.
-    EXPECT_EQ(tv::InformationText(tv::InfoDistance, *model, 0, 1, 1), tv::DistanceInfoText(*model, 1, 0, 1));
-    EXPECT_NE(tv::InformationText(tv::InfoDistance, *model, 0, 1, 1).find("nodes 20 - 10"), std::string::npos);
-    EXPECT_EQ(tv::InformationText(tv::InfoElement, *model, 1, 2, 2), tv::ElementInfoText(*model, 1, 2, 2));
-    // The node window takes the model's chosen break: none after loading.
-    EXPECT_EQ(tv::InformationText(tv::InfoNode, *model, 1, -1, 1), tv::NodeInfoText(*model, 1, 1, -1));
-    EXPECT_EQ(tv::InformationText(7, *model, 1, 2, 1), "");
+    EXPECT_EQ(tv::InformationText(tv::InfoDistance, *model, 0, 1, 1, -1), tv::DistanceInfoText(*model, 1, 0, 1));
+    EXPECT_NE(tv::InformationText(tv::InfoDistance, *model, 0, 1, 1, -1).find("nodes 20 - 10"), std::string::npos);
+    EXPECT_EQ(tv::InformationText(tv::InfoElement, *model, 1, 2, 2, -1), tv::ElementInfoText(*model, 1, 2, 2));
+    // The node window names the marks of the chosen break.
+    for (const std::int32_t chosen : {-1, 0})
+        EXPECT_EQ(tv::InformationText(tv::InfoNode, *model, 1, -1, 1, chosen), tv::NodeInfoText(*model, 1, 1, chosen));
+    EXPECT_EQ(tv::InformationText(7, *model, 1, 2, 1, -1), "");
 }
 
 TEST_F(InfoText, FindNodeByLabel)

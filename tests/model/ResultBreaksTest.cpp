@@ -1,6 +1,7 @@
 // High-energy line breaks: items found by node label, their colours, names and
 // symbol placement.
 
+#include "display/ResultStatusText.h"
 #include "tests/model/ResultFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
     }
     ResultPlant plant;
     CModel model;
+    tv::ResultChoice choice;
 };
 
 } // namespace
@@ -41,7 +43,7 @@ TEST_F(ResultBreaks, ItemsArePlacedAtTheFirstElementWithTheirLabel)
     w.section("HELB", wr::helbBody({{1, 1, 0}}, {"x"}, "second"));
     ASSERT_TRUE(readForms(model, w.bytes(), 1));
     ASSERT_EQ(model.Breaks().size(), 2u);
-    EXPECT_EQ(model.SelectedBreak(), -1);
+    EXPECT_EQ(choice.selectedBreak, -1);
 
     const Helb& h = *model.Breaks()[0];
     EXPECT_EQ(h.title, "Breaks of line 1");

@@ -1,6 +1,8 @@
 // Displacement, acceleration, eigen, complex and time-history sets: forms across
 // sections, values per element position, largest values and rotation blocks.
 
+#include "display/ResultModes.h"
+#include "display/ResultStatusText.h"
 #include "tests/model/ResultFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,7 @@ protected:
     }
     ResultPlant plant;
     CModel model;
+    tv::ResultChoice choice;
 };
 
 } // namespace
@@ -243,10 +246,15 @@ TEST_F(ResultForms, EigenComplexAndTimeHistorySets)
 
     ASSERT_EQ(model.TimeHistory().count, 3);
     EXPECT_EQ(model.TimeHistory().forms[2].name, "");
-    EXPECT_EQ(model.TimeHistoryFirstFrame(), 0);
-    EXPECT_EQ(model.TimeHistoryLastFrame(), 2);
-    EXPECT_EQ(model.TimeHistoryStep(), 1);
-    EXPECT_FALSE(model.TimeHistoryLoop());
+    // A fresh choice for the new results plays every frame once, from the start.
+    choice.timeHistory = {1, 1, 3, true};
+    choice.complexPhase = 90;
+    tv::StartResultChoice(model, choice);
+    EXPECT_EQ(choice.complexPhase, 0);
+    EXPECT_EQ(choice.timeHistory.first, 0);
+    EXPECT_EQ(choice.timeHistory.last, 2);
+    EXPECT_EQ(choice.timeHistory.step, 1);
+    EXPECT_FALSE(choice.timeHistory.loop);
 
     // Sets the other load case does not have are cleared.
     ASSERT_TRUE(read(w, 2));
@@ -254,7 +262,8 @@ TEST_F(ResultForms, EigenComplexAndTimeHistorySets)
     EXPECT_EQ(model.Complex().count, -1);
     EXPECT_EQ(model.TimeHistory().count, -1);
     EXPECT_EQ(model.TimeHistory().selected, -1);
-    EXPECT_EQ(model.TimeHistoryLastFrame(), 0);
+    tv::StartResultChoice(model, choice);
+    EXPECT_EQ(choice.timeHistory.last, 0);
     EXPECT_EQ(model.Displacements().count, -1);
     EXPECT_TRUE(model.DisplacementLargest().empty());
 }
@@ -276,6 +285,7 @@ TEST(ResultFormsWithoutElements, FormsHaveNoPositions)
     // empty value arrays and break items cannot be placed.
     ResultPlant plant;
     CModel model;
+    tv::ResultChoice choice;
     auto w = plant.file();
     wr::beginLoadCase(w, 1);
     w.section("FREQ", wr::vectorFormsBody(1, 5, {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {"e"}));
@@ -295,6 +305,7 @@ TEST(ResultFormsMemory, FormsFarLargerThanTheFileEndThePass)
     ResultElementTable many;
     many.elements.resize(2000);
     CModel model;
+    tv::ResultChoice choice;
     model.SetResultElements(&many);
     tvw::ResultsFileWriter w;
     wr::beginLoadCase(w, 1);

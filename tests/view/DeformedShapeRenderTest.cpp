@@ -2,6 +2,7 @@
 // undeformed pipes by the ratio the load chose, as tubes and as lines, with or
 // without the undeformed model, and the gradient legend's colours.
 
+#include "display/ResultModes.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "model/CModel.h"
@@ -82,12 +83,11 @@ public:
         tvtest::RunViewCommand(view, tv::cmd::Solid);
         tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
-        model.SetDisplacementMode(0);
-        view.Display().resultDisplayMode = model.ResultDisplayMode();
+        tv::ShowDisplacementForm(model, view.Display().result, 0);
     }
     void TearDown() override
     {
-        view.Display().resultDisplayMode = 0;
+        view.Display().result.mode = 0;
     }
 
     // Pixels node 20 moves up on screen at the form's ratio.
@@ -95,8 +95,9 @@ public:
     QImage Frame() { return view.RenderImage(QSize(600, 400), false); }
 
     CModel model;
-    tv::ModelScene scene{model};
     TestView view;
+    // The scene draws what the view's display values choose.
+    tv::ModelScene scene{model, &view.Display()};
 };
 
 } // namespace
@@ -142,7 +143,7 @@ TEST_F(DeformedShapeView, DeformedShapeIsDrawnAwayFromTheUndeformedModel)
 
 TEST_F(DeformedShapeView, WithoutResultModeOnlyTheModelIsDrawn)
 {
-    view.Display().resultDisplayMode = 0;
+    view.Display().result.mode = 0;
     const QImage image = Frame();
     const int moved = 200 - static_cast<int>(std::lround(Shift()));
     EXPECT_EQ(CountColumn(image, 300, moved - 2, moved + 2, Green), 0);
@@ -151,7 +152,7 @@ TEST_F(DeformedShapeView, WithoutResultModeOnlyTheModelIsDrawn)
 
 TEST_F(DeformedShapeView, GradientLegendShowsTheClassColours)
 {
-    model.SetGradientMode(tv::GradientStepped);
+    view.Display().result.gradientMode = (tv::GradientStepped);
     const QImage image = Frame();
     // 400 rows: g = 20, x0 = 580, y0 = 40; class i's point is centred at row 60 + 20 i.
     for (int cls : {0, 7, 15}) {
@@ -164,6 +165,6 @@ TEST_F(DeformedShapeView, GradientLegendShowsTheClassColours)
     // The tubes take the gradient: the moved node is in the top class, no longer plain green.
     const int moved = 200 - static_cast<int>(std::lround(Shift()));
     EXPECT_EQ(CountColumn(image, 300, moved - 1, moved + 1, Green), 0);
-    model.SetGradientMode(tv::GradientNone);
+    view.Display().result.gradientMode = (tv::GradientNone);
     EXPECT_NE(Frame().pixelColor(580, 60), image.pixelColor(580, 60)) << "no legend without a gradient";
 }

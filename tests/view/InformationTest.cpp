@@ -122,7 +122,7 @@ protected:
     }
     std::string Text(int kind, int first, int second)
     {
-        return tv::InformationText(kind, doc.Model(), first, second, doc.Language());
+        return tv::InformationText(kind, doc.Model(), first, second, doc.Language(), doc.Display().result.selectedBreak);
     }
 
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 // document, and what a person sees: stress class colours on the pipes, the legend
 // swatches, the HELB legend and the legend moved by Ctrl+Shift+arrows.
 
+#include "display/ResultModes.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
@@ -10,7 +11,7 @@
 #include "app/StressCommand.h"
 #include "commands/CommandIds.h"
 #include "model/CModel.h"
-#include "model/StressColours.h"
+#include "display/StressColours.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
@@ -269,7 +270,7 @@ TEST_F(StressDocument, TheRangeFieldsBecomeTheStoredRangeByTheirRules)
     for (const Case& c : cases) {
         tv::ApplyStressChoice(doc, nullptr, Range(c.from, c.to));
         EXPECT_EQ(doc.Model().StressTables()[0].storedRange, c.stored) << c.from << " / " << c.to;
-        EXPECT_EQ(doc.Display().resultDisplayMode, 5);
+        EXPECT_EQ(doc.Display().result.mode, 5);
         EXPECT_TRUE(tv::StressesCommandChecked(doc));
     }
     // The dialog opens again at the shown case with the options given.
@@ -280,18 +281,18 @@ TEST_F(StressDocument, TheRangeFieldsBecomeTheStoredRangeByTheirRules)
     const StressDlg::Choice again = tv::CurrentStressChoice(doc);
     EXPECT_EQ(again.entry, 1);
     EXPECT_TRUE(again.calculated);
-    EXPECT_TRUE(doc.Model().StressDisplay().scale.calculated);
+    EXPECT_TRUE(doc.Display().result.stress.scale.calculated);
 }
 
 TEST_F(StressDocument, AHelbCaseEndsTheStressDisplay)
 {
     tv::ApplyStressChoice(doc, nullptr, {});
-    ASSERT_EQ(doc.Display().resultDisplayMode, 5);
+    ASSERT_EQ(doc.Display().result.mode, 5);
     StressDlg::Choice helb;
     helb.entry = 2;  // after the two stress cases
     tv::ApplyStressChoice(doc, nullptr, helb);
-    EXPECT_EQ(doc.Model().SelectedBreak(), 0);
-    EXPECT_EQ(doc.Display().resultDisplayMode, 0);
+    EXPECT_EQ(doc.Display().result.selectedBreak, 0);
+    EXPECT_EQ(doc.Display().result.mode, 0);
     EXPECT_FALSE(tv::StressesCommandChecked(doc));
     EXPECT_EQ(tv::CurrentStressChoice(doc).entry, 2);
     EXPECT_EQ(tv::HelbDialogCases(doc), std::vector<QString>{"Break at 20"});
@@ -353,14 +354,13 @@ public:
     {
         tv::StressOptions o;
         o.calculated = calculated;
-        ASSERT_TRUE(tv::ApplyStressCase(model, 0, o, std::nullopt));
-        view.Display().resultDisplayMode = model.ResultDisplayMode();
+        ASSERT_TRUE(tv::ApplyStressCase(model, view.Display().result, 0, o, std::nullopt));
     }
 
     CModel model;
-    tv::DisplayState display;
-    tv::ModelScene scene{model, &display};
     TestView view;
+    // The scene draws what the view's display values choose.
+    tv::ModelScene scene{model, &view.Display()};
 };
 
 const QColor kOver = QColor::fromRgbF(0.7f, 0.05f, 0.05f);
@@ -401,7 +401,7 @@ TEST_F(StressView, TheLegendSwatchesStandAtTheLegendPositionAndMoveWithTheKeys)
 {
     ShowStresses();
     // 4-class ratio legend at (600 - 350, 15): swatches at (-25, 15), (-25, 30), (110, 15), (110, 30).
-    const tv::StressScale& s = model.StressDisplay().scale;
+    const tv::StressScale& s = view.Display().result.stress.scale;
     ASSERT_TRUE(s.FourClass());
     QImage image = Frame(tv::StyleLine);
     const struct {
@@ -451,9 +451,9 @@ TEST_F(StressView, WithDisplacementsTheKeysMoveAndSizeTheGradientLegend)
     const tv::LegendPosition first = scene.Legends().first;
     EXPECT_EQ(scene.Legends().second.x, 0);
     EXPECT_FALSE(scene.ResizeGradientLegend(1)) << "no displacements shown";
-    model.SetDisplacementMode(0);
-    ASSERT_EQ(model.ResultDisplayMode(), ResultDisplacement);
-    view.Display().resultDisplayMode = ResultDisplacement;
+    tv::ShowDisplacementForm(model, view.Display().result, 0);
+    ASSERT_EQ(view.Display().result.mode, ResultDisplacement);
+    view.Display().result.mode = ResultDisplacement;
 
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     QApplication::sendEvent(&view, &right);
@@ -492,7 +492,7 @@ TEST_F(StressView, TheHelbLegendShowsTheMarkersAndTheMarksBlink)
 {
     EXPECT_FALSE(scene.HelbCaseChosen());
     EXPECT_FALSE(scene.MoveLegend(10, 0)) << "no legend shown";
-    tv::ApplyHelbCase(model, 0);
+    tv::ApplyHelbCase(model, view.Display().result, 0);
     EXPECT_TRUE(scene.HelbCaseChosen());
     const QImage image = Frame(tv::StyleLine);
     // The break marker in red at (x + 55, y + 20), the crack marker in green below it.

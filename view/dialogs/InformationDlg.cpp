@@ -34,7 +34,7 @@ std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 } // namespace
 
 InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                         QWidget* parent, tv::AppSettings* s)
+                         QWidget* parent, tv::AppSettings* s, std::int32_t chosenBreak)
     : QDialog(parent), kind(k), settings(s)
 {
     // The window speaks the language its text is made in.
@@ -64,7 +64,7 @@ InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, s
     ApplyFont(SettingsFont());
 
     try {
-        QString text = QString::fromStdString(tv::InformationText(kind, model, first, second, language));
+        QString text = QString::fromStdString(tv::InformationText(kind, model, first, second, language, chosenBreak));
         text.replace("\r\n", "\n");
         edit->setPlainText(text);
     } catch (const std::bad_alloc&) {

@@ -28,9 +28,10 @@ public:
     // end node), 2 distance (first: the second click, second: the first click).
     // language 1 is English, any other value Russian. The font comes from
     // `settings` and "Font..." stores the choice there; without settings the
-    // default font is used and a choice lasts as long as the window.
+    // default font is used and a choice lasts as long as the window. A node's
+    // text names the marks of the HELB case `chosenBreak` (-1 none) there.
     InformationDlg(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
-                QWidget* parent = nullptr, tv::AppSettings* settings = nullptr);
+                QWidget* parent = nullptr, tv::AppSettings* settings = nullptr, std::int32_t chosenBreak = -1);
 
     int Kind() const { return kind; }
     // "Go in table >>" closed the window.

@@ -28,7 +28,8 @@ void InfoTool::Open(int kind, int first, int second)
     const bool freezeHere = !view.Frozen();
     if (freezeHere)
         view.Freeze();
-    InformationDlg window(kind, doc->Model(), first, second, doc->Language(), &view, &doc->Settings());
+    InformationDlg window(kind, doc->Model(), first, second, doc->Language(), &view, &doc->Settings(),
+                          doc->Display().result.selectedBreak);
     window.RememberPlacesIn(&places);
     if (runner)
         runner(window);

@@ -68,11 +68,11 @@ bool SymbolScaleTool::EditAtNode(int node)
     if (!doc || !view.ModelLoaded())
         return false;
     CModel& model = doc->Model();
-    const SymbolScaleTargets targets = TargetsAtNode(model, node);
+    const SymbolScaleTargets targets = TargetsAtNode(model, node, doc->Display().result.selectedBreak);
     switch (targets.kind) {
     case SymbolScaleTargets::Kind::None: return false;
     case SymbolScaleTargets::Kind::Helb: {
-        HelbItem& mark = *model.Breaks()[static_cast<std::size_t>(model.SelectedBreak())]
+        HelbItem& mark = *model.Breaks()[static_cast<std::size_t>(doc->Display().result.selectedBreak)]
                               ->items[static_cast<std::size_t>(targets.indices.front())];
         SetScaleDlg dialog(mark.scale, FromArray(mark.offset), &view);
         dialog.setWindowTitle(Title(HelbScaleTitle()));

@@ -1,14 +1,15 @@
-#include "model/FormAnimator.h"
+#include "display/FormAnimator.h"
 
+#include "display/ResultModes.h"
 #include "model/ResultBaseModel.h"
 
 namespace tv {
 
 namespace {
 
-const DISPLSET* swingSet(const CResultBaseModel& model)
+const DISPLSET* swingSet(const CResultBaseModel& model, const ResultChoice& choice)
 {
-    const int mode = model.ResultDisplayMode();
+    const int mode = choice.mode;
     if (mode == ResultDisplacement)
         return &model.Displacements();
     if (mode == ResultAcceleration)
@@ -18,13 +19,13 @@ const DISPLSET* swingSet(const CResultBaseModel& model)
 
 } // namespace
 
-int FormAnimator::Start(CResultBaseModel& model, int framesCount)
+int FormAnimator::Start(CResultBaseModel& model, const ResultChoice& choice, int framesCount)
 {
-    const int mode = model.ResultDisplayMode();
+    const int mode = choice.mode;
     const int id = AnimationTimerId(mode);
     if (id == 0)
         return 0;
-    if (const DISPLSET* set = swingSet(model)) {
+    if (const DISPLSET* set = swingSet(model, choice)) {
         const std::int32_t f = set->selected;
         if (f < 0 || static_cast<std::size_t>(f) >= set->ratios.size() ||
             static_cast<std::size_t>(f) >= set->ratioIndices.size())
@@ -39,13 +40,13 @@ int FormAnimator::Start(CResultBaseModel& model, int framesCount)
     return id;
 }
 
-bool FormAnimator::Tick(CResultBaseModel& model)
+bool FormAnimator::Tick(CResultBaseModel& model, const ResultChoice& choice)
 {
     switch (timerId) {
     case kDisplacementAnimationTimer:
     case kAccelerationAnimationTimer:
         swing.Step();
-        model.SetSwingRatio(swing.Ratio(), swing.Text().c_str());
+        SetSwingRatio(model, choice, swing.Ratio(), swing.Text().c_str());
         return true;
     case kEigenAnimationTimer:
         forms.Step();
@@ -54,16 +55,16 @@ bool FormAnimator::Tick(CResultBaseModel& model)
         cfres.Step();
         return true;
     case kTimeHistoryAnimationTimer:
-        return model.StepTimeHistoryFrame();
+        return StepTimeHistoryFrame(model, choice);
     default:
         return false;
     }
 }
 
-void FormAnimator::Stop(CResultBaseModel& model)
+void FormAnimator::Stop(CResultBaseModel& model, const ResultChoice& choice)
 {
     if (timerId == kDisplacementAnimationTimer || timerId == kAccelerationAnimationTimer)
-        model.RestoreRatio(swing.SavedIndex());
+        RestoreRatio(model, choice, swing.SavedIndex());
     timerId = 0;
 }
 

@@ -1,8 +1,10 @@
 // Animations of the result displays: the frame tables, their walks, the ratio
 // swing, the time-history steps and the Space key.
 
+#include "display/ResultModes.h"
+#include "display/ResultStatusText.h"
 #include "model/FormAnimation.h"
-#include "model/FormAnimator.h"
+#include "display/FormAnimator.h"
 #include "tests/model/ResultFixture.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,7 @@ protected:
     }
     ResultPlant plant;
     CModel model;
+    tv::ResultChoice choice;
 };
 
 } // namespace
@@ -131,64 +134,64 @@ protected:
 TEST_F(FormStepping, TimeHistoryWithoutLoopStopsAfterTheLastFrame)
 {
     load();
-    model.SetTimeHistoryMode(3, 10, 4, false);
+    tv::ShowTimeHistory(model, choice, 3, 10, 4, false);
     EXPECT_EQ(model.TimeHistoryFrame(), 3);
-    EXPECT_TRUE(model.StepTimeHistoryFrame());
+    EXPECT_TRUE(tv::StepTimeHistoryFrame(model, choice));
     EXPECT_EQ(model.TimeHistoryFrame(), 7);
-    EXPECT_FALSE(model.StepTimeHistoryFrame()) << "past the last frame without the loop flag";
+    EXPECT_FALSE(tv::StepTimeHistoryFrame(model, choice)) << "past the last frame without the loop flag";
     EXPECT_EQ(model.TimeHistoryFrame(), 3);
-    model.SetTimeHistoryMode(3, 10, 4, true);
-    model.StepTimeHistoryFrame();
-    EXPECT_TRUE(model.StepTimeHistoryFrame()) << "the loop goes on";
+    tv::ShowTimeHistory(model, choice, 3, 10, 4, true);
+    tv::StepTimeHistoryFrame(model, choice);
+    EXPECT_TRUE(tv::StepTimeHistoryFrame(model, choice)) << "the loop goes on";
     EXPECT_EQ(model.TimeHistoryFrame(), 3);
 }
 
 TEST_F(FormStepping, SpaceKeyByMode)
 {
     load();
-    model.SetEigenMode(0);
-    EXPECT_TRUE(model.ApplySpaceKey());
-    EXPECT_EQ(model.EigenSign(), -1);
-    model.ApplySpaceKey();
-    EXPECT_EQ(model.EigenSign(), 1);
+    tv::ShowEigenForm(model, choice, 0);
+    EXPECT_TRUE(tv::ApplySpaceKey(model, choice));
+    EXPECT_EQ(choice.eigenSign, -1);
+    tv::ApplySpaceKey(model, choice);
+    EXPECT_EQ(choice.eigenSign, 1);
 
-    model.SetComplexMode(0);
+    tv::ShowComplexForm(model, choice, 0);
     const int phases[] = {90, 180, 270, 0};
     for (int p : phases) {
-        model.ApplySpaceKey();
-        EXPECT_EQ(model.ComplexPhase(), p);
+        tv::ApplySpaceKey(model, choice);
+        EXPECT_EQ(choice.complexPhase, p);
     }
 
-    model.SetTimeHistoryMode(9, 11, 2, false);
-    model.ApplySpaceKey();
+    tv::ShowTimeHistory(model, choice, 9, 11, 2, false);
+    tv::ApplySpaceKey(model, choice);
     EXPECT_EQ(model.TimeHistoryFrame(), 11);
-    model.ApplySpaceKey();
+    tv::ApplySpaceKey(model, choice);
     EXPECT_EQ(model.TimeHistoryFrame(), 9) << "Space wraps to the first frame";
 
-    model.SetStressMode(-1);
-    EXPECT_FALSE(model.ApplySpaceKey());
+    tv::ShowStressTable(model, choice, -1);
+    EXPECT_FALSE(tv::ApplySpaceKey(model, choice));
 }
 
 TEST_F(FormStepping, AnimatorStartsByModeAndRestoresTheSwingRatio)
 {
     load();
     tv::FormAnimator animator;
-    model.SetStressMode(-1);
-    EXPECT_EQ(animator.Start(model, 15), 0) << "no animation without a form display";
+    tv::ShowStressTable(model, choice, -1);
+    EXPECT_EQ(animator.Start(model, choice, 15), 0) << "no animation without a form display";
     EXPECT_FALSE(animator.Running());
 
-    model.SetEigenMode(0);
-    EXPECT_EQ(animator.Start(model, 2), tv::kEigenAnimationTimer);
+    tv::ShowEigenForm(model, choice, 0);
+    EXPECT_EQ(animator.Start(model, choice, 2), tv::kEigenAnimationTimer);
     EXPECT_FLOAT_EQ(animator.EigenFactor(), -1.0f);
-    animator.Tick(model);
+    animator.Tick(model, choice);
     EXPECT_FLOAT_EQ(animator.EigenFactor(), 1.0f);
-    animator.Stop(model);
+    animator.Stop(model, choice);
     EXPECT_FALSE(animator.Running());
 
-    model.SetTimeHistoryMode(3, 10, 4, false);
-    ASSERT_EQ(animator.Start(model, 15), tv::kTimeHistoryAnimationTimer);
-    EXPECT_TRUE(animator.Tick(model));
-    EXPECT_FALSE(animator.Tick(model)) << "frames 3, 7, then back to 3 and the animation stops";
+    tv::ShowTimeHistory(model, choice, 3, 10, 4, false);
+    ASSERT_EQ(animator.Start(model, choice, 15), tv::kTimeHistoryAnimationTimer);
+    EXPECT_TRUE(animator.Tick(model, choice));
+    EXPECT_FALSE(animator.Tick(model, choice)) << "frames 3, 7, then back to 3 and the animation stops";
     EXPECT_EQ(model.TimeHistoryFrame(), 3);
 }
 
@@ -206,15 +209,15 @@ TEST_F(FormStepping, DisplacementSwingEndsAtItsSavedRatio)
     w.section("DSPL", wr::dsplBody(d));
     ASSERT_TRUE(readForms(model, w.bytes(), 1));
     model.SetAutoRatios(1.0);
-    model.SetDisplacementMode(0);
+    tv::ShowDisplacementForm(model, choice, 0);
     const std::int32_t index = model.Displacements().ratioIndices[0];
     const float ratio = model.Displacements().ratios[0];
     tv::FormAnimator animator;
-    ASSERT_EQ(animator.Start(model, 15), tv::kDisplacementAnimationTimer);
-    animator.Tick(model);
+    ASSERT_EQ(animator.Start(model, choice, 15), tv::kDisplacementAnimationTimer);
+    animator.Tick(model, choice);
     EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio - ratio / 15.0f);
     EXPECT_EQ(model.Displacements().ratioTexts[0][0], ' ') << "the swing's own text";
-    animator.Stop(model);
+    animator.Stop(model, choice);
     EXPECT_EQ(model.Displacements().ratioIndices[0], index);
     EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio);
 }

@@ -1,4 +1,4 @@
-#include "model/ResultStatusText.h"
+#include "display/ResultStatusText.h"
 
 #include "model/CModel.h"
 #include "model/ResultBaseModel.h"
@@ -26,11 +26,11 @@ template <class Set> std::string ratioText(const Set& set)
 
 } // namespace
 
-std::string ResultStatusText(const CResultBaseModel& model)
+std::string ResultStatusText(const CResultBaseModel& model, const ResultChoice& choice)
 {
     const std::string* name = nullptr;
     BiText label{"", ""};
-    switch (model.ResultDisplayMode()) {
+    switch (choice.mode) {
     case ResultDisplacement:
         name = formName(model.Displacements());
         label = {"Status: Displacement - ", "Статус: Перемещение - "};
@@ -53,19 +53,19 @@ std::string ResultStatusText(const CResultBaseModel& model)
     return label.str() + (name ? *name : std::string());
 }
 
-std::string ModelStatusText(const CModel& model)
+std::string ModelStatusText(const CModel& model, const ResultChoice& choice)
 {
     if (model.ElementCount() == 0)
         return BiText{" Status: Piping", " Статус: Трубопровод"}.str();
-    const int mode = model.ResultDisplayMode();
+    const int mode = choice.mode;
     if (mode == ResultStress) {
         const auto& tables = model.StressTables();
-        const std::int32_t t = model.SelectedStressTable();
+        const std::int32_t t = choice.stressTable;
         const std::string name = t >= 0 && static_cast<std::size_t>(t) < tables.size() ? tables[t].title : "";
         return BiText{"Status: (Stress) ", "Статус: (Напряжение) "}.str() + name;
     }
     if (mode != ResultNone && mode != ResultAcceleration)
-        return ResultStatusText(model);
+        return ResultStatusText(model, choice);
     // Without a deformed shape the pane tells what the model is painted by.
     if (model.Categories().empty())
         return BiText{"Status: ", "Статус: "}.str();
@@ -75,9 +75,9 @@ std::string ModelStatusText(const CModel& model)
     return BiText{"Status: (Sel.: ", "Статус: (Выдел.: "}.str() + model.Categories()[c]->Title() + ")";
 }
 
-std::string ResultScaleText(const CResultBaseModel& model)
+std::string ResultScaleText(const CResultBaseModel& model, const ResultChoice& choice)
 {
-    const int mode = model.ResultDisplayMode();
+    const int mode = choice.mode;
     // The acceleration forms are drawn at a scale of their own, but the pane
     // keeps to displacements as it does with nothing shown.
     if (mode == ResultDisplacement) {

@@ -1,6 +1,8 @@
 #pragma once
-// The document's display values that the drawing pass reads.
+// What the user chose to show: the result display and the drawing's choices.
+// The document owns one; the drawing pass reads it.
 
+#include "display/ResultChoice.h"
 #include "geometry/elements/ElementSettings.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
@@ -21,11 +23,11 @@ struct DisplayState {
     bool pointsOfIntersection = false;
     int blinkState = 0;                // 0 none, 1 valves, 2 supports, 3 both
     bool helbBlink = false;
-    int resultDisplayMode = 0;         // 0 none .. 6 accelerations
     bool teeFlag = true;               // tees are drawn
     DisplacementOptions displacement;  // the displacement dialog's drawing choices
     AnimationSettings animation;       // the animation dialog's choices
     ElementDrawSettings elementDraw;   // line width, mesh detail and valve style of the elements
+    ResultChoice result;               // what is shown of the results
 };
 
 // Blink state after the valve command: toggles the valve bit.

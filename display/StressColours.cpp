@@ -1,4 +1,6 @@
-#include "model/StressColours.h"
+#include "display/StressColours.h"
+
+#include "display/ResultModes.h"
 
 #include "geometry/elements/BendE.h"
 #include "model/CModel.h"
@@ -58,13 +60,13 @@ void paintElement(Element& e, const bool paint[3], const float v[3], const Stres
     band(0, 0);
 }
 
-void restoreRangeHidden(CModel& model)
+void restoreRangeHidden(CModel& model, StressView& view)
 {
-    for (std::int32_t i : model.StressDisplay().rangeHidden)
+    for (std::int32_t i : view.rangeHidden)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
             if (e)
                 e->shown = 1;
-    model.StressDisplay().rangeHidden.clear();
+    view.rangeHidden.clear();
 }
 
 // Every element of a stress type gets its built colours back.
@@ -93,18 +95,18 @@ std::string trimmedLabel(const Element* e)
 
 } // namespace
 
-bool ApplyStressCase(CModel& model, std::int32_t table, const StressOptions& options,
+bool ApplyStressCase(CModel& model, ResultChoice& choice, std::int32_t table, const StressOptions& options,
                      const std::optional<StressRange>& range)
 {
     if (table < 0 || table >= model.StressTableCount())
         return false;
-    model.SelectBreak(-1);
-    model.SetStressMode(table);
+    SelectBreak(model, choice, -1);
+    ShowStressTable(model, choice, table);
     model.SetStressRange(table, range);
 
-    auto& display = model.StressDisplay();
+    StressView& display = choice.stress;
     display.options = options;
-    restoreRangeHidden(model);
+    restoreRangeHidden(model, display);
     resetStressColours(model);
     display.scale = ComputeStressScale(model.ElementAccess(), model.ElementStresses(), table, options);
 
@@ -137,22 +139,22 @@ bool ApplyStressCase(CModel& model, std::int32_t table, const StressOptions& opt
     return true;
 }
 
-void ApplyHelbCase(CModel& model, std::int32_t index)
+void ApplyHelbCase(CModel& model, ResultChoice& choice, std::int32_t index)
 {
-    model.ClearStressCase();
-    model.SelectBreak(index);
-    if (model.SelectedBreak() < 0)
+    ClearStressCase(model, choice);
+    SelectBreak(model, choice, index);
+    if (choice.selectedBreak < 0)
         return;
     // A new case starts with its marks shown.
-    for (const auto& item : model.Breaks()[static_cast<std::size_t>(model.SelectedBreak())]->items) {
+    for (const auto& item : model.Breaks()[static_cast<std::size_t>(choice.selectedBreak)]->items) {
         item->shown = true;
         item->hidden = false;
     }
 }
 
-bool ToggleHelbMarks(CModel& model)
+bool ToggleHelbMarks(CModel& model, const ResultChoice& choice)
 {
-    const std::int32_t chosen = model.SelectedBreak();
+    const std::int32_t chosen = choice.selectedBreak;
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= model.Breaks().size())
         return false;
     for (const auto& item : model.Breaks()[static_cast<std::size_t>(chosen)]->items) {
@@ -162,22 +164,22 @@ bool ToggleHelbMarks(CModel& model)
     return true;
 }
 
-std::string StressMaxStartLabel(const CModel& model)
+std::string StressMaxStartLabel(const CModel& model, const ResultChoice& choice)
 {
-    const std::int32_t i = model.StressDisplay().scale.maxElement - 1;
+    const std::int32_t i = choice.stress.scale.maxElement - 1;
     return i >= 0 ? trimmedLabel(model.GetCoarseElement(i)) : std::string();
 }
 
-std::string StressMaxEndLabel(const CModel& model)
+std::string StressMaxEndLabel(const CModel& model, const ResultChoice& choice)
 {
-    const std::int32_t i = model.StressDisplay().scale.maxElement - 1;
+    const std::int32_t i = choice.stress.scale.maxElement - 1;
     return i >= 0 ? trimmedLabel(model.GetCoarseElement(i + 1)) : std::string();
 }
 
-} // namespace tv
-
-void CModel::RemoveElementStressColours()
+void RemoveStressColours(CModel& model, ResultChoice& choice)
 {
-    tv::restoreRangeHidden(*this);
-    tv::resetStressColours(*this);
+    restoreRangeHidden(model, choice.stress);
+    resetStressColours(model);
 }
+
+} // namespace tv

@@ -1,6 +1,6 @@
 // The blink commands' state: each command toggles its own bit.
 
-#include "document/DisplayState.h"
+#include "display/DisplayState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,12 @@
 // along a bend, overstressed-only, the safety-factor range filter, HELB cases and
 // the way back to the built colours.
 
+#include "display/ResultModes.h"
+#include "display/ResultStatusText.h"
+#include "display/StressColours.h"
 #include "geometry/elements/BendE.h"
 #include "model/CModel.h"
-#include "model/StressColours.h"
+#include "display/StressColours.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 
@@ -71,10 +74,12 @@ protected:
     }
     bool apply(tv::StressOptions options = {}, std::optional<tv::StressRange> range = std::nullopt)
     {
-        return tv::ApplyStressCase(model, 0, options, range);
+        return tv::ApplyStressCase(model, choice, 0, options, range);
     }
 
     CModel model;
+
+    tv::ResultChoice choice;
 };
 
 const StressRgb kGrey{0.6f, 0.6f, 0.6f};
@@ -88,12 +93,12 @@ const StressRgb kOver{0.7f, 0.05f, 0.05f};  // 1 and above
 TEST_F(StressColours, EndsAndBendRingsTakeTheirClassColoursInBothCopies)
 {
     ASSERT_TRUE(apply());
-    EXPECT_EQ(model.ResultDisplayMode(), ResultStress);
-    EXPECT_EQ(model.SelectedStressTable(), 0);
-    const tv::StressScale& s = model.StressDisplay().scale;
+    EXPECT_EQ(choice.mode, ResultStress);
+    EXPECT_EQ(choice.stressTable, 0);
+    const tv::StressScale& s = choice.stress.scale;
     EXPECT_FLOAT_EQ(s.max, 1.2f);
-    EXPECT_EQ(tv::StressMaxStartLabel(model), "30");
-    EXPECT_EQ(tv::StressMaxEndLabel(model), "40");
+    EXPECT_EQ(tv::StressMaxStartLabel(model, choice), "30");
+    EXPECT_EQ(tv::StressMaxEndLabel(model, choice), "40");
     for (bool fine : {true, false}) {
         SCOPED_TRACE(fine ? "fine copy" : "coarse copy");
         EXPECT_EQ(colour(0, 0, fine), kLow);
@@ -117,7 +122,7 @@ TEST_F(StressColours, TheJacketOptionColoursJacketsAndWidensTheScale)
     tv::StressOptions o;
     o.jacket = true;
     ASSERT_TRUE(apply(o));
-    EXPECT_FLOAT_EQ(model.StressDisplay().scale.max, 2.0f);
+    EXPECT_FLOAT_EQ(choice.stress.scale.max, 2.0f);
     EXPECT_EQ(colour(4, 0), kOver);
     EXPECT_EQ(colour(4, lastVertex(4)), kLow);
 }
@@ -138,7 +143,7 @@ TEST_F(StressColours, CalculatedValuesUseTheCalculatedClasses)
     tv::StressOptions o;
     o.calculated = true;
     ASSERT_TRUE(apply(o));
-    const tv::StressScale& s = model.StressDisplay().scale;
+    const tv::StressScale& s = choice.stress.scale;
     EXPECT_FLOAT_EQ(s.max, 120.0f);
     EXPECT_EQ(colour(2, lastVertex(2)), (StressRgb{1.0f, 0.0f, 0.0f}));
     EXPECT_EQ(colour(0, 0), (StressRgb{0.086f, 0.11f, 0.98f}));
@@ -164,44 +169,44 @@ TEST_F(StressColours, TheRangeFilterHidesElementsOutsideItAndLeavingTheDisplaySh
 
     ASSERT_TRUE(apply({}, tv::StressRange{-1.0f, 0.6f}));
     EXPECT_EQ(model.GetElement(2)->shown, 0);
-    EXPECT_TRUE(model.LeaveResultDisplay());
+    EXPECT_TRUE(tv::LeaveResultDisplay(model, choice));
     EXPECT_EQ(model.GetElement(2)->shown, 1);
     EXPECT_EQ(model.GetCoarseElement(2)->shown, 1);
     EXPECT_EQ(colour(2, lastVertex(2)), kGrey) << "the stress colours came off";
-    EXPECT_EQ(model.ResultDisplayMode(), ResultNone);
+    EXPECT_EQ(choice.mode, ResultNone);
 }
 
 TEST_F(StressColours, AHelbCaseReplacesTheStressCaseAndItsMarksBlink)
 {
     ASSERT_EQ(model.Breaks().size(), 1u);
     ASSERT_TRUE(apply());
-    tv::ApplyHelbCase(model, 0);
-    EXPECT_EQ(model.SelectedBreak(), 0);
-    EXPECT_EQ(model.SelectedStressTable(), -1);
-    EXPECT_EQ(model.ResultDisplayMode(), ResultNone);
+    tv::ApplyHelbCase(model, choice, 0);
+    EXPECT_EQ(choice.selectedBreak, 0);
+    EXPECT_EQ(choice.stressTable, -1);
+    EXPECT_EQ(choice.mode, ResultNone);
     EXPECT_EQ(colour(2, lastVertex(2)), kGrey);
 
     const auto& items = model.Breaks()[0]->items;
     ASSERT_FALSE(items.empty());
-    EXPECT_TRUE(tv::ToggleHelbMarks(model));
+    EXPECT_TRUE(tv::ToggleHelbMarks(model, choice));
     for (const auto& item : items)
         EXPECT_FALSE(item->shown);
-    EXPECT_TRUE(tv::ToggleHelbMarks(model));
+    EXPECT_TRUE(tv::ToggleHelbMarks(model, choice));
     for (const auto& item : items)
         EXPECT_TRUE(item->shown);
 
     // A stress case clears the HELB case again; an index past the list chooses none.
     ASSERT_TRUE(apply());
-    EXPECT_EQ(model.SelectedBreak(), -1);
-    EXPECT_FALSE(tv::ToggleHelbMarks(model));
-    tv::ApplyHelbCase(model, 5);
-    EXPECT_EQ(model.SelectedBreak(), -1);
+    EXPECT_EQ(choice.selectedBreak, -1);
+    EXPECT_FALSE(tv::ToggleHelbMarks(model, choice));
+    tv::ApplyHelbCase(model, choice, 5);
+    EXPECT_EQ(choice.selectedBreak, -1);
 }
 
 TEST_F(StressColours, ACaseThatDoesNotExistChangesNothing)
 {
-    EXPECT_FALSE(tv::ApplyStressCase(model, 1, {}, std::nullopt));
-    EXPECT_FALSE(tv::ApplyStressCase(model, -1, {}, std::nullopt));
-    EXPECT_EQ(model.ResultDisplayMode(), ResultNone);
+    EXPECT_FALSE(tv::ApplyStressCase(model, choice, 1, {}, std::nullopt));
+    EXPECT_FALSE(tv::ApplyStressCase(model, choice, -1, {}, std::nullopt));
+    EXPECT_EQ(choice.mode, ResultNone);
     EXPECT_EQ(colour(0, 0), kGrey);
 }
