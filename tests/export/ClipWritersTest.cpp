@@ -238,9 +238,9 @@ Frames OwnFrames(const std::string& file, int w, int h)
     return Split(Output(convert + " '" + file + "' -depth 8 rgba:-"), static_cast<std::size_t>(w) * h * 4);
 }
 
-// The values of `key` in ImageMagick's description of the file, one a frame
+// The values of `key` in ImageMagick's verbose report on the file, one a frame
 // (a key of the file, as Iterations, is repeated for every frame).
-std::vector<std::string> Described(const std::string& file, const std::string& key)
+std::vector<std::string> Verbose(const std::string& file, const std::string& key)
 {
     std::istringstream lines(Output(std::string(TARVEXV_IDENTIFY) + " -verbose '" + file + "'"));
     std::vector<std::string> values;
@@ -312,8 +312,8 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
         ++frames;
     }
     EXPECT_EQ(frames, count);
-    EXPECT_EQ(Described(file, "Colormap entries"), std::vector<std::string>(count, "256"));
-    const std::vector<std::string> loops = Described(file, "Iterations");
+    EXPECT_EQ(Verbose(file, "Colormap entries"), std::vector<std::string>(count, "256"));
+    const std::vector<std::string> loops = Verbose(file, "Iterations");
     ASSERT_FALSE(loops.empty());
     EXPECT_EQ(loops[0], "0") << "repeated for ever";
 }
@@ -391,7 +391,7 @@ TEST_F(ClipWritersTest, AnUnchangedPixelIsTransparentOnlyWhereItsPaletteColourWa
 TEST_F(ClipWritersTest, EveryFrameOfAGifClipHasAPaletteOfItsOwn)
 {
     // Each frame has 225 colours of two components of its own (red and green,
-    // green and blue, red and blue), 8 apart: 675 in all, which no palette of
+    // green and blue, red and blue), in steps of 8: 675 in all, which no palette of
     // 256 holds, while each frame's own palette holds its colours exactly.
     const int w = 64, h = 48;
     std::vector<Picture> pictures(3, Picture(w, h));
