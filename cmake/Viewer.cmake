@@ -47,3 +47,8 @@ find_package(OpenGL REQUIRED COMPONENTS EGL)
 file(GLOB RENDERER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/renderer/*.cpp)
 add_executable(tarvexv-render ${RENDERER_SOURCES})
 target_link_libraries(tarvexv-render PRIVATE tarvexv_viewer_lib tarvexv_cli_lib OpenGL::EGL)
+
+# The About box names giflib's version (the GIF encoder itself is in
+# tarvexv_export).
+find_package(GIF REQUIRED)
+target_link_libraries(tarvexv_viewer_lib PUBLIC GIF::GIF)
