@@ -16,6 +16,7 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/cli/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/renderer/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/animation/")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/gif/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/avimodule/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
@@ -47,6 +48,7 @@ file(GLOB RENDERER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/renderer/
 add_executable(tarvexv-render ${RENDERER_SOURCES})
 target_link_libraries(tarvexv-render PRIVATE tarvexv_viewer_lib tarvexv_cli_lib OpenGL::EGL)
 
-# GIF pictures of the view are written with giflib (Qt only reads GIF).
+# The About box names giflib's version (the GIF encoder itself is in
+# tarvexv_export).
 find_package(GIF REQUIRED)
 target_link_libraries(tarvexv_viewer_lib PUBLIC GIF::GIF)

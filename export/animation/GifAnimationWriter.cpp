@@ -1,266 +1,74 @@
 #include "export/animation/GifAnimationWriter.h"
 
+#include <gif_lib.h>
+
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 
 namespace tv {
 
 namespace {
 
-using Colour = GifPalette::Colour;
+// Entry 0 of every frame's palette stands for "unchanged" (transparent); the
+// quantiser's colours are entries 1 to 255.
+constexpr int kColours = 255;
 
-void Put16(std::vector<std::uint8_t>& out, int value)
-{
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
-
-// Places the pivot of [l, r) where it belongs by component `comp` and returns
-// that place. Of the pixels equal to the pivot every second one goes to the
-// lower side, so that ranges of one colour are still cut near their middle.
-std::size_t Partition(std::vector<Colour>& px, std::size_t l, std::size_t r, std::size_t pivot, int comp)
-{
-    const std::uint8_t v = px[pivot].c[comp];
-    std::swap(px[pivot], px[r - 1]);
-    std::size_t store = l;
-    int equal = 0;
-    for (std::size_t i = l; i + 1 < r; ++i) {
-        const std::uint8_t c = px[i].c[comp];
-        bool lower = c < v;
-        if (c == v)
-            lower = (++equal % 2) == 0;
-        if (lower) {
-            std::swap(px[i], px[store]);
-            ++store;
-        }
-    }
-    std::swap(px[r - 1], px[store]);
-    return store;
-}
-
-// Moves into place o the pixel that stands there in ascending order of `comp`.
-void Select(std::vector<Colour>& px, std::size_t l, std::size_t r, std::size_t o, int comp)
-{
-    while (l + 1 < r) {
-        const std::size_t q = Partition(px, l, r, l + (r - l) / 2, comp);
-        if (o < q)
-            r = q;
-        else if (o == q)
-            return;
-        else
-            l = q + 1;
-    }
-}
-
-} // namespace
-
-void GifPalette::Build(std::vector<Colour>& pixels)
-{
-    entries.fill(Colour{{0, 0, 0}});
-    component.fill(0);
-    split.fill(0);
-    if (!pixels.empty())
-        Split(pixels, 0, pixels.size(), 1, 256, 128, 64, 1);
-    // Node 128 covers entry 1 alone; it sends the search to entry 1 (entry 0 is skipped).
-    component[128] = 0;
-    split[128] = 0;
-    entries[0] = Colour{{0, 0, 0}};
-}
-
-void GifPalette::Split(std::vector<Colour>& px, std::size_t lo, std::size_t hi, int s, int e, int a, int b, int node)
-{
-    const std::size_t m = hi - lo;
-    if (m == 0)
-        return;
-    if (e == s + 1) {
-        unsigned long sum[3] = {0, 0, 0};
-        for (std::size_t i = lo; i < hi; ++i)
-            for (int k = 0; k < 3; ++k)
-                sum[k] += px[i].c[k];
-        for (int k = 0; k < 3; ++k)
-            entries[static_cast<std::size_t>(s)].c[k] = static_cast<std::uint8_t>((sum[k] + m / 2) / m);
-        return;
-    }
-    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
-    for (std::size_t i = lo; i < hi; ++i)
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min<int>(low[k], px[i].c[k]);
-            high[k] = std::max<int>(high[k], px[i].c[k]);
-        }
-    const int range[3] = {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
-    int comp = 1;
-    if (range[0] > range[1] && range[0] > range[2])
-        comp = 0;
-    else if (range[1] < range[2])
-        comp = 2;
-    const std::size_t o = static_cast<std::size_t>(a - s) * m / static_cast<std::size_t>(e - s);
-    // With o = m (no pixel goes right) there is no o-th pixel: everything goes left.
-    if (o < m) {
-        Select(px, lo, hi, lo + o, comp);
-        component[static_cast<std::size_t>(node)] = static_cast<std::uint8_t>(comp);
-        split[static_cast<std::size_t>(node)] = px[lo + o].c[comp];
-    }
-    Split(px, lo, lo + o, s, a, a - b, b / 2, 2 * node);
-    Split(px, lo + o, hi, a, e, a + b, b / 2, 2 * node + 1);
-}
-
-int GifPalette::Nearest(const Colour& colour) const
-{
-    int best = 1000000;
-    int choice = 1;
-    Search(1, colour, best, choice);
-    return choice;
-}
-
-void GifPalette::Search(int node, const Colour& colour, int& best, int& choice) const
-{
-    if (node >= 256) {
-        const int entry = node - 256;
-        if (entry == 0)
-            return;
-        const Colour& p = entries[static_cast<std::size_t>(entry)];
-        const int d = std::abs(p.c[0] - colour.c[0]) + std::abs(p.c[1] - colour.c[1]) + std::abs(p.c[2] - colour.c[2]);
-        if (d < best) {
-            best = d;
-            choice = entry;
-        }
-        return;
-    }
-    const int v = colour.c[component[static_cast<std::size_t>(node)]];
-    const int s = split[static_cast<std::size_t>(node)];
-    if (v < s) {
-        Search(2 * node, colour, best, choice);
-        if (s - v < best)
-            Search(2 * node + 1, colour, best, choice);
-    } else {
-        Search(2 * node + 1, colour, best, choice);
-        if (v - s < best)
-            Search(2 * node, colour, best, choice);
-    }
-}
-
-namespace {
-
-// Codes packed from the lowest bit up, cut into sub-blocks of 255 bytes.
-class CodeWriter {
-public:
-    void Put(int code, int width)
+// The changed pixels of a frame, one component a list (red, green, blue).
+struct Changed {
+    std::vector<GifByteType> red, green, blue;
+    void Reserve(std::size_t n)
     {
-        accumulator |= static_cast<std::uint32_t>(code) << bits;
-        bits += width;
-        while (bits >= 8) {
-            Byte(static_cast<std::uint8_t>(accumulator & 0xFF));
-            accumulator >>= 8;
-            bits -= 8;
-        }
+        red.reserve(n);
+        green.reserve(n);
+        blue.reserve(n);
     }
-    std::vector<std::uint8_t> Finish()
+    void Add(const std::uint8_t* bgr)
     {
-        if (bits > 0)
-            Byte(static_cast<std::uint8_t>(accumulator & 0xFF));
-        accumulator = 0;
-        bits = 0;
-        if (!block.empty())
-            Flush();
-        out.push_back(0);
-        return std::move(out);
+        blue.push_back(bgr[0]);
+        green.push_back(bgr[1]);
+        red.push_back(bgr[2]);
     }
-
-private:
-    void Byte(std::uint8_t b)
-    {
-        block.push_back(b);
-        if (block.size() == 255)
-            Flush();
-    }
-    void Flush()
-    {
-        out.push_back(static_cast<std::uint8_t>(block.size()));
-        out.insert(out.end(), block.begin(), block.end());
-        block.clear();
-    }
-    std::uint32_t accumulator = 0;
-    int bits = 0;
-    std::vector<std::uint8_t> block;
-    std::vector<std::uint8_t> out;
+    std::size_t Size() const { return red.size(); }
 };
 
-// The string table: (prefix code, next index) -> code, open addressing.
-class CodeTable {
-public:
-    CodeTable() { Clear(); }
-    void Clear() { keys.assign(kSize, -1); }
-    int Find(int prefix, int index) const
-    {
-        const long key = Key(prefix, index);
-        for (std::size_t h = Hash(key);; h = (h + 1) % kSize) {
-            if (keys[h] < 0)
-                return -1;
-            if (keys[h] == key)
-                return codes[h];
-        }
-    }
-    void Add(int prefix, int index, int code)
-    {
-        const long key = Key(prefix, index);
-        std::size_t h = Hash(key);
-        while (keys[h] >= 0)
-            h = (h + 1) % kSize;
-        keys[h] = key;
-        codes[h] = static_cast<std::int16_t>(code);
-    }
-
-private:
-    static constexpr std::size_t kSize = 9973;   // prime, well above the 3838 codes of a table
-    static long Key(int prefix, int index) { return (static_cast<long>(prefix) << 8) | index; }
-    static std::size_t Hash(long key) { return static_cast<std::size_t>(key) % kSize; }
-    std::vector<long> keys;
-    std::vector<std::int16_t> codes = std::vector<std::int16_t>(kSize);
-};
-
-} // namespace
-
-std::vector<std::uint8_t> GifLzwBlocks(const std::vector<std::uint8_t>& indices)
+// giflib's median cut of the pixels into at most 255 boxes (on colours cut to
+// 5 bits a component), each pixel's entry in `entries` (from 1). Each entry's
+// colour is the mean of its pixels in full 8 bits: giflib's own palette
+// colours are means of the 5-bit cells, a few steps darker than the picture,
+// and rarely exact, so that unchanged pixels would be drawn again every frame.
+bool Quantise(Changed& pixels, std::vector<std::uint8_t>& entries, std::vector<GifColour>& palette)
 {
-    constexpr int kClear = 256, kEnd = 257, kFirst = 258;
-    CodeWriter writer;
-    CodeTable table;
-    int width = 9;
-    int next = kFirst;
-    writer.Put(kClear, width);
-    if (indices.empty()) {
-        writer.Put(kEnd, 9);
-        return writer.Finish();
+    const std::size_t n = pixels.Size();
+    palette.assign(256, GifColour{});
+    entries.assign(n, 0);
+    if (n == 0)
+        return true;
+    GifColorType map[256] = {};
+    int size = kColours;
+    if (GifQuantizeBuffer(static_cast<unsigned>(n), 1, &size, pixels.red.data(), pixels.green.data(),
+                          pixels.blue.data(), entries.data(), map) != GIF_OK)
+        return false;
+    std::vector<unsigned long long> sum(static_cast<std::size_t>(kColours) * 4, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (entries[i] >= kColours)
+            return false;
+        unsigned long long* s = &sum[static_cast<std::size_t>(entries[i]) * 4];
+        s[0] += pixels.red[i];
+        s[1] += pixels.green[i];
+        s[2] += pixels.blue[i];
+        ++s[3];
+        ++entries[i];
     }
-    int p = indices[0];
-    for (std::size_t i = 1; i < indices.size(); ++i) {
-        const int x = indices[i];
-        const int known = table.Find(p, x);
-        if (known >= 0) {
-            p = known;
+    for (std::size_t e = 0; e < static_cast<std::size_t>(kColours); ++e) {
+        const unsigned long long* s = &sum[e * 4];
+        if (!s[3])
             continue;
-        }
-        writer.Put(p, width);
-        const int code = next++;
-        table.Add(p, x, code);
-        if (code == (1 << width))
-            ++width;
-        if (code == 4095) {
-            writer.Put(kClear, width);
-            table.Clear();
-            next = kFirst;
-            width = 9;
-        }
-        p = x;
+        auto mean = [&s](int k) { return static_cast<std::uint8_t>((s[k] + s[3] / 2) / s[3]); };
+        palette[e + 1] = GifColour{mean(0), mean(1), mean(2)};
     }
-    // Decoders stop once they have every pixel; the closing clear and end
-    // codes only end the stream.
-    writer.Put(p, width);
-    writer.Put(kClear, width);
-    writer.Put(kEnd, 9);
-    return writer.Finish();
+    return true;
 }
+
+} // namespace
 
 int GifAnimationWriter::FrameDelay(int index, int framesPerSecond)
 {
@@ -290,23 +98,21 @@ bool GifAnimationWriter::Open(const std::string& path, int w, int h, int fps)
         file.reset();
         return false;
     }
-    previous.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-    std::vector<std::uint8_t> head = {'G', 'I', 'F', '8', '9', 'a'};
-    Put16(head, w);
-    Put16(head, h);
-    // A global table of two black entries; every frame brings its own.
-    head.insert(head.end(), {0xF0, 0, 0, 0, 0, 0, 0, 0, 0});
-    // Loop for ever.
-    const char app[] = "NETSCAPE2.0";
-    head.insert(head.end(), {0x21, 0xFF, 11});
-    head.insert(head.end(), app, app + 11);
-    head.insert(head.end(), {3, 1, 0, 0, 0});
-    return Write(head);
+    previous.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3, 0);
+    stream = std::make_unique<GifStream>(*file);
+    // A screen palette of two black entries (every frame brings its own), and
+    // the clip repeated for ever.
+    if (!stream->Begin(w, h, {GifColour{}, GifColour{}}, true)) {
+        error = stream->Error();
+        Abort();
+        return false;
+    }
+    return true;
 }
 
 bool GifAnimationWriter::AddFrame(const FrameView& frame)
 {
-    if (!file) {
+    if (!stream) {
         error = "file not open";
         return false;
     }
@@ -314,80 +120,78 @@ bool GifAnimationWriter::AddFrame(const FrameView& frame)
         error = "frame smaller than the clip";
         return false;
     }
+    // A pixel is changed when it differs from the colour it was last shown in,
+    // so that a colour the palette missed is drawn again, nearer, in the next
+    // frame; the others stay transparent, and so the clip small.
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<Colour> input;
-    input.reserve(first ? count : count / 4);
+    auto changed = [this](const std::uint8_t* pixel, const std::uint8_t* shown) {
+        return first || pixel[0] != shown[0] || pixel[1] != shown[1] || pixel[2] != shown[2];
+    };
+    auto shownRow = [this](int y) { return &previous[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3]; };
+    Changed pixels;
+    pixels.Reserve(first ? count : count / 4);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = frame.Row(y);
-        const std::uint8_t* stored = &previous[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4];
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t* p = row + 4 * x;
-            const std::uint8_t* s = stored + 4 * x;
-            if (first || p[0] != s[0] || p[1] != s[1] || p[2] != s[2])
-                input.push_back(Colour{{p[0], p[1], p[2]}});
-        }
+        const std::uint8_t* shown = shownRow(y);
+        for (int x = 0; x < width; ++x)
+            if (changed(row + 4 * x, shown + 3 * x))
+                pixels.Add(row + 4 * x);
     }
-    GifPalette palette;
-    palette.Build(input);
-    input = std::vector<Colour>();
+    GifImage image;
+    std::vector<std::uint8_t> entries;
+    if (!Quantise(pixels, entries, image.palette)) {
+        error = "GIF: the frame's colours could not be reduced to a palette";
+        return false;
+    }
+    pixels = Changed();
 
-    std::vector<std::uint8_t> indices(count);
-    std::size_t k = 0;
+    std::vector<std::uint8_t> indices(count, 0);
+    std::size_t k = 0, next = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = frame.Row(y);
-        std::uint8_t* stored = &previous[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4];
+        std::uint8_t* shown = shownRow(y);
         for (int x = 0; x < width; ++x, ++k) {
-            const std::uint8_t* p = row + 4 * x;
-            std::uint8_t* s = stored + 4 * x;
-            if (!first && p[0] == s[0] && p[1] == s[1] && p[2] == s[2]) {
-                indices[k] = 0;
+            std::uint8_t* s = shown + 3 * x;
+            if (!changed(row + 4 * x, s))
                 continue;
-            }
-            const int entry = palette.Nearest(Colour{{p[0], p[1], p[2]}});
-            const Colour& c = palette.Entry(entry);
-            s[0] = c.c[0];
-            s[1] = c.c[1];
-            s[2] = c.c[2];
-            s[3] = static_cast<std::uint8_t>(entry);
-            indices[k] = static_cast<std::uint8_t>(entry);
+            const std::uint8_t entry = entries[next++];
+            const GifColour& c = image.palette[entry];
+            s[0] = c.blue;
+            s[1] = c.green;
+            s[2] = c.red;
+            indices[k] = entry;
         }
     }
     first = false;
 
-    std::vector<std::uint8_t> out;
-    out.reserve(count / 2 + 1024);
-    // Do not dispose, index 0 transparent.
-    out.insert(out.end(), {0x21, 0xF9, 4, 0x05});
-    Put16(out, FrameDelay(frameIndex++, framesPerSecond));
-    out.insert(out.end(), {0, 0});
-    out.push_back(0x2C);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, width);
-    Put16(out, height);
-    out.push_back(0x80 + 8 - 1);
-    for (int i = 0; i < 256; ++i) {
-        const Colour& c = palette.Entry(i);
-        out.insert(out.end(), {c.c[2], c.c[1], c.c[0]});
-    }
-    out.push_back(8);
-    const std::vector<std::uint8_t> data = GifLzwBlocks(indices);
-    out.insert(out.end(), data.begin(), data.end());
-    if (!Write(out))
+    image.indices = indices.data();
+    image.width = width;
+    image.height = height;
+    image.control = true;
+    image.delay = FrameDelay(frameIndex++, framesPerSecond);
+    image.transparent = 0;
+    if (!stream->Add(image)) {
+        error = stream->Error();
         return false;
+    }
     ++frames;
     return true;
 }
 
 bool GifAnimationWriter::Finish()
 {
-    if (!file) {
+    if (!stream) {
         error = "file not open";
         return false;
     }
-    const bool ok = Write({0x3B}) && file->commit();
-    if (!ok && error.empty())
+    bool ok = stream->Finish();
+    if (!ok)
+        error = stream->Error();
+    stream.reset();
+    if (ok && !file->commit()) {
+        ok = false;
         error = file->error();
+    }
     file.reset();
     previous.clear();
     return ok;
@@ -395,19 +199,11 @@ bool GifAnimationWriter::Finish()
 
 void GifAnimationWriter::Abort()
 {
+    stream.reset();
     if (file)
         file->discard();
     file.reset();
     previous.clear();
-}
-
-bool GifAnimationWriter::Write(const std::vector<std::uint8_t>& bytes)
-{
-    if (!file->write(bytes.data(), bytes.size())) {
-        error = file->error();
-        return false;
-    }
-    return true;
 }
 
 } // namespace tv

@@ -1,69 +1,36 @@
 #include "export/image/GifEncoder.h"
 
+#include "export/gif/GifStream.h"
+
 #include <QImage>
 
-#include <gif_lib.h>
-
-#include <vector>
-
 namespace tv {
-
-namespace {
-
-int WriteToDevice(GifFileType* gif, const GifByteType* bytes, int length)
-{
-    auto* out = static_cast<QByteArray*>(gif->UserData);
-    out->append(reinterpret_cast<const char*>(bytes), length);
-    return length;
-}
-
-// The smallest power of two that holds the palette, as giflib asks.
-int PaletteSize(int colours)
-{
-    int size = 2;
-    while (size < colours)
-        size *= 2;
-    return size;
-}
-
-} // namespace
 
 QByteArray EncodeGif(const QImage& image)
 {
     if (image.isNull())
         return {};
+    // Qt's quantisation with ordered dithering; the GIF itself is written by
+    // the program's one GIF encoder.
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::OrderedDither | Qt::AutoColor);
     const QList<QRgb> table = indexed.colorTable();
     if (table.isEmpty() || table.size() > 256)
         return {};
-
-    QByteArray bytes;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, WriteToDevice, &error);
-    if (!gif)
+    std::vector<GifColour> colours;
+    colours.reserve(static_cast<std::size_t>(table.size()));
+    for (const QRgb rgb : table)
+        colours.push_back(GifColour{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                                    static_cast<std::uint8_t>(qBlue(rgb))});
+    GifImage picture;
+    picture.indices = indexed.constBits();
+    picture.width = indexed.width();
+    picture.height = indexed.height();
+    picture.stride = indexed.bytesPerLine();
+    GifStream gif;
+    if (!gif.Begin(indexed.width(), indexed.height(), colours, false) || !gif.Add(picture) || !gif.Finish())
         return {};
-
-    const int size = PaletteSize(static_cast<int>(table.size()));
-    std::vector<GifColorType> colours(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
-    for (int i = 0; i < table.size(); ++i)
-        colours[static_cast<std::size_t>(i)] = GifColorType{static_cast<GifByteType>(qRed(table[i])),
-                                                            static_cast<GifByteType>(qGreen(table[i])),
-                                                            static_cast<GifByteType>(qBlue(table[i]))};
-    ColorMapObject* map = GifMakeMapObject(size, colours.data());
-    bool ok = map != nullptr;
-    ok = ok && EGifPutScreenDesc(gif, indexed.width(), indexed.height(), GifBitSize(size), 0, map) == GIF_OK;
-    ok = ok && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> row(static_cast<std::size_t>(indexed.width()));
-    for (int y = 0; ok && y < indexed.height(); ++y) {
-        const uchar* line = indexed.constScanLine(y);
-        std::copy(line, line + indexed.width(), row.begin());
-        ok = EGifPutLine(gif, row.data(), indexed.width()) == GIF_OK;
-    }
-    if (EGifCloseFile(gif, &error) != GIF_OK)
-        ok = false;
-    if (map)
-        GifFreeMapObject(map);
-    return ok ? bytes : QByteArray();
+    const std::vector<std::uint8_t>& bytes = gif.Bytes();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace tv

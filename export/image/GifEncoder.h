@@ -1,5 +1,6 @@
 #pragma once
-// GIF files for pictures of the view: Qt reads GIF but does not write it.
+// GIF files for pictures of the view: Qt reads GIF but does not write it; the
+// bytes come from the GIF encoder the clips use (export/gif/GifStream).
 
 #include <QByteArray>
 

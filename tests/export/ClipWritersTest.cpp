@@ -1,6 +1,6 @@
 // The clip writers read back by independent readers: ffprobe for AVI files,
-// giflib and ImageMagick for animated GIFs; and what a cancelled or failing
-// export leaves on disk.
+// ffmpeg and ImageMagick for animated GIFs (which giflib writes); and what a
+// cancelled or failing export leaves on disk.
 
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/ClipPlan.h"
@@ -206,69 +206,55 @@ TEST_F(ClipWritersTest, WithoutItsVideoModuleTheAviWriterSaysWhyAndWritesNothing
     }
 }
 
-// Decodes a GIF with giflib; the frames as index rasters with their palettes.
-struct DecodedGif {
-    int width = 0, height = 0;
-    struct Frame {
-        std::vector<std::uint8_t> indices;
-        std::vector<std::array<int, 3>> palette;
-        int delay = -1;
-        int transparent = -1;
-    };
-    std::vector<Frame> frames;
-    int loops = -1;   // the application extension's repeat count; -1 without one
-};
+// The frames of a GIF as independent decoders read them, w x h pixels each.
+using Frames = std::vector<std::vector<std::uint8_t>>;
 
-bool DecodeGif(const std::string& file, DecodedGif& out)
+Frames Split(const std::string& raw, std::size_t frameBytes)
 {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(file.c_str(), &error);
-    if (!gif)
-        return false;
-    if (DGifSlurp(gif) != GIF_OK) {
-        DGifCloseFile(gif, &error);
-        return false;
-    }
-    out.width = gif->SWidth;
-    out.height = gif->SHeight;
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& image = gif->SavedImages[i];
-        for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
-            const ExtensionBlock& app = image.ExtensionBlocks[e];
-            const ExtensionBlock& sub = image.ExtensionBlocks[e + 1];
-            if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
-                std::string(reinterpret_cast<const char*>(app.Bytes), 11) == "NETSCAPE2.0" && sub.ByteCount == 3 &&
-                sub.Bytes[0] == 1)
-                out.loops = sub.Bytes[1] | (sub.Bytes[2] << 8);
-        }
-        DecodedGif::Frame f;
-        const int n = image.ImageDesc.Width * image.ImageDesc.Height;
-        f.indices.assign(image.RasterBits, image.RasterBits + n);
-        if (const ColorMapObject* map = image.ImageDesc.ColorMap)
-            for (int k = 0; k < map->ColorCount; ++k)
-                f.palette.push_back({map->Colors[k].Red, map->Colors[k].Green, map->Colors[k].Blue});
-        GraphicsControlBlock gcb;
-        if (DGifSavedExtensionToGCB(gif, i, &gcb) == GIF_OK) {
-            f.delay = gcb.DelayTime;
-            f.transparent = gcb.TransparentColor;
-        }
-        out.frames.push_back(std::move(f));
-    }
-    DGifCloseFile(gif, &error);
-    return true;
+    Frames frames;
+    for (std::size_t at = 0; frameBytes > 0 && at + frameBytes <= raw.size(); at += frameBytes)
+        frames.emplace_back(raw.begin() + static_cast<std::ptrdiff_t>(at),
+                            raw.begin() + static_cast<std::ptrdiff_t>(at + frameBytes));
+    if (frameBytes == 0 || raw.size() % frameBytes != 0)
+        frames.clear();
+    return frames;
 }
 
-// The picture a viewer shows after frame k: transparent pixels keep the one before.
-std::vector<std::array<int, 3>> Composite(const DecodedGif& gif, std::size_t upTo)
+// What a player shows, frame by frame (each image laid over the picture
+// before, transparent pixels keeping it), by ffmpeg's decoder: RGB.
+Frames ShownFrames(const std::string& file, int w, int h)
 {
-    std::vector<std::array<int, 3>> screen(static_cast<std::size_t>(gif.width) * gif.height, {0, 0, 0});
-    for (std::size_t k = 0; k <= upTo; ++k) {
-        const auto& f = gif.frames[k];
-        for (std::size_t i = 0; i < screen.size(); ++i)
-            if (f.indices[i] != f.transparent)
-                screen[i] = f.palette[f.indices[i]];
-    }
-    return screen;
+    std::string ffmpeg = TARVEXV_FFPROBE;
+    ffmpeg.replace(ffmpeg.rfind("ffprobe"), 7, "ffmpeg");
+    return Split(Output(ffmpeg + " -v error -i '" + file + "' -fps_mode passthrough -f rawvideo -pix_fmt rgb24 -"),
+                 static_cast<std::size_t>(w) * h * 3);
+}
+
+// Each image itself, by ImageMagick: RGBA, alpha 0 where it is transparent.
+Frames OwnFrames(const std::string& file, int w, int h)
+{
+    std::string convert = TARVEXV_IDENTIFY;
+    convert.replace(convert.rfind("identify"), 8, "convert");
+    return Split(Output(convert + " '" + file + "' -depth 8 rgba:-"), static_cast<std::size_t>(w) * h * 4);
+}
+
+// The values of `key` in ImageMagick's verbose report on the file, one a frame
+// (a key of the file, as Iterations, is repeated for every frame).
+std::vector<std::string> Verbose(const std::string& file, const std::string& key)
+{
+    std::istringstream lines(Output(std::string(TARVEXV_IDENTIFY) + " -verbose '" + file + "'"));
+    std::vector<std::string> values;
+    std::string line;
+    const std::string prefix = "  " + key + ": ";
+    while (std::getline(lines, line))
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            values.push_back(line.substr(prefix.size()));
+    return values;
+}
+
+int Difference(const std::array<int, 3>& want, const std::uint8_t* got)
+{
+    return std::abs(want[0] - got[0]) + std::abs(want[1] - got[1]) + std::abs(want[2] - got[2]);
 }
 
 TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
@@ -284,43 +270,52 @@ TEST_F(ClipWritersTest, AGifClipDecodesToItsFramesWithTheirDelayAndSize)
         ASSERT_TRUE(writer.AddFrame(p.View())) << writer.Error();
     ASSERT_TRUE(writer.Finish()) << writer.Error();
 
-    DecodedGif gif;
-    ASSERT_TRUE(DecodeGif(file, gif));
-    EXPECT_EQ(gif.width, w);
-    EXPECT_EQ(gif.height, h);
-    ASSERT_EQ(gif.frames.size(), static_cast<std::size_t>(count));
-    for (std::size_t k = 0; k < gif.frames.size(); ++k) {
+    // What a viewer shows is each frame within the palette's quantisation:
+    // giflib's quantiser cuts components to 5 bits, and this gradient's some
+    // 500 cells of them share 255 entries.
+    const Frames shown = ShownFrames(file, w, h);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < shown.size(); ++k) {
         SCOPED_TRACE("frame " + std::to_string(k));
-        EXPECT_EQ(gif.frames[k].delay, 4) << "25 frames a second";
-        EXPECT_EQ(gif.frames[k].transparent, 0);
-        ASSERT_EQ(gif.frames[k].palette.size(), 256u);
-        // What a viewer shows is the frame within the palette's quantisation.
-        const auto screen = Composite(gif, k);
         int worst = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const auto want = pictures[k].Rgb(x, y);
-                const auto got = screen[static_cast<std::size_t>(y) * w + x];
-                int d = 0;
-                for (int c = 0; c < 3; ++c)
-                    d += std::abs(want[c] - got[c]);
-                worst = std::max(worst, d);
-            }
-        EXPECT_LE(worst, 24);
+            for (int x = 0; x < w; ++x)
+                worst = std::max(worst, Difference(pictures[k].Rgb(x, y), &shown[k][(static_cast<std::size_t>(y) * w + x) * 3]));
+        EXPECT_LE(worst, 48);
     }
 
-    EXPECT_EQ(gif.loops, 0) << "repeated for ever";
+    // The images themselves: the first covers the picture, the later ones
+    // leave transparent what did not change and was shown exactly (of this
+    // gradient a few hundred pixels; of the view's plain background, most).
+    const Frames own = OwnFrames(file, w, h);
+    ASSERT_EQ(own.size(), static_cast<std::size_t>(count));
+    for (std::size_t k = 0; k < own.size(); ++k) {
+        std::size_t transparent = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i)
+            transparent += own[k][i * 4 + 3] == 0;
+        if (k == 0)
+            EXPECT_EQ(transparent, 0u);
+        else
+            EXPECT_GT(transparent, 100u) << "frame " << k;
+    }
 
-    // ImageMagick agrees on the frames, the delay and the size.
-    const std::string info = Output(std::string(TARVEXV_IDENTIFY) + " -format '%T %W %H %w %h\\n' '" + file + "'");
+    // ImageMagick agrees on the frames, the delay and the size; each frame has
+    // a palette of its own (the screen's has two entries), stays in place when
+    // the next comes, and the clip repeats for ever.
+    const std::string info =
+        Output(std::string(TARVEXV_IDENTIFY) + " -format '%T %W %H %w %h %D\\n' '" + file + "'");
     std::istringstream lines(info);
     std::string line;
     int frames = 0;
     while (std::getline(lines, line)) {
-        EXPECT_EQ(line, "4 120 90 120 90");
+        EXPECT_EQ(line, "4 120 90 120 90 None");
         ++frames;
     }
     EXPECT_EQ(frames, count);
+    EXPECT_EQ(Verbose(file, "Colormap entries"), std::vector<std::string>(count, "256"));
+    const std::vector<std::string> loops = Verbose(file, "Iterations");
+    ASSERT_FALSE(loops.empty());
+    EXPECT_EQ(loops[0], "0") << "repeated for ever";
 }
 
 // A clip plays as long as it was made for: the frames' delays, as ImageMagick
@@ -366,55 +361,96 @@ TEST_F(ClipWritersTest, AnUnchangedPixelIsTransparentOnlyWhereItsPaletteColourWa
     ASSERT_TRUE(writer.AddFrame(p.View()));
     ASSERT_TRUE(writer.AddFrame(p.View()));
     ASSERT_TRUE(writer.Finish());
-    DecodedGif gif;
-    ASSERT_TRUE(DecodeGif(file, gif));
-    ASSERT_EQ(gif.frames.size(), 2u);
-    const auto& first = gif.frames[0];
-    const auto& second = gif.frames[1];
+    const Frames own = OwnFrames(file, 40, 30);
+    ASSERT_EQ(own.size(), 2u);
+    int exact = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * 40 + x;
-            const bool exact = first.palette[first.indices[i]] == p.Rgb(x, y);
-            EXPECT_EQ(second.indices[i] == 0, exact) << x << "," << y;
+            const std::size_t i = (static_cast<std::size_t>(y) * 40 + x) * 4;
+            ASSERT_EQ(own[0][i + 3], 255);
+            const bool same = Difference(p.Rgb(x, y), &own[0][i]) == 0;
+            exact += same;
+            EXPECT_EQ(own[1][i + 3] == 0, same) << x << "," << y;
         }
-    // The plain red half is held exactly and so is transparent in the second frame.
-    EXPECT_EQ(second.indices[0], 0);
+    // The plain red half is held exactly and so is transparent in the second
+    // frame; most random colours are not.
+    EXPECT_EQ(own[1][3], 0);
+    EXPECT_GE(exact, 20 * 30);
+    EXPECT_LT(exact, 40 * 30);
+    // And a player shows the second frame as the first.
+    const Frames shown = ShownFrames(file, 40, 30);
+    ASSERT_EQ(shown.size(), 2u);
+    for (std::size_t i = 0; i < 40u * 30u; ++i) {
+        if (own[1][i * 4 + 3] == 0) {
+            ASSERT_EQ(Difference({shown[0][i * 3], shown[0][i * 3 + 1], shown[0][i * 3 + 2]}, &shown[1][i * 3]), 0)
+                << i;
+        }
+    }
 }
 
-TEST_F(ClipWritersTest, LzwDataDecodesAcrossCodeWidthsAndTableResets)
+TEST_F(ClipWritersTest, EveryFrameOfAGifClipHasAPaletteOfItsOwn)
 {
-    // Index runs whose codes end just at the width changes (511, 1023, 2047),
-    // fill the table to its reset, or are a single pixel.
-    const std::size_t lengths[] = {1, 2, 254, 255, 256, 257, 767, 768, 769, 1791, 1792, 5000, 70000};
-    for (const std::size_t length : lengths) {
-        SCOPED_TRACE(length);
-        std::vector<std::uint8_t> indices(length);
-        std::mt19937 random(static_cast<unsigned>(length));
-        for (std::size_t i = 0; i < length; ++i)
-            indices[i] = length < 2000 ? static_cast<std::uint8_t>(i % 255 + 1) : static_cast<std::uint8_t>(random() % 256);
-        std::vector<std::uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 1, 0, 0xF7, 0, 0};
-        bytes[6] = static_cast<std::uint8_t>(length & 0xFF);
-        bytes[7] = static_cast<std::uint8_t>(length >> 8);
-        if (length > 0xFFFF) {
-            // Too wide for one row: 700 x 100.
-            bytes[6] = 700 & 0xFF;
-            bytes[7] = 700 >> 8;
-            bytes[8] = 100;
+    // Each frame has 225 colours of two components of its own (red and green,
+    // green and blue, red and blue), in steps of 8: 675 in all, which no palette of
+    // 256 holds, while each frame's own palette holds its colours exactly.
+    const int w = 64, h = 48;
+    std::vector<Picture> pictures(3, Picture(w, h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = (y * w + x) % 225;
+            const int a = 4 + 8 * (i % 15), b = 4 + 8 * (i / 15);
+            pictures[0].Set(x, y, a, b, 0);
+            pictures[1].Set(x, y, 0, a, b);
+            pictures[2].Set(x, y, b, 0, a);
         }
-        for (int k = 0; k < 256; ++k)
-            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(k), 0, 0});
-        bytes.insert(bytes.end(), {0x2C, 0, 0, 0, 0, bytes[6], bytes[7], bytes[8], 0, 0, 8});
-        const std::vector<std::uint8_t> data = tv::GifLzwBlocks(indices);
-        bytes.insert(bytes.end(), data.begin(), data.end());
-        bytes.push_back(0x3B);
-        const std::string file = path("lzw.gif");
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        DecodedGif gif;
-        ASSERT_TRUE(DecodeGif(file, gif));
-        ASSERT_EQ(gif.frames.size(), 1u);
-        EXPECT_EQ(gif.frames[0].indices, indices);
+    const std::string file = path("palettes.gif");
+    tv::GifAnimationWriter writer;
+    ASSERT_TRUE(writer.Open(file, w, h, 10));
+    for (const Picture& p : pictures)
+        ASSERT_TRUE(writer.AddFrame(p.View())) << writer.Error();
+    ASSERT_TRUE(writer.Finish()) << writer.Error();
+    const Frames shown = ShownFrames(file, w, h);
+    ASSERT_EQ(shown.size(), pictures.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                worst = std::max(worst, Difference(pictures[k].Rgb(x, y), &shown[k][(static_cast<std::size_t>(y) * w + x) * 3]));
+        EXPECT_EQ(worst, 0) << "frame " << k;
     }
+}
+
+TEST_F(ClipWritersTest, ALargeGifClipFrameDecodesWhole)
+{
+    // Enough noise to fill giflib's code table many times over, and a frame
+    // wider than a GIF sub-block.
+    const int w = 700, h = 100;
+    Picture noise(w, h);
+    std::mt19937 random(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int v = static_cast<int>(random() % 8) * 32;
+            noise.Set(x, y, v, 255 - v, (x * 3) & 255);
+        }
+    const std::string file = path("large.gif");
+    tv::GifAnimationWriter writer;
+    ASSERT_TRUE(writer.Open(file, w, h, 10));
+    ASSERT_TRUE(writer.AddFrame(noise.View()));
+    ASSERT_TRUE(writer.AddFrame(MovingBar(w, h, 1).View()));
+    ASSERT_TRUE(writer.Finish()) << writer.Error();
+    const Frames shown = ShownFrames(file, w, h);
+    ASSERT_EQ(shown.size(), 2u);
+    const Frames own = OwnFrames(file, w, h);
+    ASSERT_EQ(own.size(), 2u);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i)
+        ASSERT_EQ(own[0][i * 4 + 3], 255) << "the noise covers the picture, pixel " << i;
+    // The last frame is seen whole.
+    const Picture last = MovingBar(w, h, 1);
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            worst = std::max(worst, Difference(last.Rgb(x, y), &shown[1][(static_cast<std::size_t>(y) * w + x) * 3]));
+    EXPECT_LE(worst, 48);
 }
 
 TEST_F(ClipWritersTest, ACancelledOrFailingExportLeavesTheOldFileAndNoTemporaryFile)
