@@ -27,8 +27,8 @@ SupportDlg::SupportDlg(CTarvexVDoc& d, QWidget* parent) : QDialog(parent), doc(d
     }
     nodeLabels = new QCheckBox(tv::BiText{"N - Node Labels", "N - Имена узлов"}.get(), this);
     nodePoints = new QCheckBox(tv::BiText{"P - Node Points", "P - Точки узлов"}.get(), this);
-    nodeLabels->setChecked(doc.Display().labelsValue == tv::DisplayShown);
-    nodePoints->setChecked(doc.Display().pointsValue == tv::DisplayShown);
+    nodeLabels->setChecked(doc.Display().labelsValue == tv::kDisplayShown);
+    nodePoints->setChecked(doc.Display().pointsValue == tv::kDisplayShown);
     grid->addWidget(nodeLabels, row % 9, row / 9);
     ++row;
     grid->addWidget(nodePoints, row % 9, row / 9);
@@ -87,8 +87,8 @@ void SupportDlg::Apply()
         if (box->isChecked())
             shown |= bit;
     doc.ViewComponents().SetShown(shown);
-    doc.Display().labelsValue = nodeLabels->isChecked() ? tv::DisplayShown : tv::DisplayHidden;
-    doc.Display().pointsValue = nodePoints->isChecked() ? tv::DisplayShown : tv::DisplayHidden;
+    doc.Display().labelsValue = nodeLabels->isChecked() ? tv::kDisplayShown : tv::kDisplayHidden;
+    doc.Display().pointsValue = nodePoints->isChecked() ? tv::kDisplayShown : tv::kDisplayHidden;
     doc.Display().supportLabels = symbolLabels->isChecked();
     doc.Display().supportMarkerTexts = symbolNodes->isChecked();
     doc.ApplySymbolSwitches();

@@ -9,12 +9,12 @@ class CResultBaseModel;
 namespace tv {
 
 struct DisplacementChoice {
-    int form = -1;                   // -1: none selected
+    int form = -1; // -1: none selected
     bool spline = true;
     bool showUndeformed = true;
     bool undeformedAsLines = false;
     bool linesWhileRotating = false;
-    int gradientMode = 0;            // 0 none, 1 stepped, 2 smooth
+    int gradientMode = 0; // 0 none, 1 stepped, 2 smooth
 };
 
 // The choice the dialog opens with: form `form` and the current options.

@@ -10,37 +10,44 @@
 namespace tv {
 
 // Display values of labels and points.
-constexpr int DisplayShown = 10;
-constexpr int DisplayHidden = -1000;
-constexpr int DisplayHiddenWhileRotating = -2000;
+constexpr int kDisplayShown = 10;
+constexpr int kDisplayHidden = -1000;
+constexpr int kDisplayHiddenWhileRotating = -2000;
 
 struct DisplayState {
-    int labelsValue = DisplayHidden;   // DisplayShown, DisplayHidden or DisplayHiddenWhileRotating
-    int pointsValue = DisplayHidden;
+    int labelsValue = kDisplayHidden; // kDisplayShown, kDisplayHidden or kDisplayHiddenWhileRotating
+    int pointsValue = kDisplayHidden;
     bool dimensionsShown = true;
-    bool supportLabels = false;        // support names
+    bool supportLabels = false; // support names
     bool supportMarkerTexts = false;
     bool pointsOfIntersection = false;
-    int blinkState = 0;                // 0 none, 1 valves, 2 supports, 3 both
+    int blinkState = 0; // 0 none, 1 valves, 2 supports, 3 both
     bool helbBlink = false;
-    bool teeFlag = true;               // tees are drawn
-    DisplacementOptions displacement;  // the displacement dialog's drawing choices
-    AnimationSettings animation;       // the animation dialog's choices
-    ElementDrawSettings elementDraw;   // line width, mesh detail and valve style of the elements
-    ResultChoice result;               // what is shown of the results
+    bool teeFlag = true;              // tees are drawn
+    DisplacementOptions displacement; // the displacement dialog's drawing choices
+    AnimationSettings animation;      // the animation dialog's choices
+    ElementDrawSettings elementDraw;  // line width, mesh detail and valve style of the elements
+    ResultChoice result;              // what is shown of the results
 };
 
 // Blink state after the valve command: toggles the valve bit.
-inline int ToggleValveBlink(int state) { return state ^ 1; }
+inline int ToggleValveBlink(int state)
+{
+    return state ^ 1;
+}
 // Blink state after the support command: 1 -> 3, 2 -> 0, 0 -> 2, any other -> 1.
 inline int ToggleSupportBlink(int state)
 {
     switch (state) {
-    case 1: return 3;
-    case 2: return 0;
-    case 0: return 2;
-    default: return 1;
+    case 1:
+        return 3;
+    case 2:
+        return 0;
+    case 0:
+        return 2;
+    default:
+        return 1;
     }
 }
 
-}  // namespace tv
+} // namespace tv

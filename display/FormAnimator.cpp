@@ -7,7 +7,7 @@ namespace tv {
 
 namespace {
 
-const DISPLSET* swingSet(const CResultBaseModel& model, const ResultChoice& choice)
+const DISPLSET* SwingSet(const CResultBaseModel& model, const ResultChoice& choice)
 {
     const int mode = choice.mode;
     if (mode == ResultDisplacement)
@@ -25,7 +25,7 @@ int FormAnimator::Start(CResultBaseModel& model, const ResultChoice& choice, int
     const int id = AnimationTimerId(mode);
     if (id == 0)
         return 0;
-    if (const DISPLSET* set = swingSet(model, choice)) {
+    if (const DISPLSET* set = SwingSet(model, choice)) {
         const std::int32_t f = set->selected;
         if (f < 0 || static_cast<std::size_t>(f) >= set->ratios.size() ||
             static_cast<std::size_t>(f) >= set->ratioIndices.size())

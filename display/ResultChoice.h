@@ -30,13 +30,13 @@ struct StressView {
 };
 
 struct ResultChoice {
-    std::int32_t mode = ResultNone;      // ResultDisplayMode
-    std::int32_t stressTable = -1;       // the shown stress case, -1 none
-    bool stressColouring = false;        // the elements carry the stress colours
-    std::int32_t eigenSign = 1;          // +1 or -1
-    std::int32_t complexPhase = 0;       // degrees: 0, 90, 180 or 270
-    std::int32_t gradientMode = 0;       // deformed tubes: 0 plain, 1 stepped, 2 smooth
-    std::int32_t selectedBreak = -1;     // the chosen HELB case, -1 none
+    std::int32_t mode = ResultNone;  // ResultDisplayMode
+    std::int32_t stressTable = -1;   // the shown stress case, -1 none
+    bool stressColouring = false;    // the elements carry the stress colours
+    std::int32_t eigenSign = 1;      // +1 or -1
+    std::int32_t complexPhase = 0;   // degrees: 0, 90, 180 or 270
+    std::int32_t gradientMode = 0;   // deformed tubes: 0 plain, 1 stepped, 2 smooth
+    std::int32_t selectedBreak = -1; // the chosen HELB case, -1 none
     TimeHistoryPlayback timeHistory;
     StressView stress;
 };

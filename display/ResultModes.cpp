@@ -11,7 +11,7 @@ namespace tv {
 
 namespace {
 
-template <class Set> bool selectForm(Set& set, std::int32_t form)
+template <class Set> bool SelectForm(Set& set, std::int32_t form)
 {
     if (!set.HasForms() || form < 0 || form >= set.count)
         return false;
@@ -20,7 +20,7 @@ template <class Set> bool selectForm(Set& set, std::int32_t form)
 }
 
 // The set whose ratio a swing changes: the shown one of mode 1 or 6.
-DISPLSET* swingSet(CResultBaseModel& results, const ResultChoice& choice)
+DISPLSET* SwingSet(CResultBaseModel& results, const ResultChoice& choice)
 {
     if (choice.mode == ResultDisplacement)
         return &results.Displacements();
@@ -42,26 +42,26 @@ void StartResultChoice(const CResultBaseModel& results, ResultChoice& choice)
 
 void ShowDisplacementForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = selectForm(results.Displacements(), form) ? ResultDisplacement : ResultNone;
+    choice.mode = SelectForm(results.Displacements(), form) ? ResultDisplacement : ResultNone;
 }
 
 void ShowEigenForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = selectForm(results.Eigen(), form) ? ResultEigen : ResultNone;
+    choice.mode = SelectForm(results.Eigen(), form) ? ResultEigen : ResultNone;
 }
 
 void ShowComplexForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = selectForm(results.Complex(), form) ? ResultComplex : ResultNone;
+    choice.mode = SelectForm(results.Complex(), form) ? ResultComplex : ResultNone;
 }
 
 void ShowAccelerationForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = selectForm(results.Accelerations(), form) ? ResultAcceleration : ResultNone;
+    choice.mode = SelectForm(results.Accelerations(), form) ? ResultAcceleration : ResultNone;
 }
 
-void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame,
-                     std::int32_t lastFrame, std::int32_t step, bool loop)
+void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
+                     std::int32_t step, bool loop)
 {
     DISPLSET& frames = results.TimeHistory();
     if (!frames.HasForms()) {
@@ -154,11 +154,16 @@ bool ApplySpaceKey(CResultBaseModel& results, ResultChoice& choice)
 const DISPLSET* DisplayedSet(const CResultBaseModel& results, const ResultChoice& choice)
 {
     switch (choice.mode) {
-    case ResultDisplacement: return &results.Displacements();
-    case ResultAcceleration: return &results.Accelerations();
-    case ResultEigen: return &results.Eigen();
-    case ResultTimeHistory: return &results.TimeHistory();
-    default: return nullptr;
+    case ResultDisplacement:
+        return &results.Displacements();
+    case ResultAcceleration:
+        return &results.Accelerations();
+    case ResultEigen:
+        return &results.Eigen();
+    case ResultTimeHistory:
+        return &results.TimeHistory();
+    default:
+        return nullptr;
     }
 }
 
@@ -179,9 +184,9 @@ bool StepRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32
     case ResultDisplacement:
     case ResultAcceleration:
     case ResultEigen: {
-        DISPLSET& set = choice.mode == ResultDisplacement   ? results.Displacements()
-                        : choice.mode == ResultAcceleration ? results.Accelerations()
-                                                            : results.Eigen();
+        DISPLSET& set = choice.mode == ResultDisplacement ? results.Displacements()
+            : choice.mode == ResultAcceleration           ? results.Accelerations()
+                                                          : results.Eigen();
         return StepFormRatio(set, set.selected, direction);
     }
     default:
@@ -191,13 +196,13 @@ bool StepRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32
 
 void RestoreRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32_t index)
 {
-    if (DISPLSET* set = swingSet(results, choice))
+    if (DISPLSET* set = SwingSet(results, choice))
         SetFormRatio(*set, set->selected, index);
 }
 
 void SetSwingRatio(CResultBaseModel& results, const ResultChoice& choice, float ratio, const char* text)
 {
-    DISPLSET* set = swingSet(results, choice);
+    DISPLSET* set = SwingSet(results, choice);
     if (!set || set->selected < 0 || static_cast<std::size_t>(set->selected) >= set->ratios.size() ||
         static_cast<std::size_t>(set->selected) >= set->ratioTexts.size())
         return;

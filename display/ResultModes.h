@@ -24,8 +24,8 @@ void ShowDisplacementForm(CResultBaseModel& results, ResultChoice& choice, std::
 void ShowEigenForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
 void ShowComplexForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
 void ShowAccelerationForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
-void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame,
-                     std::int32_t lastFrame, std::int32_t step, bool loop);
+void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
+                     std::int32_t step, bool loop);
 // Mode 5 with stress table `table`, without colouring anything (see
 // StressColours.h for the whole stress case).
 void ShowStressTable(const CResultBaseModel& results, ResultChoice& choice, std::int32_t table);

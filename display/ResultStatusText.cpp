@@ -10,13 +10,13 @@ namespace tv {
 
 namespace {
 
-template <class Set> const std::string* formName(const Set& set)
+template <class Set> const std::string* FormName(const Set& set)
 {
     const auto* form = set.Selected();
     return form ? &form->name : nullptr;
 }
 
-template <class Set> std::string ratioText(const Set& set)
+template <class Set> std::string RatioText(const Set& set)
 {
     const std::int32_t f = set.selected;
     if (f < 0 || f >= set.count || static_cast<std::size_t>(f) >= set.ratioTexts.size())
@@ -32,19 +32,19 @@ std::string ResultStatusText(const CResultBaseModel& model, const ResultChoice& 
     BiText label{"", ""};
     switch (choice.mode) {
     case ResultDisplacement:
-        name = formName(model.Displacements());
+        name = FormName(model.Displacements());
         label = {"Status: Displacement - ", "Статус: Перемещение - "};
         break;
     case ResultEigen:
-        name = formName(model.Eigen());
+        name = FormName(model.Eigen());
         label = {"Status: EigenForms ", "Статус: Собст. колеб. "};
         break;
     case ResultComplex:
-        name = formName(model.Complex());
+        name = FormName(model.Complex());
         label = {"Status: ComplexForms ", "Статус: Комплекс. колеб. "};
         break;
     case ResultTimeHistory:
-        name = formName(model.TimeHistory());
+        name = FormName(model.TimeHistory());
         label = {"Status: Time History ", "Статус: Вынужд. колеб. "};
         break;
     default:
@@ -81,13 +81,13 @@ std::string ResultScaleText(const CResultBaseModel& model, const ResultChoice& c
     // The acceleration forms are drawn at a scale of their own, but the pane
     // keeps to displacements as it does with nothing shown.
     if (mode == ResultDisplacement) {
-        const std::string text = ratioText(model.Displacements());
+        const std::string text = RatioText(model.Displacements());
         if (!text.empty())
             return BiText{"D.Scale: ", "П.масштаб: "}.str() + text;
     } else if (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory) {
-        std::string text = mode == ResultEigen     ? ratioText(model.Eigen())
-                           : mode == ResultComplex ? ratioText(model.Complex())
-                                                   : ratioText(model.TimeHistory());
+        std::string text = mode == ResultEigen ? RatioText(model.Eigen())
+            : mode == ResultComplex            ? RatioText(model.Complex())
+                                               : RatioText(model.TimeHistory());
         if (text.empty())
             text = "--:--";
         return BiText{"F.Scale: ", "Масшт. форм: "}.str() + text;

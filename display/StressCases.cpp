@@ -30,6 +30,9 @@ bool ShowStressEntry(CModel& model, ResultChoice& choice, int entry, const Stres
     return false;
 }
 
-bool StressCaseShown(const ResultChoice& choice) { return choice.mode == ResultStress && choice.stressTable >= 0; }
+bool StressCaseShown(const ResultChoice& choice)
+{
+    return choice.mode == ResultStress && choice.stressTable >= 0;
+}
 
 } // namespace tv

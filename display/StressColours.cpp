@@ -15,7 +15,7 @@ namespace {
 
 // Rings and vertices per ring of a coloured element's mesh; false when the mesh
 // has no such layout.
-bool ringLayout(const Element& e, int vertices, int& rings, int& perRing)
+bool RingLayout(const Element& e, int vertices, int& rings, int& perRing)
 {
     if (e.IsBend()) {
         const auto* bend = dynamic_cast<const BendE*>(&e);
@@ -32,7 +32,7 @@ bool ringLayout(const Element& e, int vertices, int& rings, int& perRing)
 }
 
 // The element's mesh as it is made without result colours.
-void rebuildMesh(const CModel& model, Element& e, bool fine)
+void RebuildMesh(const CModel& model, Element& e, bool fine)
 {
     model.ApplyMeshDetail(e, fine);
 }
@@ -41,12 +41,12 @@ void rebuildMesh(const CModel& model, Element& e, bool fine)
 // middle value over every ring of a bend but the last, then the begin value on
 // the first ring. A part whose value may not be coloured gets the element's own
 // colour back (the later, shorter bands would otherwise show an earlier one).
-void paintElement(Element& e, const bool paint[3], const float v[3], const StressScale& scale)
+void PaintElement(Element& e, const bool paint[3], const float v[3], const StressScale& scale)
 {
     int rings = 0;
     int perRing = 0;
     const int vertices = e.MakeMesh().VertexCount();
-    if (vertices == 0 || !ringLayout(e, vertices, rings, perRing))
+    if (vertices == 0 || !RingLayout(e, vertices, rings, perRing))
         return;
     const tv::Rgb own = e.FirstColour();
     const StressRgb base{own.r, own.g, own.b};
@@ -60,7 +60,7 @@ void paintElement(Element& e, const bool paint[3], const float v[3], const Stres
     band(0, 0);
 }
 
-void restoreRangeHidden(CModel& model, StressView& view)
+void RestoreRangeHidden(CModel& model, StressView& view)
 {
     for (std::int32_t i : view.rangeHidden)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
@@ -70,7 +70,7 @@ void restoreRangeHidden(CModel& model, StressView& view)
 }
 
 // Every element of a stress type gets its built colours back.
-void resetStressColours(CModel& model)
+void ResetStressColours(CModel& model)
 {
     const std::int32_t n = model.ElementCount();
     for (std::int32_t i = 0; i < n; ++i) {
@@ -78,12 +78,12 @@ void resetStressColours(CModel& model)
         Element* coarse = model.GetCoarseElement(i);
         if (!fine || !coarse || !isStressType(fine->Type()))
             continue;
-        rebuildMesh(model, *fine, true);
-        rebuildMesh(model, *coarse, false);
+        RebuildMesh(model, *fine, true);
+        RebuildMesh(model, *coarse, false);
     }
 }
 
-std::string trimmedLabel(const Element* e)
+std::string TrimmedLabel(const Element* e)
 {
     if (!e)
         return std::string();
@@ -106,8 +106,8 @@ bool ApplyStressCase(CModel& model, ResultChoice& choice, std::int32_t table, co
 
     StressView& display = choice.stress;
     display.options = options;
-    restoreRangeHidden(model, display);
-    resetStressColours(model);
+    RestoreRangeHidden(model, display);
+    ResetStressColours(model);
     display.scale = ComputeStressScale(model.ElementAccess(), model.ElementStresses(), table, options);
 
     const std::int32_t n = model.ElementCount();
@@ -128,8 +128,8 @@ bool ApplyStressCase(CModel& model, ResultChoice& choice, std::int32_t table, co
         }
         // The range filter looks at the element's largest value.
         const float largest = std::max({v[0], v[1], v[2]});
-        paintElement(*fine, paint, v, display.scale);
-        paintElement(*coarse, paint, v, display.scale);
+        PaintElement(*fine, paint, v, display.scale);
+        PaintElement(*coarse, paint, v, display.scale);
         if (range && fine->shown && !InStressRange(largest, *range)) {
             fine->shown = 0;
             coarse->shown = 0;
@@ -167,19 +167,19 @@ bool ToggleHelbMarks(CModel& model, const ResultChoice& choice)
 std::string StressMaxStartLabel(const CModel& model, const ResultChoice& choice)
 {
     const std::int32_t i = choice.stress.scale.maxElement - 1;
-    return i >= 0 ? trimmedLabel(model.GetCoarseElement(i)) : std::string();
+    return i >= 0 ? TrimmedLabel(model.GetCoarseElement(i)) : std::string();
 }
 
 std::string StressMaxEndLabel(const CModel& model, const ResultChoice& choice)
 {
     const std::int32_t i = choice.stress.scale.maxElement - 1;
-    return i >= 0 ? trimmedLabel(model.GetCoarseElement(i + 1)) : std::string();
+    return i >= 0 ? TrimmedLabel(model.GetCoarseElement(i + 1)) : std::string();
 }
 
 void RemoveStressColours(CModel& model, ResultChoice& choice)
 {
-    restoreRangeHidden(model, choice.stress);
-    resetStressColours(model);
+    RestoreRangeHidden(model, choice.stress);
+    ResetStressColours(model);
 }
 
 } // namespace tv

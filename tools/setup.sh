@@ -17,7 +17,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libdxflib-dev libgif-dev python3-ezdxf locales
   ffmpeg imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   librsvg2-bin dpkg-dev file
   desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db groff-base lintian
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, checks that no folders include each other in a
-# circle, builds, and runs every test: the fuzzers, the core
+# circle, builds, checks the layout and names of the folders that follow the
+# convention (doc/naming.md), and runs every test: the fuzzers, the core
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the normal
 # build (core and viewer, the viewer tests in a virtual X server, and the
 # build installed into a moved prefix and packed as a Debian package), then
@@ -10,6 +11,7 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 python3 tools/check-includes.py
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/check-style.sh build
 bash tools/build-san.sh
 
 echo "fuzzing the load for ${TARVEXV_FUZZ_SECONDS:-60} s"

@@ -256,13 +256,13 @@ void CTarvexView::SetCaps(bool caps)
 
 void CTarvexView::ShowLabels(bool shown)
 {
-    Display().labelsValue = shown ? DisplayShown : DisplayHidden;
+    Display().labelsValue = shown ? kDisplayShown : kDisplayHidden;
     update();
 }
 
 void CTarvexView::ShowPoints(bool shown)
 {
-    Display().pointsValue = shown ? DisplayShown : DisplayHidden;
+    Display().pointsValue = shown ? kDisplayShown : kDisplayHidden;
     update();
 }
 
@@ -397,18 +397,18 @@ void CTarvexView::HideLabelsWhileRotating()
 {
     DisplayState& d = Display();
     if (d.labelsValue >= 0)
-        d.labelsValue = DisplayHiddenWhileRotating;
+        d.labelsValue = kDisplayHiddenWhileRotating;
     if (d.pointsValue >= 0)
-        d.pointsValue = DisplayHiddenWhileRotating;
+        d.pointsValue = kDisplayHiddenWhileRotating;
 }
 
 void CTarvexView::ShowLabelsAfterRotating()
 {
     DisplayState& d = Display();
-    if (d.labelsValue == DisplayHiddenWhileRotating)
-        d.labelsValue = DisplayShown;
-    if (d.pointsValue == DisplayHiddenWhileRotating)
-        d.pointsValue = DisplayShown;
+    if (d.labelsValue == kDisplayHiddenWhileRotating)
+        d.labelsValue = kDisplayShown;
+    if (d.pointsValue == kDisplayHiddenWhileRotating)
+        d.pointsValue = kDisplayShown;
 }
 
 void CTarvexView::EnterFastDrawing()

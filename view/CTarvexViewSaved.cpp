@@ -90,8 +90,8 @@ void CTarvexView::SaveViewText()
     const DisplayState& d = Display();
     saved.display.shown = doc->ViewComponents().ShownBits();
     saved.display.intersectionPoints = d.pointsOfIntersection;
-    saved.display.nodePoints = d.pointsValue == DisplayShown;
-    saved.display.nodeLabels = d.labelsValue == DisplayShown;
+    saved.display.nodePoints = d.pointsValue == kDisplayShown;
+    saved.display.nodeLabels = d.labelsValue == kDisplayShown;
     saved.display.internalNodes = doc->Settings().Record().showInternalNodes != 0;
     saved.display.symbolLabels = d.supportLabels;
     saved.display.symbolNodes = d.supportMarkerTexts;
@@ -133,8 +133,8 @@ void CTarvexView::LoadViewText()
         const SavedDisplay& s = read.view.display;
         DisplayState& d = Display();
         d.pointsOfIntersection = s.intersectionPoints;
-        d.pointsValue = s.nodePoints ? DisplayShown : DisplayHidden;
-        d.labelsValue = s.nodeLabels ? DisplayShown : DisplayHidden;
+        d.pointsValue = s.nodePoints ? kDisplayShown : kDisplayHidden;
+        d.labelsValue = s.nodeLabels ? kDisplayShown : kDisplayHidden;
         doc->Settings().Record().showInternalNodes = s.internalNodes ? 1 : 0;
         d.supportLabels = s.symbolLabels;
         d.supportMarkerTexts = s.symbolNodes;

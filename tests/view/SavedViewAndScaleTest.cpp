@@ -105,7 +105,7 @@ TEST_F(SavedViewWindow, DimensionsAndViewComeBackWhenTheFileIsOpenedAgain)
     view->Camera().theta = 40;
     view->Camera().scale = 0.25;
     view->Camera().UpdateExtents();
-    doc.Display().labelsValue = tv::DisplayShown;
+    doc.Display().labelsValue = tv::kDisplayShown;
 
     // Another file, and a different view and no dimensions meanwhile.
     ASSERT_TRUE(doc.OpenDocument(second));
@@ -113,7 +113,7 @@ TEST_F(SavedViewWindow, DimensionsAndViewComeBackWhenTheFileIsOpenedAgain)
     view->Camera().phi = 10;
     view->Camera().theta = 10;
     view->Camera().scale = 1.0;
-    doc.Display().labelsValue = tv::DisplayHidden;
+    doc.Display().labelsValue = tv::kDisplayHidden;
 
     ASSERT_TRUE(doc.OpenDocument(first));
     ASSERT_EQ(doc.Dimensions().Size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(SavedViewWindow, DimensionsAndViewComeBackWhenTheFileIsOpenedAgain)
     EXPECT_EQ(view->Camera().phi, 120);
     EXPECT_EQ(view->Camera().theta, 40);
     EXPECT_DOUBLE_EQ(view->Camera().scale, 0.25);
-    EXPECT_EQ(doc.Display().labelsValue, tv::DisplayShown);
+    EXPECT_EQ(doc.Display().labelsValue, tv::kDisplayShown);
 }
 
 // A saved item that cannot be read, or one for an older copy of the file,

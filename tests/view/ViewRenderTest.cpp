@@ -501,7 +501,7 @@ TEST_F(ViewTest, RotatingHidesShownLabelsAndPointsUntilTheKeyIsReleased)
 {
     struct Case {
         int labels, points;
-    } cases[] = {{tv::DisplayShown, tv::DisplayHidden}, {tv::DisplayHidden, tv::DisplayShown}};
+    } cases[] = {{tv::kDisplayShown, tv::kDisplayHidden}, {tv::kDisplayHidden, tv::kDisplayShown}};
     for (const Case& k : cases) {
         view->Display().labelsValue = k.labels;
         view->Display().pointsValue = k.points;
@@ -556,9 +556,9 @@ TEST_F(ViewTest, ModeAndDisplayCommands)
     EXPECT_FALSE(commands.Checked(tv::cmd::ElementInfo));
 
     commands.Run(tv::cmd::ViewLabels);
-    EXPECT_EQ(view->Display().labelsValue, tv::DisplayShown);
+    EXPECT_EQ(view->Display().labelsValue, tv::kDisplayShown);
     commands.Run(tv::cmd::ViewLabels);
-    EXPECT_EQ(view->Display().labelsValue, tv::DisplayHidden);
+    EXPECT_EQ(view->Display().labelsValue, tv::kDisplayHidden);
 
     commands.Run(tv::cmd::View3D);
     EXPECT_EQ(view->DrawStyle(), tv::StyleLine);
