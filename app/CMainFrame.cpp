@@ -650,7 +650,8 @@ void CMainFrame::CreateResultCommands()
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
-    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied})
+    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied,
+                        &CTarvexVDoc::displayChanged})
         connect(doc, signal, resultCommands, &ResultCommands::UpdateStatusPanes);
 }
 
@@ -664,11 +665,7 @@ void CMainFrame::CancelOperation()
         return;
     }
     if (doc->Display().result.mode != ResultNone) {
-        tv::LeaveResultDisplay(doc->Model(), doc->Display().result);
-        UpdateCommands();
-        if (resultCommands)
-            resultCommands->UpdateStatusPanes();
-        view->update();
+        doc->ChangeDisplay([](CModel& model, tv::DisplayState& d) { tv::LeaveResultDisplay(model, d.result); });
         return;
     }
     showMinimized();

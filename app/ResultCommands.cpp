@@ -62,9 +62,9 @@ void ResultCommands::ShowDialog(bool accelerations)
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
-        tv::ApplyDisplacementChoice(model, doc->Display(), accelerations, dialog.Choice());
-    view->update();
-    UpdateStatusPanes();
+        doc->ChangeDisplay([accelerations, choice = dialog.Choice()](CModel& m, tv::DisplayState& d) {
+            tv::ApplyDisplacementChoice(m, d, accelerations, choice);
+        });
     if (result == DisplacementDlg::SaveInFile)
         emit animationExportRequested(1);
 }
@@ -73,10 +73,7 @@ void ResultCommands::StepRatio(int direction)
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    if (tv::StepRatio(doc->Model(), doc->Display().result, direction)) {
-        view->update();
-        UpdateStatusPanes();
-    }
+    doc->ChangeDisplay([direction](CModel& m, tv::DisplayState& d) { tv::StepRatio(m, d.result, direction); });
 }
 
 void ResultCommands::ShowFormsDialog()
@@ -109,13 +106,13 @@ void ResultCommands::ShowFormsDialog()
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
         const int chosen = dialog.Choice().form;
         const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
-        if (eigen)
-            tv::ShowEigenForm(model, doc->Display().result, form);
-        else
-            tv::ShowComplexForm(model, doc->Display().result, form);
+        doc->ChangeDisplay([eigen, form](CModel& m, tv::DisplayState& d) {
+            if (eigen)
+                tv::ShowEigenForm(m, d.result, form);
+            else
+                tv::ShowComplexForm(m, d.result, form);
+        });
     }
-    view->update();
-    UpdateStatusPanes();
     if (result == DisplacementDlg::SaveInFile)
         emit animationExportRequested(1);
 }
@@ -173,10 +170,7 @@ void ResultCommands::InvertShape()
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    if (tv::ApplySpaceKey(doc->Model(), doc->Display().result)) {
-        view->update();
-        UpdateStatusPanes();
-    }
+    doc->ChangeDisplay([](CModel& m, tv::DisplayState& d) { tv::ApplySpaceKey(m, d.result); });
 }
 
 void ResultCommands::ShowTimeHistoryDialog()
@@ -205,10 +199,10 @@ void ResultCommands::ShowTimeHistoryDialog()
     if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
         const TimeHistoryChoice c = dialog.Choice();
         // Without frames the parameters are reset and the mode stays.
-        tv::ShowTimeHistory(model, doc->Display().result, c.first, c.last, c.step, c.loop);
+        doc->ChangeDisplay([c](CModel& m, tv::DisplayState& d) {
+            tv::ShowTimeHistory(m, d.result, c.first, c.last, c.step, c.loop);
+        });
     }
-    view->update();
-    UpdateStatusPanes();
     if (result == THSettingDlg::SaveInFile)
         emit animationExportRequested(2);
 }

@@ -55,11 +55,12 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
     std::optional<StressRange> range;
     if (choice.rangeOnly)
         range = RangeFromFields(choice.from.toStdString(), choice.to.toStdString());
-    const bool helb = ShowStressEntry(doc.Model(), doc.Display().result, choice.entry, options, range);
+    bool helb = false;
+    doc.ChangeDisplay([&](CModel& model, DisplayState& d) {
+        helb = ShowStressEntry(model, d.result, choice.entry, options, range);
+    });
     if (helb && view)
         view->RestartHelbBlink();
-    if (view)
-        view->update();
 }
 
 int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, StressDialogMemory& memory,

@@ -71,7 +71,6 @@ public:
     const CSelectElementsContainer& ElementSelection() const { return elementSelection; }
     const CModel& Model() const { return model; }
 
-    // Display values the view's drawing pass reads (labels, points, blinking, ...).
     // The show/hide choices remembered per results file across runs.
     tv::SavedStateStore& StateStore() { return stateStore; }
     // Why the saved show/hide state was not read at start, in the text
@@ -85,8 +84,18 @@ public:
     bool ToggleSymbols(std::uint16_t bit);
     // The supports' drawn flags and the tee flag from the switches.
     void ApplySymbolSwitches();
+    // What the user chose to show (labels, points, blinking, the result
+    // display, ...): the one set of display values the drawing pass reads.
     tv::DisplayState& Display() { return display; }
     const tv::DisplayState& Display() const { return display; }
+    // Changes what is shown through `change(model, display values)` and says
+    // so with displayChanged: the views repaint, the status panes and the
+    // commands follow.
+    template <class Change> void ChangeDisplay(Change&& change)
+    {
+        change(model, display);
+        emit displayChanged();
+    }
 
     // The node marked by the find command (an element position), -1 for none.
     int MarkedNode() const { return markedNode; }
@@ -133,7 +142,8 @@ signals:
     void loadProgress(int percent);
     // A new model was loaded (the view fits its camera).
     void modelLoaded();
-    // What is shown changed without a load (symbol switches): views repaint.
+    // What is shown changed without a load: views repaint, status panes and
+    // commands follow.
     void displayChanged();
     // A load failed and left the model empty: the view drops what it showed but
     // keeps its camera.

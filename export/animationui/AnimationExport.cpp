@@ -162,8 +162,7 @@ void AnimationExport::Run(ClipSource source)
 
     view.SetExportRegion(QRect());
     // The display ends with the recording.
-    LeaveResultDisplay(doc->Model(), doc->Display().result);
-    view.update();
+    doc->ChangeDisplay([](CModel& model, DisplayState& d) { LeaveResultDisplay(model, d.result); });
     if (result.outcome == ClipResult::Failed)
         showMessage(Text({"TarvexV error", "Ошибка TarvexV"}),
                     Text({"The animation file could not be written:", "Не удалось записать файл анимации:"}) + "\n" +

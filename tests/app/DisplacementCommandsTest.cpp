@@ -398,9 +398,16 @@ TEST_F(DisplacementCommands, EscStopsTheAnimationThenEndsTheDisplayThenMinimises
     EXPECT_FALSE(commands->Animator().Running()) << "the animation stops first";
     EXPECT_EQ(doc.Display().result.mode, ResultDisplacement);
 
+    EXPECT_TRUE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
+    EXPECT_NE(commands->StatusPane()->text(), " Status: Piping");
+    EXPECT_NE(commands->ScalePane()->text(), " D.Scale: --:--");
+
     frame->CancelOperation();
     EXPECT_EQ(doc.Display().result.mode, ResultNone) << "then the display ends";
-    EXPECT_EQ(doc.Display().result.mode, ResultNone);
+    // The document's signal brings the commands and the status panes along.
+    EXPECT_FALSE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
+    EXPECT_EQ(commands->StatusPane()->text(), " Status: Piping");
+    EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
     EXPECT_FALSE(frame->windowState() & Qt::WindowMinimized);
 
     frame->CancelOperation();
