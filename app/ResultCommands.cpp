@@ -8,7 +8,7 @@
 #include "model/ResultStatusText.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
-#include "view/DeformedShapeLayer.h"
+#include "render/scene/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // first legend position, and the two legend positions themselves.
 
 #include "model/StressLegend.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 
 class CModel;
 
