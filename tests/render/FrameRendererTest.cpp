@@ -84,12 +84,13 @@ int Differing(const QImage& a, const QImage& b)
 }
 
 bool Green(QColor c) { return c.green() > 150 && c.red() < 80 && c.blue() < 80; }
+bool Red(QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; }
 
-int CountGreen(const QImage& image)
+int Count(const QImage& image, bool (*test)(QColor))
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        n += tvtest::CountRow(image, y, 0, image.width() - 1, Green);
+        n += tvtest::CountRow(image, y, 0, image.width() - 1, test);
     return n;
 }
 
@@ -148,10 +149,14 @@ TEST(FrameRenderer, DrawsTheHighlightsItIsHanded)
         int style;
         int markedNode;
         const tv::ModelSelection* markedEntries;
+        bool (*highlight)(QColor);
     } cases[] = {
-        {"the node the find command marked", tv::StyleSolid, 0, nullptr},
-        {"the entries marked from the table, in the line model", tv::StyleLine, -1, &everyEntry},
-        {"the entries marked from the table, in the volume model", tv::StyleSolid, -1, &everyEntry},
+        // A green sphere at the node.
+        {"the node the find command marked", tv::StyleSolid, 0, nullptr, Green},
+        // Thick green outlines.
+        {"the entries marked from the table, in the line model", tv::StyleLine, -1, &everyEntry, Green},
+        // A red wire outline in front of the entries drawn again.
+        {"the entries marked from the table, in the volume model", tv::StyleSolid, -1, &everyEntry, Red},
     };
     for (const auto& c : cases) {
         tv::DisplayState display;
@@ -164,6 +169,6 @@ TEST(FrameRenderer, DrawsTheHighlightsItIsHanded)
         const QImage before = RendererPicture(display, plain);
         const QImage after = RendererPicture(display, marked);
         ASSERT_FALSE(before.isNull() || after.isNull()) << c.name;
-        EXPECT_GT(CountGreen(after), CountGreen(before) + 20) << c.name;
+        EXPECT_GT(Count(after, c.highlight), Count(before, c.highlight) + 20) << c.name;
     }
 }
