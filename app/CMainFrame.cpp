@@ -26,7 +26,7 @@
 #include "tables/ShowHideCommands.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/TextCommands.h"
 #include "app/CaptionSettings.h"
 #include "export/dxfui/DxfCommand.h"
@@ -34,7 +34,7 @@
 #include "export/jetforceui/JetForceExport.h"
 #include "export/print/ViewPrint.h"
 #include "view/ViewSceneSetup.h"
-#include "view/ViewSettingsRecord.h"
+#include "render/frame/ViewSettingsRecord.h"
 #include "view/WindowPlacement.h"
 
 #include <QAction>

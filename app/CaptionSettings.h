@@ -1,7 +1,7 @@
 #pragma once
 // The annotation font record of the settings as the captions' style, and back.
 
-#include "view/CaptionLayer.h"
+#include "render/scene/CaptionLayer.h"
 
 struct SettingFont;
 

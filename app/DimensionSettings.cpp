@@ -1,7 +1,7 @@
 #include "app/DimensionSettings.h"
 
 #include "app/settings/TarvexVSetting.h"
-#include "view/DimensionLayer.h"
+#include "render/scene/DimensionLayer.h"
 
 #include <QFont>
 

@@ -10,7 +10,7 @@
 #include "tables/ShowHideCommands.h"
 #include "view/CTarvexView.h"
 #include "view/LegendShiftDlg.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 
 #include <QGuiApplication>
 

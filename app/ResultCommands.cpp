@@ -9,7 +9,7 @@
 #include "display/ResultStatusText.h"
 #include "text/TextLanguage.h"
 #include "view/CTarvexView.h"
-#include "view/DeformedShapeLayer.h"
+#include "render/scene/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
 
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>

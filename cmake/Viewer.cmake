@@ -21,12 +21,20 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/avimodule/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/image/(ImageFormats|GifEncoder)\\.")
 # The toolbar pictograms and the program's icon, compiled in.
 list(APPEND VIEWER_SOURCES ${PROJECT_SOURCE_DIR}/commands/icons/pictograms.qrc ${PROJECT_SOURCE_DIR}/app/ApplicationIcon.qrc)
 
+# The picture files: Qt Gui only, so that the picture renderer writes them
+# without the widgets. GIF pictures go through the clip writers' GIF encoder
+# (Qt only reads GIF); giflib itself is linked for the About box's version.
+find_package(GIF REQUIRED)
+add_library(tarvexv_image STATIC export/image/ImageFormats.cpp export/image/GifEncoder.cpp)
+target_link_libraries(tarvexv_image PUBLIC tarvexv_core tarvexv_export Qt6::Gui GIF::GIF)
+
 add_library(tarvexv_viewer_lib STATIC ${VIEWER_SOURCES})
 target_include_directories(tarvexv_viewer_lib PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_export tarvexv_render
+target_link_libraries(tarvexv_viewer_lib PUBLIC tarvexv_core tarvexv_export tarvexv_render tarvexv_image
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport Qt6::Svg)
 
 # Qt's widget headers dominate the viewer's compile time.
@@ -41,14 +49,10 @@ add_executable(tarvexv app/main.cpp)
 target_link_libraries(tarvexv PRIVATE tarvexv_viewer_lib)
 
 # The picture renderer that `tarvexv-cli render` runs: the viewer's frame
-# drawn in an EGL context of Mesa's surfaceless platform, so that it needs no
-# display. The batch tool finds it in its helpers' folders (process/InstallLayout).
+# renderer drawing in an EGL context of Mesa's surfaceless platform, so that it
+# needs no display; Qt Gui only, no widgets. The batch tool finds it in its
+# helpers' folders (process/InstallLayout).
 find_package(OpenGL REQUIRED COMPONENTS EGL)
 file(GLOB RENDERER_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/renderer/*.cpp)
 add_executable(tarvexv-render ${RENDERER_SOURCES})
-target_link_libraries(tarvexv-render PRIVATE tarvexv_viewer_lib tarvexv_cli_lib OpenGL::EGL)
-
-# The About box names giflib's version (the GIF encoder itself is in
-# tarvexv_export).
-find_package(GIF REQUIRED)
-target_link_libraries(tarvexv_viewer_lib PUBLIC GIF::GIF)
+target_link_libraries(tarvexv-render PRIVATE tarvexv_render tarvexv_image tarvexv_cli_lib Qt6::Gui OpenGL::EGL)

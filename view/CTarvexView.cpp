@@ -2,7 +2,7 @@
 
 #include "document/CTarvexVDoc.h"
 #include "view/ChangeCenterDlg.h"
-#include "view/GLStateMemory.h"
+#include "render/frame/GLStateMemory.h"
 #include "view/GLDrawScope.h"
 #include "view/tools/DimensionTool.h"
 #include "view/tools/InfoTool.h"
@@ -30,6 +30,8 @@ CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent)
     dimensionLayer.SetList(&Dimensions());
     captionLayer.SetList(&Captions());
     captionLayer.SetModel(doc ? &doc->Model() : nullptr);
+    frame.SetModel(doc ? &doc->Model() : nullptr);
+    frame.SetCaptionLayer(&captionLayer);
     blinkTimer.setInterval(BlinkTimerPeriodMs);
     helbTimer.setInterval(BlinkTimerPeriodMs);
     connect(&blinkTimer, &QTimer::timeout, this, [this] {
@@ -50,6 +52,7 @@ CTarvexView::~CTarvexView() = default;
 void CTarvexView::SetLayers(SceneLayers* l)
 {
     layers = l;
+    frame.SetLayers(l);
     update();
 }
 
@@ -63,26 +66,18 @@ double CTarvexView::StatusScale() const { return ModelLoaded() ? camera.PixelSca
 void CTarvexView::SetSettings(const ViewSettings& s)
 {
     GLViewWidget::SetSettings(s);
-    const auto background = ColourChannels(s.backgroundColour);
-    clearColour[0] = background[0];
-    clearColour[1] = background[1];
-    clearColour[2] = background[2];
-    clearColour[3] = 0.0f;
-    baseLineColour = ColourChannels(s.lineModelColour);
-    nodeLabelColour = ColourChannels(s.labelColour);
-    nodeLabelShift = s.labelShift;
+    frame.SetSettings(s);
+    std::copy(frame.ClearColour().begin(), frame.ClearColour().end(), clearColour);
     update();
 }
 
 void CTarvexView::InitGL()
 {
+    // The frame renderer sets the context up and replays the recorded polygon state.
     GLViewWidget::InitGL();
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    amdRenderer = renderer && std::string(renderer).find("AMD") != std::string::npos;
     camera.scale = 1.0;
     camera.panX = camera.panY = 0.0f;
     camera.UpdateExtents();
-    GLState().Replay();
 }
 
 // --- messages of the document -------------------------------------------------
@@ -542,15 +537,10 @@ QImage CTarvexView::RenderImage(QSize size, bool white)
 void CTarvexView::DrawSizedFrame(QSize size, bool white)
 {
     camera.Resize(size.width(), size.height());
-    if (white)
-        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    else
-        glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
     const bool wasDrawing = drawing;
     drawing = true;
-    BeginFrame(layers && layers->ShowsMarker());
+    DrawFrame(white);
     drawing = wasDrawing;
-    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
 }
 
 void CTarvexView::InitCurrentContext() { InitGL(); }

@@ -1,13 +1,13 @@
 #pragma once
-// The program's main view: the drawing pass with its layers, the display modes,
-// blinking, the frozen picture under modal dialogs, off-screen drawing and the
-// copy to the clipboard, and the interaction modes.
+// The program's main view: the display modes, blinking, the frozen picture
+// under modal dialogs, off-screen drawing and the copy to the clipboard, and
+// the interaction modes. Each frame is drawn by the frame renderer.
 
 #include "view/GLViewWidget.h"
-#include "view/CaptionLayer.h"
-#include "view/DimensionLayer.h"
+#include "render/scene/CaptionLayer.h"
+#include "render/scene/DimensionLayer.h"
 #include "display/DisplayState.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 
 #include <QImage>
 #include <QTimer>
@@ -110,7 +110,7 @@ public:
     // Blinking of the valves, and of the faulty supports or the chosen HELB case.
     void ToggleValveBlink();
     void ToggleSupportBlink();
-    float SymbolPixelScale() const { return symbolPixelScale; }
+    float SymbolPixelScale() const { return frame.SymbolPixelScale(); }
     tv::DisplayState& Display();
     const tv::DisplayState& Display() const;
     void SetSettings(const tv::ViewSettings& s) override;
@@ -248,7 +248,6 @@ protected:
 
     void InitGL() override;
     void OnDraw() override;
-    void BeginFrame(bool showMarker) override;
     bool OnViewKeyDown(int key, bool ctrl, bool shift, bool alt) override;
     bool OnViewKeyUp(int key, bool ctrl, bool shift, bool alt) override;
     void OnViewLButtonDown(int x, int y) override;
@@ -258,22 +257,10 @@ protected:
     bool OnViewMouseMove(int mode, int x, int y) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-    // --- the layers of a frame, in order ------------------------------------
-    void DrawModelLayer();
-    void DrawModel(int style);
-    void DrawSelectionLayer();
-    void DrawNodePointsLayer();
-    void DrawIntersectionLayer();
-    void DrawLabelsLayer();
-    void DrawMarksLayer();
-    void DrawDimensionsLayer();
-    void DrawResultLayer();
-    // How far toward the viewer the result layer of mode m is moved.
-    double ResultLayerOffset(int m) const;
-    void DrawAnnotationsLayer();
-    void DrawMarkedObjectsLayer();
-    void DrawLegendsLayer();
-    void DrawCaptionsLayer();
+    // One frame on the current drawing target: the frame renderer's picture,
+    // then the tool's and the view's overlays and the export region's shade.
+    // white: the background is white (as for the clipboard).
+    void DrawFrame(bool white);
     // The shade outside the export region (view/CTarvexViewRegion.cpp).
     void DrawExportRegionShade();
     QRect GetCaptureRegion() const override { return exportRegion; }
@@ -309,16 +296,8 @@ private:
     // One frame of the given size on the current drawing target (the camera takes
     // the size; the caller restores it).
     void DrawSizedFrame(QSize size, bool white);
-    // Modelview: identity, a shift toward the viewer, the rotation and the centre.
-    void LoadOffsetModelview(double towardViewer) const;
     // The index under (x, y) as the given mode picks it.
     int PickAs(int pickMode, int x, int y);
-    // Green sphere at the node marked by the find command.
-    void DrawMarkedNode();
-    // The entries marked from the results table (view/CTarvexViewMarks.cpp).
-    void DrawMarkedEntries();
-    // The highlight of the elements selected in the Select mode (view/CTarvexViewSelect.cpp).
-    void DrawSelectedElements();
     // The larger of length and size of the node's element (the one before it
     // when the node's own has no length), model units.
     double NodeElementSize(int node) const;
@@ -327,12 +306,7 @@ private:
     tv::SceneLayers* layers = nullptr;
     tv::ViewTool* tool = nullptr;
     tv::DisplayState ownDisplay;   // used when there is no document (tests)
-    tv::SceneParams params;
     int drawStyle = tv::StyleSolid;
-    float symbolPixelScale = 1.0f;
-    std::array<float, 3> baseLineColour{0.0f, 0.0f, 0.0f};
-    std::array<float, 3> nodeLabelColour{0.8f, 0.3f, 0.3f};
-    std::array<float, 3> nodeLabelShift{0.0f, 0.0f, 0.0f};
     int userCentreNode = -1;
     bool drawing = false;
     bool frozen = false;
@@ -340,7 +314,6 @@ private:
     bool fastDrawing = false;
     bool lineModelFirst = false;
     bool drawingLineModelFirst = false;   // the on-screen frame being drawn is that line model
-    bool amdRenderer = false;
     int pressCount = 0;
     bool animationRunning = false;   // an animation timer runs (owned by the animation)
     int hoveredObject = -1;

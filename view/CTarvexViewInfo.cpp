@@ -172,20 +172,3 @@ void CTarvexView::FlyToNode(int node)
     userCentreNode = -1;
     emit cameraChanged();
 }
-
-void CTarvexView::DrawMarkedNode()
-{
-    if (!doc || !layers || doc->MarkedNode() < 0 || !(symbolPixelScale > 0.0f))
-        return;
-    std::array<double, 3> p{};
-    if (!layers->NodePoint(doc->MarkedNode(), p))
-        return;
-    const Element* first = doc->Model().GetElement(0);
-    const double r = first && std::isfinite(first->GetSizeMeasure()) ? first->GetSizeMeasure() : 0.0;
-    LoadOffsetModelview(camera.orthographic ? 3.0 * r : 1.2 * r);
-    glTranslated(p[0], p[1], p[2]);
-    glColor3f(0.0f, 0.8f, 0.0f);
-    GLUquadric* q = gluNewQuadric();
-    gluSphere(q, 7.0 / symbolPixelScale, 20, 20);
-    gluDeleteQuadric(q);
-}

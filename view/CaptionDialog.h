@@ -4,7 +4,7 @@
 // the clipboard, saving and restoring, and the annotation font and colours.
 
 #include "model/captions/CaptionGenerator.h"
-#include "view/CaptionLayer.h"
+#include "render/scene/CaptionLayer.h"
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #include "view/GLViewWidget.h"
 
+#include "render/frame/CameraMatrices.h"
 #include "view/GLDrawScope.h"
 
 #include <QApplication>
@@ -15,21 +16,10 @@
 
 namespace {
 
-constexpr GLuint AxesList = 1000;
-constexpr GLuint MarkerList = 2000;
 constexpr std::size_t SelectionBufferSize = 50000;
 constexpr GLuint NoName = 0xFFFFFFFFu;
 // While an arrow key is held the key state is polled this often.
 constexpr int ContinuousPollMs = 3;
-
-void Arrow(GLUquadric* q)
-{
-    gluCylinder(q, 0.07, 0.07, 0.6, 8, 2);
-    glPushMatrix();
-    glTranslated(0.0, 0.0, 0.6);
-    gluCylinder(q, 0.15, 0.0, 0.4, 8, 2);
-    glPopMatrix();
-}
 
 }  // namespace
 
@@ -96,8 +86,7 @@ QOpenGLFramebufferObject* GLViewWidget::OffscreenBuffer(QSize size)
 void GLViewWidget::CleanupGL()
 {
     offscreen.reset();
-    axisFont.Release();
-    labelFont.Release();
+    frame.ReleaseContext();
 }
 
 // --- context and state ----------------------------------------------------
@@ -118,103 +107,7 @@ void GLViewWidget::initializeGL()
     InitGL();
 }
 
-void GLViewWidget::InitGL()
-{
-    glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
-    SetCommonState();
-    BuildFontLists();
-    BuildOverlayLists();
-    SetupLights();
-}
-
-void GLViewWidget::SetCommonState()
-{
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_COLOR_MATERIAL);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DITHER);
-    glDepthRange(1.0, 0.0);
-    const GLfloat ambient[] = {0.66f, 0.702f, 0.7412f, 1.0f};
-    const GLfloat diffuse[] = {0.515f, 0.515f, 0.515f, 1.0f};
-    const GLfloat specular[] = {0.15f, 0.15f, 0.15f, 1.0f};
-    const GLfloat emission[] = {0.01f, 0.01f, 0.01f, 1.0f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128.0f);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-}
-
-void GLViewWidget::SetupLights()
-{
-    const GLfloat specular0[] = {1.0f, 1.0f, 1.0f, 0.23f};
-    const GLfloat position0[] = {-0.5f, 0.5f, 1.0f, 0.0f};
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular0);
-    glLightfv(GL_LIGHT0, GL_POSITION, position0);
-    const GLfloat diffuse1[] = {0.23f, 0.23f, 0.23f, 0.2f};
-    const GLfloat specular1[] = {0.2f, 0.2f, 0.2f, -0.5f};
-    const GLfloat position1[] = {-0.5f, 1.0f, 1.0f, 0.0f};
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse1);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular1);
-    glLightfv(GL_LIGHT1, GL_POSITION, position1);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
-}
-
-void GLViewWidget::BuildFontLists()
-{
-    axisFont.Build(tv::AxisLabelFont());
-    labelFont.Build(QApplication::font());
-}
-
-void GLViewWidget::BuildOverlayLists()
-{
-    if (glIsList(AxesList))
-        return;
-    GLUquadric* q = gluNewQuadric();
-    gluQuadricNormals(q, GLU_SMOOTH);
-
-    glNewList(AxesList, GL_COMPILE);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    glListBase(axisFont.Base());
-    glRasterPos3f(1.0f, 0.0f, 0.0f);
-    glCallLists(1, GL_UNSIGNED_BYTE, "X");
-    glRasterPos3f(0.0f, 1.0f, 0.0f);
-    glCallLists(1, GL_UNSIGNED_BYTE, "Y");
-    glRasterPos3f(0.0f, 0.0f, 1.0f);
-    glCallLists(1, GL_UNSIGNED_BYTE, "Z");
-    glColor3f(0.5f, 0.5f, 0.5f);
-    gluSphere(q, 0.12, 8, 8);
-    glPushMatrix();
-    glColor3f(0.0f, 0.0f, 1.0f);
-    Arrow(q);
-    glRotated(-90.0, 1.0, 0.0, 0.0);
-    glColor3f(0.0f, 1.0f, 0.0f);
-    Arrow(q);
-    glRotated(90.0, 0.0, 1.0, 0.0);
-    glColor3f(1.0f, 0.0f, 0.0f);
-    Arrow(q);
-    glPopMatrix();
-    glEndList();
-
-    glNewList(MarkerList, GL_COMPILE);
-    glPushMatrix();
-    glTranslated(0.9, 0.0, 0.0);
-    gluSphere(q, 0.2, 8, 8);
-    glRotated(-90.0, 1.0, 0.0, 0.0);
-    glTranslated(0.0, 0.0, 0.3);
-    gluCylinder(q, 0.1, 0.25, 0.7, 8, 2);
-    glTranslated(0.0, 0.0, 0.8);
-    gluSphere(q, 0.25, 8, 8);
-    glPopMatrix();
-    glEndList();
-
-    gluDeleteQuadric(q);
-}
+void GLViewWidget::InitGL() { frame.InitContext(); }
 
 // --- size and frame ---------------------------------------------------------
 
@@ -244,74 +137,16 @@ void GLViewWidget::OnDraw()
     BeginFrame(false);
 }
 
-void GLViewWidget::ApplyViewRotation() const
+tv::FrameState GLViewWidget::AxesState() const
 {
-    glRotated(camera.theta - 90.0, 1.0, 0.0, 0.0);
-    glRotated(camera.phi + 180.0, 0.0, 0.0, 1.0);
+    tv::FrameState state;
+    state.axesVisible = axesVisible;
+    state.axesX = axesX;
+    state.axesY = axesY;
+    return state;
 }
 
-void GLViewWidget::LoadSceneModelview() const
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    ApplyViewRotation();
-    glTranslated(-camera.centre[0], -camera.centre[1], -camera.centre[2]);
-}
-
-void GLViewWidget::ApplyProjection()
-{
-    const tv::Projection p = camera.CurrentProjection();
-    if (p.orthographic) {
-        glOrtho(p.left, p.right, p.bottom, p.top, p.nearValue, p.farValue);
-        glDepthRange(1.0, 0.0);
-    } else {
-        gluPerspective(p.fovY, p.aspect, p.nearValue, p.farValue);
-        glDepthRange(0.0, 1.0);
-        glTranslated(0.0, 0.0, -p.eyeDistance);
-    }
-    glTranslated(camera.panUnitsX, camera.panUnitsY, 0.0);
-}
-
-void GLViewWidget::BeginFrame(bool showMarker)
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const int w = camera.width;
-    const int h = camera.height;
-    if (showMarker) {
-        glEnable(GL_LIGHTING);
-        glViewport(w - 80, h - 100, 80, 100);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-1.5, 1.5, -1.5, 1.5, 1.5, -1.5);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDepthRange(1.0, 0.0);
-        glColor3f(1.0f, 0.0f, 0.0f);
-        glCallList(MarkerList);
-    }
-    if (axesVisible) {
-        glEnable(GL_LIGHTING);
-        glViewport(axesX, axesY, 100, 100);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-1.5, 1.5, -1.5, 1.5, 1.5, -1.5);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        ApplyViewRotation();
-        glDepthRange(1.0, 0.0);
-        glCallList(AxesList);
-        if (!camera.orthographic)
-            glDepthRange(0.0, 1.0);
-    }
-    glViewport(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    ApplyProjection();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    ApplyViewRotation();
-    glDepthFunc(GL_LESS);
-}
+void GLViewWidget::BeginFrame(bool showMarker) { frame.DrawBackground(camera, showMarker, AxesState()); }
 
 // Asks for the frame at once; the window system may merge it with the next one
 // when frames come faster than it shows them.
@@ -323,13 +158,7 @@ void GLViewWidget::RepaintNow()
 
 QImage GLViewWidget::ReadPixels(int x, int y, int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB888);
-    // QImage rows are padded to 4 bytes, as the default pack alignment pads them.
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
-    return image.mirrored(false, true);
+    return tv::FrameRenderer::ReadPixels(x, y, width, height);
 }
 
 // --- modes and camera commands ---------------------------------------------
@@ -495,8 +324,8 @@ int GLViewWidget::PickPass(int x, int y, int box, bool dimensions)
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     gluPickMatrix(x, viewport[3] - y, box, box, viewport);
-    ApplyProjection();
-    LoadSceneModelview();
+    tv::ApplyProjection(camera);
+    tv::LoadSceneModelview(camera);
     glPushName(NoName);
     bool drawn = true;
     if (dimensions) {
@@ -573,8 +402,8 @@ std::vector<unsigned> GLViewWidget::SelectNames(int cx, int cy, int w, int h, Pi
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     gluPickMatrix(cx, viewport[3] - cy, w, h, viewport);
-    ApplyProjection();
-    LoadSceneModelview();
+    tv::ApplyProjection(camera);
+    tv::LoadSceneModelview(camera);
     glPushName(NoName);
     DrawForPicking(target);
     const GLint hits = glRenderMode(GL_RENDER);

@@ -4,11 +4,10 @@
 // keyboard and mouse input into camera changes. It knows nothing about pipes;
 // the main view does everything model-specific through the virtual hooks.
 
-#include "view/BitmapFont.h"
 #include "camera/Camera.h"
-#include "view/GLStateMemory.h"
+#include "render/frame/FrameRenderer.h"
+#include "render/frame/ViewSettings.h"
 #include "view/ViewCommands.h"
-#include "view/ViewSettings.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -66,8 +65,8 @@ public:
     // Pixels of the current drawing target (OpenGL rows, bottom-up) as a top-down image.
     static QImage ReadPixels(int x, int y, int width, int height);
 
-    unsigned AxisFontBase() const { return axisFont.Base(); }
-    unsigned LabelFontBase() const { return labelFont.Base(); }
+    unsigned AxisFontBase() const { return frame.AxisFontBase(); }
+    unsigned LabelFontBase() const { return frame.LabelFontBase(); }
 
     // Axes overlay position (lower-left corner, pixels from the lower-left of the window).
     int axesX = 0;
@@ -77,8 +76,8 @@ public:
 
     // The polygon state the style and shading commands set on this view; every
     // drawing target of the view (its window, its off-screen buffers) gets it.
-    tv::GLStateMemory& GLState() { return glState; }
-    const tv::GLStateMemory& GLState() const { return glState; }
+    tv::GLStateMemory& GLState() { return frame.GLState(); }
+    const tv::GLStateMemory& GLState() const { return frame.GLState(); }
 
 signals:
     // The camera changed (the status panes show phi, theta and the scale).
@@ -98,7 +97,6 @@ protected:
     virtual int ViewQuery() const { return 0; }
     virtual void OnDigitKey(int key) {}
     virtual void InitGL();
-    virtual void SetupLights();
     virtual void OnViewResized(int width, int height) {}
     virtual void BeginFrame(bool showMarker);
     virtual bool OnViewMouseMove(int mode, int x, int y) { return true; }
@@ -133,18 +131,8 @@ protected:
     virtual void OnDraw();
 
     // --- helpers for the frame --------------------------------------------
-    // The camera projection onto the current projection matrix (and the eye
-    // distance and pan); the caller loads identity or a pick matrix first.
-    void ApplyProjection();
-    // Rotation of the model (theta - 90 about X, phi + 180 about Z).
-    void ApplyViewRotation() const;
-    // Modelview: identity, the rotation and the translation by minus the centre.
-    void LoadSceneModelview() const;
-    // Lights, lighting, depth test, colour material, material and pixel alignment.
-    static void SetCommonState();
-    // Lists 1000 and 2000, built once.
-    void BuildOverlayLists();
-    void BuildFontLists();
+    // The frame's state of the axes tripod.
+    tv::FrameState AxesState() const;
     // Client size in device pixels.
     int ClientWidth() const { return camera.width; }
     int ClientHeight() const { return camera.height; }
@@ -174,9 +162,10 @@ protected:
     tv::Camera camera;
     tv::ViewSettings settings;
     int mode = tv::ModeRotate;
+    // What draws the pictures: its fonts and lists live in this widget's context.
+    tv::FrameRenderer frame;
 
 private:
-    tv::GLStateMemory glState;
 
     void SetDragCursor(bool rotate);
     void UpdateModeCursor();
@@ -189,8 +178,6 @@ private:
     int PickPass(int x, int y, int box, bool dimensions);
 
     std::unique_ptr<QOpenGLFramebufferObject> offscreen;
-    tv::BitmapFont axisFont;
-    tv::BitmapFont labelFont;
     std::vector<unsigned> selectionBuffer;
     bool buttonHeld = false;
     // The middle button drags the picture along in every mode.

@@ -1,7 +1,7 @@
 #pragma once
 // "Legend Position": the place of the first legend and its column interval.
 
-#include "view/LegendLayer.h"
+#include "render/scene/LegendLayer.h"
 
 #include <QDialog>
 

@@ -7,7 +7,7 @@
 // child of the view's window. Made a child of the view, it goes with it.
 
 #include "view/CaptionDialog.h"
-#include "view/CaptionLayer.h"
+#include "render/scene/CaptionLayer.h"
 #include "model/captions/SavedCaptions.h"
 #include "view/tools/TextTool.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // Command ids of the view's menu entries and the view's interaction modes.
 
+#include "render/frame/DrawStyle.h"
+
 namespace tv {
 
 namespace cmd {
@@ -91,8 +93,5 @@ enum ViewMode : int {
 constexpr int BlinkTimerId = 111;
 constexpr int BlinkTimerPeriodMs = 200;
 constexpr int HelbBlinkTimerId = 112233;
-
-// Drawing styles.
-enum DrawStyle : int { StyleLine = 0, StyleFrontWireframe = 1, StyleWireframe = 2, StyleSolid = 3 };
 
 }  // namespace tv

@@ -4,8 +4,8 @@
 #include "display/DisplayState.h"
 #include "model/CModel.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
-#include "view/ViewSettingsRecord.h"
+#include "render/scene/ModelScene.h"
+#include "render/frame/ViewSettingsRecord.h"
 
 namespace tv {
 

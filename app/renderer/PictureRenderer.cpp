@@ -1,29 +1,37 @@
 #include "app/renderer/PictureRenderer.h"
 
-#include "document/CTarvexVDoc.h"
-#include "app/ResultCommands.h"
-#include "app/StressCommand.h"
 #include "app/cli/RenderOptions.h"
+#include "app/renderer/DisplaySetup.h"
 #include "app/renderer/HeadlessGl.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/TarvexVSetting.h"
-#include "display/DisplacementChoice.h"
+#include "camera/Camera.h"
+#include "display/DisplayState.h"
 #include "display/ResultModes.h"
 #include "export/image/ImageFormats.h"
+#include "model/CModel.h"
+#include "model/CViewComponentsManager.h"
+#include "model/LoadFailureText.h"
 #include "display/ResultStatusText.h"
-#include "view/BitmapFont.h"
-#include "view/CTarvexView.h"
-#include "view/ModelScene.h"
-#include "view/ViewCommands.h"
-#include "view/ViewSceneSetup.h"
+#include "model/SavedStateStore.h"
+#include "render/fonts/BitmapFont.h"
+#include "render/frame/FrameRenderer.h"
+#include "render/frame/ViewSettingsRecord.h"
+#include "render/scene/ModelScene.h"
+#include "resultsfile/BinFile.h"
+#include "text/TextLanguage.h"
 
 #include <EGL/egl.h>
+#include <GL/gl.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 
+#include <filesystem>
 #include <ostream>
 
 namespace tv {
@@ -60,30 +68,6 @@ std::string StatusLines(const CModel& model, const ResultChoice& choice)
     return lines;
 }
 
-void ApplyDisplay(CTarvexVDoc& doc, CTarvexView& view, RenderDisplay display, int item)
-{
-    CModel& model = doc.Model();
-    switch (display) {
-    case RenderDisplay::Piping: break;
-    case RenderDisplay::Stresses: {
-        StressDlg::Choice choice = CurrentStressChoice(doc);
-        choice.entry = item;
-        ApplyStressChoice(doc, &view, choice);
-        break;
-    }
-    case RenderDisplay::Displacements:
-    case RenderDisplay::Accelerations: {
-        // The dialog's choice as it opens, with the form picked.
-        const DisplacementChoice choice = CurrentDisplacementChoice(doc.Display(), item);
-        ApplyDisplacementChoice(model, doc.Display(), display == RenderDisplay::Accelerations, choice);
-        break;
-    }
-    case RenderDisplay::Eigen:
-        ShowEigenForm(model, doc.Display().result, item);
-        break;
-    }
-}
-
 int DrawStyleOf(RenderStyle style)
 {
     switch (style) {
@@ -92,6 +76,114 @@ int DrawStyleOf(RenderStyle style)
     case RenderStyle::Solid: break;
     }
     return StyleSolid;
+}
+
+// The results file as the viewer opens it: the model loaded with the stored
+// symbol limit, the symbol switches of what it holds, and the show/hide choice
+// remembered for the file. The file's bytes stay for the other load cases.
+class LoadedPlant {
+public:
+    LoadedPlant(CModel& model, MessageSink& messages) : model(model), messages(messages)
+    {
+        model.SetMessageSink(&messages);
+    }
+    ~LoadedPlant() { model.SetMessageSink(nullptr); }
+    LoadedPlant(const LoadedPlant&) = delete;
+    LoadedPlant& operator=(const LoadedPlant&) = delete;
+
+    // False when the file could not be read or loaded; what went wrong is told.
+    bool Load(const std::string& path, const AppSettings& settings, DisplayState& display)
+    {
+        try {
+            file = BinFile::open(path);
+        } catch (const FileError& e) {
+            Warn(BiText{"The results file cannot be read.\n", "Файл результатов не может быть прочитан.\n"}.get() +
+                 std::string(e.what()));
+            return false;
+        }
+        ModelLoadOptions options;
+        options.symbolLimit = settings.Record().maxExtraDataSize;
+        if (!model.Load(file, options)) {
+            // A failure with a message of its own has told it.
+            if (model.LastMessage().empty()) {
+                const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+                Warn(BiText{"Cannot load ", "Не удалось загрузить "}.get() + name.toStdString() + ":\n" +
+                     loadFailureText(model));
+            }
+            return false;
+        }
+        std::error_code error;
+        loadedSize = std::filesystem::file_size(path, error);
+        loadedModified = std::filesystem::last_write_time(path, error);
+        const QByteArray loaded = QByteArray::fromStdString(
+            std::filesystem::absolute(path, error).lexically_normal().string());
+        CViewComponentsManager components;
+        components.Update(model);
+        components.ApplyToSupports(model);
+        StartResultChoice(model, display.result);
+        display.teeFlag = components.Shown(CViewComponentsManager::kTeesBit);
+        SavedStateStore stateStore{SavedStateStore::DefaultFile()};
+        stateStore.LoadStateFile();
+        stateStore.ReapplyShowHide(model, QFile::decodeName(loaded).toStdString(), &components);
+        return true;
+    }
+
+    // The load's warnings, once the model is loaded.
+    void TellWarnings() { Warn(model.LastWarning()); }
+
+    // Reads the results of another load case from the loaded bytes; the display
+    // leaves its result mode. What could not be read is told.
+    void SwitchLoadCase(int loadCase, DisplayState& display, const std::string& path)
+    {
+        if (model.ElementCount() <= 0)
+            return;
+        LeaveResultDisplay(model, display.result);
+        file.seek(0, BinFile::Origin::Begin);
+        bool read = false;
+        try {
+            read = model.ReadForms(file, loadCase);
+        } catch (const std::exception& e) {
+            StartResultChoice(model, display.result);
+            Warn(e.what());
+            return;
+        }
+        StartResultChoice(model, display.result);
+        if (!read)
+            Warn(BiText{"The results could not be read: ", "Результаты не прочитаны: "}.get() +
+                 model.LastResultsFailure());
+        std::error_code sizeError, timeError;
+        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, timeError);
+        if (sizeError || timeError || size != loadedSize || modified != loadedModified)
+            Warn(BiText{"The results file has changed on disk since it was loaded. The results shown are read from "
+                        "the loaded copy; Reload (Ctrl+F2) reads the new file.",
+                        "Файл результатов изменился на диске после загрузки. Показанные результаты прочитаны из "
+                        "загруженной копии; команда «Перечитать» (Ctrl+F2) прочитает новый файл."}
+                     .get());
+    }
+
+private:
+    void Warn(const std::string& text)
+    {
+        if (!text.empty())
+            messages.showWarning(text, "TarvexV");
+    }
+
+    CModel& model;
+    MessageSink& messages;
+    BinFile file;
+    std::uintmax_t loadedSize = 0;
+    std::filesystem::file_time_type loadedModified{};
+};
+
+// The camera of a fresh view of the picture's size, fitted to the model; the
+// display ratios of the results follow its zoom.
+void FitCamera(Camera& camera, ModelScene& scene)
+{
+    double size = 0.0;
+    std::array<double, 3> centre{0.0, 0.0, 0.0};
+    if (scene.Bounds(size, centre))
+        camera.FitToModel(size, centre);
 }
 
 } // namespace
@@ -118,11 +210,12 @@ void DrawStatusTexts(QImage& image, const std::string& lines)
 
 int RenderPicture(const RenderOptions& options, const std::string& program, std::ostream& err)
 {
-    const QSize size(options.width, options.height);
-    // The context goes last, after the view and the scene that drew in it.
+    const int width = options.width;
+    const int height = options.height;
+    // The context goes last, after the scene that drew in it.
     HeadlessGl gl;
     std::string why;
-    if (!gl.Create(size.width(), size.height(), why)) {
+    if (!gl.Create(width, height, why)) {
         err << program << ": render: OpenGL could not be started without a display: " << why << "\n";
         return 1;
     }
@@ -132,52 +225,66 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     AppSettings settings;
     settings.Load(&settingsSink);
 
-    CTarvexVDoc doc(settings);
-    StreamSink loadSink(err, program + ": " + options.resultsFile + ": ");
-    doc.SetMessageSink(&loadSink);
     QLocale::setDefault(QLocale(options.russian ? QLocale::Russian : QLocale::English));
-    doc.SetLanguage(options.russian ? 2 : 1);
-
-    CTarvexView view(&doc);
-    const std::unique_ptr<ModelScene> scene = AttachModelScene(view, doc.Model(), doc.Display(), settings.Record());
+    setRussianTexts(options.russian);
+    CModel model;
+    model.UpdateCategoryTitles();
+    DisplayState display;
+    display.elementDraw = ElementDrawSettingsFromRecord(settings.Record());
+    ModelScene scene(model, &display);
+    scene.ApplyMeshSettings(display.elementDraw, model.DefaultRadius());
     // The context is EGL's own, which Qt does not know.
-    scene->SetGlLookup([](const char* name) { return reinterpret_cast<render::GlFunction>(eglGetProcAddress(name)); });
-    // The scene recomputes what the view asks before the view hears of the model.
-    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&scene] { scene->Refresh(); });
-    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&scene] { scene->Refresh(); });
-    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, &view, &CTarvexView::OnModelLoaded);
-    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, &view, &CTarvexView::OnResultsLoaded);
+    scene.SetGlLookup([](const char* name) { return reinterpret_cast<render::GlFunction>(eglGetProcAddress(name)); });
+    FrameRenderer frame;
+    frame.SetSettings(ViewSettingsFromRecord(settings.Record()));
+    frame.SetLayers(&scene);
+    frame.SetModel(&model);
 
     // As in the viewer, the context is set up and the window has its size before the file opens.
-    view.InitCurrentContext();
-    view.Camera().Resize(size.width(), size.height());
-    // The names go on as the command line gave them: not every name is UTF-8.
-    if (!doc.OpenLocalFile(QByteArray::fromStdString(options.resultsFile))) {
+    frame.InitContext();
+    Camera camera;
+    camera.Resize(width, height);
+    StreamSink loadSink(err, program + ": " + options.resultsFile + ": ");
+    LoadedPlant plant(model, loadSink);
+    if (!plant.Load(options.resultsFile, settings, display)) {
         if (loadSink.count == 0)
             err << program << ": " << options.resultsFile << ": the results file could not be loaded\n";
         return 1;
     }
-    if (options.loadCase != 1)
-        doc.SwitchLoadCase(options.loadCase);
-    if (!LoadCaseFound(doc.Model(), options, why)) {
+    scene.Refresh();
+    FitCamera(camera, scene);
+    scene.SetAutoRatios(camera.PixelScale());
+    plant.TellWarnings();
+    if (options.loadCase != 1) {
+        plant.SwitchLoadCase(options.loadCase, display, options.resultsFile);
+        scene.Refresh();
+        scene.SetAutoRatios(camera.PixelScale());
+    }
+    if (!LoadCaseFound(model, options, why)) {
         err << program << ": " << options.resultsFile << ": " << why << "\n";
         return 2;
     }
-    const int item = ResolveRenderItem(doc.Model(), options, why);
+    const int item = ResolveRenderItem(model, options, why);
     if (item < 0) {
         err << program << ": " << options.resultsFile << ": " << why << "\n";
         return 2;
     }
-    ApplyDisplay(doc, view, options.display, item);
-    view.SetFixedView(options.phi, options.theta);
-    view.SetDrawStyle(DrawStyleOf(options.style));
+    SetUpDisplay(model, display, options.display, item);
+    camera.SetView(options.phi, options.theta);
+    FrameState state;
+    state.drawStyle = DrawStyleOf(options.style);
+    if (state.drawStyle != StyleLine)
+        frame.GLState().ApplyStyle(state.drawStyle);
 
-    QImage image = view.RenderInCurrentContext(size, false);
+    frame.GLState().Replay();
+    frame.Draw(camera, display, state);
+    glFinish();
+    QImage image = FrameRenderer::ReadPixels(0, 0, width, height);
     if (image.isNull()) {
         err << program << ": render: the picture could not be drawn\n";
         return 1;
     }
-    DrawStatusTexts(image, StatusLines(doc.Model(), doc.Display().result));
+    DrawStatusTexts(image, StatusLines(model, display.result));
     QString error;
     if (!SaveImageFileLocal(image, QByteArray::fromStdString(options.imageFile), &error)) {
         err << program << ": " << options.imageFile << ": the picture could not be written: "

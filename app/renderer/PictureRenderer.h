@@ -1,9 +1,9 @@
 #pragma once
 // The picture of the view for a set of render options, drawn without a window
-// or display: the viewer's document, scene and view are set up as the main
-// window sets them up, the options are applied as the viewer's commands apply
-// them, and the frame is drawn by the view's own frame code into a context
-// that needs no display, then written whole to the picture's file.
+// or display: the model is loaded and its scene set up as the viewer does it,
+// the options are applied as the viewer's result dialogs apply them, and the
+// frame is drawn by the viewer's frame renderer into a context that needs no
+// display, then written whole to the picture's file.
 
 #include <iosfwd>
 #include <string>
@@ -14,7 +14,7 @@ namespace tv {
 
 struct RenderOptions;
 
-// Needs a QApplication. Returns the exit status: 0 written; 1 the file could
+// Needs a QGuiApplication. Returns the exit status: 0 written; 1 the file could
 // not be loaded, the picture not drawn or not written; 2 the file lacks the
 // load case, stress case or form asked for. Messages begin with `program`.
 int RenderPicture(const RenderOptions& options, const std::string& program, std::ostream& err);

@@ -8,7 +8,7 @@
 #include "process/HugePageHeap.h"
 #include "process/ProgramArguments.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -51,6 +51,6 @@ int main(int argc, char** argv)
     // Fonts and images need Qt, but no window system: the drawing has a context of its own.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(QtMessages);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return tv::RenderPicture(options, program, std::cerr);
 }

@@ -12,8 +12,8 @@
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
-#include "view/DeformedShapeLayer.h"
-#include "view/ModelScene.h"
+#include "render/scene/DeformedShapeLayer.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QAction>

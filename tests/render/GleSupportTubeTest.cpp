@@ -3,7 +3,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "render/supports/SupportGl.h"
 #include "view/CTarvexView.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "tables/ShowHideDialog.h"
 #include "tools/writer/PlantBuilder.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "tests/viewer/OffscreenGl.h"
 
 #include <QImage>

@@ -10,7 +10,7 @@
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "model/dims/DimensionObject.h"
 #include "tools/writer/PlantBuilder.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 #include "view/tools/DimensionTool.h"
 

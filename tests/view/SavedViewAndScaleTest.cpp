@@ -12,7 +12,7 @@
 #include "text/MessageSink.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 #include "view/tools/SetScaleDlg.h"
 #include "view/tools/SymbolScaleTool.h"

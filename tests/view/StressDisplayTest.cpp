@@ -17,7 +17,7 @@
 #include "tools/writer/ResultsWriter.h"
 #include "view/CTarvexView.h"
 #include "view/LegendShiftDlg.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/StressDlg.h"
 #include "view/ViewCommands.h"
 

@@ -6,7 +6,7 @@
 #include "model/CModel.h"
 #include "tools/writer/LargePlant.h"
 #include "view/CTarvexView.h"
-#include "view/ModelScene.h"
+#include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 #include "view/GLDrawScope.h"
 #include "view/ViewCommands.h"
 

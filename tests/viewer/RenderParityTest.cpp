@@ -14,7 +14,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
-#include "view/ViewSettingsRecord.h"
+#include "render/frame/ViewSettingsRecord.h"
 
 #include <QListWidget>
 #include <QLocale>

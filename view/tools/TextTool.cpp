@@ -2,7 +2,7 @@
 
 #include "document/CTarvexVDoc.h"
 #include "view/CTarvexView.h"
-#include "view/CaptionLayer.h"
+#include "render/scene/CaptionLayer.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 // Memory of the polygon state the drawing-style and shading commands set on a
-// view, so that a new drawing target of that view gets the same state. -1 means
+// frame renderer, so that every drawing target it draws on gets the same state. -1 means
 // "not set".
 
 namespace tv {

@@ -1,10 +1,10 @@
-#include "view/LegendLayer.h"
+#include "render/scene/LegendLayer.h"
 
 #include "model/CModel.h"
 #include "display/StressColours.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
-#include "view/WindowCoordinates.h"
+#include "render/scene/WindowCoordinates.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
-// The settings record as the view and the element drawing read it.
+// The settings record as the view, its frame renderer and the element drawing read it.
 
 #include "geometry/elements/ElementSettings.h"
-#include "view/ViewSettings.h"
+#include "render/frame/ViewSettings.h"
 
 class TarvexVSetting;
 

@@ -1,4 +1,4 @@
-#include "view/BitmapFont.h"
+#include "render/fonts/BitmapFont.h"
 
 #include "resultsfile/TextCodec.h"
 

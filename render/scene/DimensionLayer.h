@@ -5,7 +5,7 @@
 // is under the cursor.
 
 #include "model/dims/Dimension.h"
-#include "view/CGLFont.h"
+#include "render/fonts/CGLFont.h"
 
 #include <QFont>
 

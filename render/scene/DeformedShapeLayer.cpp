@@ -1,4 +1,4 @@
-#include "view/DeformedShapeLayer.h"
+#include "render/scene/DeformedShapeLayer.h"
 
 #include "geometry/elements/BendE.h"
 #include "model/CModel.h"
@@ -10,8 +10,8 @@
 #include "render/elements/ElementPainter.h"
 #include "render/gle/CGlePolyConeWrapper.h"
 #include "resultsfile/TextCodec.h"
-#include "view/ViewCommands.h"
-#include "view/WindowCoordinates.h"
+#include "render/frame/DrawStyle.h"
+#include "render/scene/WindowCoordinates.h"
 
 #include <GL/gl.h>
 

@@ -1,5 +1,5 @@
-#include "view/ModelScene.h"
-#include "view/DimensionLayer.h"
+#include "render/scene/ModelScene.h"
+#include "render/scene/DimensionLayer.h"
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
@@ -12,7 +12,7 @@
 #include "render/supports/SupportPainter.h"
 #include "render/tees/TeePainter.h"
 #include "display/StressColours.h"
-#include "view/HelbMarks.h"
+#include "render/scene/HelbMarks.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
 

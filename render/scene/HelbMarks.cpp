@@ -1,4 +1,4 @@
-#include "view/HelbMarks.h"
+#include "render/scene/HelbMarks.h"
 
 #include "model/CModel.h"
 #include "model/StressLegend.h"

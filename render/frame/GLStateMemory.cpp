@@ -1,4 +1,4 @@
-#include "view/GLStateMemory.h"
+#include "render/frame/GLStateMemory.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 
 #include "display/ResultChoice.h"
 #include "model/StressLegend.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 
 class CModel;
 

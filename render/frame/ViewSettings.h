@@ -1,6 +1,6 @@
 #pragma once
-// The stored settings the view reads (their defaults are those of a fresh
-// settings record). The application fills this from the settings store.
+// The stored settings the view and its frame renderer read (their defaults are
+// those of a fresh settings record). The application fills this from the settings store.
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "view/CGLFont.h"
+#include "render/fonts/CGLFont.h"
 
 #include "resultsfile/TextCodec.h"
 

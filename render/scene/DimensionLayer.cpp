@@ -1,4 +1,4 @@
-#include "view/DimensionLayer.h"
+#include "render/scene/DimensionLayer.h"
 
 #include <QOpenGLContext>
 

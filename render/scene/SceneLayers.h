@@ -1,6 +1,6 @@
 #pragma once
-// What the main view's frame draws, layer by layer. The view sets up the matrices
-// and OpenGL state of each layer and then hands it to the owner of its content
+// What the main picture's frame draws, layer by layer. The frame renderer sets up
+// the matrices and OpenGL state of each layer and then hands it to the owner of its content
 // (model, selection, dimensions, annotations, legends). A layer without an owner
 // draws nothing; each owner overrides only what it has.
 

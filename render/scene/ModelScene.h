@@ -1,19 +1,19 @@
 #pragma once
-// The model's layers of the main view's frame: elements, supports and tees in
+// The model's layers of the main picture's frame: elements, supports and tees in
 // every drawing style, node points and labels, support labels, the picking
 // names, and the queries the view asks about the model. Everything derived from
 // the model (bounds, depth offset, blink candidates) is worked out once per load
 // in Refresh(); the pictures are made from the elements' parameters into batches
 // and display lists, remade only when what is shown changes.
 
-#include "view/DeformedShapeLayer.h"
+#include "render/scene/DeformedShapeLayer.h"
 #include "display/DisplayState.h"
-#include "view/LegendLayer.h"
-#include "view/SceneLayers.h"
+#include "render/scene/LegendLayer.h"
+#include "render/scene/SceneLayers.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
 #include "render/elements/MeshBuffer.h"
-#include "view/SolidBatches.h"
+#include "render/scene/SolidBatches.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "view/ViewSettingsRecord.h"
+#include "render/frame/ViewSettingsRecord.h"
 
 #include "app/settings/TarvexVSetting.h"
 

@@ -4,7 +4,7 @@
 #include "model/CModel.h"
 #include "resultsfile/BinFile.h"
 #include "tools/writer/LargePlant.h"
-#include "view/SolidBatches.h"
+#include "render/scene/SolidBatches.h"
 
 #include <gtest/gtest.h>
 

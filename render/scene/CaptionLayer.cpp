@@ -1,4 +1,4 @@
-#include "view/CaptionLayer.h"
+#include "render/scene/CaptionLayer.h"
 
 #include "model/CModel.h"
 

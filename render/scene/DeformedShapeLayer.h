@@ -2,10 +2,10 @@
 // The result layer of the displacement (mode 1), acceleration (mode 6), eigen
 // (2), complex (3) and time-history (4) displays: the deformed shape as lines (a cubic curve per element or straight)
 // or as deformed tubes coloured by the size of the movement, and the gradient
-// legend of those tubes. The view sets up the modelview before Draw.
+// legend of those tubes. The frame renderer sets up the modelview before Draw.
 
 #include "display/ResultChoice.h"
-#include "view/SceneLayers.h"
+#include "render/scene/SceneLayers.h"
 
 class CModel;
 

@@ -1,4 +1,4 @@
-#include "view/SolidBatches.h"
+#include "render/scene/SolidBatches.h"
 
 #include "geometry/elements/Element.h"
 #include "model/CModel.h"
