@@ -87,13 +87,13 @@ void writeElements(DxfWriter& w, const DxfExportScene& scene, double textSize)
         e->SetIntersectionShown(false);
     }
     for (const Element* e : scene.coarse) {
-        if (!e || !e->IsEnabled())
+        if (!e)
             continue;
         const Vec3& s = e->Start();
         dxf::text(w, "Nodes", 1, {s.x, s.y + 3.0, s.z + 3.0}, textSize, e->NarrowLabel());
     }
     for (const Element* e : scene.coarse) {
-        if (e && e->IsEnabled())
+        if (e)
             dxf::pointEntity(w, P(e->Start()));
     }
 }

@@ -27,7 +27,6 @@ Element::Element(const Vec3& s, const Vec3& d) : direction(tv::normalised(d)), s
 
 Element::~Element() = default;
 
-bool Element::IsEnabled() const { return enabled == 1; }
 bool Element::IsInternalNode() const { return static_cast<unsigned char>(narrowLabel[0]) == 0xA4; }
 const Vec3* Element::GetIntersectionPoint() const { return nullptr; }
 bool Element::IsIntersectionShown() const { return false; }

@@ -74,7 +74,6 @@ public:
     // --- the virtual operations ---
     // The name of the element's class, as the batch tool reports it.
     virtual const char* ClassName() const { return "Element"; }
-    virtual bool IsEnabled() const;
     virtual bool IsInternalNode() const;
     virtual const tv::Vec3* GetIntersectionPoint() const;
     virtual bool IsIntersectionShown() const;
@@ -125,7 +124,7 @@ public:
                     float tolerance = 0.0f, const tv::ScreenProjection* view = nullptr,
                     const tv::ElementMesh* mesh = nullptr) const;
     // The centre line of a shown element as one-pixel segments in the colour its
-    // solid picture starts with (the highlight colour when highlighted): a bend's
+    // solid picture starts with: a bend's
     // ring centres (within `tolerance` of their chords), the others from start
     // to end. The solid style draws it for elements thinner than a pixel, whose
     // triangles leave few pixels or none.
@@ -140,7 +139,7 @@ public:
     // The triangles of the solid drawing in `batch`, as the element painters
     // draw them (`draw` and `subPixel` choose a valve's facets as they do), for
     // pipes, reducers, plain bends, expansion joints, cold springs, valves and
-    // rigid elements with a tube body, when not highlighted; false, with
+    // rigid elements with a tube body; false, with
     // nothing added, for the others, which the solid drawing draws one by one.
     // `scratch` holds the mesh meanwhile.
     bool AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::ElementDrawSettings& draw, bool subPixel,
@@ -219,14 +218,10 @@ public:
     tv::Vec3 axesOffset;
     float axesScale = 1.0f;
     std::int32_t axesShown = 0;
-    std::int32_t enabled = 1;
-    std::int32_t marked = 0;
     std::int32_t shown = 1;
     std::int32_t teeIndex = -1;
     std::int32_t secondTeeIndex = -1;
     float teeSize = 0.0f;
-    std::int32_t highlight = 0;
-    std::int32_t oneWord = 0;
 
 protected:
     static constexpr int kWholeMesh = 1 << 30;

@@ -26,7 +26,7 @@ void Element::AppendCentreLine(tv::LineBatch& batch, float tolerance) const
 {
     if (!shown || type == tv::kBranchEnd)
         return;
-    const tv::Rgb c = highlight == 1 ? tv::Rgb{0.7f, 0.1f, 0.0f} : FirstColour();
+    const tv::Rgb c = FirstColour();
     if (IsBend()) {
         const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
         batch.Strip(1.0f, centres.data(), centres.size(), c, tolerance);
@@ -61,11 +61,8 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
     }
 
     // Width and colour follow DrawLine without the result colours.
-    const float base = draw.lineWidth;
-    float width = base;
-    if (marked || highlight == 1)
-        width *= 2.0f;
-    tv::Rgb c = highlight == 1 ? tv::Rgb{0.7f, 0.1f, 0.0f} : colour;
+    const float width = draw.lineWidth;
+    tv::Rgb c = colour;
     // Only the outlines that follow the view and the bends need the mesh.
     tv::ElementMesh ownMesh;
     if (!madeMesh && (bend || (silhouette && view)))
@@ -85,8 +82,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
         if (!beam->ResultColoured()) {
             batch.Segment(width * 2.0f, start, end, beam->BodyColour());
         } else {
-            if (highlight != 1)
-                c = IsGrey(FirstColour()) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
+            c = IsGrey(FirstColour()) ? tv::Rgb{0.6117647f, 0.6117647f, 0.6117647f}
                                            : tv::Rgb{0.0f, 0.7f, 0.5f};
             batch.Segment(width * 3.0f, start, end, c);
         }
@@ -115,7 +111,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
                     loop(1, 3, 11, 13);
                 const Vec3 M = start + direction * (0.5f * valve->GetLength());
                 batch.Segment(width, M, M + valve->Actuator(), c);
-                const tv::Rgb ball = highlight == 1 ? c : tv::Rgb{0.851f, 0.506f, 0.153f};
+                const tv::Rgb ball{0.851f, 0.506f, 0.153f};
                 batch.Point(1.0f, ballCentre, ball);
             } else {
                 const Vec3 tri[3] = {V(0), V(pair02 ? 1 : 2), V(pair02 ? 3 : 4)};
@@ -145,7 +141,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
         Vec3 ends[4];
         const int marks = TeeMarks(ends);
         for (int k = 0; k < marks; ++k)
-            batch.Segment(base * 3.0f, ends[2 * k], ends[2 * k + 1], tv::Rgb{0.0f, 0.0f, 0.0f});
+            batch.Segment(width * 3.0f, ends[2 * k], ends[2 * k + 1], tv::Rgb{0.0f, 0.0f, 0.0f});
     }
     return true;
 }
@@ -160,8 +156,6 @@ bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::
 {
     if (!shown)
         return true;
-    if (highlight == 1)
-        return false;
     switch (type) {
     case tv::kPipe:
     case tv::kReducer:

@@ -176,7 +176,7 @@ void AddNodeLabels(const CModel& model, CaptionList& captions, bool internal, co
 {
     for (int i = 0; i < model.ElementCount(); ++i) {
         const Element* e = model.GetElement(i);
-        if (!e || !e->IsEnabled() || !Inside(context, e->Start()))
+        if (!e || !Inside(context, e->Start()))
             continue;
         auto existing = std::find_if(captions.begin(), captions.end(), [&](const Caption& c) {
             return c.type == CaptionTypeNode && SamePoint(c.point, e->Start());
@@ -273,7 +273,7 @@ bool CaptionOwnerActive(const CModel& model, const Caption& c)
 {
     if (c.ownerKind == CaptionOwner::Element) {
         const Element* e = model.GetElement(c.ownerIndex);
-        return e && e->IsEnabled();
+        return e != nullptr;
     }
     if (c.ownerKind == CaptionOwner::Support) {
         const SupportBase* s = model.Support(c.ownerIndex);
@@ -297,7 +297,7 @@ void ApplyCaptionOptions(const CModel& model, CaptionList& captions, const Capti
     if (options.componentIds) {
         for (int i = 0; i < model.ElementCount(); ++i) {
             const Element* e = model.GetElement(i);
-            if (!e || !e->IsEnabled())
+            if (!e)
                 continue;
             for (int subKind = 1; subKind <= 3; ++subKind)
                 if (e->Type() == CaptionComponents()[static_cast<std::size_t>(subKind - 1)].elementType &&
@@ -422,7 +422,7 @@ bool AttachToNearestNode(Caption& c, const CModel& model, const CaptionProjectio
                 continue;
         }
         double px = 0.0, py = 0.0;
-        if (!e->IsEnabled() || !projection.Project(e->Start(), px, py))
+        if (!projection.Project(e->Start(), px, py))
             continue;
         const int x = static_cast<int>(px);
         const int y = static_cast<int>(py);

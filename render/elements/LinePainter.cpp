@@ -56,7 +56,6 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
         Vertex(at(d, 1.0f));
         glEnd();
     };
-    const bool grey = IsGrey(mesh.Colour(0));
     // Only the outlines that follow the view direction need the matrices.
     std::optional<tv::ScreenProjection> view;
     auto View = [&]() -> const tv::ScreenProjection& {
@@ -71,15 +70,10 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
     case tv::kJacketBend: {
         const std::vector<Vec3> centres = static_cast<const BendE*>(&e)->RingCentres(mesh);
         const int rings = static_cast<int>(centres.size());
-        const bool ringColours = !deformed && colourMode && (e.marked || e.highlight == 1);
         glBegin(GL_LINE_STRIP);
         for (int k = 0; k < rings; ++k) {
             const float f = rings > 1 ? static_cast<float>(k) / static_cast<float>(rings - 1) : 0.0f;
             const Vec3 c = centres[static_cast<std::size_t>(k)] + ds + (de - ds) * f;
-            if (ringColours) {
-                const tv::Rgb rc = grey ? tv::Rgb{} : mesh.Colour(4 * k);
-                glColor3f(rc.r, rc.g, rc.b);
-            }
             Vertex(c);
         }
         glEnd();
@@ -105,8 +99,7 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
             const Vec3 M = start + direction * (0.5f * valve->GetLength()) + (ds + de) * 0.5f;
             Line(M, M + valve->Actuator());
             if (!deformed) {
-                if (e.highlight != 1)
-                    glColor3f(0.851f, 0.506f, 0.153f);
+                glColor3f(0.851f, 0.506f, 0.153f);
                 glPushMatrix();
                 const Vec3 tip = M + valve->Actuator();
                 const float radius = 0.1f * valve->GetLength();
@@ -152,7 +145,7 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
         glLineWidth(3.0f);
         glLineStipple(2, 0xF99F);
         glEnable(GL_LINE_STIPPLE);
-        if (e.highlight != 1 && !deformed)
+        if (!deformed)
             glColor3f(0.9f, 0.6f, 0.1f);
         Line(start + ds, start + direction * e.GetLength() + de);
         glDisable(GL_LINE_STIPPLE);
@@ -200,24 +193,14 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
             Line(start + ds, end + de);
             break;
         }
-        const bool vertexColours = colourMode && (e.marked || e.highlight == 1) && !grey;
         const bool split = e.ExtraArray(0) != nullptr && colourMode;
         const Vec3 mid = (start + end) * 0.5f;
-        auto colourOf = [&](int v) {
-            if (vertexColours) {
-                const tv::Rgb c = mesh.Colour(v);
-                glColor3f(c.r, c.g, c.b);
-            }
-        };
         glBegin(GL_LINES);
-        colourOf(0);
         Vertex(start);
         if (split) {
-            colourOf(6);
             Vertex(mid);
             Vertex(mid);
         }
-        colourOf(11);
         Vertex(end);
         glEnd();
         break;
@@ -240,8 +223,6 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
     GLfloat saved = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &saved);
     float width = base;
-    if (e.marked || e.highlight == 1)
-        width *= 2.0f;
     const tv::Rgb first = e.FirstColour();
     const bool grey = IsGrey(first);
     if (colourMode) {
@@ -253,8 +234,6 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
             glColor3f(0.0f, 0.0f, 0.0f);
         }
     }
-    if (e.highlight == 1)
-        glColor3f(0.7f, 0.1f, 0.0f);
     glLineWidth(width);
 
     if (type == tv::kBeam && !e.HasTubeBody()) {
@@ -264,12 +243,10 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
             glColor3f(beam->BodyColour().r, beam->BodyColour().g, beam->BodyColour().b);
             glLineWidth(width * 2.0f);
         } else {
-            if (e.highlight != 1) {
-                if (grey)
-                    glColor3f(0.6117647f, 0.6117647f, 0.6117647f);
-                else
-                    glColor3f(0.0f, 0.7f, 0.5f);
-            }
+            if (grey)
+                glColor3f(0.6117647f, 0.6117647f, 0.6117647f);
+            else
+                glColor3f(0.0f, 0.7f, 0.5f);
             glLineWidth(width * 3.0f);
         }
         Line(start, end);

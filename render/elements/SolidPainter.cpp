@@ -18,22 +18,14 @@ using tv::Vec3;
 
 namespace {
 
-// The mesh's quads in its colours, or in the highlight colour when allowed.
-void DrawMeshQuads(const Element& e, const tv::ElementMesh& mesh, bool allowHighlight)
-{
-    if (allowHighlight && e.highlight == 1) {
-        glColor3f(0.68f, 0.33f, 0.33f);
-        tv::gl::DrawIndexed(mesh, GL_QUADS, false);
-    } else {
-        tv::gl::DrawIndexed(mesh, GL_QUADS, true);
-    }
-}
+// The mesh's quads in its colours.
+void DrawMeshQuads(const tv::ElementMesh& mesh) { tv::gl::DrawIndexed(mesh, GL_QUADS, true); }
 
 void DrawCap(const Element& e, const tv::ElementMesh& mesh, int firstVertex, int count, const Vec3& normal)
 {
     glDisableClientState(GL_NORMAL_ARRAY);
     glNormal3f(normal.x, normal.y, normal.z);
-    tv::gl::DrawArrays(mesh, GL_POLYGON, firstVertex, count, e.highlight != 1);
+    tv::gl::DrawArrays(mesh, GL_POLYGON, firstVertex, count, true);
     glEnableClientState(GL_NORMAL_ARRAY);
 }
 
@@ -51,10 +43,7 @@ void DrawJacketShell(const Element& e, int sides, int startCapVertex, int endCap
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const bool lit = e.highlight != 1;
-    if (!lit)
-        glColor4f(0.68f, 0.33f, 0.33f, 0.45f);
-    tv::gl::DrawIndexed(mesh, GL_QUADS, lit);
+    tv::gl::DrawIndexed(mesh, GL_QUADS, true);
     const Element::CapChoice c = e.CapsFor(true, previous, next);
     if (c.end)
         DrawCap(e, mesh, endCapVertex, sides, endNormal);
@@ -66,9 +55,9 @@ void DrawJacketShell(const Element& e, int sides, int startCapVertex, int endCap
 
 // A tube with its two end caps when `caps` (the end only when long enough).
 void DrawTube(const Element& e, const tv::ElementMesh& mesh, bool caps, int sides, int endCapVertex,
-              const Vec3& endNormal, bool allowHighlight)
+              const Vec3& endNormal)
 {
-    DrawMeshQuads(e, mesh, allowHighlight);
+    DrawMeshQuads(mesh);
     if (caps) {
         if (e.GetLength() >= 0.1f)
             DrawCap(e, mesh, endCapVertex, sides, endNormal);
@@ -105,7 +94,7 @@ void DrawBeam(const BeamE& beam, bool caps, int sides)
     if (mesh.Empty())
         return;
     if (beam.HasTubeBody()) {
-        DrawTube(beam, mesh, caps, sides, 2 * sides + 2, beam.Direction(), false);
+        DrawTube(beam, mesh, caps, sides, 2 * sides + 2, beam.Direction());
         return;
     }
     const bool coloured = beam.ResultColoured();
@@ -195,7 +184,7 @@ void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int side
             DrawCap(valve, mesh, 1, sides, r2 == 0.0f || r1 != 0.0f ? -valve.Direction() : valve.Direction());
         return;
     }
-    DrawMeshQuads(valve, mesh, true);
+    DrawMeshQuads(mesh);
     const ValvE::Fittings fittings = valve.FittingsFor(draw, subPixel);
     if (!fittings.tubeOnly)
         DrawValveFittings(valve, fittings);
@@ -206,7 +195,7 @@ void DrawColdSpring(const Element& e, int sides)
     const tv::ElementMesh mesh = e.MakeMesh();
     if (mesh.Empty())
         return;
-    DrawMeshQuads(e, mesh, true);
+    DrawMeshQuads(mesh);
     // Both collars are closed at both ends whatever the caps flag says.
     const int ring = sides + 1;
     const Vec3& d = e.Direction();
@@ -239,7 +228,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
             return;
         const ElementMesh mesh = e.MakeMesh();
         if (!mesh.Empty())
-            DrawTube(e, mesh, caps, sides, 2 * sides + 2, d, e.Type() == kPipe);
+            DrawTube(e, mesh, caps, sides, 2 * sides + 2, d);
         return;
     }
     case kBend: {
@@ -249,7 +238,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
         const ElementMesh mesh = e.MakeMesh();
         if (mesh.Empty())
             return;
-        DrawTube(e, mesh, caps, sides, bend.EndCapVertex(sides), EndDirectionOf(bend), true);
+        DrawTube(e, mesh, caps, sides, bend.EndCapVertex(sides), EndDirectionOf(bend));
         DrawBendIntersection(bend);
         return;
     }
@@ -266,7 +255,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
             return;
         const ElementMesh mesh = e.MakeMesh();
         if (!mesh.Empty())
-            DrawMeshQuads(e, mesh, true);
+            DrawMeshQuads(mesh);
         return;
     }
     case kRigid: {
@@ -278,7 +267,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
             return;
         }
         // A rigid element always closes its ends.
-        DrawTube(e, mesh, true, sides, 2 * sides + 2, d, false);
+        DrawTube(e, mesh, true, sides, 2 * sides + 2, d);
         return;
     }
     case kFlexible:

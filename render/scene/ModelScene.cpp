@@ -295,8 +295,6 @@ std::uint64_t ModelScene::DisplayDigest(const SceneParams& scene, int detail) co
         if (!e)
             continue;
         mix(h, e->shown);
-        mix(h, e->marked);
-        mix(h, e->highlight);
         mix(h, e->axesShown);
         mix(h, e->axesScale);
         mix(h, e->axesOffset);

@@ -24,7 +24,7 @@ float TubeRadius(const Element& e)
 bool OneColourTube(const Element& e)
 {
     const bool tube = e.Type() == kPipe || (e.Type() == kBend && !e.IsIntersectionShown());
-    return tube && e.highlight != 1 && e.WholePainting();
+    return tube && e.WholePainting();
 }
 
 void BuildRange(const CModel& model, const SolidBatchOptions& o, int first, int last, SolidBatches& out)
@@ -89,8 +89,8 @@ const Element* VolumeCopy(const CModel& model, int i, float tolerance, int& side
     const Element* e = model.GetElement(i);
     const Element* coarse = model.GetCoarseElement(i);
     sides = model.SideCount();
-    if (tolerance > 0.0f && coarse && coarse->MeshSides() > 0 && coarse->highlight == e->highlight &&
-        coarse->marked == e->marked && TubeRadius(*e) < 3.0f * tolerance) {
+    if (tolerance > 0.0f && coarse && coarse->MeshSides() > 0 &&
+        TubeRadius(*e) < 3.0f * tolerance) {
         sides = 4;
         return coarse;
     }

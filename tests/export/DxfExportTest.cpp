@@ -209,14 +209,15 @@ TEST_F(DxfExport, OnePipeWritesItsLineLabelsAndPointsAfterTheFixedSections)
     EXPECT_TRUE(c.inserts.empty());
 }
 
-TEST_F(DxfExport, HiddenAndDisabledElementsAreLeftOut)
+TEST_F(DxfExport, HiddenElementsAreLeftOut)
 {
     auto model = load(plantOf({plantPipe("20", kEast, 2000, kDN100), plantPipe("30", kEast, 1000, kDN100)}));
     ASSERT_EQ(model->ElementCount(), 3);
     model->GetCoarseElement(0)->shown = 0;
-    model->GetCoarseElement(1)->enabled = 0;
     const auto entities = entitiesOf(slurp(write(tv::DxfSceneOf(*model))));
-    EXPECT_EQ(entityKinds(entities), "LINE/Branchs TEXT/Nodes TEXT/Nodes POINT/Points POINT/Points");
+    // The hidden pipe's line goes; every node keeps its label and point.
+    EXPECT_EQ(entityKinds(entities),
+              "LINE/Branchs TEXT/Nodes TEXT/Nodes TEXT/Nodes POINT/Points POINT/Points POINT/Points");
     EXPECT_EQ(entities[0].value(" 10"), "2000.00");
 }
 
@@ -546,7 +547,7 @@ TEST_F(DxfExport, SamplePlantParses)
     int enabled = 0, comments = 0;
     for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
         const Element* e = model.GetCoarseElement(i);
-        enabled += e->IsEnabled();
+        ++enabled;
         const int t = e->Type();
         comments += e->shown && (t == tv::kValve || t == tv::kExpansionJoint || t == tv::kJacketExpansionJoint ||
                                  t == tv::kFlexible);

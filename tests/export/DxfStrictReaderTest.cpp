@@ -90,7 +90,7 @@ nlohmann::json strictRead(const std::string& path, std::string& failure)
 }
 
 struct Expected {
-    int enabled = 0, shownSupports = 0, comments = 0, bends = 0, branchLines = 0;
+    int elements = 0, shownSupports = 0, comments = 0, bends = 0, branchLines = 0;
 };
 
 // What the model says the drawing holds.
@@ -99,7 +99,7 @@ Expected expectedOf(const CModel& model)
     Expected e;
     for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
         const Element* el = model.GetCoarseElement(i);
-        e.enabled += el->IsEnabled();
+        ++e.elements;
         if (!el->shown)
             continue;
         switch (el->Type()) {
@@ -207,8 +207,8 @@ TEST_F(DxfStrictReader, KeepsEveryEntityOfTheSampleAndOfALargeGeneratedPlant)
         // One entity per element and support, as the model has them.
         const Expected e = expectedOf(model);
         const nlohmann::json& got = report["entities"];
-        EXPECT_EQ(countOf(got, "POINT/Points"), e.enabled);
-        EXPECT_EQ(countOf(got, "TEXT/Nodes"), e.enabled);
+        EXPECT_EQ(countOf(got, "POINT/Points"), e.elements);
+        EXPECT_EQ(countOf(got, "TEXT/Nodes"), e.elements);
         EXPECT_EQ(countOf(got, "POLYLINE/Branchs"), e.bends);
         EXPECT_EQ(countOf(got, "SEQEND/Branchs"), e.bends);
         EXPECT_EQ(countOf(got, "LINE/Branchs"), e.branchLines);

@@ -176,12 +176,9 @@ TEST(ElementBaseTest, BranchEndPointAnswersTheBaseValues)
     EXPECT_FLOAT_EQ(end.GetRadius(), 0.0f);
     EXPECT_EQ(end.GetEndDirection(), nullptr);
     EXPECT_EQ(end.GetElement(), &end);
-    EXPECT_TRUE(end.IsEnabled());
     EXPECT_FALSE(end.HasTubeBody());
     end.SetMeshDetail(36);
     EXPECT_TRUE(end.MakeMesh().Empty());
-    end.enabled = 2;
-    EXPECT_FALSE(end.IsEnabled());
 }
 
 TEST(ElementBaseTest, InternalNodeByFirstLabelByte)

@@ -261,11 +261,10 @@ TEST(CaptionGenerator, ZoomedViewLabelsOnlyNodesAndSupportsInside)
     EXPECT_EQ(elements, 3);   // valve, joint and flex wherever they are
 }
 
-TEST(CaptionGenerator, DisabledElementsAndHiddenSupportsGetNoCaption)
+TEST(CaptionGenerator, HiddenSupportsGetNoCaption)
 {
     const auto model = LoadPlant();
     ASSERT_TRUE(model);
-    model->GetElement(1)->enabled = 0;
     for (const auto& s : model->Supports())
         s->SetShownByKind(false);
     const FlatProjection projection;
@@ -273,9 +272,16 @@ TEST(CaptionGenerator, DisabledElementsAndHiddenSupportsGetNoCaption)
     o.nodeLabels = true;
     tv::CaptionList captions;
     tv::ApplyCaptionOptions(*model, captions, o, {&projection, kHeight, 1, false});
-    EXPECT_EQ(captions.size(), 5u);   // node labels of the five enabled elements
-    for (const tv::Caption& c : captions)
-        EXPECT_EQ(c.type, tv::CaptionTypeNode);
+    // The six elements' node labels and one element's name; no support names.
+    EXPECT_EQ(captions.size(), 7u);
+    int nodeLabels = 0, elementNames = 0;
+    for (const tv::Caption& c : captions) {
+        EXPECT_NE(c.kind, tv::CaptionSupport);
+        nodeLabels += c.type == tv::CaptionTypeNode;
+        elementNames += c.kind == tv::CaptionElement;
+    }
+    EXPECT_EQ(nodeLabels, 6);
+    EXPECT_EQ(elementNames, 1);
 }
 
 TEST(CaptionGenerator, MarkedSegmentsAreMadeAnewOncePerSegment)
@@ -318,7 +324,7 @@ TEST(CaptionGenerator, MarkedSegmentsAreMadeAnewOncePerSegment)
     EXPECT_EQ(c.ownerIndex, 0);
 }
 
-TEST(CaptionGenerator, FreeCaptionTiesToTheNearestEnabledNodeInside)
+TEST(CaptionGenerator, FreeCaptionTiesToTheNearestNodeInside)
 {
     const auto model = LoadPlant();
     ASSERT_TRUE(model);
@@ -337,9 +343,6 @@ TEST(CaptionGenerator, FreeCaptionTiesToTheNearestEnabledNodeInside)
     EXPECT_EQ(c.anchor.x, 248);
     EXPECT_EQ(c.anchor.y, 503);
 
-    model->GetElement(2)->enabled = 0;
-    ASSERT_TRUE(tv::AttachToNearestNode(c, *model, projection, kHeight, false));
-    EXPECT_EQ(c.ownerIndex, 3);
     // With Shift only branch starts count: node 10.
     ASSERT_TRUE(tv::AttachToNearestNode(c, *model, projection, kHeight, true));
     EXPECT_EQ(c.ownerIndex, 0);

@@ -166,17 +166,6 @@ TEST_F(LineBatchParity, BatchedSegmentsMatchTheElementByElementPicture)
         if (ballPixels < 1.0) {
             EXPECT_TRUE(kinds.count(tv::kValve)) << "valves with sub-pixel balls are batched";
         }
-        for (int i = 0; i < model.ElementCount(); ++i) {
-            Element* e = model.GetCoarseElement(i);
-            e->marked = 1;
-            e->highlight = i % 2;
-        }
-        CompareAll((scale + ", marked and highlighted").c_str());
-        for (int i = 0; i < model.ElementCount(); ++i) {
-            Element* e = model.GetCoarseElement(i);
-            e->marked = 0;
-            e->highlight = 0;
-        }
     }
 }
 
