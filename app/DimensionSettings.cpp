@@ -1,6 +1,6 @@
 #include "app/DimensionSettings.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 #include "view/DimensionLayer.h"
 
 #include <QFont>

@@ -18,7 +18,6 @@ list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/dxf/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/animation/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/avimodule/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/export/jetforce/")
-list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/settings/")
 list(FILTER VIEWER_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 # The toolbar pictograms and the program's icon, compiled in.
 list(APPEND VIEWER_SOURCES ${PROJECT_SOURCE_DIR}/commands/icons/pictograms.qrc ${PROJECT_SOURCE_DIR}/app/ApplicationIcon.qrc)

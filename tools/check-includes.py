@@ -4,8 +4,7 @@ or when a file outside the platform layer (fileio/, process/) includes a
 system's own header (POSIX or Windows).
 
 Each top-level source folder is one unit, except that app/cli (the batch tool),
-app/renderer (the picture renderer it runs), app/settings (the settings store)
-and export/dxf (the DXF writer) are units of their own, since they belong to
+app/renderer (the picture renderer it runs) and export/dxf (the DXF writer) are units of their own, since they belong to
 other build targets than their parents. An
 include of "a/b.h" from a file in another unit is an edge; the edges must form
 no cycle.
@@ -14,9 +13,9 @@ import os
 import re
 import sys
 
-SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "camera", "render", "export", "fileio", "process",
+SOURCE_FOLDERS = ["text", "resultsfile", "model", "geometry", "camera", "settings", "render", "export", "fileio", "process",
                   "app", "document", "view", "tables", "commands", "widgets"]
-SPLIT = {("app", "cli"), ("app", "renderer"), ("app", "settings"), ("export", "dxf")}
+SPLIT = {("app", "cli"), ("app", "renderer"), ("export", "dxf")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -1,6 +1,6 @@
 #include "view/ViewSettingsRecord.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 
 #include <algorithm>
 

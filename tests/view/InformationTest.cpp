@@ -7,7 +7,7 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"

@@ -6,7 +6,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/dims/Dimension.h"
 #include "text/MessageSink.h"

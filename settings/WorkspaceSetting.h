@@ -4,7 +4,7 @@
 // the toolbars and the look. Each part is one value, so that two copies of
 // the program saving at once never mix their lists.
 
-#include "app/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 #include <optional>

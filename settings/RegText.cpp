@@ -1,4 +1,4 @@
-#include "app/settings/RegText.h"
+#include "settings/RegText.h"
 
 #include "text/Utf8.h"
 

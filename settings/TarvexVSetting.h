@@ -2,8 +2,8 @@
 // The settings record, the three font records stored with it, and
 // the per-model saved items. Plain C++: the core reads these too.
 
-#include "app/settings/SettingsStore.h"
-#include "app/settings/WorkspaceSetting.h"
+#include "settings/SettingsStore.h"
+#include "settings/WorkspaceSetting.h"
 #include "text/MessageSink.h"
 
 #include <array>

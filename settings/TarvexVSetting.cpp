@@ -1,6 +1,6 @@
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 
-#include "app/settings/SettingRanges.h"
+#include "settings/SettingRanges.h"
 #include "process/LocalTime.h"
 #include "text/Utf8.h"
 

@@ -17,7 +17,7 @@
 // older files use for every string with line breaks and is read as well. Long
 // hex data continues on indented lines after a trailing backslash too.
 
-#include "app/settings/RegTree.h"
+#include "settings/RegTree.h"
 
 #include <string>
 #include <string_view>

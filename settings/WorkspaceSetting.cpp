@@ -1,4 +1,4 @@
-#include "app/settings/WorkspaceSetting.h"
+#include "settings/WorkspaceSetting.h"
 
 #include <algorithm>
 #include <charconv>

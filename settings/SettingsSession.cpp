@@ -1,7 +1,7 @@
-#include "app/settings/SettingsSession.h"
+#include "settings/SettingsSession.h"
 
-#include "app/settings/RegFileStore.h"
-#include "app/settings/RegText.h"
+#include "settings/RegFileStore.h"
+#include "settings/RegText.h"
 #include "fileio/FileLock.h"
 
 #include <filesystem>

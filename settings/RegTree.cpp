@@ -1,4 +1,4 @@
-#include "app/settings/RegTree.h"
+#include "settings/RegTree.h"
 
 namespace tv {
 

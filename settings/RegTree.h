@@ -3,7 +3,7 @@
 // "HKEY_CURRENT_USER\Software\..."), each with its values in the order they
 // were first set. The text form of the tree is in RegText.h.
 
-#include "app/settings/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "fileio/UserFolders.h"
 #include "text/TextFill.h"
 
-#include "app/settings/RegText.h"
+#include "settings/RegText.h"
 #include "fileio/AtomicFile.h"
 #include "fileio/BoundedRead.h"
 #include "fileio/FileAccess.h"

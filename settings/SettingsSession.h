@@ -4,8 +4,8 @@
 // (only the values this run changed are written over the file's current copy,
 // under a lock), with a status the viewer can show.
 
-#include "app/settings/TarvexVSetting.h"
-#include "app/settings/RegTree.h"
+#include "settings/TarvexVSetting.h"
+#include "settings/RegTree.h"
 
 #include <array>
 #include <memory>

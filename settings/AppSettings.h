@@ -3,9 +3,9 @@
 // of the settings file they come from and go back to. The application owns
 // one and hands it to its windows; the batch renderer makes its own.
 
-#include "app/settings/RegFileStore.h"
-#include "app/settings/SettingsSession.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/RegFileStore.h"
+#include "settings/SettingsSession.h"
+#include "settings/TarvexVSetting.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // rename, so a crash never leaves half a file, and leaves a file the user made
 // read-only as it is.
 
-#include "app/settings/RegTree.h"
+#include "settings/RegTree.h"
 
 #include <cstddef>
 #include <memory>
