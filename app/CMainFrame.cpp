@@ -15,7 +15,7 @@
 #include "widgets/SettingsSaveReport.h"
 #include "app/ToolbarCustomizeDlg.h"
 #include "app/ViewPortAdapter.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "commands/Command.h"
 #include "commands/CommandFamilies.h"
 #include "commands/CommandIcons.h"

@@ -5,7 +5,7 @@
 #include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

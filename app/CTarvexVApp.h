@@ -1,7 +1,7 @@
 #pragma once
 // The application object and its start-up sequence.
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/CaptionSettings.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 
 #include <cstdlib>
 

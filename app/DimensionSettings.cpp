@@ -1,6 +1,6 @@
 #include "app/DimensionSettings.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 #include "render/scene/DimensionLayer.h"
 
 #include <QFont>

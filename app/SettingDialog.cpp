@@ -3,7 +3,7 @@
 #include "widgets/ColorMenuButton.h"
 #include "widgets/SettingFontConversion.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/SettingRanges.h"
+#include "settings/SettingRanges.h"
 #include "text/TextLanguage.h"
 
 #include <QCheckBox>

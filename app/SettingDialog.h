@@ -2,7 +2,7 @@
 // The Settings dialog: edits a copy of the settings record; the caller commits
 // it (CommitTo) once the dialog was confirmed.
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "document/CTarvexVDoc.h"
 
 #include "model/LoadFailureText.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "display/ResultModes.h"
 #include "model/SelectElementsContainer.h"
 #include "text/TextLanguage.h"

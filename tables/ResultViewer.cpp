@@ -2,7 +2,7 @@
 
 #include "document/CTarvexVDoc.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "text/TextLanguage.h"
 #include "tables/FindInResultsDlg.h"

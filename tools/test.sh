@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Sets up what is missing, checks that no folders include each other in a
-# circle, builds, checks the layout and names of the folders that follow the
-# convention (doc/naming.md), and runs every test: the fuzzers, the core
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the normal
-# build (core and viewer, the viewer tests in a virtual X server, and the
-# build installed into a moved prefix and packed as a Debian package), then
-# both test binaries again in shuffled order.
+# Sets up what is missing, checks the source tree's structure (layer order,
+# circles, every source listed; the check's own test first), builds, checks
+# the layout and names of the folders that follow the convention
+# (doc/naming.md), and runs every test: the fuzzers, the core tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the normal build (core
+# and viewer, the viewer tests in a virtual X server, and the build installed
+# into a moved prefix and packed as a Debian package), then both test
+# binaries again in shuffled order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+python3 tests/tools/check_includes_test.py
 python3 tools/check-includes.py
 bash tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 bash tools/check-style.sh build

@@ -4,11 +4,11 @@
 #include "view/ChangeCenterDlg.h"
 #include "render/frame/GLStateMemory.h"
 #include "view/GLDrawScope.h"
-#include "view/tools/DimensionTool.h"
-#include "view/tools/InfoTool.h"
-#include "view/tools/SelectTool.h"
-#include "view/tools/SymbolScaleTool.h"
-#include "view/tools/ViewTool.h"
+#include "view/DimensionTool.h"
+#include "view/InfoTool.h"
+#include "view/SelectTool.h"
+#include "view/SymbolScaleTool.h"
+#include "view/ViewTool.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
-#include "view/tools/ViewTool.h"
+#include "view/ViewTool.h"
 
 #include <QTimer>
 

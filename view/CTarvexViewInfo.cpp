@@ -10,9 +10,9 @@
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
 #include "camera/FlyToNode.h"
-#include "view/tools/InfoTool.h"
-#include "view/tools/SymbolScaleTool.h"
-#include "view/tools/ViewTool.h"
+#include "view/InfoTool.h"
+#include "view/SymbolScaleTool.h"
+#include "view/ViewTool.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -5,8 +5,8 @@
 #include "view/CTarvexView.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/AppSettings.h"
+#include "settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"
 #include "text/TextLanguage.h"
 #include "view/WindowPlacement.h"

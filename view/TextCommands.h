@@ -9,7 +9,7 @@
 #include "view/CaptionDialog.h"
 #include "render/scene/CaptionLayer.h"
 #include "model/captions/SavedCaptions.h"
-#include "view/tools/TextTool.h"
+#include "view/TextTool.h"
 
 #include <QObject>
 #include <QPointer>

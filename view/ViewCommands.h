@@ -1,7 +1,7 @@
 #pragma once
 // Command ids of the view's menu entries and the view's interaction modes.
 
-#include "render/frame/DrawStyle.h"
+#include "render/scene/DrawStyle.h"
 
 namespace tv {
 

@@ -1,6 +1,6 @@
 #include "view/ViewSceneSetup.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 #include "display/DisplayState.h"
 #include "model/CModel.h"
 #include "view/CTarvexView.h"

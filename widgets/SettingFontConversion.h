@@ -3,7 +3,7 @@
 // character height in pixels as a negative number, a weight of 1 to 1000 and
 // an italic flag.
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 
 #include <QFont>
 

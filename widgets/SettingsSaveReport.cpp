@@ -1,6 +1,6 @@
 #include "widgets/SettingsSaveReport.h"
 
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "text/TextLanguage.h"
 
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 // failure in a run (the change stays in effect for the run either way). The
 // saved show/hide state's warnings are shown the same way.
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "export/jetforceui/JetForceExport.h"
 
 #include "document/CTarvexVDoc.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
 #include "text/TextLanguage.h"

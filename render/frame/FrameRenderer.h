@@ -8,7 +8,7 @@
 // the display values are the caller's.
 
 #include "render/fonts/BitmapFont.h"
-#include "render/frame/DrawStyle.h"
+#include "render/scene/DrawStyle.h"
 #include "render/frame/GLStateMemory.h"
 #include "render/frame/ViewSettings.h"
 #include "render/scene/SceneLayers.h"

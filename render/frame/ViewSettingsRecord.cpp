@@ -1,6 +1,6 @@
 #include "render/frame/ViewSettingsRecord.h"
 
-#include "app/settings/TarvexVSetting.h"
+#include "settings/TarvexVSetting.h"
 
 #include <algorithm>
 

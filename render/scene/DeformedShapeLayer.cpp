@@ -10,7 +10,7 @@
 #include "render/elements/ElementPainter.h"
 #include "render/gle/CGlePolyConeWrapper.h"
 #include "resultsfile/TextCodec.h"
-#include "render/frame/DrawStyle.h"
+#include "render/scene/DrawStyle.h"
 #include "render/scene/WindowCoordinates.h"
 
 #include <GL/gl.h>

@@ -3,8 +3,8 @@
 
 #include "document/CTarvexVDoc.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/RegFileStore.h"
-#include "app/settings/AppSettings.h"
+#include "settings/RegFileStore.h"
+#include "settings/AppSettings.h"
 #include "text/TextLanguage.h"
 #include "tests/support/ScopedEnv.h"
 

@@ -3,8 +3,8 @@
 
 #include "widgets/ColorMenuButton.h"
 #include "app/SettingDialog.h"
-#include "app/settings/RegFileStore.h"
-#include "app/settings/SettingRanges.h"
+#include "settings/RegFileStore.h"
+#include "settings/SettingRanges.h"
 #include "text/TextLanguage.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // look at them before committing them.
 
 #include "app/cli/RendererProcess.h"
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/ScopedEnv.h"

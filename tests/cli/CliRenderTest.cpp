@@ -5,7 +5,7 @@
 // is told with the list of those it has.
 
 #include "app/cli/RendererProcess.h"
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/ScopedEnv.h"

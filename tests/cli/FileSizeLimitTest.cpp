@@ -2,7 +2,7 @@
 // default, as a login shell leaves it: a write past the limit fails, the
 // program says so and exits with 1, and no file or temporary file is left.
 
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "tests/support/ScopedEnv.h"
 

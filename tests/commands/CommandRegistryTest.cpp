@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
 #include "app/HelpGuide.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "commands/Command.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"

@@ -2,9 +2,9 @@
 // What the settings and saved-state fuzzers and their regression test do with
 // one input.
 
-#include "app/settings/RegText.h"
-#include "app/settings/RegTree.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/RegText.h"
+#include "settings/RegTree.h"
+#include "settings/TarvexVSetting.h"
 #include "model/CModel.h"
 #include "model/SavedStateStore.h"
 #include "model/captions/SavedCaptions.h"

@@ -1,8 +1,8 @@
 // Writes the fuzzers' seed files, one folder per target:
 // tarvexv-fuzzseeds DIR  gives DIR/load, DIR/settings, DIR/state and DIR/saved.
-#include "app/settings/RegText.h"
-#include "app/settings/RegTree.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/RegText.h"
+#include "settings/RegTree.h"
+#include "settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"
 #include "tools/writer/ResultsFileWriter.h"
 #include "tools/writer/SamplePlant.h"

@@ -4,8 +4,8 @@
 // settings store's 100,000-character chunks.
 
 #include "model/saved/SavedView.h"
-#include "app/settings/RegTree.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/RegTree.h"
+#include "settings/TarvexVSetting.h"
 #include "text/Utf8.h"
 
 #include <gtest/gtest.h>

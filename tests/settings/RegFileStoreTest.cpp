@@ -1,6 +1,6 @@
 // The settings file: where it lives, and how it is replaced.
 
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "tests/settings/SettingsTestSupport.h"
 #include "tests/support/ScopedEnv.h"
 

@@ -1,7 +1,7 @@
 // The text form of the settings tree: what is written, what is read back, and
 // what a damaged or hand-edited file still yields.
 
-#include "app/settings/RegText.h"
+#include "settings/RegText.h"
 #include "text/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // back as a status told once, an oversized file costs only its first part, and
 // large saved views come back whole or are refused before anything is lost.
 
-#include "app/settings/AppSettings.h"
-#include "app/settings/RegFileStore.h"
-#include "app/settings/SettingsSession.h"
+#include "settings/AppSettings.h"
+#include "settings/RegFileStore.h"
+#include "settings/SettingsSession.h"
 #include "model/saved/SavedView.h"
 #include "tests/settings/SettingsTestSupport.h"
 

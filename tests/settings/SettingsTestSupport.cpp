@@ -1,6 +1,6 @@
 #include "tests/settings/SettingsTestSupport.h"
 
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TestFiles.h"
 

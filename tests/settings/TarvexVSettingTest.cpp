@@ -1,10 +1,10 @@
 // The settings record: defaults, load rules, storing, the saved items and
 // what a damaged store still gives.
 
-#include "app/settings/RegFileStore.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/SettingsSession.h"
-#include "app/settings/TarvexVSetting.h"
+#include "settings/RegFileStore.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsSession.h"
+#include "settings/TarvexVSetting.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // spoiling the others, the recent files are a short list newest first, and two
 // running copies saving at once keep each other's changes.
 
-#include "app/settings/RegText.h"
-#include "app/settings/RegTree.h"
-#include "app/settings/SettingsSession.h"
-#include "app/settings/WorkspaceSetting.h"
+#include "settings/RegText.h"
+#include "settings/RegTree.h"
+#include "settings/SettingsSession.h"
+#include "settings/WorkspaceSetting.h"
 #include "tests/settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
-#include "view/tools/InfoTool.h"
+#include "view/InfoTool.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "view/CTarvexView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
-#include "view/tools/DimensionTool.h"
+#include "view/DimensionTool.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,14 +7,14 @@
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
-#include "view/tools/InfoTool.h"
+#include "view/InfoTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "model/CModel.h"
 #include "geometry/elements/ValvE.h"
 #include "app/SettingDialog.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"

@@ -6,7 +6,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/CMainFrame.h"
 #include "document/CTarvexVDoc.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/dims/Dimension.h"
 #include "text/MessageSink.h"
@@ -14,8 +14,8 @@
 #include "view/CTarvexView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
-#include "view/tools/SetScaleDlg.h"
-#include "view/tools/SymbolScaleTool.h"
+#include "view/SetScaleDlg.h"
+#include "view/SymbolScaleTool.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,10 +9,10 @@
 #include "tools/writer/SamplePlant.h"
 #include "view/CTarvexView.h"
 #include "view/ViewCommands.h"
-#include "view/tools/DimensionTool.h"
-#include "view/tools/InfoTool.h"
-#include "view/tools/SelectTool.h"
-#include "view/tools/ViewTool.h"
+#include "view/DimensionTool.h"
+#include "view/InfoTool.h"
+#include "view/SelectTool.h"
+#include "view/ViewTool.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>

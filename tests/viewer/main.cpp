@@ -1,6 +1,6 @@
 // Viewer tests run inside one QApplication.
 #include "app/QtTranslations.h"
-#include "app/settings/RegFileStore.h"
+#include "settings/RegFileStore.h"
 #include "model/SavedStateStore.h"
 #include "text/TextLanguage.h"
 

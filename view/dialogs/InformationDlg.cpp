@@ -2,7 +2,7 @@
 
 #include "widgets/SettingFontConversion.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/CModel.h"
 #include "model/info/InfoText.h"
 #include "text/TextLanguage.h"
