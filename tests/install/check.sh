@@ -60,6 +60,15 @@ for elf in bin/tarvexv bin/tarvexv-cli lib/tarvexv/tarvexv-render lib/tarvexv/li
   fi
 done
 pass "no installed program carries a library search path"
+# The batch tool needs neither Qt nor OpenGL, and its picture renderer no widgets.
+needed() { readelf -d "$work/first/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+if needed bin/tarvexv-cli | grep -E 'Qt|libGL|libEGL' >"$work/needed"; then
+  fail "tarvexv-cli links $(tr '\n' ' ' <"$work/needed")"
+elif needed lib/tarvexv/tarvexv-render | grep -E 'Qt6Widgets|Qt6OpenGLWidgets' >"$work/needed"; then
+  fail "tarvexv-render links $(tr '\n' ' ' <"$work/needed")"
+else
+  pass "tarvexv-cli links no Qt or OpenGL, tarvexv-render no Qt Widgets"
+fi
 
 # Moved: its lookups must follow it. Run from an unrelated folder.
 cp -a "$work/first" "$work/moved"
