@@ -8,13 +8,13 @@
 #include "model/DiameterScale.h"
 #include "tables/ResultViewer.h"
 #include "tables/ShowHideCommands.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/LegendShiftDlg.h"
 #include "render/scene/ModelScene.h"
 
 #include <QGuiApplication>
 
-DocumentCommands::DocumentCommands(CTarvexVDoc& d, CTarvexView& v, tv::ModelScene& s, ResultCommands& r,
+DocumentCommands::DocumentCommands(CTarvexVDoc& d, MainView& v, tv::ModelScene& s, ResultCommands& r,
                                    tv::ShowHideCommands& sh, QWidget* parent, DialogMemory& m)
     : doc(d), view(v), scene(s), results(r), showHide(sh), dialogParent(parent), memory(m)
 {
@@ -22,7 +22,7 @@ DocumentCommands::DocumentCommands(CTarvexVDoc& d, CTarvexView& v, tv::ModelScen
 
 const CModel& DocumentCommands::Model() const { return doc.Model(); }
 const tv::DisplayState& DocumentCommands::Display() const { return doc.Display(); }
-const CViewComponentsManager& DocumentCommands::Components() const { return doc.ViewComponents(); }
+const ComponentSwitches& DocumentCommands::Components() const { return doc.ViewComponents(); }
 
 void DocumentCommands::ToggleSymbols(std::uint16_t bit) { doc.ToggleSymbols(bit); }
 

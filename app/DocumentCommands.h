@@ -6,7 +6,7 @@
 
 class CTarvexVDoc;
 struct DialogMemory;
-class CTarvexView;
+class MainView;
 class ResultCommands;
 class QWidget;
 
@@ -19,12 +19,12 @@ class DocumentCommands : public tv::DocumentPort {
 public:
     // The stresses dialog keeps its place and last choice in `memory`, the
     // symbols dialog its place; `memory` must outlive the commands.
-    DocumentCommands(CTarvexVDoc& doc, CTarvexView& view, tv::ModelScene& scene, ResultCommands& results,
+    DocumentCommands(CTarvexVDoc& doc, MainView& view, tv::ModelScene& scene, ResultCommands& results,
                      tv::ShowHideCommands& showHide, QWidget* dialogParent, DialogMemory& memory);
 
     const CModel& Model() const override;
     const tv::DisplayState& Display() const override;
-    const CViewComponentsManager& Components() const override;
+    const ComponentSwitches& Components() const override;
 
     void ToggleSymbols(std::uint16_t bit) override;
     void ShowSymbolsDialog() override;
@@ -46,7 +46,7 @@ public:
 
 private:
     CTarvexVDoc& doc;
-    CTarvexView& view;
+    MainView& view;
     tv::ModelScene& scene;
     ResultCommands& results;
     tv::ShowHideCommands& showHide;

@@ -2,10 +2,10 @@
 
 #include "document/CTarvexVDoc.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "widgets/ProgressPane.h"
 
-LoadProgressReporter::LoadProgressReporter(CTarvexVDoc& doc, CTarvexView& view, ProgressPane& pane, QObject* parent)
+LoadProgressReporter::LoadProgressReporter(CTarvexVDoc& doc, MainView& view, ProgressPane& pane, QObject* parent)
     : QObject(parent)
 {
     connect(&doc, &CTarvexVDoc::loadProgress, this, [&pane](int percent) {
@@ -22,7 +22,7 @@ LoadProgressReporter::LoadProgressReporter(CTarvexVDoc& doc, CTarvexView& view, 
                 pane.Finish();
         });
     connect(&doc, &CTarvexVDoc::loadFailed, this, [&pane] { pane.Finish(); });
-    connect(&view, &CTarvexView::frameDrawn, this, [&pane, &view] {
+    connect(&view, &MainView::frameDrawn, this, [&pane, &view] {
         if (view.PictureComplete())
             pane.Finish();
     });

@@ -7,12 +7,12 @@
 #include <QObject>
 
 class CTarvexVDoc;
-class CTarvexView;
+class MainView;
 class ProgressPane;
 
 class LoadProgressReporter : public QObject {
 public:
-    LoadProgressReporter(CTarvexVDoc& doc, CTarvexView& view, ProgressPane& pane, QObject* parent = nullptr);
+    LoadProgressReporter(CTarvexVDoc& doc, MainView& view, ProgressPane& pane, QObject* parent = nullptr);
 
     static QString ReadingText();
     static QString DrawingText();

@@ -8,7 +8,7 @@
 #include "display/ResultModes.h"
 #include "display/ResultStatusText.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/DeformedShapeLayer.h"
 #include "view/ViewCommands.h"
 
@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-ResultCommands::ResultCommands(CTarvexVDoc* d, CTarvexView* v, QWidget* w, DialogMemory& m)
+ResultCommands::ResultCommands(CTarvexVDoc* d, MainView* v, QWidget* w, DialogMemory& m)
     : QObject(w), doc(d), view(v), window(w), memory(m), timer(new QTimer(this))
 {
     connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);

@@ -20,7 +20,7 @@
 class CModel;
 struct DialogMemory;
 class CTarvexVDoc;
-class CTarvexView;
+class MainView;
 class QLabel;
 class QStatusBar;
 class QTimer;
@@ -35,7 +35,7 @@ class ResultCommands : public QObject {
     Q_OBJECT
 public:
     // The dialogs open and note their places in `memory`, which must outlive the commands.
-    ResultCommands(CTarvexVDoc* doc, CTarvexView* view, QWidget* window, DialogMemory& memory);
+    ResultCommands(CTarvexVDoc* doc, MainView* view, QWidget* window, DialogMemory& memory);
 
     void AddStatusPanes(QStatusBar* bar);
     void UpdateStatusPanes();
@@ -78,7 +78,7 @@ signals:
 
 private:
     CTarvexVDoc* doc;
-    CTarvexView* view;
+    MainView* view;
     QWidget* window;
     DialogMemory& memory;
     QLabel* statusPane = nullptr;

@@ -3,7 +3,7 @@
 #include "document/CTarvexVDoc.h"
 #include "display/StressCases.h"
 #include "model/StressRangeInput.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 namespace tv {
@@ -46,7 +46,7 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc)
     return titles;
 }
 
-void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice)
+void ApplyStressChoice(CTarvexVDoc& doc, MainView* view, const StressDlg::Choice& choice)
 {
     StressOptions options;
     options.overstressedOnly = choice.overstressedOnly;
@@ -63,7 +63,7 @@ void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Cho
         view->RestartHelbBlink();
 }
 
-int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, StressDialogMemory& memory,
+int RunStressesCommand(CTarvexVDoc& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
                        int* chosenEntry)
 {
     if (!StressesCommandEnabled(doc))

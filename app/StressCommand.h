@@ -8,7 +8,7 @@
 #include <optional>
 
 class CTarvexVDoc;
-class CTarvexView;
+class MainView;
 class QWidget;
 
 namespace tv {
@@ -36,14 +36,14 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc);
 // "OK": the options are stored; a stress case becomes the shown case with its
 // range, or a HELB case becomes the chosen one (the view's HELB blink starts
 // over).
-void ApplyStressChoice(CTarvexVDoc& doc, CTarvexView* view, const StressDlg::Choice& choice);
+void ApplyStressChoice(CTarvexVDoc& doc, MainView* view, const StressDlg::Choice& choice);
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the
 // dialog, then the choice applied and the view repainted.
 // The dialog opens where `memory` says and notes its place and a confirmed
 // choice there. Returns the dialog's result (StressDlg::ShowInTable for "Show
 // up in table of results"), with the chosen list entry in *chosenEntry when given.
-int RunStressesCommand(CTarvexVDoc& doc, CTarvexView* view, QWidget* parent, StressDialogMemory& memory,
+int RunStressesCommand(CTarvexVDoc& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
                        int* chosenEntry = nullptr);
 
 } // namespace tv

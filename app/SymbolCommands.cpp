@@ -15,7 +15,7 @@ SupportDlg::SupportDlg(CTarvexVDoc& d, QWidget* parent) : QDialog(parent), doc(d
 {
     setWindowTitle(tv::BiText{"View symbols...", "Показать символы..."}.get());
     auto* grid = new QGridLayout;
-    const CViewComponentsManager& components = doc.ViewComponents();
+    const ComponentSwitches& components = doc.ViewComponents();
     int row = 0;
     for (const SymbolSwitch& s : SymbolSwitches()) {
         auto* box = new QCheckBox(QString::fromUtf8(s.dialogText.get()), this);

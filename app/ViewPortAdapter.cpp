@@ -1,8 +1,8 @@
 #include "app/ViewPortAdapter.h"
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
-ViewPortAdapter::ViewPortAdapter(CTarvexView& v) : view(v) {}
+ViewPortAdapter::ViewPortAdapter(MainView& v) : view(v) {}
 
 bool ViewPortAdapter::ModelLoaded() const { return view.ModelLoaded(); }
 

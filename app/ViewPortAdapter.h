@@ -4,11 +4,11 @@
 
 #include "commands/CommandPorts.h"
 
-class CTarvexView;
+class MainView;
 
 class ViewPortAdapter : public tv::ViewPort {
 public:
-    explicit ViewPortAdapter(CTarvexView& view);
+    explicit ViewPortAdapter(MainView& view);
 
     bool ModelLoaded() const override;
 
@@ -64,5 +64,5 @@ public:
     void GoToTable() override;
 
 private:
-    CTarvexView& view;
+    MainView& view;
 };

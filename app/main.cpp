@@ -1,4 +1,4 @@
-#include "app/CTarvexVApp.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "process/FileSizeSignal.h"
 #include "process/HugePageHeap.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         return *status;
     tv::IgnoreFileSizeSignal();
     tv::UseHugePageHeap(argv);
-    CTarvexVApp app(argc, argv);
+    Application app(argc, argv);
     if (!app.InitInstance())
         return 1;
     return app.exec();

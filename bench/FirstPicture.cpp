@@ -4,10 +4,10 @@
 // what a user waits from starting the program to seeing the plant.
 // Usage: tarvexv-firstpicture FILE OUT.png   (prints the view's size in pixels)
 
-#include "app/CMainFrame.h"
-#include "app/CTarvexVApp.h"
+#include "app/MainWindow.h"
+#include "app/Application.h"
 #include "process/HugePageHeap.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QImage>
 #include <QTimer>
@@ -25,12 +25,12 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[2]);
     int appArgc = 2;
     char* appArgv[] = {argv[0], argv[1], nullptr};
-    CTarvexVApp app(appArgc, appArgv);
+    Application app(appArgc, appArgv);
     if (!app.InitInstance())
         return 1;
     // The window keeps the size it opens with, as it does for a user: a
     // resize after it was shown would make the view's frame buffer again.
-    CTarvexView* view = app.MainFrame()->View();
+    MainView* view = app.MainFrame()->View();
     if (!view->ModelLoaded()) {
         std::fprintf(stderr, "tarvexv-firstpicture: %s: no model was loaded\n", argv[1]);
         return 1;
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     int status = 1;
     // The frame's own target is still bound when the frame reports it is drawn.
     // A large plant's first frame is its line model; the complete picture is the solid one after it.
-    QObject::connect(view, &CTarvexView::frameDrawn, &app, [&] {
+    QObject::connect(view, &MainView::frameDrawn, &app, [&] {
         if (status == 0 || !view->PictureComplete())
             return;
         const qreal ratio = view->devicePixelRatioF();

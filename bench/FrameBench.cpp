@@ -8,7 +8,7 @@
 #include "process/HugePageHeap.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
@@ -81,7 +81,7 @@ int DrawnPixels(const QImage& image)
 
 // Milliseconds per frame of `frames` off-screen frames of 800 x 600, less the time
 // of an empty frame, so that the read-back is not counted.
-double FrameMs(CTarvexView& view, int frames, QImage& last)
+double FrameMs(MainView& view, int frames, QImage& last)
 {
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < frames; ++k)
@@ -105,7 +105,7 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
     tv::ModelScene scene(model);
     scene.Refresh();
 
-    CTarvexView view(nullptr);
+    MainView view(nullptr);
     view.resize(800, 600);
     view.show();
     if (!WaitFor([&] { return view.HasContext() && view.Camera().width == 800; })) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class CModel;
-class CViewComponentsManager;
+class ComponentSwitches;
 
 namespace tv {
 
@@ -20,7 +20,7 @@ public:
 
     virtual const CModel& Model() const = 0;
     virtual const DisplayState& Display() const = 0;
-    virtual const CViewComponentsManager& Components() const = 0;
+    virtual const ComponentSwitches& Components() const = 0;
     // A model with at least one element is loaded.
     bool ModelLoaded() const;
 

@@ -5,7 +5,7 @@
 #include "commands/CommandPorts.h"
 #include "commands/SymbolSwitches.h"
 #include "model/CModel.h"
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 #include "display/DisplayState.h"
 #include "view/ViewCommands.h"
 

@@ -1,7 +1,7 @@
 #include "display/DisplacementChoice.h"
 
 #include "display/ResultModes.h"
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 
 namespace tv {
 
@@ -18,7 +18,7 @@ DisplacementChoice CurrentDisplacementChoice(const DisplayState& display, int fo
     return choice;
 }
 
-void ApplyDisplacementChoice(CResultBaseModel& results, DisplayState& display, bool accelerations,
+void ApplyDisplacementChoice(PlantResults& results, DisplayState& display, bool accelerations,
                              const DisplacementChoice& choice)
 {
     const DISPLSET& set = accelerations ? results.Accelerations() : results.Displacements();

@@ -4,7 +4,7 @@
 
 #include "display/DisplayState.h"
 
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
@@ -23,7 +23,7 @@ DisplacementChoice CurrentDisplacementChoice(const DisplayState& display, int fo
 // Shows the chosen form of the displacements (or accelerations) with the
 // choice's options; a form outside the set shows form 0, and an empty set
 // leaves the result display at mode 0.
-void ApplyDisplacementChoice(CResultBaseModel& results, DisplayState& display, bool accelerations,
+void ApplyDisplacementChoice(PlantResults& results, DisplayState& display, bool accelerations,
                              const DisplacementChoice& choice);
 
 } // namespace tv

@@ -1,13 +1,13 @@
 #include "display/FormAnimator.h"
 
 #include "display/ResultModes.h"
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 
 namespace tv {
 
 namespace {
 
-const DISPLSET* SwingSet(const CResultBaseModel& model, const ResultChoice& choice)
+const DISPLSET* SwingSet(const PlantResults& model, const ResultChoice& choice)
 {
     const int mode = choice.mode;
     if (mode == ResultDisplacement)
@@ -19,7 +19,7 @@ const DISPLSET* SwingSet(const CResultBaseModel& model, const ResultChoice& choi
 
 } // namespace
 
-int FormAnimator::Start(CResultBaseModel& model, const ResultChoice& choice, int framesCount)
+int FormAnimator::Start(PlantResults& model, const ResultChoice& choice, int framesCount)
 {
     const int mode = choice.mode;
     const int id = AnimationTimerId(mode);
@@ -40,7 +40,7 @@ int FormAnimator::Start(CResultBaseModel& model, const ResultChoice& choice, int
     return id;
 }
 
-bool FormAnimator::Tick(CResultBaseModel& model, const ResultChoice& choice)
+bool FormAnimator::Tick(PlantResults& model, const ResultChoice& choice)
 {
     switch (timerId) {
     case kDisplacementAnimationTimer:
@@ -61,7 +61,7 @@ bool FormAnimator::Tick(CResultBaseModel& model, const ResultChoice& choice)
     }
 }
 
-void FormAnimator::Stop(CResultBaseModel& model, const ResultChoice& choice)
+void FormAnimator::Stop(PlantResults& model, const ResultChoice& choice)
 {
     if (timerId == kDisplacementAnimationTimer || timerId == kAccelerationAnimationTimer)
         RestoreRatio(model, choice, swing.SavedIndex());

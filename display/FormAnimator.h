@@ -5,7 +5,7 @@
 #include "display/ResultChoice.h"
 #include "model/FormAnimation.h"
 
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
@@ -13,13 +13,13 @@ class FormAnimator {
 public:
     // Prepares the animation of the model's display mode and returns its timer
     // id; 0 (nothing starts) in a mode without one.
-    int Start(CResultBaseModel& model, const ResultChoice& choice, int framesCount);
+    int Start(PlantResults& model, const ResultChoice& choice, int framesCount);
     // One frame; false when the animation ended by itself (a time history
     // without the loop flag past its last frame).
-    bool Tick(CResultBaseModel& model, const ResultChoice& choice);
+    bool Tick(PlantResults& model, const ResultChoice& choice);
     // Ends the animation; displacement and acceleration swings restore the
     // ratio they started from.
-    void Stop(CResultBaseModel& model, const ResultChoice& choice);
+    void Stop(PlantResults& model, const ResultChoice& choice);
 
     int TimerId() const { return timerId; }
     bool Running() const { return timerId != 0; }

@@ -20,7 +20,7 @@ template <class Set> bool SelectForm(Set& set, std::int32_t form)
 }
 
 // The set whose ratio a swing changes: the shown one of mode 1 or 6.
-DISPLSET* SwingSet(CResultBaseModel& results, const ResultChoice& choice)
+DISPLSET* SwingSet(PlantResults& results, const ResultChoice& choice)
 {
     if (choice.mode == ResultDisplacement)
         return &results.Displacements();
@@ -31,7 +31,7 @@ DISPLSET* SwingSet(CResultBaseModel& results, const ResultChoice& choice)
 
 } // namespace
 
-void StartResultChoice(const CResultBaseModel& results, ResultChoice& choice)
+void StartResultChoice(const PlantResults& results, ResultChoice& choice)
 {
     choice.selectedBreak = -1;
     choice.complexPhase = 0;
@@ -40,27 +40,27 @@ void StartResultChoice(const CResultBaseModel& results, ResultChoice& choice)
     choice.timeHistory.last = frames.HasForms() ? frames.count - 1 : 0;
 }
 
-void ShowDisplacementForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
+void ShowDisplacementForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
     choice.mode = SelectForm(results.Displacements(), form) ? ResultDisplacement : ResultNone;
 }
 
-void ShowEigenForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
+void ShowEigenForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
     choice.mode = SelectForm(results.Eigen(), form) ? ResultEigen : ResultNone;
 }
 
-void ShowComplexForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
+void ShowComplexForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
     choice.mode = SelectForm(results.Complex(), form) ? ResultComplex : ResultNone;
 }
 
-void ShowAccelerationForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form)
+void ShowAccelerationForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
     choice.mode = SelectForm(results.Accelerations(), form) ? ResultAcceleration : ResultNone;
 }
 
-void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
+void ShowTimeHistory(PlantResults& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
                      std::int32_t step, bool loop)
 {
     DISPLSET& frames = results.TimeHistory();
@@ -77,7 +77,7 @@ void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32
     choice.mode = ResultTimeHistory;
 }
 
-void ShowStressTable(const CResultBaseModel& results, ResultChoice& choice, std::int32_t table)
+void ShowStressTable(const PlantResults& results, ResultChoice& choice, std::int32_t table)
 {
     if (table < 0 || table >= results.StressTableCount()) {
         choice.mode = ResultNone;
@@ -98,7 +98,7 @@ void ClearStressCase(CModel& model, ResultChoice& choice)
         choice.mode = ResultNone;
 }
 
-void SelectBreak(const CResultBaseModel& results, ResultChoice& choice, std::int32_t index)
+void SelectBreak(const PlantResults& results, ResultChoice& choice, std::int32_t index)
 {
     choice.selectedBreak = index >= 0 && static_cast<std::size_t>(index) < results.Breaks().size() ? index : -1;
 }
@@ -121,7 +121,7 @@ bool LeaveResultDisplay(CModel& model, ResultChoice& choice)
     return wasActive;
 }
 
-bool StepTimeHistoryFrame(CResultBaseModel& results, const ResultChoice& choice)
+bool StepTimeHistoryFrame(PlantResults& results, const ResultChoice& choice)
 {
     DISPLSET& frames = results.TimeHistory();
     if (!frames.HasForms())
@@ -134,7 +134,7 @@ bool StepTimeHistoryFrame(CResultBaseModel& results, const ResultChoice& choice)
     return !wrapped || p.loop;
 }
 
-bool ApplySpaceKey(CResultBaseModel& results, ResultChoice& choice)
+bool ApplySpaceKey(PlantResults& results, ResultChoice& choice)
 {
     switch (choice.mode) {
     case ResultEigen:
@@ -151,7 +151,7 @@ bool ApplySpaceKey(CResultBaseModel& results, ResultChoice& choice)
     }
 }
 
-const DISPLSET* DisplayedSet(const CResultBaseModel& results, const ResultChoice& choice)
+const DISPLSET* DisplayedSet(const PlantResults& results, const ResultChoice& choice)
 {
     switch (choice.mode) {
     case ResultDisplacement:
@@ -167,7 +167,7 @@ const DISPLSET* DisplayedSet(const CResultBaseModel& results, const ResultChoice
     }
 }
 
-bool StepRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32_t direction)
+bool StepRatio(PlantResults& results, const ResultChoice& choice, std::int32_t direction)
 {
     switch (choice.mode) {
     case ResultComplex: {
@@ -194,13 +194,13 @@ bool StepRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32
     }
 }
 
-void RestoreRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32_t index)
+void RestoreRatio(PlantResults& results, const ResultChoice& choice, std::int32_t index)
 {
     if (DISPLSET* set = SwingSet(results, choice))
         SetFormRatio(*set, set->selected, index);
 }
 
-void SetSwingRatio(CResultBaseModel& results, const ResultChoice& choice, float ratio, const char* text)
+void SetSwingRatio(PlantResults& results, const ResultChoice& choice, float ratio, const char* text)
 {
     DISPLSET* set = SwingSet(results, choice);
     if (!set || set->selected < 0 || static_cast<std::size_t>(set->selected) >= set->ratios.size() ||

@@ -9,31 +9,31 @@
 #include <cstdint>
 
 class CModel;
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
 // A fresh choice for newly read results: the chosen break and the complex
 // phase go back to none and 0, and a time history plays all its frames once.
 // The mode, the stress view's options, the eigen sign and the gradient stay.
-void StartResultChoice(const CResultBaseModel& results, ResultChoice& choice);
+void StartResultChoice(const PlantResults& results, ResultChoice& choice);
 
 // Mode setters. A mode whose set is empty (or whose index is not in the set)
 // sets mode 0; the time-history setter then leaves the mode unchanged.
-void ShowDisplacementForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
-void ShowEigenForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
-void ShowComplexForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
-void ShowAccelerationForm(CResultBaseModel& results, ResultChoice& choice, std::int32_t form);
-void ShowTimeHistory(CResultBaseModel& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
+void ShowDisplacementForm(PlantResults& results, ResultChoice& choice, std::int32_t form);
+void ShowEigenForm(PlantResults& results, ResultChoice& choice, std::int32_t form);
+void ShowComplexForm(PlantResults& results, ResultChoice& choice, std::int32_t form);
+void ShowAccelerationForm(PlantResults& results, ResultChoice& choice, std::int32_t form);
+void ShowTimeHistory(PlantResults& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
                      std::int32_t step, bool loop);
 // Mode 5 with stress table `table`, without colouring anything (see
 // StressColours.h for the whole stress case).
-void ShowStressTable(const CResultBaseModel& results, ResultChoice& choice, std::int32_t table);
+void ShowStressTable(const PlantResults& results, ResultChoice& choice, std::int32_t table);
 
 // Ends the stress display: the colours come off the elements and mode 5 ends.
 void ClearStressCase(CModel& model, ResultChoice& choice);
 // The chosen HELB case; -1 (or any index outside the list of breaks) for none.
-void SelectBreak(const CResultBaseModel& results, ResultChoice& choice, std::int32_t index);
+void SelectBreak(const PlantResults& results, ResultChoice& choice, std::int32_t index);
 
 // Leaves the result display before a load. A displacement display over stress
 // colours goes back to the stress display; any other display ends, and its
@@ -42,19 +42,19 @@ bool LeaveResultDisplay(CModel& model, ResultChoice& choice);
 
 // The time-history frame after the animation's step; false when the animation
 // is to stop there (past the last frame without the loop flag).
-bool StepTimeHistoryFrame(CResultBaseModel& results, const ResultChoice& choice);
+bool StepTimeHistoryFrame(PlantResults& results, const ResultChoice& choice);
 // The Space key: eigen forms flip their sign, complex forms turn by 90
 // degrees, time histories show their next frame. False in the other modes.
-bool ApplySpaceKey(CResultBaseModel& results, ResultChoice& choice);
+bool ApplySpaceKey(PlantResults& results, ResultChoice& choice);
 
 // The set shown in mode 1, 2, 4 or 6; null in the other modes.
-const DISPLSET* DisplayedSet(const CResultBaseModel& results, const ResultChoice& choice);
+const DISPLSET* DisplayedSet(const PlantResults& results, const ResultChoice& choice);
 // The current form's ratio (every frame's in time-history mode) one step up
 // (direction < 0) or down (> 0); false when the mode has no ratio.
-bool StepRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32_t direction);
+bool StepRatio(PlantResults& results, const ResultChoice& choice, std::int32_t direction);
 // The current form of mode 1 or 6 takes ratio entry `index` (after a swing).
-void RestoreRatio(CResultBaseModel& results, const ResultChoice& choice, std::int32_t index);
+void RestoreRatio(PlantResults& results, const ResultChoice& choice, std::int32_t index);
 // The current form's ratio of mode 1 or 6 set freely, with its text (the swing).
-void SetSwingRatio(CResultBaseModel& results, const ResultChoice& choice, float ratio, const char* text);
+void SetSwingRatio(PlantResults& results, const ResultChoice& choice, float ratio, const char* text);
 
 } // namespace tv

@@ -1,7 +1,7 @@
 #include "display/ResultStatusText.h"
 
 #include "model/CModel.h"
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 #include "text/TextLanguage.h"
 
 #include <cstring>
@@ -26,7 +26,7 @@ template <class Set> std::string RatioText(const Set& set)
 
 } // namespace
 
-std::string ResultStatusText(const CResultBaseModel& model, const ResultChoice& choice)
+std::string ResultStatusText(const PlantResults& model, const ResultChoice& choice)
 {
     const std::string* name = nullptr;
     BiText label{"", ""};
@@ -75,7 +75,7 @@ std::string ModelStatusText(const CModel& model, const ResultChoice& choice)
     return BiText{"Status: (Sel.: ", "Статус: (Выдел.: "}.str() + model.Categories()[c]->Title() + ")";
 }
 
-std::string ResultScaleText(const CResultBaseModel& model, const ResultChoice& choice)
+std::string ResultScaleText(const PlantResults& model, const ResultChoice& choice)
 {
     const int mode = choice.mode;
     // The acceleration forms are drawn at a scale of their own, but the pane

@@ -7,16 +7,16 @@
 #include <string>
 
 class CModel;
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
 // The shown form of modes 1 to 4; empty in the other modes.
-std::string ResultStatusText(const CResultBaseModel& model, const ResultChoice& choice);
+std::string ResultStatusText(const PlantResults& model, const ResultChoice& choice);
 // The status pane in every mode: the shown form, the stress table of mode 5,
 // or, without a deformed shape (modes 0 and 6), what the model is painted by.
 std::string ModelStatusText(const CModel& model, const ResultChoice& choice);
 // " D.Scale: --:--" when no shape is shown.
-std::string ResultScaleText(const CResultBaseModel& model, const ResultChoice& choice);
+std::string ResultScaleText(const PlantResults& model, const ResultChoice& choice);
 
 } // namespace tv

@@ -5,7 +5,7 @@
 
 namespace tv {
 
-int ShownStressEntry(const CResultBaseModel& results, const ResultChoice& choice)
+int ShownStressEntry(const PlantResults& results, const ResultChoice& choice)
 {
     if (choice.selectedBreak >= 0)
         return results.StressTableCount() + choice.selectedBreak;

@@ -7,12 +7,12 @@
 #include <optional>
 
 class CModel;
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
 // The entry shown now: the chosen HELB case, else the shown stress case, else 0.
-int ShownStressEntry(const CResultBaseModel& results, const ResultChoice& choice);
+int ShownStressEntry(const PlantResults& results, const ResultChoice& choice);
 
 // Takes the options and shows entry `entry`: a stress case with `range` as its
 // stored range, or a HELB case (the stress case is then cleared). An entry

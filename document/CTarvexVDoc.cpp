@@ -3,7 +3,7 @@
 #include "model/LoadFailureText.h"
 #include "settings/AppSettings.h"
 #include "display/ResultModes.h"
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/BinFile.h"
 
@@ -197,7 +197,7 @@ void CTarvexVDoc::UpdateViewComponents()
 void CTarvexVDoc::ApplySymbolSwitches()
 {
     components.ApplyToSupports(model);
-    display.teeFlag = components.Shown(CViewComponentsManager::kTeesBit);
+    display.teeFlag = components.Shown(ComponentSwitches::kTeesBit);
 }
 
 bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)

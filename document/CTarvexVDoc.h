@@ -2,9 +2,9 @@
 // The document: owns the model and knows which results file it came from.
 
 #include "model/CModel.h"
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 #include "model/SavedStateStore.h"
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
@@ -67,8 +67,8 @@ public:
     const QString& FilePath() const { return filePath; }
     CModel& Model() { return model; }
     // The elements the user has picked in select mode; emptied by every load.
-    CSelectElementsContainer& ElementSelection() { return elementSelection; }
-    const CSelectElementsContainer& ElementSelection() const { return elementSelection; }
+    PickedElements& ElementSelection() { return elementSelection; }
+    const PickedElements& ElementSelection() const { return elementSelection; }
     const CModel& Model() const { return model; }
 
     // The show/hide choices remembered per results file across runs.
@@ -77,8 +77,8 @@ public:
     // language; empty when it was read (or there was none).
     QString StateLoadNote() const { return QString::fromStdString(stateStore.LoadNote()); }
     // The support kinds (and tees) the model has and which are switched on.
-    const CViewComponentsManager& ViewComponents() const { return components; }
-    CViewComponentsManager& ViewComponents() { return components; }
+    const ComponentSwitches& ViewComponents() const { return components; }
+    ComponentSwitches& ViewComponents() { return components; }
     // A symbol toggle (Shift+A ...): false when no model is loaded or the kind
     // is not present. The supports' drawn flags and the tee flag follow.
     bool ToggleSymbols(std::uint16_t bit);
@@ -181,7 +181,7 @@ private:
     std::unique_ptr<tv::AppSettings> ownSettings;
     tv::AppSettings* settings;
     CModel model;
-    CSelectElementsContainer elementSelection;
+    PickedElements elementSelection;
     tv::DimensionList dimensions;
     tv::CaptionList captions;
     bool captionFrame = true;
@@ -196,7 +196,7 @@ private:
     bool loading = false;
     int language = 1;
     tv::DisplayState display;
-    CViewComponentsManager components;
+    ComponentSwitches components;
     tv::SavedStateStore stateStore{tv::SavedStateStore::DefaultFile()};
     bool stateSaveFailureTold = false;
     int markedNode = -1;

@@ -54,7 +54,7 @@ std::int32_t cappedCount(std::int64_t n) { return static_cast<std::int32_t>(std:
 
 // The pipe-section items carry half their outside diameter for the diameter
 // range of the show/hide and painting lists; the beam sections that follow carry none.
-void sectionHalfDiameters(CATEGORY& category, const GeometryTables& g, std::size_t pipeItems)
+void sectionHalfDiameters(Category& category, const GeometryTables& g, std::size_t pipeItems)
 {
     category.halfDiameters.assign(static_cast<std::size_t>(category.ItemCount()), std::nullopt);
     for (std::size_t k = 0; k < pipeItems && k < category.halfDiameters.size(); ++k) {
@@ -79,7 +79,7 @@ void ModelAssembler::CreateCategories()
     const GeometryTables& g = tb.g;
     const std::int32_t n = g.entryCount;
     auto add = [&](CategoryTitle kind, std::vector<std::string> names) {
-        model.categories.push_back(std::make_shared<CATEGORY>(kind, std::move(names), n));
+        model.categories.push_back(std::make_shared<Category>(kind, std::move(names), n));
     };
 
     std::vector<std::string> systems;
@@ -170,7 +170,7 @@ void ModelAssembler::SmallBoreValues()
     for (std::int32_t i = 0; i < model.elementCount; ++i)
         byType[static_cast<std::size_t>(model.ElementType(i))].push_back(i);
 
-    auto category = std::make_shared<CATEGORY>(CategoryTitle::SmallBorePipes,
+    auto category = std::make_shared<Category>(CategoryTitle::SmallBorePipes,
                                                std::vector<std::string>{tv::BiText{"SBP", "ТМД"}.str(),
                                                                         tv::BiText{"PIPES", "ТРУБЫ"}.str()},
                                                model.elementCount);
@@ -206,7 +206,7 @@ void ModelAssembler::SeismicCategoryValues()
     std::vector<std::string> names;
     for (std::int32_t v : distinct)
         names.push_back(tv::romanNumeral(v));
-    auto category = std::make_shared<CATEGORY>(CategoryTitle::SeismicCategory, std::move(names), n);
+    auto category = std::make_shared<Category>(CategoryTitle::SeismicCategory, std::move(names), n);
     // Element j was created by entry j + 1; it takes the item of that entry's
     // value. The final branch-end point has none.
     for (std::int32_t j = 0; j + 1 < n; ++j) {

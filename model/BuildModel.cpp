@@ -461,7 +461,7 @@ void ModelAssembler::AssembleTees()
             if (c.length > kZero)
                 size = std::min(size, c.length);
 
-        auto tee = std::make_shared<CTeePipe>(size, position, label);
+        auto tee = std::make_shared<TeePipe>(size, position, label);
         for (const auto& c : contributions) {
             if (c.element < 0 || c.element >= n)
                 continue;

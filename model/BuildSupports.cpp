@@ -46,7 +46,7 @@ void CModel::BuildSupports(const BinFileTables& tables)
 
     ApplyValveResults(tables);
 
-    CATEGORY* groups = FindCategory(CategoryTitle::SeismicGroups);
+    Category* groups = FindCategory(CategoryTitle::SeismicGroups);
     if (!groups || !tables.supports.seismicGroups())
         return;
     auto& values = groups->elementValues;

@@ -1,7 +1,7 @@
 #pragma once
 // The loaded piping model: a member object of the document, reused for every file.
 
-#include "model/CategoriesModelBase.h"
+#include "model/PlantCategories.h"
 #include "model/LabelIndex.h"
 #include "model/LoadProgress.h"
 #include "text/MessageSink.h"
@@ -35,7 +35,7 @@ struct ModelLoadOptions {
     tv::LoadProgress::Listener progress;
 };
 
-class CModel : public CCategoriesModelBase, public SearchMarkersBase, public ShiftingObject {
+class CModel : public PlantCategories, public SearchMarkersBase, public ShiftingObject {
 public:
     CModel() = default;
     CModel(const CModel&) = delete;

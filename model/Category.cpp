@@ -69,7 +69,7 @@ bool isLetterOrDigit(char32_t c)
 
 } // namespace
 
-CATEGORY::CATEGORY(CategoryTitle k, std::vector<std::string> names, std::int32_t elementCount)
+Category::Category(CategoryTitle k, std::vector<std::string> names, std::int32_t elementCount)
     : kind(k)
 {
     for (auto& n : names)
@@ -84,13 +84,13 @@ CATEGORY::CATEGORY(CategoryTitle k, std::vector<std::string> names, std::int32_t
     title = kTitles[static_cast<int>(kind)].str();
 }
 
-void CATEGORY::UpdateTitle()
+void Category::UpdateTitle()
 {
     if (kind != CategoryTitle::SmallBorePipes && kind != CategoryTitle::SeismicCategory)
         title = kTitles[static_cast<int>(kind)].str();
 }
 
-void CATEGORY::SortItems()
+void Category::SortItems()
 {
     const int n = ItemCount();
     // The first 32 characters of each name, decoded once; equal keys keep their order.

@@ -21,9 +21,9 @@ enum class CategoryTitle {
     SeismicCategory,
 };
 
-class CATEGORY {
+class Category {
 public:
-    CATEGORY(CategoryTitle kind, std::vector<std::string> itemNames, std::int32_t elementCount);
+    Category(CategoryTitle kind, std::vector<std::string> itemNames, std::int32_t elementCount);
 
     CategoryTitle Kind() const { return kind; }
     // The title in the current text language.
@@ -55,7 +55,7 @@ private:
     std::string title;
 };
 
-using CategoryPtr = std::shared_ptr<CATEGORY>;
+using CategoryPtr = std::shared_ptr<Category>;
 
 namespace tv {
 

@@ -64,7 +64,7 @@ DiameterRange DiameterRange::Parse(const std::string& fromText, const std::strin
     return r;
 }
 
-bool DiameterRange::Passes(const CATEGORY& category, int item) const
+bool DiameterRange::Passes(const Category& category, int item) const
 {
     if (!Active() || category.halfDiameters.empty())
         return true;
@@ -79,20 +79,20 @@ bool DiameterRange::Passes(const CATEGORY& category, int item) const
 
 namespace {
 
-const std::vector<std::int32_t>& flagVector(const CATEGORY& c, ItemFlag flag)
+const std::vector<std::int32_t>& flagVector(const Category& c, ItemFlag flag)
 {
     return flag == ItemFlag::Shown ? c.work1 : c.work2;
 }
 
 } // namespace
 
-bool itemFlag(const CATEGORY& category, ItemFlag flag, int item)
+bool itemFlag(const Category& category, ItemFlag flag, int item)
 {
     const auto& v = flagVector(category, flag);
     return item >= 0 && static_cast<std::size_t>(item) < v.size() && v[static_cast<std::size_t>(item)] != 0;
 }
 
-void setItemFlag(CATEGORY& category, ItemFlag flag, int item, bool on)
+void setItemFlag(Category& category, ItemFlag flag, int item, bool on)
 {
     if (item < 0 || item >= category.ItemCount())
         return;
@@ -108,7 +108,7 @@ void setItemFlag(CATEGORY& category, ItemFlag flag, int item, bool on)
         category.work3[k] = on ? 1 : 0;
 }
 
-ItemLists fillItemLists(const CATEGORY& category, ItemFlag flag, const NamePattern& pattern,
+ItemLists fillItemLists(const Category& category, ItemFlag flag, const NamePattern& pattern,
                         const DiameterRange* range, const std::vector<bool>* applicable)
 {
     ItemLists lists;

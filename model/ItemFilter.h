@@ -44,15 +44,15 @@ struct DiameterRange {
     // Whether item `item` of `category` passes: always when the range is off or
     // the category carries no half-diameters; an item without one fails an
     // active range.
-    bool Passes(const CATEGORY& category, int item) const;
+    bool Passes(const Category& category, int item) const;
 };
 
 // Which per-item flag a list shows on the right: shown (show/hide) or painted.
 enum class ItemFlag { Shown, Painted };
 
-bool itemFlag(const CATEGORY& category, ItemFlag flag, int item);
+bool itemFlag(const Category& category, ItemFlag flag, int item);
 // The painted flag and its working copy change together.
-void setItemFlag(CATEGORY& category, ItemFlag flag, int item, bool on);
+void setItemFlag(Category& category, ItemFlag flag, int item, bool on);
 
 struct ItemLists {
     std::vector<int> left;   // items whose flag is clear and that pass the filters
@@ -61,7 +61,7 @@ struct ItemLists {
 
 // Splits the items of `category`, in category order. `range` applies only when
 // not null; `applicable`, when not null, leaves out every item it marks false.
-ItemLists fillItemLists(const CATEGORY& category, ItemFlag flag, const NamePattern& pattern,
+ItemLists fillItemLists(const Category& category, ItemFlag flag, const NamePattern& pattern,
                         const DiameterRange* range, const std::vector<bool>* applicable = nullptr);
 
 } // namespace tv

@@ -2,7 +2,7 @@
 
 namespace tv {
 
-int findItem(const CATEGORY& category, const std::string& name)
+int findItem(const Category& category, const std::string& name)
 {
     for (int i = 0; i < category.ItemCount(); ++i)
         if (category.itemNames[static_cast<std::size_t>(i)] == name)
@@ -10,19 +10,19 @@ int findItem(const CATEGORY& category, const std::string& name)
     return -1;
 }
 
-void setNamedItems(CATEGORY& category, ItemFlag flag, const std::vector<std::string>& names, bool on)
+void setNamedItems(Category& category, ItemFlag flag, const std::vector<std::string>& names, bool on)
 {
     for (const auto& name : names)
         setItemFlag(category, flag, findItem(category, name), on);
 }
 
-void clearAllItems(CATEGORY& category, ItemFlag flag)
+void clearAllItems(Category& category, ItemFlag flag)
 {
     for (int i = 0; i < category.ItemCount(); ++i)
         setItemFlag(category, flag, i, false);
 }
 
-void invertAllItems(CATEGORY& category, ItemFlag flag)
+void invertAllItems(Category& category, ItemFlag flag)
 {
     for (int i = 0; i < category.ItemCount(); ++i)
         setItemFlag(category, flag, i, !itemFlag(category, flag, i));

@@ -10,11 +10,11 @@
 namespace tv {
 
 // The first item called `name`, -1 when none.
-int findItem(const CATEGORY& category, const std::string& name);
+int findItem(const Category& category, const std::string& name);
 // Sets (on) or clears the flag of the item of each name; unknown names are skipped.
-void setNamedItems(CATEGORY& category, ItemFlag flag, const std::vector<std::string>& names, bool on);
-void clearAllItems(CATEGORY& category, ItemFlag flag);
-void invertAllItems(CATEGORY& category, ItemFlag flag);
+void setNamedItems(Category& category, ItemFlag flag, const std::vector<std::string>& names, bool on);
+void clearAllItems(Category& category, ItemFlag flag);
+void invertAllItems(Category& category, ItemFlag flag);
 // The current index a list keeps after a move: the same one, or the last when
 // the list became shorter; -1 for an empty list.
 int keptListIndex(int oldIndex, int newCount);

@@ -1,14 +1,14 @@
 #pragma once
 // The model's element list as the result reading and the selection see it.
 
-#include "model/ElementBaseModel.h"
+#include "model/PlantElements.h"
 #include "model/LabelIndex.h"
 #include "model/ResultElements.h"
 #include "model/SelectionModel.h"
 
 class ModelElementAccess : public ResultElementAccess, public ISelectionModel {
 public:
-    ModelElementAccess(const CElementBaseModel& model, const LabelIndex& labels) : model(model), labels(labels) {}
+    ModelElementAccess(const PlantElements& model, const LabelIndex& labels) : model(model), labels(labels) {}
 
     // ResultElementAccess
     std::int32_t Count() const override { return model.ElementCount(); }
@@ -34,6 +34,6 @@ public:
     bool SelectionIsMitred(int i) const override;
 
 private:
-    const CElementBaseModel& model;
+    const PlantElements& model;
     const LabelIndex& labels;
 };

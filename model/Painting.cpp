@@ -9,7 +9,7 @@ namespace tv {
 
 namespace {
 
-CATEGORY* categoryAt(const CModel& model, int index)
+Category* categoryAt(const CModel& model, int index)
 {
     const auto& list = model.Categories();
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)].get()
@@ -17,7 +17,7 @@ CATEGORY* categoryAt(const CModel& model, int index)
 }
 
 // The element's item in the category (0-based), -1 for none.
-int itemOf(const CATEGORY& category, std::int32_t i)
+int itemOf(const Category& category, std::int32_t i)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= category.elementValues.size())
         return -1;
@@ -50,7 +50,7 @@ void paintEntry(CModel& model, std::int32_t i, std::int32_t colour)
 
 std::vector<bool> applicableItems(const CModel& model, int category)
 {
-    const CATEGORY* c = categoryAt(model, category);
+    const Category* c = categoryAt(model, category);
     if (!c)
         return {};
     std::vector<bool> applicable(static_cast<std::size_t>(c->ItemCount()), false);
@@ -63,7 +63,7 @@ std::vector<bool> applicableItems(const CModel& model, int category)
     return applicable;
 }
 
-std::int32_t paintColourFor(const CATEGORY& category, int categoryIndex, int item, const Element* element)
+std::int32_t paintColourFor(const Category& category, int categoryIndex, int item, const Element* element)
 {
     std::int32_t colour = 0;
     auto over = category.colourOverrides.find(item);
@@ -83,7 +83,7 @@ std::int32_t paintColourFor(const CATEGORY& category, int categoryIndex, int ite
     return colour;
 }
 
-void setContrastColours(CATEGORY& category, const std::vector<bool>& applicable)
+void setContrastColours(Category& category, const std::vector<bool>& applicable)
 {
     std::vector<int> painted;
     for (int i = 0; i < category.ItemCount(); ++i)
@@ -99,7 +99,7 @@ void applyPainting(CModel& model, bool paintAll, bool showLegend, int category, 
 {
     model.showHideFlags[1] = paintAll;
     model.showHideFlags[2] = showLegend;
-    CATEGORY* c = categoryAt(model, category);
+    Category* c = categoryAt(model, category);
     model.paintCategory = c ? category : -1;
     ensureNodeArrays(model);
     const std::int32_t n = model.ElementCount();
@@ -140,7 +140,7 @@ void applyPainting(CModel& model, bool paintAll, bool showLegend, int category, 
 
 void repaintModel(CModel& model)
 {
-    CATEGORY* c = categoryAt(model, model.paintCategory);
+    Category* c = categoryAt(model, model.paintCategory);
     std::vector<std::string> painted;
     if (c)
         for (int i = 0; i < c->ItemCount(); ++i)
@@ -152,7 +152,7 @@ void repaintModel(CModel& model)
 std::vector<LegendEntry> paintingLegend(const CModel& model)
 {
     std::vector<LegendEntry> legend;
-    const CATEGORY* c = categoryAt(model, model.paintCategory);
+    const Category* c = categoryAt(model, model.paintCategory);
     if (!c || !model.ShowLegend())
         return legend;
     for (int i = 0; i < c->ItemCount(); ++i)

@@ -24,11 +24,11 @@ std::vector<bool> applicableItems(const CModel& model, int category);
 // The colour an element of item `item` is painted with: a recorded override or
 // the item colour; in the sections category a bend of shape class 2 is darker
 // (each component x 0.6).
-std::int32_t paintColourFor(const CATEGORY& category, int categoryIndex, int item, const Element* element);
+std::int32_t paintColourFor(const Category& category, int categoryIndex, int item, const Element* element);
 
 // Gives the applicable painted items, in category order, the colours of
 // categoryItemColour(n, k) for k such items.
-void setContrastColours(CATEGORY& category, const std::vector<bool>& applicable);
+void setContrastColours(Category& category, const std::vector<bool>& applicable);
 
 // Paints by `category`: with paintAll every shown element of an item takes the
 // item colour (and marks the item painted); otherwise every element goes grey

@@ -1,6 +1,6 @@
 // The forms pass: from the result sections of one load case to the result sets.
 
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 #include "resultsfile/FormsPass.h"
 #include "resultsfile/TextCodec.h"
 
@@ -50,7 +50,7 @@ std::unique_ptr<ResultElementTable> pointsFromLabels(std::int32_t count, const t
 // Turns what the scan found into the model's result sets.
 class FormsReader {
 public:
-    FormsReader(CResultBaseModel& model, tv::BinFile& file)
+    FormsReader(PlantResults& model, tv::BinFile& file)
         : m(model), file(file), budget(64 * static_cast<std::uint64_t>(file.length()) + (256u << 20))
     {
     }
@@ -389,7 +389,7 @@ private:
         }
     }
 
-    CResultBaseModel& m;
+    PlantResults& m;
     tv::BinFile& file;
     tv::FormsPassResult pass;
     const ResultElementAccess* el = nullptr;
@@ -399,7 +399,7 @@ private:
     std::uint64_t used = 0;
 };
 
-bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
+bool PlantResults::ReadForms(tv::BinFile& file, std::int32_t loadCase)
 {
     lastResultsFailure.clear();
     loadCases.clear();
@@ -419,7 +419,7 @@ bool CResultBaseModel::ReadForms(tv::BinFile& file, std::int32_t loadCase)
     return false;
 }
 
-void CResultBaseModel::ClearResultSets()
+void PlantResults::ClearResultSets()
 {
     loadCases.clear();
     breaks.clear();

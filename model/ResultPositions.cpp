@@ -1,13 +1,13 @@
 // The result positions and the stored stress ranges.
 
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 
-std::int32_t CResultBaseModel::ResultPositionCount() const
+std::int32_t PlantResults::ResultPositionCount() const
 {
     return resultElements ? resultElements->Count() : ElementCount();
 }
 
-void CResultBaseModel::SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range)
+void PlantResults::SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range)
 {
     if (table < 0 || table >= StressTableCount())
         return;

@@ -2,9 +2,9 @@
 
 #include "model/DeflectionTable.h"
 #include "model/DisplacementRatios.h"
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 
-void CResultBaseModel::SetAutoRatios(double pixelScale)
+void PlantResults::SetAutoRatios(double pixelScale)
 {
     tv::SetAutoRatios(displacements, pixelScale, true);
     tv::SetAutoRatios(accelerations, pixelScale, true);
@@ -13,7 +13,7 @@ void CResultBaseModel::SetAutoRatios(double pixelScale)
     tv::SetSharedAutoRatio(timeHistory, pixelScale);
 }
 
-const RotationRecord::DeflectionTable* CResultBaseModel::DeflectionTableOf(bool accelerationSet, std::int32_t i,
+const RotationRecord::DeflectionTable* PlantResults::DeflectionTableOf(bool accelerationSet, std::int32_t i,
                                                                              std::int32_t f) const
 {
     const DISPLSET& set = accelerationSet ? accelerations : displacements;

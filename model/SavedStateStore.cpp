@@ -332,7 +332,7 @@ void SavedStateStore::Reapply(CModel& model, const StateSaveData& record, const 
     const auto& categories = model.Categories();
     if (record.categoryIndex < 0 || static_cast<std::size_t>(record.categoryIndex) >= categories.size())
         return;
-    CATEGORY& category = *categories[static_cast<std::size_t>(record.categoryIndex)];
+    Category& category = *categories[static_cast<std::size_t>(record.categoryIndex)];
     std::vector<std::string> names;
     for (int i = 0; i < category.ItemCount(); ++i) {
         const bool shown = static_cast<std::size_t>(i) < record.shownFlags.size() && record.shownFlags[i] != 0;

@@ -66,7 +66,7 @@ void applyShowHide(CModel& model, bool showAll, int category, const std::vector<
             setEntryShown(model, i, false);
             paintEntry(model, i, kDefaultEntryColour);
         }
-        const CATEGORY* c = known ? categories[static_cast<std::size_t>(category)].get() : nullptr;
+        const Category* c = known ? categories[static_cast<std::size_t>(category)].get() : nullptr;
         for (const auto& name : names) {
             const int item = c ? findItem(*c, name) : -1;
             if (item < 0)
@@ -94,7 +94,7 @@ std::vector<std::string> shownItemNames(const CModel& model, int category)
     const auto& categories = model.Categories();
     if (category < 0 || static_cast<std::size_t>(category) >= categories.size())
         return names;
-    const CATEGORY& c = *categories[static_cast<std::size_t>(category)];
+    const Category& c = *categories[static_cast<std::size_t>(category)];
     for (int i = 0; i < c.ItemCount(); ++i)
         if (itemFlag(c, ItemFlag::Shown, i))
             names.push_back(c.itemNames[static_cast<std::size_t>(i)]);

@@ -12,7 +12,7 @@ void recordShowHide(ShowHideStore& store, const std::string& resultsPath, const 
         store.Remove(resultsPath);
         return;
     }
-    const CATEGORY& c = *categories[static_cast<std::size_t>(category)];
+    const Category& c = *categories[static_cast<std::size_t>(category)];
     ShowHideRecord record;
     record.categoryCount = static_cast<std::int32_t>(categories.size());
     record.category = category;

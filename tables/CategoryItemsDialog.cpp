@@ -143,18 +143,18 @@ void CategoryItemsDialog::Open(int category, bool allChoice)
 
 bool CategoryItemsDialog::RangeShown() const { return !rangeLabel->isHidden(); }
 
-int CategoryItemsDialog::Category() const { return categoryBox->currentIndex(); }
+int CategoryItemsDialog::ChosenCategory() const { return categoryBox->currentIndex(); }
 
-CATEGORY* CategoryItemsDialog::CurrentCategory() const
+Category* CategoryItemsDialog::CurrentCategory() const
 {
-    const int i = Category();
+    const int i = ChosenCategory();
     const auto& list = model.Categories();
     return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 void CategoryItemsDialog::OnCategoryChanged()
 {
-    const bool range = Category() == kDiameterCategory;
+    const bool range = ChosenCategory() == kDiameterCategory;
     for (QWidget* w : std::initializer_list<QWidget*>{rangeLabel, fromLabel, toLabel, fromEdit, toEdit})
         w->setHidden(!range);
     FillLists();
@@ -164,12 +164,12 @@ void CategoryItemsDialog::FillLists()
 {
     leftList->clear();
     rightList->clear();
-    CATEGORY* c = CurrentCategory();
+    Category* c = CurrentCategory();
     if (c) {
         const NamePattern pattern(filterEdit->text().toStdString());
         const DiameterRange range =
             DiameterRange::Parse(fromEdit->text().toStdString(), toEdit->text().toStdString());
-        const ItemLists lists = fillItemLists(*c, flag, pattern, Category() == kDiameterCategory ? &range : nullptr,
+        const ItemLists lists = fillItemLists(*c, flag, pattern, ChosenCategory() == kDiameterCategory ? &range : nullptr,
                                               Applicable());
         auto add = [&](QListWidget* list, const std::vector<int>& items) {
             for (int i : items) {
@@ -218,7 +218,7 @@ int CategoryItemsDialog::CurrentItem() const
 
 void CategoryItemsDialog::ShowSelected()
 {
-    CATEGORY* c = CurrentCategory();
+    Category* c = CurrentCategory();
     if (!c)
         return;
     const int current = leftList->currentRow();
@@ -230,7 +230,7 @@ void CategoryItemsDialog::ShowSelected()
 
 void CategoryItemsDialog::ShowAllListed()
 {
-    CATEGORY* c = CurrentCategory();
+    Category* c = CurrentCategory();
     if (!c)
         return;
     std::vector<std::string> names;
@@ -243,7 +243,7 @@ void CategoryItemsDialog::ShowAllListed()
 
 void CategoryItemsDialog::HideSelected()
 {
-    CATEGORY* c = CurrentCategory();
+    Category* c = CurrentCategory();
     if (!c)
         return;
     const int current = rightList->currentRow();
@@ -255,7 +255,7 @@ void CategoryItemsDialog::HideSelected()
 
 void CategoryItemsDialog::HideAll()
 {
-    if (CATEGORY* c = CurrentCategory())
+    if (Category* c = CurrentCategory())
         clearAllItems(*c, flag);
     listedRadio->setChecked(true);
     FillLists();
@@ -263,7 +263,7 @@ void CategoryItemsDialog::HideAll()
 
 void CategoryItemsDialog::InvertAll()
 {
-    if (CATEGORY* c = CurrentCategory())
+    if (Category* c = CurrentCategory())
         invertAllItems(*c, flag);
     listedRadio->setChecked(true);
     FillLists();

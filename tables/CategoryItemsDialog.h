@@ -43,7 +43,7 @@ public:
     // Whether the range controls are shown (the sections category only).
     bool RangeShown() const;
 
-    int Category() const;
+    int ChosenCategory() const;
     // The texts of the visible list, in list order.
     std::vector<std::string> VisibleNames() const;
 
@@ -73,7 +73,7 @@ protected:
     // Gives a listed item its decoration (the painting dialog's swatch).
     virtual void Decorate(QListWidgetItem* /*item*/, int /*categoryItem*/) const {}
     // The category currently chosen, null when none.
-    CATEGORY* CurrentCategory() const;
+    Category* CurrentCategory() const;
     // The current item of the left list, or else of the right list; -1 for none.
     int CurrentItem() const;
     QVBoxLayout* ExtraArea() const { return extraArea; }

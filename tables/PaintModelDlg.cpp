@@ -56,13 +56,13 @@ bool PaintModelDlg::PaintAllChosen() const { return AllChoice()->isChecked(); }
 
 const std::vector<bool>* PaintModelDlg::Applicable()
 {
-    applicable = applicableItems(model, Category());
+    applicable = applicableItems(model, ChosenCategory());
     return &applicable;
 }
 
 void PaintModelDlg::Decorate(QListWidgetItem* item, int categoryItem) const
 {
-    const CATEGORY* c = CurrentCategory();
+    const Category* c = CurrentCategory();
     if (!c || categoryItem < 0 || static_cast<std::size_t>(categoryItem) >= c->itemColours.size())
         return;
     QPixmap swatch(24, 12);
@@ -72,13 +72,13 @@ void PaintModelDlg::Decorate(QListWidgetItem* item, int categoryItem) const
 
 void PaintModelDlg::Apply()
 {
-    applyPainting(model, PaintAllChosen(), legendBox->isChecked(), Category(), VisibleNames());
+    applyPainting(model, PaintAllChosen(), legendBox->isChecked(), ChosenCategory(), VisibleNames());
     emit applied();
 }
 
 void PaintModelDlg::ChangeSelectColour()
 {
-    CATEGORY* c = CurrentCategory();
+    Category* c = CurrentCategory();
     const int item = CurrentItem();
     if (!c || item < 0 || item >= c->ItemCount() || !chooseColour)
         return;
@@ -91,8 +91,8 @@ void PaintModelDlg::ChangeSelectColour()
 
 void PaintModelDlg::SetContrastColours()
 {
-    if (CATEGORY* c = CurrentCategory())
-        setContrastColours(*c, applicableItems(model, Category()));
+    if (Category* c = CurrentCategory())
+        setContrastColours(*c, applicableItems(model, ChosenCategory()));
     FillLists();
 }
 

@@ -7,7 +7,7 @@
 #include "text/TextLanguage.h"
 #include "tables/FindInResultsDlg.h"
 #include "model/tables/TableFormats.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,7 +71,7 @@ Qt::Alignment alignmentOf(ColumnAlign a)
 
 } // namespace
 
-ResultViewer::ResultViewer(CTarvexVDoc* d, CTarvexView* v, QWidget* owner) : QDialog(owner), doc(d), view(v)
+ResultViewer::ResultViewer(CTarvexVDoc* d, MainView* v, QWidget* owner) : QDialog(owner), doc(d), view(v)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -201,7 +201,7 @@ void ResultViewer::BuildControls()
     layout->addWidget(status);
 }
 
-ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view, QWidget* owner, int form,
+ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, MainView* view, QWidget* owner, int form,
                                              bool switchToStress)
 {
     if (!doc)

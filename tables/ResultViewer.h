@@ -19,7 +19,7 @@
 
 class FindInResultsDlg;
 class CTarvexVDoc;
-class CTarvexView;
+class MainView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,12 +34,12 @@ public:
     // The four flags, in the order of their check boxes.
     enum Flag { ExcessOnly = 0, NearThreshold = 1, OffsetOnSelect = 2, SelectionOnly = 3, FlagCount = 4 };
 
-    ResultViewer(CTarvexVDoc* doc, CTarvexView* view, QWidget* owner);
+    ResultViewer(CTarvexVDoc* doc, MainView* view, QWidget* owner);
     ~ResultViewer() override;
 
     // Opens the document's table, or brings the open one forward; with
     // switchToStress the open table moves to the stress tab and `form`.
-    static ResultViewer* ShowResultsTable(CTarvexVDoc* doc, CTarvexView* view, QWidget* owner, int form,
+    static ResultViewer* ShowResultsTable(CTarvexVDoc* doc, MainView* view, QWidget* owner, int form,
                                           bool switchToStress);
 
     // Makes `form` pending, selects the tab and refills.
@@ -88,7 +88,7 @@ private:
     void StopOffset();
 
     QPointer<CTarvexVDoc> doc;
-    QPointer<CTarvexView> view;
+    QPointer<MainView> view;
     std::array<bool, FlagCount> flags{};
     int precisionLevel = 0;
     int pendingForm = 0;

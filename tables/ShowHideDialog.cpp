@@ -26,9 +26,9 @@ bool ShowHideDialog::ShowAllChosen() const { return AllChoice()->isChecked(); }
 void ShowHideDialog::Apply()
 {
     const std::vector<std::string> names = VisibleNames();
-    applyShowHide(model, ShowAllChosen(), Category(), names, toggles);
+    applyShowHide(model, ShowAllChosen(), ChosenCategory(), names, toggles);
     if (store)
-        recordShowHide(*store, resultsPath, model, ShowAllChosen(), Category(), names.empty());
+        recordShowHide(*store, resultsPath, model, ShowAllChosen(), ChosenCategory(), names.empty());
     emit applied();
 }
 

@@ -1,7 +1,7 @@
 #include "view/CaptionDialog.h"
 
 #include "widgets/ColorMenuButton.h"
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 #include "text/TextLanguage.h"
 
 #include <QCheckBox>
@@ -243,7 +243,7 @@ void CaptionDialog::SetAvailable(std::uint16_t presentSupportBits, bool valves, 
         else if (c.subKind == 3)
             present = flexes;
         else
-            present = (presentSupportBits & CViewComponentsManager::KindBit(c.kindCode)) != 0;
+            present = (presentSupportBits & ComponentSwitches::KindBit(c.kindCode)) != 0;
         QCheckBox* box = components[static_cast<std::size_t>(c.subKind)];
         box->setEnabled(present);
         box->setChecked(present && defaults.components[static_cast<std::size_t>(c.subKind)]);

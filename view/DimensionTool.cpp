@@ -2,7 +2,7 @@
 
 #include "document/CTarvexVDoc.h"
 #include "model/dims/DimensionObject.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/dialogs/DimensionParamDlg.h"
 #include "view/dialogs/DimsDlg.h"
@@ -13,7 +13,7 @@
 
 namespace tv {
 
-DimensionTool::DimensionTool(CTarvexView& v) : view(v) {}
+DimensionTool::DimensionTool(MainView& v) : view(v) {}
 
 bool DimensionTool::Active() const { return view.Mode() == ModeDimension; }
 

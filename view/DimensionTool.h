@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 class DimensionParamDlg;
 class DimsDlg;
 
@@ -15,7 +15,7 @@ namespace tv {
 
 class DimensionTool : public ViewTool {
 public:
-    explicit DimensionTool(CTarvexView& view);
+    explicit DimensionTool(MainView& view);
 
     // The node remembered by the first click, -1 for none.
     int FirstNode() const { return firstNode; }
@@ -39,7 +39,7 @@ private:
     void Click(int x, int y);
     void Place(int first, int second);
 
-    CTarvexView& view;
+    MainView& view;
     int firstNode = -1;
     int dragged = -1;
     int dragStartY = 0;

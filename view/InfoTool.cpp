@@ -3,7 +3,7 @@
 #include "document/CTarvexVDoc.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/dialogs/InformationDlg.h"
 
@@ -11,7 +11,7 @@
 
 namespace tv {
 
-InfoTool::InfoTool(CTarvexView& v) : view(v) {}
+InfoTool::InfoTool(MainView& v) : view(v) {}
 
 bool InfoTool::InfoMode() const
 {

@@ -9,13 +9,13 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 
 namespace tv {
 
 class InfoTool : public ViewTool {
 public:
-    explicit InfoTool(CTarvexView& view);
+    explicit InfoTool(MainView& view);
 
     // "Show local axis": a click in the element mode toggles the element's axes
     // instead of opening its information.
@@ -35,7 +35,7 @@ private:
     bool InfoMode() const;
     void ToggleLocalAxes(int element);
 
-    CTarvexView& view;
+    MainView& view;
     bool localAxes = false;
     std::function<int(InformationDlg&)> runner;
     InformationDlg::Places places;   // where each kind of window was last closed

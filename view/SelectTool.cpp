@@ -1,8 +1,8 @@
 #include "view/SelectTool.h"
 
 #include "document/CTarvexVDoc.h"
-#include "model/SelectElementsContainer.h"
-#include "view/CTarvexView.h"
+#include "model/PickedElements.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 namespace tv {
 
-SelectTool::SelectTool(CTarvexView& v) : view(v) {}
+SelectTool::SelectTool(MainView& v) : view(v) {}
 
 bool SelectTool::MouseRelease(int x, int y)
 {
@@ -36,7 +36,7 @@ bool SelectTool::MouseRelease(int x, int y)
         if (w > 25 && h > 25) {
             std::vector<int> picked;
             for (unsigned name : view.SelectNames((start.x() + end.x()) / 2, (start.y() + end.y()) / 2, w, h,
-                                                  CTarvexView::PickTarget::Elements))
+                                                  MainView::PickTarget::Elements))
                 if (name < static_cast<unsigned>(count))
                     picked.push_back(static_cast<int>(name));
             std::sort(picked.begin(), picked.end());

@@ -5,20 +5,20 @@
 
 #include "view/ViewTool.h"
 
-class CTarvexView;
+class MainView;
 
 namespace tv {
 
 class SelectTool : public ViewTool {
 public:
-    explicit SelectTool(CTarvexView& view);
+    explicit SelectTool(MainView& view);
 
     // The click or the band's end changes the selection and the view reports
     // its statistics.
     bool MouseRelease(int x, int y) override;
 
 private:
-    CTarvexView& view;
+    MainView& view;
 };
 
 }  // namespace tv

@@ -5,7 +5,7 @@
 #include "geometry/supports/SupportBase.h"
 #include "model/ResultSets.h"
 #include "model/scale/SymbolScale.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/SetScaleDlg.h"
 
@@ -21,7 +21,7 @@ SVec3 FromArray(const std::array<float, 3>& a) { return {a[0], a[1], a[2]}; }
 
 }  // namespace
 
-SymbolScaleTool::SymbolScaleTool(CTarvexView& v) : view(v) {}
+SymbolScaleTool::SymbolScaleTool(MainView& v) : view(v) {}
 
 int SymbolScaleTool::Run(SetScaleDlg& dialog)
 {

@@ -7,14 +7,14 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 class SetScaleDlg;
 
 namespace tv {
 
 class SymbolScaleTool : public ViewTool {
 public:
-    explicit SymbolScaleTool(CTarvexView& view);
+    explicit SymbolScaleTool(MainView& view);
 
     // The band's end: its supports get the scale and shift entered.
     bool MouseRelease(int x, int y) override;
@@ -30,7 +30,7 @@ private:
     int Run(SetScaleDlg& dialog);
     void EditBand();
 
-    CTarvexView& view;
+    MainView& view;
     std::function<int(SetScaleDlg&)> dialogRunner;
 };
 

@@ -1,7 +1,7 @@
 #include "view/TextCommands.h"
 
 #include "document/CTarvexVDoc.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/CaptionDialog.h"
 #include "view/ViewCommands.h"
 
@@ -10,11 +10,11 @@
 
 namespace tv {
 
-TextCommands::TextCommands(CTarvexVDoc& d, CTarvexView& v, QObject* parent)
+TextCommands::TextCommands(CTarvexVDoc& d, MainView& v, QObject* parent)
     : QObject(parent), doc(d), view(v), tool(v, v.CaptionsLayer()), saved(d.Captions(), d.Model())
 {
     view.SetCaptionList(&saved);
-    connect(&view, &CTarvexView::textModeChosen, this, &TextCommands::OnTextModeChosen);
+    connect(&view, &MainView::textModeChosen, this, &TextCommands::OnTextModeChosen);
     connect(&doc, &CTarvexVDoc::modelLoaded, this, [this] {
         if (dialog)
             UpdateAvailability();

@@ -15,14 +15,14 @@
 #include <QPointer>
 
 class CTarvexVDoc;
-class CTarvexView;
+class MainView;
 
 namespace tv {
 
 class TextCommands : public QObject {
     Q_OBJECT
 public:
-    TextCommands(CTarvexVDoc& doc, CTarvexView& view, QObject* parent = nullptr);
+    TextCommands(CTarvexVDoc& doc, MainView& view, QObject* parent = nullptr);
 
     TextTool& Tool() { return tool; }
     // Null until the first text command without Ctrl.
@@ -47,7 +47,7 @@ private:
     void UpdateAvailability();
 
     CTarvexVDoc& doc;
-    CTarvexView& view;
+    MainView& view;
     TextTool tool;
     DocumentCaptions saved;
     QPointer<CaptionDialog> dialog;

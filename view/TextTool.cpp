@@ -1,7 +1,7 @@
 #include "view/TextTool.h"
 
 #include "document/CTarvexVDoc.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/CaptionLayer.h"
 
 #include <QGuiApplication>
@@ -55,7 +55,7 @@ void CaptionEditor::reject()
         accept();
 }
 
-TextTool::TextTool(CTarvexView& v, CaptionLayer& l) : view(v), layer(l) {}
+TextTool::TextTool(MainView& v, CaptionLayer& l) : view(v), layer(l) {}
 
 CaptionList& TextTool::Captions() const { return *layer.List(); }
 

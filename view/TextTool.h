@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 class QPlainTextEdit;
 
 namespace tv {
@@ -41,7 +41,7 @@ private:
 
 class TextTool : public ViewTool {
 public:
-    TextTool(CTarvexView& view, CaptionLayer& layer);
+    TextTool(MainView& view, CaptionLayer& layer);
 
     // How the editor and the message run: exec() and a message box unless a
     // test puts its own in.
@@ -74,7 +74,7 @@ private:
     int HitCaption(int x, int y, int& hit) const;
     void Attach(Caption& c);
 
-    CTarvexView& view;
+    MainView& view;
     CaptionLayer& layer;
     int dragged = -1;
     int dragHit = 0;

@@ -1,7 +1,7 @@
 #include "app/cli/RenderOptions.h"
 
 #include "app/cli/CliOptions.h"
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,7 +110,7 @@ bool pictureName(const std::string& path)
 }
 
 // The names of the cases or forms the display chooses from.
-std::vector<std::string> itemNames(const CResultBaseModel& results, RenderDisplay display)
+std::vector<std::string> itemNames(const PlantResults& results, RenderDisplay display)
 {
     std::vector<std::string> names;
     auto forms = [&names](const DISPLSET& set) {
@@ -209,7 +209,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& opt
     return true;
 }
 
-int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& options, std::string& why)
+int ResolveRenderItem(const PlantResults& results, const RenderOptions& options, std::string& why)
 {
     if (options.display == RenderDisplay::Piping)
         return 0;
@@ -236,7 +236,7 @@ int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& opti
     return -1;
 }
 
-bool LoadCaseFound(const CResultBaseModel& results, const RenderOptions& options, std::string& why)
+bool LoadCaseFound(const PlantResults& results, const RenderOptions& options, std::string& why)
 {
     // Load case 1 is the one the load reads; a file without results has none,
     // and its model is still drawn (a display of results then finds nothing to show).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CResultBaseModel;
+class PlantResults;
 
 namespace tv {
 
@@ -46,10 +46,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, RenderOptions& opt
 // case, as its index from 0 (always 0 for the piping display). -1 when the
 // load case has none of that name or number; then `why` says so and lists
 // the ones it has.
-int ResolveRenderItem(const CResultBaseModel& results, const RenderOptions& options, std::string& why);
+int ResolveRenderItem(const PlantResults& results, const RenderOptions& options, std::string& why);
 
 // The load case the options name was found in the file (load case 1, which
 // the load reads, always counts); otherwise `why` lists the file's load cases.
-bool LoadCaseFound(const CResultBaseModel& results, const RenderOptions& options, std::string& why);
+bool LoadCaseFound(const PlantResults& results, const RenderOptions& options, std::string& why);
 
 } // namespace tv

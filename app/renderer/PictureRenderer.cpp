@@ -10,7 +10,7 @@
 #include "display/ResultModes.h"
 #include "export/image/ImageFormats.h"
 #include "model/CModel.h"
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 #include "model/LoadFailureText.h"
 #include "display/ResultStatusText.h"
 #include "model/SavedStateStore.h"
@@ -117,11 +117,11 @@ public:
         loadedModified = std::filesystem::last_write_time(path, error);
         const QByteArray loaded = QByteArray::fromStdString(
             std::filesystem::absolute(path, error).lexically_normal().string());
-        CViewComponentsManager components;
+        ComponentSwitches components;
         components.Update(model);
         components.ApplyToSupports(model);
         StartResultChoice(model, display.result);
-        display.teeFlag = components.Shown(CViewComponentsManager::kTeesBit);
+        display.teeFlag = components.Shown(ComponentSwitches::kTeesBit);
         SavedStateStore stateStore{SavedStateStore::DefaultFile()};
         stateStore.LoadStateFile();
         stateStore.ReapplyShowHide(model, QFile::decodeName(loaded).toStdString(), &components);

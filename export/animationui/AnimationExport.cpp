@@ -7,7 +7,7 @@
 #include "export/animationui/ClipParamDlg.h"
 #include "display/FormAnimator.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +29,7 @@ const BiText kNotCreated{"Not create AVI-file !", "Не удалось созд�
 
 } // namespace
 
-AnimationExport::AnimationExport(CTarvexView& v, FormAnimator& a, QWidget* w) : view(v), animator(a), window(w)
+AnimationExport::AnimationExport(MainView& v, FormAnimator& a, QWidget* w) : view(v), animator(a), window(w)
 {
     chooseFile = [this](const QString& start, const QStringList& filters, bool& gif) {
         QString selected = filters.value(0);

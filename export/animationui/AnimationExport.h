@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 class ClipParamDlg;
 class QWidget;
 
@@ -38,7 +38,7 @@ struct ClipResult {
 
 class AnimationExport {
 public:
-    AnimationExport(CTarvexView& view, FormAnimator& animator, QWidget* window);
+    AnimationExport(MainView& view, FormAnimator& animator, QWidget* window);
 
     // The command ("Export Animation to AVI...", or "Save in file..." of a
     // display dialog with its source).
@@ -64,7 +64,7 @@ public:
     std::function<bool(int done, int total)> progress;
 
 private:
-    CTarvexView& view;
+    MainView& view;
     FormAnimator& animator;
     QWidget* window;
 };

@@ -4,7 +4,7 @@
 #include "export/dxf/DxfExport.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/savename/SaveName.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 namespace tv {
 
-bool ExportViewDxf(CTarvexView& view, const QString& path, double textSize, double extradataSize, QString* error)
+bool ExportViewDxf(MainView& view, const QString& path, double textSize, double extradataSize, QString* error)
 {
     CTarvexVDoc* doc = view.Document();
     if (!doc || doc->Model().ElementCount() <= 0)
@@ -30,7 +30,7 @@ bool ExportViewDxf(CTarvexView& view, const QString& path, double textSize, doub
     return written;
 }
 
-void RunDxfExportCommand(CTarvexView& view)
+void RunDxfExportCommand(MainView& view)
 {
     CTarvexVDoc* doc = view.Document();
     if (!doc || doc->Model().ElementCount() <= 0)

@@ -4,7 +4,7 @@
 #include "export/image/ImageFormats.h"
 #include "export/savename/SaveName.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,12 +14,12 @@
 
 namespace tv {
 
-bool SaveViewImage(CTarvexView& view, const QString& path, QString* error)
+bool SaveViewImage(MainView& view, const QString& path, QString* error)
 {
     return SaveImageFile(view.CaptureImage(false), path, error);
 }
 
-void RunImageExportCommand(CTarvexView& view)
+void RunImageExportCommand(MainView& view)
 {
     const bool paused = view.PauseSupportBlink();
     const QStringList filters = ImageSaveFilters();

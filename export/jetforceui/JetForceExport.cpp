@@ -5,7 +5,7 @@
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ QString Text(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-JetForceExport::JetForceExport(CTarvexView& v, const AppSettings& settings, QWidget* w)
+JetForceExport::JetForceExport(MainView& v, const AppSettings& settings, QWidget* w)
     : QObject(w), view(v), window(w)
 {
     storedModulePath = [&settings] { return QString::fromStdString(settings.Record().zeltModulePath); };

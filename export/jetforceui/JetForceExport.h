@@ -12,7 +12,7 @@
 
 #include <functional>
 
-class CTarvexView;
+class MainView;
 class NodeParametersDlg;
 class SelectionStatisticDialog;
 class QWidget;
@@ -25,7 +25,7 @@ class JetForceExport : public QObject {
     Q_OBJECT
 public:
     // The module's path comes from `settings`, which must outlive the export.
-    JetForceExport(CTarvexView& view, const AppSettings& settings, QWidget* window);
+    JetForceExport(MainView& view, const AppSettings& settings, QWidget* window);
     ~JetForceExport() override;
 
     // The view's mode changed: the statistics window opens with the Select
@@ -63,7 +63,7 @@ public:
         startProgram;
 
 private:
-    CTarvexView& view;
+    MainView& view;
     QWidget* window;
     QPointer<SelectionStatisticDialog> statistics;
 };

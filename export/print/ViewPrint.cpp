@@ -1,7 +1,7 @@
 #include "export/print/ViewPrint.h"
 
 #include "export/image/ImageFormats.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,7 +37,7 @@ void PaintPicture(QPainter& painter, const QImage& picture, QSizeF page)
     painter.restore();
 }
 
-bool PrintView(CTarvexView& view, QPrinter& printer)
+bool PrintView(MainView& view, QPrinter& printer)
 {
     // The capture goes through a bitmap file of its own, made with a unique
     // name so that nothing else in the temporary folder is followed or overwritten.
@@ -65,14 +65,14 @@ void RunPrintSetupCommand(QWidget* parent, QPrinter& printer)
     dialog.exec();
 }
 
-void RunPrintCommand(CTarvexView& view, QPrinter& printer)
+void RunPrintCommand(MainView& view, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, &view);
     if (dialog.exec() == QDialog::Accepted)
         PrintView(view, printer);
 }
 
-void RunPrintPreviewCommand(CTarvexView& view, QPrinter& printer)
+void RunPrintPreviewCommand(MainView& view, QPrinter& printer)
 {
     QPrintPreviewDialog dialog(&printer, &view);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &view,

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QSize>
 
-class CTarvexView;
+class MainView;
 class QImage;
 class QPainter;
 class QPrinter;
@@ -26,13 +26,13 @@ void PaintPicture(QPainter& painter, const QImage& picture, QSizeF page);
 // The view's page output: the current frame is captured into a temporary
 // bitmap file, read back, printed and the file deleted. False when nothing
 // could be captured, stored, loaded or printed.
-bool PrintView(CTarvexView& view, QPrinter& printer);
+bool PrintView(MainView& view, QPrinter& printer);
 
 // The commands: printer setup, print with the print dialog, print preview.
 // `printer` keeps the choices of the setup dialog for the next print; its
 // owner (the main window) must destroy it before the application object.
 void RunPrintSetupCommand(QWidget* parent, QPrinter& printer);
-void RunPrintCommand(CTarvexView& view, QPrinter& printer);
-void RunPrintPreviewCommand(CTarvexView& view, QPrinter& printer);
+void RunPrintCommand(MainView& view, QPrinter& printer);
+void RunPrintPreviewCommand(MainView& view, QPrinter& printer);
 
 } // namespace tv

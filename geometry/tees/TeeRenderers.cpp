@@ -13,7 +13,7 @@ float ZeroTiny(float v) { return std::fabs(v) < tv::kZeroLength ? 0.0f : v; }
 
 } // namespace
 
-CTeePipeItem::CTeePipeItem(float r, float len, const Vec3& d)
+TeeItem::TeeItem(float r, float len, const Vec3& d)
     : radius(r), length(len), direction(ZeroTiny(d.x), ZeroTiny(d.y), ZeroTiny(d.z))
 {
 }

@@ -8,12 +8,12 @@
 #include <memory>
 
 // One element end at a tee node.
-class CTeePipeItem {
+class TeeItem {
 public:
     static constexpr int kFree = 1;
     static constexpr int kTaken = 2;
 
-    CTeePipeItem(float radius, float length, const tv::Vec3& direction);
+    TeeItem(float radius, float length, const tv::Vec3& direction);
 
     int state = kFree;
     float radius;
@@ -49,25 +49,25 @@ protected:
 // in a 45-degree chamfer down to the pipe radius.
 class SimpleRenderer : public IRendererTeePipeItems {
 public:
-    explicit SimpleRenderer(std::shared_ptr<CTeePipeItem> item) : item_(std::move(item)) {}
+    explicit SimpleRenderer(std::shared_ptr<TeeItem> item) : item_(std::move(item)) {}
     void Build(const tv::Vec3& position, float maxRadius) override;
     // How far the stub reaches along the branch.
     static float Reach(float radius, float length, float maxRadius);
 
 private:
-    std::shared_ptr<CTeePipeItem> item_;
+    std::shared_ptr<TeeItem> item_;
 };
 
 // A collar centred on the node around a through-run, chamfered at both ends.
 class CollinearRenderer : public IRendererTeePipeItems {
 public:
-    CollinearRenderer(std::shared_ptr<CTeePipeItem> first, std::shared_ptr<CTeePipeItem> second)
+    CollinearRenderer(std::shared_ptr<TeeItem> first, std::shared_ptr<TeeItem> second)
         : first_(std::move(first)), second_(std::move(second)) {}
     void Build(const tv::Vec3& position, float maxRadius) override;
     // Length of the collar.
     static float CollarLength(float radius, float firstLength, float secondLength, float maxRadius);
 
 private:
-    std::shared_ptr<CTeePipeItem> first_;
-    std::shared_ptr<CTeePipeItem> second_;
+    std::shared_ptr<TeeItem> first_;
+    std::shared_ptr<TeeItem> second_;
 };

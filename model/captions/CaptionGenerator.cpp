@@ -204,7 +204,7 @@ void AddSegmentCaptions(const CModel& model, CaptionList& captions, const Captio
     const auto& categories = model.Categories();
     if (model.paintCategory < 0 || static_cast<std::size_t>(model.paintCategory) >= categories.size())
         return;
-    const CATEGORY& category = *categories[static_cast<std::size_t>(model.paintCategory)];
+    const Category& category = *categories[static_cast<std::size_t>(model.paintCategory)];
     for (const PaintSegment& s : PaintingSegments(model)) {
         Caption c = GeneratedCaption(CaptionFree, s.point, 45, context);
         c.ownerKind = CaptionOwner::Element;
@@ -355,7 +355,7 @@ std::vector<PaintSegment> PaintingSegments(const CModel& model)
     const auto& categories = model.Categories();
     if (model.paintCategory < 0 || static_cast<std::size_t>(model.paintCategory) >= categories.size())
         return segments;
-    const CATEGORY& category = *categories[static_cast<std::size_t>(model.paintCategory)];
+    const Category& category = *categories[static_cast<std::size_t>(model.paintCategory)];
     std::vector<std::pair<int, int>> members;   // (element position, item)
     for (int item = 0; item < category.ItemCount(); ++item) {
         const auto u = static_cast<std::size_t>(item);

@@ -1,6 +1,6 @@
 #include "model/tables/ResultTableRows.h"
 
-#include "model/ResultBaseModel.h"
+#include "model/PlantResults.h"
 #include "model/ResultElements.h"
 #include "resultsfile/TextCodec.h"
 #include "model/tables/TableFormats.h"
@@ -91,7 +91,7 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-bool TabHasForms(const CResultBaseModel& results, TableTab tab)
+bool TabHasForms(const PlantResults& results, TableTab tab)
 {
     switch (tab) {
     case TabStress: return results.StressTableCount() > 0;
@@ -101,14 +101,14 @@ bool TabHasForms(const CResultBaseModel& results, TableTab tab)
     return false;
 }
 
-TableTab EffectiveTab(const CResultBaseModel& results, TableTab tab)
+TableTab EffectiveTab(const PlantResults& results, TableTab tab)
 {
     if (tab == TabStress && !TabHasForms(results, TabStress))
         return TabHasForms(results, TabDisplacements) ? TabDisplacements : TabAccelerations;
     return tab;
 }
 
-std::vector<FormListItem> FormList(const CResultBaseModel& results, TableTab tab)
+std::vector<FormListItem> FormList(const PlantResults& results, TableTab tab)
 {
     std::vector<FormListItem> items;
     auto add = [&items](const std::string& name, std::int32_t value) {
@@ -159,7 +159,7 @@ TableContent BuildStressTable(const TableSource& source, std::int32_t form, int 
         {pick(russian, "S allow", "Допустимое"), ColumnAlign::Right, valueWidth, true},
         {"FS", ColumnAlign::Centre, ratioWidths[p], true},
     };
-    const CResultBaseModel& results = source.results;
+    const PlantResults& results = source.results;
     if (form < 0 || form >= results.StressTableCount())
         return table;
 
@@ -243,7 +243,7 @@ TableContent BuildDisplacementTable(const TableSource& source, std::int32_t form
 {
     TableContent table;
     table.columns = nodeColumns(russian, {"dX", "dY", "dZ", "Rx", "Ry", "Rz"}, 65);
-    const CResultBaseModel& results = source.results;
+    const PlantResults& results = source.results;
     const DISPL* displ = results.Displacements().HasForms() ? formAt(results.Displacements().forms, form) : nullptr;
     if (!displ)
         return table;
@@ -279,7 +279,7 @@ TableContent BuildAccelerationTable(const TableSource& source, std::int32_t form
 {
     TableContent table;
     table.columns = nodeColumns(russian, {"Ax", "Ay", "Az"}, 105);
-    const CResultBaseModel& results = source.results;
+    const PlantResults& results = source.results;
     const DISPL* accel = results.Accelerations().HasForms() ? formAt(results.Accelerations().forms, form) : nullptr;
     if (!accel)
         return table;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CResultBaseModel;
+class PlantResults;
 class ResultElementAccess;
 
 namespace tv {
@@ -24,7 +24,7 @@ constexpr std::int32_t kTeeItem = -257;
 // What the rows are built from. `mitred` and `selected` may be empty (no bend
 // is mitred, no entry is selected).
 struct TableSource {
-    const CResultBaseModel& results;
+    const PlantResults& results;
     const ResultElementAccess& elements;
     std::function<bool(std::int32_t)> mitred;
     std::function<bool(std::int32_t)> selected;
@@ -64,11 +64,11 @@ struct FormListItem {
 };
 
 // The forms of a tab; empty names become "NO NAME", names are cut to 1024 bytes.
-std::vector<FormListItem> FormList(const CResultBaseModel& results, TableTab tab);
-bool TabHasForms(const CResultBaseModel& results, TableTab tab);
+std::vector<FormListItem> FormList(const PlantResults& results, TableTab tab);
+bool TabHasForms(const PlantResults& results, TableTab tab);
 // The tab a fill ends on: the stress tab falls back to displacements, then to
 // accelerations, when the model has no stress forms.
-TableTab EffectiveTab(const CResultBaseModel& results, TableTab tab);
+TableTab EffectiveTab(const PlantResults& results, TableTab tab);
 
 // Whether a row with ratio R stays with the filters on the stress tab.
 bool PassesRatioFilter(double ratio, const TableFilters& filters);

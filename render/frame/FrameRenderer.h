@@ -18,7 +18,7 @@
 #include <array>
 
 class CModel;
-class CSelectElementsContainer;
+class PickedElements;
 
 namespace tv {
 
@@ -56,7 +56,7 @@ struct FrameState {
     // the results table and the elements of the Select mode; null for none.
     int markedNode = -1;
     const ModelSelection* markedEntries = nullptr;
-    const CSelectElementsContainer* selectedElements = nullptr;
+    const PickedElements* selectedElements = nullptr;
 };
 
 class FrameRenderer {

@@ -9,7 +9,7 @@
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "model/CModel.h"
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "model/tables/ModelSelection.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
@@ -82,7 +82,7 @@ double FirstElementSize(const CModel& model)
 
 void FrameRenderer::DrawSelectedElements(const Pass& f)
 {
-    const CSelectElementsContainer* selection = f.state.selectedElements;
+    const PickedElements* selection = f.state.selectedElements;
     if (!model || !selection || selection->Items().empty() || selection->Model() != &model->ElementAccess())
         return;
     const GLboolean lit = glIsEnabled(GL_LIGHTING);

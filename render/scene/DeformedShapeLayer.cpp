@@ -8,7 +8,7 @@
 #include "display/FormAnimator.h"
 #include "model/GradientLegend.h"
 #include "render/elements/ElementPainter.h"
-#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/gle/GlePolyCone.h"
 #include "resultsfile/TextCodec.h"
 #include "render/scene/DrawStyle.h"
 #include "render/scene/WindowCoordinates.h"
@@ -219,7 +219,7 @@ void DeformedShapeLayer::DrawTubes(int mode, const DisplacementOptions& options)
     const std::int32_t n = model.ElementCount();
     const bool forms = mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory;
     // Forms are red, displacements green.
-    CGlePolyConeWrapper buffer(4096, forms ? 2 : 1);
+    GlePolyCone buffer(4096, forms ? 2 : 1);
     if (n < 6000)
         buffer.SetDetail(n);
     const int gradient = forms ? GradientNone : choice.gradientMode;

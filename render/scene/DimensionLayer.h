@@ -5,7 +5,7 @@
 // is under the cursor.
 
 #include "model/dims/Dimension.h"
-#include "render/fonts/CGLFont.h"
+#include "render/fonts/OutlineFont.h"
 
 #include <QFont>
 
@@ -48,7 +48,7 @@ private:
     QFont font{"Arial"};
     bool outlines = false;
     int fontSize = 19;
-    CGLFont glFont;
+    OutlineFont glFont;
     const void* fontContext = nullptr;
     bool fontDirty = true;
 };

@@ -580,7 +580,7 @@ void ModelScene::DrawTees(const SceneParams& scene)
 {
     if (model.Tees().empty())
         return;
-    const CTeePipe::ElementPredicate shown = [this](std::int32_t i) {
+    const TeePipe::ElementPredicate shown = [this](std::int32_t i) {
         const Element* e = model.GetElement(i);
         return e != nullptr && e->shown != 0;
     };
@@ -655,7 +655,7 @@ void ModelScene::DrawSupportLabels(const SceneParams& scene, bool markerTexts)
 {
     const Vec3 shift(scene.labelShiftUnits[0], scene.labelShiftUnits[1], scene.labelShiftUnits[2]);
     const SVec3 sshift(shift.x, shift.y, shift.z);
-    const CTeePipe::ElementPredicate shown = [this](std::int32_t i) {
+    const TeePipe::ElementPredicate shown = [this](std::int32_t i) {
         const Element* e = model.GetElement(i);
         return e != nullptr && e->shown != 0;
     };

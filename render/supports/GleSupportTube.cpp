@@ -1,6 +1,6 @@
-// The supports' tube extruder backed by GLE's poly-cone through CGlePolyConeWrapper.
+// The supports' tube extruder backed by GLE's poly-cone through GlePolyCone.
 
-#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/gle/GlePolyCone.h"
 #include "render/supports/SupportGl.h"
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
     void Flush() override { buffer.Flush(); }
 
 private:
-    CGlePolyConeWrapper buffer;
+    GlePolyCone buffer;
 };
 
 } // namespace

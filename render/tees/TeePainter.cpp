@@ -10,7 +10,7 @@ namespace {
 const GLubyte kMarkerFill[24] = {0x00, 0x00, 0x10, 0x00, 0x38, 0x00, 0x7C, 0x00, 0x38, 0x00, 0x10, 0x00};
 const GLubyte kMarkerEdge[24] = {0x10, 0x00, 0x28, 0x00, 0x44, 0x00, 0x82, 0x00, 0x44, 0x00, 0x28, 0x00, 0x10, 0x00};
 
-void DrawBodies(const CTeePipe& tee, bool colourArray)
+void DrawBodies(const TeePipe& tee, bool colourArray)
 {
     for (const auto& r : tee.Renderers())
         tv::gl::DrawIndexed(r->Mesh(), GL_QUADS, colourArray);
@@ -20,7 +20,7 @@ void DrawBodies(const CTeePipe& tee, bool colourArray)
 
 namespace tv::render {
 
-void DrawTee(const CTeePipe& tee, const CTeePipe::ElementPredicate& predicate)
+void DrawTee(const TeePipe& tee, const TeePipe::ElementPredicate& predicate)
 {
     if (!tee.AnyHolds(predicate))
         return;
@@ -29,7 +29,7 @@ void DrawTee(const CTeePipe& tee, const CTeePipe::ElementPredicate& predicate)
     DrawBodies(tee, !tee.Painted());
 }
 
-void DrawTeeMarked(const CTeePipe& tee, const CTeePipe::ElementPredicate& predicate, bool coloured)
+void DrawTeeMarked(const TeePipe& tee, const TeePipe::ElementPredicate& predicate, bool coloured)
 {
     if (!tee.AnyHolds(predicate))
         return;
@@ -38,7 +38,7 @@ void DrawTeeMarked(const CTeePipe& tee, const CTeePipe::ElementPredicate& predic
     DrawBodies(tee, false);
 }
 
-void DrawTeeLabel(const CTeePipe& tee, const CTeePipe::ElementPredicate& predicate, unsigned fontListBase,
+void DrawTeeLabel(const TeePipe& tee, const TeePipe::ElementPredicate& predicate, unsigned fontListBase,
                   const Vec3& shift)
 {
     if (!tee.AnyHolds(predicate))
@@ -49,7 +49,7 @@ void DrawTeeLabel(const CTeePipe& tee, const CTeePipe::ElementPredicate& predica
     glCallLists(static_cast<GLsizei>(std::strlen(tee.Label())), GL_UNSIGNED_BYTE, tee.Label());
 }
 
-void DrawTeeMarker(const CTeePipe& tee, const CTeePipe::ElementPredicate& predicate)
+void DrawTeeMarker(const TeePipe& tee, const TeePipe::ElementPredicate& predicate)
 {
     if (!tee.AnyHolds(predicate))
         return;

@@ -4,7 +4,7 @@
 // the refusals and what a cancel leaves behind.
 
 #include "tests/viewer/MainWindowTest.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "export/animationui/AnimationExport.h"
@@ -13,7 +13,7 @@
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The program's own icon on its main window, drawn at the sizes desktops ask for.
 
 #include "tests/viewer/MainWindowTest.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 
 #include <QIcon>
@@ -18,7 +18,7 @@ TEST(ApplicationIcon, TheMainWindowShowsTheProgramsIconAtEverySize)
     tvtest::QuietSink sink;
     CTarvexVDoc doc;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     const QIcon icon = frame.windowIcon();
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 32, 64, 256}) {

@@ -3,7 +3,7 @@
 // the status panes.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "app/DisplacementDlg.h"
@@ -11,7 +11,7 @@
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/DeformedShapeLayer.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
@@ -138,7 +138,7 @@ protected:
         const auto bytes = tvw::samplePlantBytes();
         tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(800, 600);
         frame->show();
         ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
@@ -156,7 +156,7 @@ protected:
     QTemporaryDir dir;
     CTarvexVDoc doc;
     RecordingSink sink;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
     ResultCommands* commands = nullptr;
     bool russian = false;
 };

@@ -4,7 +4,7 @@
 // goes when the module ends.
 
 #include "tests/viewer/MainWindowTest.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "export/jetforceui/JetForceExport.h"
@@ -13,7 +13,7 @@
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // pictures made for export are complete from the start.
 
 #include "tests/viewer/MainWindowTest.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "app/LoadProgressReporter.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
@@ -12,7 +12,7 @@
 #include "text/TextLanguage.h"
 #include "tools/writer/LargePlant.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "widgets/ProgressPane.h"
 
@@ -62,7 +62,7 @@ protected:
 TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
 {
     tvw::LargePlantOptions options;
-    options.elements = CTarvexView::kLineModelFirstElements;
+    options.elements = MainView::kLineModelFirstElements;
     options.branches = options.elements / 200;
     ASSERT_TRUE(Open(Write("large.bin", tvw::largePlant(options).bytes())));
 
@@ -79,7 +79,7 @@ TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
     }
     EXPECT_GE(heard.size(), 5u) << "the walk over the elements is counted, not only the phases";
 
-    CTarvexView* view = frame->View();
+    MainView* view = frame->View();
     EXPECT_EQ(pane->Text(), LoadProgressReporter::DrawingText());
     EXPECT_FALSE(view->PictureComplete());
     // An exported picture does not wait for the solid one.
@@ -101,11 +101,11 @@ TEST_F(OpeningAPlant, TheStatusBarFollowsTheLoadAndClearsWithTheCompletePicture)
 // view shows its background then, and draws nothing of the model.
 TEST_F(OpeningAPlant, AViewRepaintedDuringTheLoadDrawsNoHalfBuiltModel)
 {
-    CTarvexView* view = frame->View();
+    MainView* view = frame->View();
     ASSERT_TRUE(Open(Write("sample.bin", tvw::samplePlantBytes())));
     int framesDuringLoad = 0;
     bool loading = false;
-    const auto count = QObject::connect(view, &CTarvexView::frameDrawn, [&] { framesDuringLoad += loading ? 1 : 0; });
+    const auto count = QObject::connect(view, &MainView::frameDrawn, [&] { framesDuringLoad += loading ? 1 : 0; });
     const auto repaint = QObject::connect(&doc, &CTarvexVDoc::loadProgress, [&](int) {
         loading = true;
         view->grabFramebuffer();

@@ -2,7 +2,7 @@
 // main window.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ int Translators()
 TEST(QtTranslations, QtsOwnTextsFollowTheLanguageSwitch)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.SetLanguage(1);
     ASSERT_EQ(CancelText(), "Cancel");
     ASSERT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Open");

@@ -2,11 +2,11 @@
 // symbols dialog, on the sample plant.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "app/SymbolCommands.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -69,7 +69,7 @@ protected:
 
     QTemporaryDir dir;
     CTarvexVDoc doc;
-    CMainFrame frame{&doc};
+    MainWindow frame{&doc};
 };
 
 TEST_F(SymbolCommands, ShiftKeysSwitchOneKindOfSymbolsAtATime)
@@ -95,7 +95,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogShowsEveryPresentKindAndTheSymbolsAppear)
 {
     const int before = Ink();
     SupportDlg dialog(doc, &frame);
-    const CViewComponentsManager& c = doc.ViewComponents();
+    const ComponentSwitches& c = doc.ViewComponents();
     for (const SymbolSwitch& s : SymbolSwitches())
         EXPECT_EQ(dialog.KindBox(s.bit)->isEnabled(), c.Present(s.bit)) << s.dialogText.en;
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())

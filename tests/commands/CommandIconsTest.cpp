@@ -3,7 +3,7 @@
 // window in a light and in a dark theme.
 
 #include "tests/viewer/MainWindowTest.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/CommandIcons.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"
@@ -135,7 +135,7 @@ TEST(ToolbarPictograms, TheInkStandsOutOnTheWindowOfALightAndADarkThemeAndDisabl
     tvtest::QuietSink sink;
     CTarvexVDoc doc;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     for (int theme : {cmd::ThemeDefault, 216, cmd::ThemeDefault}) {
         SCOPED_TRACE(theme);
         frame.CommandAction(theme)->trigger();

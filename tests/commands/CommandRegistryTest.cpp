@@ -3,7 +3,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/AboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "app/HelpGuide.h"
 #include "settings/AppSettings.h"
@@ -19,7 +19,7 @@
 #include "tools/writer/SamplePlant.h"
 #include "export/jetforceui/JetForceExport.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/CaptionDialog.h"
 #include "view/TextCommands.h"
 #include "view/ViewCommands.h"
@@ -52,7 +52,7 @@ namespace {
 using tvtest::WaitFor;
 namespace cmd = tv::cmd;
 
-QMenu* TopMenu(CMainFrame& frame, int index)
+QMenu* TopMenu(MainWindow& frame, int index)
 {
     const QList<QAction*> menus = frame.menuBar()->actions();
     return index < menus.size() ? menus[index]->menu() : nullptr;
@@ -98,11 +98,11 @@ protected:
         return settings;
     }
     // The sample plant shown in a main window.
-    std::unique_ptr<CMainFrame> LoadedFrame(CTarvexVDoc& doc)
+    std::unique_ptr<MainWindow> LoadedFrame(CTarvexVDoc& doc)
     {
         const QString path = dir.filePath("sample.bin");
         tvtest::WriteBytes(path, tvw::samplePlantBytes());
-        auto frame = std::make_unique<CMainFrame>(&doc);
+        auto frame = std::make_unique<MainWindow>(&doc);
         frame->resize(900, 650);
         frame->show();
         EXPECT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
@@ -119,7 +119,7 @@ protected:
 TEST_F(MainFrameCommands, EveryCommandHasBothTextsOneIdAndKeysOfItsOwn)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     const tv::CommandRegistry& registry = frame.Commands();
     EXPECT_TRUE(registry.Rejected().empty()) << "an id was registered twice: " << registry.Rejected().front();
     std::map<QString, int> keyOwner;
@@ -157,7 +157,7 @@ TEST_F(MainFrameCommands, EveryCommandHasBothTextsOneIdAndKeysOfItsOwn)
 TEST_F(MainFrameCommands, MenusComeInTheirOrderAndSwitchLanguageAtRunTime)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     const QStringList english = {"&File", "&Edit", "&Modes", "&Results", "&Text", "&View", "Tool&s", "&Help"};
     const QStringList russian = {"&Файл", "&Правка", "&Режимы", "Р&езультаты", "&Текст", "&Вид", "С&ервис", "&Справка"};
     EXPECT_EQ(Titles(frame.menuBar()->actions()), english);
@@ -220,7 +220,7 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
     };
     {
         CTarvexVDoc doc;
-        CMainFrame frame(&doc);
+        MainWindow frame(&doc);
         ASSERT_EQ(frame.ToolBars().size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
             QToolBar* bar = frame.ToolBars()[k];
@@ -248,7 +248,7 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
     }
     auto settings = NextStart();
     CTarvexVDoc doc(*settings);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     EXPECT_EQ(frame.HiddenButtons(1), (std::set<int>{cmd::ViewX, cmd::ViewY}));
     EXPECT_FALSE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewY)));
     EXPECT_TRUE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewZ)));
@@ -257,7 +257,7 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
 
     // An entry naming buttons of no bar hides nothing that is not the bar's own.
     settings->Record().workspace.toolbars = {tv::ToolbarState{"State main toolbar", true, 4, {-5, 999999, cmd::ViewX}}};
-    CMainFrame again(&doc);
+    MainWindow again(&doc);
     EXPECT_TRUE(again.HiddenButtons(0).empty());
 }
 
@@ -268,7 +268,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
     {
         // Nothing remembered: the window is shown where the window system puts it.
         CTarvexVDoc doc;
-        CMainFrame frame(&doc);
+        MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(frame.isVisible());
         EXPECT_FALSE(frame.isMaximized());
@@ -279,7 +279,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
     {
         auto settings = NextStart();
         CTarvexVDoc doc(*settings);
-        CMainFrame frame(&doc);
+        MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(WaitFor([&] { return frame.geometry() == closedAt; })) << frame.geometry().x();
         EXPECT_FALSE(frame.isMaximized());
@@ -293,7 +293,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
         EXPECT_TRUE(settings->Record().workspace.mainWindow->maximised);
         EXPECT_EQ(settings->Record().workspace.mainWindow->width, closedAt.width());
         CTarvexVDoc doc(*settings);
-        CMainFrame frame(&doc);
+        MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(frame.isMaximized());
         EXPECT_EQ(frame.normalGeometry().size(), closedAt.size());
@@ -312,7 +312,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
     for (const Case& c : cases) {
         CTarvexVDoc doc;
         doc.Settings().Record().workspace.mainWindow = c.place;
-        CMainFrame frame(&doc);
+        MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(frame.isVisible()) << c.what;
         EXPECT_TRUE(screen.contains(frame.geometry())) << c.what;
@@ -330,7 +330,7 @@ TEST_F(MainFrameCommands, OpenedFilesAreListedNewestFirstForTheNextStart)
     }
     auto settings = NextStart();
     CTarvexVDoc doc(*settings);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     const std::vector<std::string> expected = {QDir::toNativeSeparators(second).toStdString(),
                                                QDir::toNativeSeparators(dir.filePath("sample.bin")).toStdString()};
     EXPECT_EQ(settings->Record().workspace.RecentFiles(), expected);
@@ -346,7 +346,7 @@ TEST_F(MainFrameCommands, OpenedFilesAreListedNewestFirstForTheNextStart)
 TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     EXPECT_EQ(frame.Theme(), cmd::ThemeDefault);
     frame.UpdateCommands();
     EXPECT_TRUE(frame.CommandAction(cmd::ThemeDefault)->isChecked());
@@ -361,7 +361,7 @@ TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
     {
         auto settings = NextStart();
         CTarvexVDoc next(*settings);
-        CMainFrame second(&next);
+        MainWindow second(&next);
         EXPECT_EQ(second.Theme(), 216);
     }
     frame.CommandAction(cmd::ThemeDefault)->trigger();
@@ -434,7 +434,7 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
 TEST_F(MainFrameCommands, TheViewCommandsFollowTheirEnableAndCheckRules)
 {
     CTarvexVDoc emptyDoc;
-    CMainFrame empty(&emptyDoc);
+    MainWindow empty(&emptyDoc);
     empty.UpdateCommands();
     CTarvexVDoc doc;
     auto frame = LoadedFrame(doc);
@@ -634,7 +634,7 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
 
     // The repository's own guide is found in both languages and F1 opens it.
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     QStringList opened;
     frame.openUrl = [&](const QString& page) {
         opened << page;
@@ -685,7 +685,7 @@ TEST_F(MainFrameCommands, OpenStartsInTheFolderOfTheFileShown)
 TEST_F(MainFrameCommands, AnEmptyWindowSaysHowToOpenAFile)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.resize(900, 650);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));

@@ -61,7 +61,7 @@ inline void showResults(CModel& model, tv::BinFile& file)
         if (!model.Breaks().empty())
             tv::ApplyHelbCase(model, choice, 0);
         const struct {
-            void (*show)(CResultBaseModel&, tv::ResultChoice&, std::int32_t);
+            void (*show)(PlantResults&, tv::ResultChoice&, std::int32_t);
             std::size_t forms;
         } modes[] = {
             {&tv::ShowDisplacementForm, model.Displacements().forms.size()},

@@ -1,6 +1,6 @@
 // Tees: the through-run decision, the collar and stub bodies, validity.
 
-#include "geometry/tees/CTeePipe.h"
+#include "geometry/tees/TeePipe.h"
 #include "tests/geometry/MeshChecks.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 const Vec3 kNode(10.0f, 20.0f, 30.0f);
 const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
-int CountOf(const CTeePipe& tee, const std::type_info& kind)
+int CountOf(const TeePipe& tee, const std::type_info& kind)
 {
     return static_cast<int>(std::count_if(tee.Renderers().begin(), tee.Renderers().end(),
                                            [&](const auto& r) { return typeid(*r) == kind; }));
@@ -49,7 +49,7 @@ TEST(TeeTest, ThroughRunDecision)
         {"nearlyStraight", {kX, Vec3(-1.0f, 1e-3f, 0.0f), kY}, 0, 3},
     };
     for (const auto& c : cases) {
-        CTeePipe tee(1.0f, kNode, "T1");
+        TeePipe tee(1.0f, kNode, "T1");
         for (std::size_t k = 0; k < c.directions.size(); ++k)
             tee.AddItem(static_cast<int>(k), c.directions[k], 5.0f, false, 0.5f);
         SCOPED_TRACE(c.name);
@@ -57,7 +57,7 @@ TEST(TeeTest, ThroughRunDecision)
         EXPECT_EQ(CountOf(tee, typeid(CollinearRenderer)), c.collars);
         EXPECT_EQ(CountOf(tee, typeid(SimpleRenderer)), c.stubs);
         for (const auto& item : tee.Items())
-            EXPECT_EQ(item->state, CTeePipeItem::kTaken);
+            EXPECT_EQ(item->state, TeeItem::kTaken);
         for (const auto& r : tee.Renderers())
             EXPECT_TRUE(MeshIsSound(r->Mesh()));
     }
@@ -66,7 +66,7 @@ TEST(TeeTest, ThroughRunDecision)
 TEST(TeeTest, EqualPipesInATGetACollarAroundTheRunAndAStub)
 {
     const float r = 0.5f;
-    CTeePipe tee(4.0f, kNode, "T1");
+    TeePipe tee(4.0f, kNode, "T1");
     tee.AddItem(3, kX, 4.0f, true, r);   // ends here: stored pointing back along -x
     tee.AddItem(4, kX, 4.0f, false, r);
     tee.AddItem(7, kY, 4.0f, false, r);
@@ -99,7 +99,7 @@ TEST(TeeTest, StubReach)
     for (const auto& c : cases)
         EXPECT_NEAR(SimpleRenderer::Reach(c.radius, c.length, c.maxRadius), c.reach, 1e-5f);
 
-    CTeePipe tee(1.0f, kNode, "T1");
+    TeePipe tee(1.0f, kNode, "T1");
     tee.AddItem(0, kX, 1.0f, false, 0.5f);
     tee.AddItem(1, kY, 1.0f, false, 0.5f);
     ASSERT_TRUE(tee.Build());
@@ -138,7 +138,7 @@ TEST(TeeTest, Validity)
         {"none", 1.0f, {}, false},
     };
     for (const auto& c : cases) {
-        CTeePipe tee(c.size, kNode, "T1");
+        TeePipe tee(c.size, kNode, "T1");
         int k = 0;
         for (const auto& [d, r] : c.items)
             tee.AddItem(k++, d, 2.0f, false, r);
@@ -153,7 +153,7 @@ TEST(TeeTest, Validity)
 
 TEST(TeeTest, ItemDirectionPointsIntoTheElement)
 {
-    CTeePipe tee(1.0f, kNode, "LONGLABEL9");
+    TeePipe tee(1.0f, kNode, "LONGLABEL9");
     tee.AddItem(0, Vec3(0.6f, 1e-8f, 0.8f), 2.0f, true, 1.0f);
     const Vec3 d = tee.Items()[0]->direction;
     EXPECT_EQ(d, Vec3(-0.6f, 0.0f, -0.8f));
@@ -162,10 +162,10 @@ TEST(TeeTest, ItemDirectionPointsIntoTheElement)
 
 TEST(TeeTest, CollinearTest)
 {
-    EXPECT_TRUE(CTeePipe::Collinear(kX, -kX * 5.0f));
-    EXPECT_TRUE(CTeePipe::Collinear(Vec3(0, 0, 2), Vec3(0, 0, 3)));
-    EXPECT_FALSE(CTeePipe::Collinear(kX, Vec3(1.0f, 1e-5f, 0.0f)));
-    EXPECT_FALSE(CTeePipe::Collinear(kX, kY));
+    EXPECT_TRUE(TeePipe::Collinear(kX, -kX * 5.0f));
+    EXPECT_TRUE(TeePipe::Collinear(Vec3(0, 0, 2), Vec3(0, 0, 3)));
+    EXPECT_FALSE(TeePipe::Collinear(kX, Vec3(1.0f, 1e-5f, 0.0f)));
+    EXPECT_FALSE(TeePipe::Collinear(kX, kY));
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST(BuildModel, JacketSectionsChooseJacketClasses)
     EXPECT_STREQ(tv::ElementClassName(*l.model->GetElement(0)), "JPipeE");
     EXPECT_STREQ(tv::ElementClassName(*l.model->GetElement(1)), "PipeE");
     // The diameter category lists 0.2 and 0.4; the pipes take their position.
-    const CATEGORY* d = l.model->FindCategory(CategoryTitle::OutsideDiameter);
+    const Category* d = l.model->FindCategory(CategoryTitle::OutsideDiameter);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->itemNames, (std::vector<std::string>{"D = 0.200", "D = 0.400"}));
     EXPECT_EQ(d->elementValues[0], 2);

@@ -50,7 +50,7 @@ TEST(Category, RomanNumerals)
 
 TEST(Category, SortingRenumbersElements)
 {
-    CATEGORY cat(CategoryTitle::Materials, {"B", "A", "C"}, 5);
+    Category cat(CategoryTitle::Materials, {"B", "A", "C"}, 5);
     cat.elementValues = {0, 1, 2, 3, 2};
     std::int32_t colourOfA = cat.itemColours[1];
     cat.SortItems();
@@ -64,7 +64,7 @@ TEST(Category, SortingKeepsTheOrderOfEqualNamesAndComparesCodePoints)
     // Names equal in their first 32 characters keep their file order; Cyrillic
     // sorts after Latin by code point.
     const std::string longA = std::string(32, 'L') + "A", longB = std::string(32, 'L') + "B";
-    CATEGORY cat(CategoryTitle::Materials, {"Сталь", longB, "B", longA, "A", "Б"}, 6);
+    Category cat(CategoryTitle::Materials, {"Сталь", longB, "B", longA, "A", "Б"}, 6);
     cat.elementValues = {1, 2, 3, 4, 5, 6};
     cat.SortItems();
     EXPECT_EQ(cat.itemNames, (std::vector<std::string>{"A", "B", std::string(32, 'L'), std::string(32, 'L'), "Б", "Сталь"}));
@@ -82,7 +82,7 @@ TEST(Category, ThirtyTwoThousandNamesInReverseOrderAreSorted)
         std::snprintf(name, sizeof name, "N%05d", i);
         names.push_back(name);
     }
-    CATEGORY cat(CategoryTitle::Materials, names, 2);
+    Category cat(CategoryTitle::Materials, names, 2);
     cat.elementValues = {1, static_cast<std::int16_t>(n)};
     cat.SortItems();
     EXPECT_TRUE(std::is_sorted(cat.itemNames.begin(), cat.itemNames.end()));
@@ -92,7 +92,7 @@ TEST(Category, ThirtyTwoThousandNamesInReverseOrderAreSorted)
 
 TEST(Category, TitlesFollowTheLanguage)
 {
-    CATEGORY systems(CategoryTitle::PipingSystems, {}, 0);
+    Category systems(CategoryTitle::PipingSystems, {}, 0);
     EXPECT_EQ(systems.Title(), "Piping systems");
     tv::setRussianTexts(true);
     systems.UpdateTitle();
@@ -103,7 +103,7 @@ TEST(Category, TitlesFollowTheLanguage)
 
     // The small-bore title keeps the language it was created in.
     tv::setRussianTexts(true);
-    CATEGORY smallBore(CategoryTitle::SmallBorePipes, {}, 0);
+    Category smallBore(CategoryTitle::SmallBorePipes, {}, 0);
     tv::setRussianTexts(false);
     smallBore.UpdateTitle();
     EXPECT_EQ(smallBore.Title(), "Трубы Малого Диаметра ");

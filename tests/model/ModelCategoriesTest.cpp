@@ -35,7 +35,7 @@ std::unique_ptr<CModel> load(const PlantBuilder& b)
     return m;
 }
 
-std::vector<std::int16_t> values(const CATEGORY* c) { return c ? c->elementValues : std::vector<std::int16_t>{}; }
+std::vector<std::int16_t> values(const Category* c) { return c ? c->elementValues : std::vector<std::int16_t>{}; }
 
 } // namespace
 
@@ -46,7 +46,7 @@ TEST(ModelCategories, FixedCategoriesAndTheirValues)
     for (const auto& c : m->Categories())
         titles.push_back(c->Title());
     EXPECT_EQ(titles, (std::vector<std::string>{"Piping systems", "Load group", "Sections", "Materials", "Outside Diameter"}));
-    const CATEGORY* systems = m->FindCategory(CategoryTitle::PipingSystems);
+    const Category* systems = m->FindCategory(CategoryTitle::PipingSystems);
     // Items are sorted by name (element values follow): AIR, the branch's system, first.
     EXPECT_EQ(systems->itemNames, (std::vector<std::string>{"AIR", "WATER"}));
     EXPECT_EQ(values(systems), (std::vector<std::int16_t>{1, 1, 1, 0}));
@@ -77,14 +77,14 @@ TEST(ModelCategories, SmallBoreAndSeismicCategories)
             b.addSection("SBPS", smallBoreBody(c.marks));
         b.addSection("SCTG", seismicCategoryBody(c.seismic));
         auto m = load(b);
-        const CATEGORY* sb = m->FindCategory(CategoryTitle::SmallBorePipes);
+        const Category* sb = m->FindCategory(CategoryTitle::SmallBorePipes);
         EXPECT_EQ(values(sb), c.smallBore) << c.name;
         if (sb) {
             EXPECT_EQ(sb->itemNames, (std::vector<std::string>{"PIPES", "SBP"})) << c.name;
             EXPECT_EQ(sb->itemColours[1], 0x0000ff) << "SBP is red";
             EXPECT_EQ(sb->itemColours[0], 0xffff00) << "PIPES is cyan";
         }
-        const CATEGORY* sc = m->FindCategory(CategoryTitle::SeismicCategory);
+        const Category* sc = m->FindCategory(CategoryTitle::SeismicCategory);
         EXPECT_EQ(sc ? sc->itemNames : std::vector<std::string>{}, c.seismicItems) << c.name;
         EXPECT_EQ(values(sc), c.seismicValues) << c.name;
     }

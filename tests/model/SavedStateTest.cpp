@@ -193,7 +193,7 @@ TEST(SavedState, ReapplyingHidesItemsTheRecordDoesNotName)
         if (model.Categories()[c]->ItemCount() >= 2)
             category = static_cast<int>(c);
     ASSERT_GE(category, 0) << "the sample plant has a category with two items";
-    const CATEGORY& items = *model.Categories()[static_cast<std::size_t>(category)];
+    const Category& items = *model.Categories()[static_cast<std::size_t>(category)];
 
     SavedStateStore store;
     store.Store("/plants/sample.bin", Choice(static_cast<std::int32_t>(model.Categories().size()), category, {1}));

@@ -1,6 +1,6 @@
 // Selection items and the selection container.
 
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "text/TextLanguage.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ FakeModel twoBranches()
     return m;
 }
 
-std::string ranges(const CSelectElementsContainer& c)
+std::string ranges(const PickedElements& c)
 {
     std::string s;
     for (const auto& i : c.Items())
@@ -112,7 +112,7 @@ TEST(SelectionContainer, ToggleAndRemoveParts)
     for (int i = 0; i < 12; ++i)
         m.e.push_back({1, "N" + std::to_string(i), 1});
     m.e.push_back({0, "END", -1});
-    CSelectElementsContainer c;
+    PickedElements c;
 
     struct Case {
         int first, last, removed;
@@ -138,7 +138,7 @@ TEST(SelectionContainer, MergingAndBranchRecognition)
     FakeModel m;
     // Branch-end points at 2 and 5: 3..4 is a whole branch.
     m.e = {{1, "A", 1}, {1, "B", 1}, {0, "C", -1}, {1, "C", 1}, {1, "D", 1}, {0, "E", -1}, {1, "E", 1}, {0, "F", -1}};
-    CSelectElementsContainer c;
+    PickedElements c;
     c.SetModel(&m);
     c.AddElement(3);
     EXPECT_EQ(ranges(c), "1:3-3");
@@ -169,7 +169,7 @@ TEST(SelectionContainer, MergingAndBranchRecognition)
 TEST(SelectionContainer, StatisticsText)
 {
     FakeModel m = twoBranches();
-    CSelectElementsContainer c;
+    PickedElements c;
     c.SetModel(&m);
     EXPECT_EQ(c.DescribeSelection(), "");
     c.AddElement(0);
@@ -193,7 +193,7 @@ TEST(SelectionContainer, ItemsMeetingAtATeeFormOnePath)
     FakeModel m;
     m.e = {{1, "10", 2}, {1, "20", 2}, {1, "30", 2}, {1, "40", 2}, {0, "50", -1},
            {1, "30", 5}, {1, "70", 5}, {0, "80", -1}};
-    CSelectElementsContainer c;
+    PickedElements c;
     c.SetModel(&m);
     c.AddElement(1);
     c.AddElement(5);

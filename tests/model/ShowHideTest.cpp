@@ -85,9 +85,9 @@ const SupportBase* supportAt(const CModel& m, const char* label)
     return nullptr;
 }
 
-CATEGORY namedCategory(std::vector<std::string> names)
+Category namedCategory(std::vector<std::string> names)
 {
-    return CATEGORY(CategoryTitle::Sections, std::move(names), 0);
+    return Category(CategoryTitle::Sections, std::move(names), 0);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ TEST(ItemFilter, NamePattern)
 
 TEST(ItemFilter, DiameterRange)
 {
-    CATEGORY c = namedCategory({"P100", "P250", "BEAM"});
+    Category c = namedCategory({"P100", "P250", "BEAM"});
     c.halfDiameters = {50, 125, std::nullopt};
     struct Case {
         const char* from;
@@ -162,13 +162,13 @@ TEST(ItemFilter, DiameterRange)
     }
     EXPECT_EQ(tv::DiameterRange::Parse("100", "").to, std::numeric_limits<std::int32_t>::max());
     // A category without half-diameters passes every item whatever the range.
-    CATEGORY plain = namedCategory({"X"});
+    Category plain = namedCategory({"X"});
     EXPECT_TRUE(tv::DiameterRange::Parse("100", "200").Passes(plain, 0));
 }
 
 TEST(ItemFilter, ListsAndMoves)
 {
-    CATEGORY c = namedCategory({"A1", "A2", "B1", "B2", "C1"});
+    Category c = namedCategory({"A1", "A2", "B1", "B2", "C1"});
     tv::setItemFlag(c, tv::ItemFlag::Shown, 3, true);  // B2 shown
 
     // The right list is never filtered; the left one is.
@@ -316,7 +316,7 @@ TEST(Painting, PaintAllAndSelectedItems)
 {
     auto m = loadPlant();
     const std::int32_t p1 = position(*m, "10"), p4 = position(*m, "40"), end1 = position(*m, "40", true);
-    const CATEGORY& systems = *m->Categories()[0];
+    const Category& systems = *m->Categories()[0];
     const std::int32_t air = systems.itemColours[0], water = systems.itemColours[1];
     ASSERT_NE(air, water);
 
@@ -368,7 +368,7 @@ TEST(Painting, SectionsDarkenShapeClassTwoBendsAndOverridesAreUsedOnce)
     const auto* b = dynamic_cast<const BendE*>(m->GetElement(bend));
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->ShapeClass(), 2);
-    CATEGORY& sections = *m->Categories()[2];
+    Category& sections = *m->Categories()[2];
     const int p250 = tv::findItem(sections, "P250");
     ASSERT_GE(p250, 0);
     EXPECT_EQ(sections.halfDiameters[static_cast<std::size_t>(p250)], 125);
@@ -381,7 +381,7 @@ TEST(Painting, SectionsDarkenShapeClassTwoBendsAndOverridesAreUsedOnce)
     EXPECT_EQ(meshColour(m->GetCoarseElement(bend)), darker);
 
     // The same bend painted by another category keeps the full colour.
-    CATEGORY& systems = *m->Categories()[0];
+    Category& systems = *m->Categories()[0];
     tv::applyPainting(*m, false, false, 0, {"AIR"});
     EXPECT_EQ(meshColour(m->GetElement(bend)), systems.itemColours[0]);
 
@@ -399,7 +399,7 @@ TEST(Painting, ContrastColours)
     std::vector<std::string> names;
     for (char c = 'A'; c <= 'H'; ++c)
         names.emplace_back(1, c);
-    CATEGORY c = namedCategory(names);
+    Category c = namedCategory(names);
     std::fill(c.itemColours.begin(), c.itemColours.end(), 0);
     // Eight painted items, the second not applicable: seven get contrast colours.
     std::vector<bool> applicable(8, true);
@@ -413,7 +413,7 @@ TEST(Painting, ContrastColours)
     EXPECT_EQ(c.itemColours[7], tv::hsvColour(0.0, 1.0, 0.65));  // the seventh: hue 0, value 1 - 0.7 / 2
 
     // Three items: hues a third of a turn apart, all at full value; unpainted ones keep theirs.
-    CATEGORY three = namedCategory({"A", "B", "C", "D"});
+    Category three = namedCategory({"A", "B", "C", "D"});
     three.itemColours[3] = 77;
     for (int i = 0; i < 3; ++i)
         tv::setItemFlag(three, tv::ItemFlag::Painted, i, true);

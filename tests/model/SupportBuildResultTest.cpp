@@ -172,7 +172,7 @@ TEST(SupportBuildResults, SeismicValuesAndGroupCategory)
     EXPECT_EQ(m->Support(3)->SeismicValue(), -3);
     EXPECT_EQ(m->Support(4)->SeismicValue(), -9);
 
-    const CATEGORY* groups = m->FindCategory(CategoryTitle::SeismicGroups);
+    const Category* groups = m->FindCategory(CategoryTitle::SeismicGroups);
     ASSERT_NE(groups, nullptr);
     ASSERT_EQ(groups->ItemCount(), 3);
     // The anchor at 20 gives group 2 to element 1 (starts there) and element 0

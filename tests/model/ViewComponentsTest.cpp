@@ -2,7 +2,7 @@
 // and the supports' drawn flags that follow.
 
 #include "model/CModel.h"
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(ViewComponents, KindCodesMapOntoTheirBits)
         {0x1126, 0},      {0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CViewComponentsManager::KindBit(c.code), c.bit) << std::hex << c.code;
+        EXPECT_EQ(ComponentSwitches::KindBit(c.code), c.bit) << std::hex << c.code;
 }
 
 TEST(ViewComponents, TogglesSwitchOnlyPresentKindsAndTheSupportsFollow)
@@ -31,19 +31,19 @@ TEST(ViewComponents, TogglesSwitchOnlyPresentKindsAndTheSupportsFollow)
     ASSERT_TRUE(model.Load(file));
     ASSERT_GT(model.SupportCount(), 0);
 
-    CViewComponentsManager c;
+    ComponentSwitches c;
     c.Update(model);
-    std::uint16_t expected = model.Tees().empty() ? 0 : CViewComponentsManager::kTeesBit;
+    std::uint16_t expected = model.Tees().empty() ? 0 : ComponentSwitches::kTeesBit;
     for (const auto& s : model.Supports())
-        expected |= CViewComponentsManager::KindBit(s->KindCode());
+        expected |= ComponentSwitches::KindBit(s->KindCode());
     EXPECT_EQ(c.PresentBits(), expected);
     // Only tees start switched on.
-    EXPECT_EQ(c.ShownBits(), expected & CViewComponentsManager::kTeesBit);
+    EXPECT_EQ(c.ShownBits(), expected & ComponentSwitches::kTeesBit);
     c.ApplyToSupports(model);
     for (const auto& s : model.Supports())
         EXPECT_FALSE(s->IsShown());
 
-    const std::uint16_t anchors = CViewComponentsManager::KindBit(0x1111);
+    const std::uint16_t anchors = ComponentSwitches::KindBit(0x1111);
     ASSERT_TRUE(c.Present(anchors)) << "the sample plant has anchors";
     EXPECT_TRUE(c.Toggle(anchors));
     c.ApplyToSupports(model);

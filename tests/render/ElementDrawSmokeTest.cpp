@@ -5,9 +5,9 @@
 
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/Elements.h"
-#include "geometry/tees/CTeePipe.h"
+#include "geometry/tees/TeePipe.h"
 #include "render/elements/ElementPainter.h"
-#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/gle/GlePolyCone.h"
 #include "render/tees/TeePainter.h"
 
 #include "tests/viewer/OffscreenGl.h"
@@ -126,7 +126,7 @@ TEST_F(ElementDrawSmokeTest, LineModelDeformedLinesAndAxes)
 
 TEST_F(ElementDrawSmokeTest, TeeBodiesAndTubeBuffer)
 {
-    CTeePipe tee(2.0f, Vec3(5, 6, 0), "T1");
+    TeePipe tee(2.0f, Vec3(5, 6, 0), "T1");
     tee.AddItem(0, Vec3(1, 0, 0), 3.0f, true, 0.5f);
     tee.AddItem(1, Vec3(1, 0, 0), 3.0f, false, 0.5f);
     tee.AddItem(2, Vec3(0, -1, 0), 3.0f, false, 0.5f);
@@ -135,7 +135,7 @@ TEST_F(ElementDrawSmokeTest, TeeBodiesAndTubeBuffer)
     tv::render::DrawTeeMarker(tee, [](std::int32_t i) { return i == 2; });
 
     {
-        CGlePolyConeWrapper buffer(4096, 1);
+        GlePolyCone buffer(4096, 1);
         buffer.SetDetail(10);
         auto list = Row(4, 15);
         tv::DeformedTubeInput in;

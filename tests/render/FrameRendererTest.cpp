@@ -12,7 +12,7 @@
 #include "tests/viewer/OffscreenGl.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QImage>
 
@@ -111,7 +111,7 @@ TEST(FrameRenderer, DrawsInItsOwnContextWhatTheViewShows)
     for (const auto& c : cases) {
         SamplePlant shown;
         ASSERT_TRUE(shown.Load());
-        CTarvexView view(nullptr);
+        MainView view(nullptr);
         view.resize(kWidth, kHeight);
         view.show();
         ASSERT_TRUE(tvtest::WaitFor([&] { return view.HasContext() && view.Camera().width == kWidth; }));

@@ -2,7 +2,7 @@
 
 #include "tests/viewer/ViewCommandRunner.h"
 #include "render/supports/SupportGl.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/SceneLayers.h"
 #include "view/ViewCommands.h"
 
@@ -42,7 +42,7 @@ public:
 TEST(GleSupportTube, TheExtruderDrawsARedTubeWhereTheArrowLies)
 {
     ArrowLayers layers;
-    CTarvexView view(nullptr);
+    MainView view(nullptr);
     view.resize(300, 200);
     view.axesVisible = false;
     view.show();

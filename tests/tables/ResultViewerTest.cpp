@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
@@ -13,7 +13,7 @@
 #include "tables/ResultViewer.h"
 #include "model/tables/TableFormats.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/InfoTool.h"
 
@@ -56,7 +56,7 @@ protected:
         path = dir.filePath("sample.bin");
         tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(900, 700);
         frame->show();
         view = frame->View();
@@ -102,8 +102,8 @@ protected:
     QString path;
     QuietSink sink;
     CTarvexVDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTarvexView* view = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    MainView* view = nullptr;
 };
 
 } // namespace

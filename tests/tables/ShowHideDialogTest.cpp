@@ -10,7 +10,7 @@
 #include "tables/ShowHideCommands.h"
 #include "tables/ShowHideDialog.h"
 #include "tools/writer/PlantBuilder.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
@@ -76,9 +76,9 @@ std::vector<std::uint8_t> TwoSystemBytes()
     return PlantBuilder(p).bytes();
 }
 
-class TestView : public CTarvexView {
+class TestView : public MainView {
 public:
-    TestView() : CTarvexView(nullptr) {}
+    TestView() : MainView(nullptr) {}
 };
 
 // Seen from above and fitted like the other view tests: the AIR pipe lies on
@@ -144,7 +144,7 @@ TEST_F(ShowHideViewTest, ShowingOneSystemHidesTheOtherInThePicture)
     RecordingStore store;
     auto* dlg = new tv::ShowHideDialog(model, nullptr, &store, "/plant.bin", nullptr);
     EXPECT_TRUE(dlg->AllChoice()->isChecked());
-    EXPECT_EQ(dlg->Category(), 0);
+    EXPECT_EQ(dlg->ChosenCategory(), 0);
     EXPECT_FALSE(dlg->RangeShown());
     EXPECT_EQ(Texts(dlg->HiddenList()), (QStringList{"AIR", "WATER"}));
 

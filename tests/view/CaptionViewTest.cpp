@@ -6,10 +6,10 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/CaptionDialog.h"
 #include "view/TextCommands.h"
 #include "view/ViewCommands.h"
@@ -89,8 +89,8 @@ protected:
     QTemporaryDir dir;
     QString path;
     CTarvexVDoc doc;
-    CMainFrame frame{&doc};
-    CTarvexView* view = nullptr;
+    MainWindow frame{&doc};
+    MainView* view = nullptr;
     tv::TextCommands* text = nullptr;
     std::string nextText = "Pump\nP-1";
     bool editAccepted = true;

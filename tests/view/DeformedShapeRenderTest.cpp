@@ -9,7 +9,7 @@
 #include "model/DeformationColours.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
@@ -60,9 +60,9 @@ std::vector<std::uint8_t> PlantBytes()
     return w.bytes();
 }
 
-class TestView : public CTarvexView {
+class TestView : public MainView {
 public:
-    TestView() : CTarvexView(nullptr) {}
+    TestView() : MainView(nullptr) {}
 };
 
 // Seen from above, fitted: node 20 lies at pixel (300, 200), the pipes on row 200.

@@ -4,14 +4,14 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/DimensionParamDlg.h"
 #include "view/dialogs/DimsDlg.h"
 #include "text/MessageSink.h"
 #include "model/dims/DimensionObject.h"
 #include "tools/writer/PlantBuilder.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 #include "view/DimensionTool.h"
@@ -87,7 +87,7 @@ protected:
         path = dir.filePath("plant.bin");
         tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(900, 700);
         frame->show();
         view = frame->View();
@@ -144,8 +144,8 @@ protected:
     QString path;
     QuietSink sink;
     CTarvexVDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTarvexView* view = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    MainView* view = nullptr;
 };
 
 } // namespace

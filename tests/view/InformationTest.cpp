@@ -3,7 +3,7 @@
 // hit, the find command marks a node (drawn as a green sphere) and flies to it.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
@@ -12,7 +12,7 @@
 #include "model/info/InfoText.h"
 #include "tests/model/InfoFixture.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/InfoTool.h"
 
@@ -63,7 +63,7 @@ protected:
         path = dir.filePath("info.bin");
         tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(900, 700);
         frame->show();
         view = frame->View();
@@ -129,8 +129,8 @@ protected:
     QString path;
     QuietSink sink;
     CTarvexVDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTarvexView* view = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    MainView* view = nullptr;
     std::vector<Opened> opened;
     bool pressGoInTable = false;
 };
@@ -163,7 +163,7 @@ TEST_F(InfoView, ModeClicksOpenTheWindowOfWhatWasHit)
 
     // Element information: the middle of the pipe from 10 to 20; "Go in table >>" asks for the table.
     bool tableAsked = false;
-    QObject::connect(view, &CTarvexView::resultsTableRequested, [&] { tableAsked = true; });
+    QObject::connect(view, &MainView::resultsTableRequested, [&] { tableAsked = true; });
     pressGoInTable = true;
     tvtest::RunViewCommand(*view, tv::cmd::ElementInfo);
     Click(Centre({1000.0, 0.0, 0.0}));

@@ -3,10 +3,10 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QTemporaryDir>
@@ -39,12 +39,12 @@ TEST(MarkedEntries, TableSelectionShowsInBothModels)
     const auto bytes = tvw::samplePlantBytes();
     tvtest::WriteBytes(path, bytes);
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.resize(800, 600);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
-    CTarvexView& view = *frame.View();
+    MainView& view = *frame.View();
 
     int pipe = -1;
     for (int i = 0; i < doc.Model().ElementCount() && pipe < 0; ++i)

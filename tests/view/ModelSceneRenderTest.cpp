@@ -5,9 +5,9 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/support/DamagedFiles.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "model/CModel.h"
 #include "geometry/elements/ValvE.h"
 #include "app/SettingDialog.h"
@@ -15,7 +15,7 @@
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
@@ -65,9 +65,9 @@ Plant LPlant()
 }
 std::vector<std::uint8_t> LPlantBytes() { return PlantBuilder(LPlant()).bytes(); }
 
-class TestView : public CTarvexView {
+class TestView : public MainView {
 public:
-    TestView() : CTarvexView(nullptr) {}
+    TestView() : MainView(nullptr) {}
 };
 
 // The L plant in a 600 x 400 view seen from above (x to the right, y upwards),
@@ -378,7 +378,7 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.resize(800, 600);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
@@ -421,7 +421,7 @@ TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
@@ -459,7 +459,7 @@ TEST(MainFrameModel, DamagedResultsLoadTheModelAndWarnInTheStatusBar)
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.show();
     ASSERT_TRUE(doc.OpenDocument(path));
     EXPECT_EQ(doc.Model().ElementCount(), 5);
@@ -474,7 +474,7 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
@@ -505,7 +505,7 @@ TEST(MainFrameModel, AFailedBuildEmptiesTheViewWithoutRefittingIt)
     CTarvexVDoc doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.show();
     ASSERT_TRUE(WaitFor([&] { return frame.View()->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(good));

@@ -4,14 +4,14 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "settings/AppSettings.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/dims/Dimension.h"
 #include "text/MessageSink.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 #include "view/SetScaleDlg.h"
@@ -54,7 +54,7 @@ protected:
         tvtest::WriteBytes(first, tvw::samplePlantBytes());
         tvtest::WriteBytes(second, tvw::samplePlantBytes());
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(900, 700);
         frame->show();
         view = frame->View();
@@ -86,8 +86,8 @@ protected:
     QString first, second;
     QuietSink sink;
     CTarvexVDoc doc;
-    std::unique_ptr<CMainFrame> frame;
-    CTarvexView* view = nullptr;
+    std::unique_ptr<MainWindow> frame;
+    MainView* view = nullptr;
 };
 
 }  // namespace
@@ -142,7 +142,7 @@ TEST_F(SavedViewWindow, DamagedOrOutdatedItemsLeaveTheFileOpening)
     const std::string good = saved->Data;
 
     QString note;
-    QObject::connect(view, &CTarvexView::statusNote, [&note](const QString& t) { note = t; });
+    QObject::connect(view, &MainView::statusNote, [&note](const QString& t) { note = t; });
     struct Case {
         const char* name;
         std::string data, time;

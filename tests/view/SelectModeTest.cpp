@@ -4,11 +4,11 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QMouseEvent>
@@ -67,8 +67,8 @@ protected:
 
     QTemporaryDir dir;
     CTarvexVDoc doc;
-    CMainFrame frame{&doc};
-    CTarvexView* view = nullptr;
+    MainWindow frame{&doc};
+    MainView* view = nullptr;
 };
 
 TEST_F(SelectMode, ClicksAndBandsChangeTheSelectionAndItIsDrawn)
@@ -87,7 +87,7 @@ TEST_F(SelectMode, ClicksAndBandsChangeTheSelectionAndItIsDrawn)
     ASSERT_GE(onPlant.x(), 0);
 
     QString statistics;
-    QObject::connect(view, &CTarvexView::selectionChanged, [&](const QString& text) { statistics = text; });
+    QObject::connect(view, &MainView::selectionChanged, [&](const QString& text) { statistics = text; });
     Drag(onPlant, onPlant);
     ASSERT_EQ(selection.Items().size(), 1u) << "the click picked one element";
     EXPECT_EQ(statistics.toStdString(), selection.DescribeSelection());

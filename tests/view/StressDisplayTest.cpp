@@ -5,7 +5,7 @@
 #include "display/ResultModes.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "app/StressCommand.h"
@@ -15,7 +15,7 @@
 #include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/LegendShiftDlg.h"
 #include "render/scene/ModelScene.h"
 #include "view/StressDlg.h"
@@ -302,9 +302,9 @@ TEST_F(StressDocument, AHelbCaseEndsTheStressDisplay)
 
 namespace {
 
-class TestView : public CTarvexView {
+class TestView : public MainView {
 public:
-    TestView() : CTarvexView(nullptr) {}
+    TestView() : MainView(nullptr) {}
 };
 
 QColor Rgb(const tv::StressRgb& c) { return QColor::fromRgbF(c[0], c[1], c[2]); }
@@ -544,7 +544,7 @@ TEST(MainFrameStress, TheStressCommandsFollowTheShownCase)
     const auto bytes = StressPlantBytes();
     tvtest::WriteBytes(path, bytes);
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.UpdateCommands();
     EXPECT_FALSE(frame.CommandAction(tv::cmd::Stresses)->isEnabled());
     ASSERT_TRUE(doc.OpenDocument(path));

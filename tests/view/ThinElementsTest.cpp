@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "model/CModel.h"
 #include "tools/writer/LargePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
 
@@ -18,9 +18,9 @@ using tvtest::WaitFor;
 
 namespace {
 
-class OverviewView : public CTarvexView {
+class OverviewView : public MainView {
 public:
-    OverviewView() : CTarvexView(nullptr) {}
+    OverviewView() : MainView(nullptr) {}
 };
 
 // The share of the pixels inked in `lines` that have ink in `solid` within one

@@ -4,10 +4,10 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/SceneLayers.h"
 #include "view/GLDrawScope.h"
 #include "view/ViewCommands.h"
@@ -114,9 +114,9 @@ private:
 };
 
 // The main view with the Shift key under the test's control.
-class TestView : public CTarvexView {
+class TestView : public MainView {
 public:
-    TestView() : CTarvexView(nullptr) {}
+    TestView() : MainView(nullptr) {}
     bool shift = false;
 
 protected:
@@ -598,7 +598,7 @@ TEST_F(ViewTest, ModeAndDisplayCommands)
 TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.show();
     ASSERT_NE(frame.View(), nullptr);
     EXPECT_EQ(frame.centralWidget(), frame.View());
@@ -625,7 +625,7 @@ TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
 TEST(MainFrameView, AMissingContextShowsAMessageInsteadOfTheView)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     emit frame.View()->contextCreationFailed();
     auto* message = qobject_cast<QLabel*>(frame.centralWidget());
     ASSERT_NE(message, nullptr);

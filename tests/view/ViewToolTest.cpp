@@ -4,10 +4,10 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "view/DimensionTool.h"
 #include "view/InfoTool.h"
@@ -41,10 +41,10 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
     const QString path = dir.filePath("sample.bin");
     tvtest::WriteBytes(path, tvw::samplePlantBytes());
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.resize(800, 600);
     frame.show();
-    CTarvexView* view = frame.View();
+    MainView* view = frame.View();
     ASSERT_TRUE(tvtest::WaitFor([&] { return view->HasContext(); }));
     ASSERT_TRUE(doc.OpenDocument(path));
     tvtest::RunViewCommand(*view, tv::cmd::Text);
@@ -75,8 +75,8 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
 TEST(ViewTool, EachPickingModeCommandSetsItsToolAndRotateLetsItGo)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
-    CTarvexView* view = frame.View();
+    MainWindow frame(&doc);
+    MainView* view = frame.View();
     const struct {
         int command;
         int mode;

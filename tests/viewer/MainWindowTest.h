@@ -5,10 +5,10 @@
 // The text language is put back afterwards.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "text/MessageSink.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <QTemporaryDir>
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(640, 480);
         frame->show();
         ASSERT_TRUE(WaitFor([&] { return frame->View()->HasContext(); }));
@@ -47,7 +47,7 @@ protected:
     QTemporaryDir dir;
     CTarvexVDoc doc;
     QuietSink sink;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 } // namespace tvtest

@@ -3,7 +3,7 @@
 // stress colours and legends; only the renderer writes the status texts into
 // its lower right corner.
 
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "app/ResultCommands.h"
 #include "app/StressCommand.h"
@@ -12,7 +12,7 @@
 #include "model/SavedStateStore.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 #include "render/frame/ViewSettingsRecord.h"
 
@@ -59,10 +59,10 @@ QImage ViewerPicture(const Choice& c)
     Silent silent;
     CTarvexVDoc doc;
     doc.SetMessageSink(&silent);
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.SetLanguage(c.language);
     frame.show();
-    CTarvexView* view = frame.View();
+    MainView* view = frame.View();
     if (!WaitFor([view] { return view->HasContext() && view->Camera().width > 0; }))
         return QImage();
     // The view gets the picture's size before the file opens, as the renderer's

@@ -14,7 +14,7 @@ namespace tvtest {
 
 class ViewCommandRunner {
 public:
-    explicit ViewCommandRunner(CTarvexView& view) : port(view), registry(new tv::CommandRegistry(&keys))
+    explicit ViewCommandRunner(MainView& view) : port(view), registry(new tv::CommandRegistry(&keys))
     {
         // The actions' keys belong to a window of their own that is never shown,
         // so that keys sent to the view reach the view alone.
@@ -47,6 +47,6 @@ private:
 };
 
 // One view command run on the view.
-inline void RunViewCommand(CTarvexView& view, int id) { ViewCommandRunner(view).Run(id); }
+inline void RunViewCommand(MainView& view, int id) { ViewCommandRunner(view).Run(id); }
 
 } // namespace tvtest

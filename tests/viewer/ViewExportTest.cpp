@@ -3,7 +3,7 @@
 // entries of these commands and the "DXF setting" dialog.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/CTarvexVDoc.h"
 #include "export/dxfui/DXFSetting.h"
@@ -13,7 +13,7 @@
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ protected:
         const std::vector<std::uint8_t> bytes = tvw::samplePlantBytes();
         tvtest::WriteBytes(path, bytes);
         doc.SetMessageSink(&sink);
-        frame = std::make_unique<CMainFrame>(&doc);
+        frame = std::make_unique<MainWindow>(&doc);
         frame->resize(800, 600);
         frame->show();
         ASSERT_TRUE(WaitFor([&] { return View().HasContext() && View().Camera().width > 0; }))
@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(doc.OpenDocument(path));
     }
 
-    CTarvexView& View() { return *frame->View(); }
+    MainView& View() { return *frame->View(); }
     QByteArray Read(const QString& name)
     {
         QFile f(dir.filePath(name));
@@ -72,7 +72,7 @@ protected:
     QTemporaryDir dir;
     QuietSink sink;
     CTarvexVDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
 };
 
 TEST_F(SamplePlantWindow, TheImageFileHoldsTheViewsPictureAtTheCaptureSize)
@@ -189,7 +189,7 @@ TEST_F(SamplePlantWindow, SupportBlinkingPausesAroundACaptureAndResumes)
 TEST(ViewExportCommands, NeedALoadedModelExceptPrinterSetup)
 {
     CTarvexVDoc doc;
-    CMainFrame frame(&doc);
+    MainWindow frame(&doc);
     frame.UpdateCommands();
     for (int id : {tv::cmd::ExportDxf, tv::cmd::ExportImage, tv::cmd::Print, tv::cmd::PrintPreview})
         EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;

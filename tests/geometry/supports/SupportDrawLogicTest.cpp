@@ -3,7 +3,7 @@
 
 #include "SupportTestHelpers.h"
 #include "geometry/supports/SupportDraw.h"
-#include "model/SupportsBaseModel.h"
+#include "model/PlantSupports.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,9 @@ TEST(SupportBlink, OnlyFaultySupportsBlinkAndStoppingShowsThemAgain)
 
 TEST(SupportBlink, ModelTogglesAndClearsItsSupports)
 {
-    struct Model : CSupportsBaseModel {
-        using CSupportsBaseModel::AddSupport;
-        using CSupportsBaseModel::ClearSupports;
+    struct Model : PlantSupports {
+        using PlantSupports::AddSupport;
+        using PlantSupports::ClearSupports;
     } model;
     model.AddSupport(std::make_unique<AnchorSpt>());
     model.AddSupport(std::make_unique<GapSpt>())->SetFaulty(2);

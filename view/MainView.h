@@ -31,11 +31,11 @@ struct SavedWindowRect;
 class CTarvexVDoc;
 class FindDlg;
 
-class CTarvexView : public GLViewWidget {
+class MainView : public GLViewWidget {
     Q_OBJECT
 public:
-    explicit CTarvexView(CTarvexVDoc* doc, QWidget* parent = nullptr);
-    ~CTarvexView() override;
+    explicit MainView(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    ~MainView() override;
 
     // The owner of the layers' content; the view does not own it. Null draws no model.
     void SetLayers(tv::SceneLayers* layers);
@@ -175,7 +175,7 @@ public:
     // The Select mode.
     tv::SelectTool& SelectModeTool() { return *selectTool; }
 
-    // --- find node, double-click and local axes (CTarvexViewInfo.cpp) --------
+    // --- find node, double-click and local axes (MainViewInfo.cpp) --------
     // A double-click: node information, or element information when no node is hit.
     void OnViewDoubleClick(int x, int y);
     // The find-node dialog.
@@ -195,7 +195,7 @@ public:
     // The symbol scale mode's tool; it also edits scales on a double-click.
     tv::SymbolScaleTool& ScaleTool() { return *scaleTool; }
 
-    // --- saved view (CTarvexViewSaved.cpp) --------------------------------------
+    // --- saved view (MainViewSaved.cpp) --------------------------------------
     // "Save text": the captions, dimensions, display choices, camera and window
     // place of the loaded file go to its saved item in the settings.
     void SaveViewText();
@@ -205,7 +205,7 @@ public:
     // Where the captions are taken from and put back; null for none. Not owned.
     void SetCaptionList(tv::SavedCaptionList* list) { captionList = list; }
 
-    // --- dimensions (CTarvexViewDims.cpp) -----------------------------------
+    // --- dimensions (MainViewDims.cpp) -----------------------------------
     // The document's dimensions (the view's own without a document) and their layer,
     // which the scene draws.
     tv::DimensionList& Dimensions();
@@ -261,7 +261,7 @@ protected:
     // then the tool's and the view's overlays and the export region's shade.
     // white: the background is white (as for the clipboard).
     void DrawFrame(bool white);
-    // The shade outside the export region (view/CTarvexViewRegion.cpp).
+    // The shade outside the export region (view/MainViewRegion.cpp).
     void DrawExportRegionShade();
     QRect GetCaptureRegion() const override { return exportRegion; }
 

@@ -8,20 +8,20 @@
 #include <memory>
 
 class CTarvexVDoc;
-class CMainFrame;
+class MainWindow;
 
-class CTarvexVApp : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    CTarvexVApp(int& argc, char** argv);
-    ~CTarvexVApp() override;
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     // Language, document, the command-line file, the main window. False ends the program.
     bool InitInstance();
     void SetLanguage(int language);
 
     CTarvexVDoc* Document() const { return doc.get(); }
-    CMainFrame* MainFrame() const { return frame.get(); }
+    MainWindow* MainFrame() const { return frame.get(); }
 
 private:
     // Processes events until the main window is on the screen.
@@ -32,6 +32,6 @@ private:
     // The settings of the run; the document and the window read and store them.
     tv::AppSettings settings;
     std::unique_ptr<CTarvexVDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<MainWindow> frame;
     int storedLanguage = 1;
 };

@@ -2,7 +2,7 @@
 // double-clicks, the find-node dialog with its flight to the node, removing the
 // local axes, and the sphere on the marked node. The modes' clicks are InfoTool's.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "view/dialogs/FindDlg.h"
@@ -25,7 +25,7 @@
 
 using namespace tv;
 
-int CTarvexView::PickAs(int pickMode, int x, int y)
+int MainView::PickAs(int pickMode, int x, int y)
 {
     const int saved = mode;
     mode = pickMode;
@@ -34,14 +34,14 @@ int CTarvexView::PickAs(int pickMode, int x, int y)
     return index;
 }
 
-bool CTarvexView::OnViewMouseMove(int, int x, int y)
+bool MainView::OnViewMouseMove(int, int x, int y)
 {
     if (tool)
         tool->MouseMove(x, y, ButtonHeld());
     return true;
 }
 
-void CTarvexView::OnViewDoubleClick(int x, int y)
+void MainView::OnViewDoubleClick(int x, int y)
 {
     if (tool && tool->DoubleClick(x, y))
         return;
@@ -62,7 +62,7 @@ void CTarvexView::OnViewDoubleClick(int x, int y)
         infoTool->Open(InfoElement, element, std::min(element + 1, count - 1));
 }
 
-void CTarvexView::mouseDoubleClickEvent(QMouseEvent* event)
+void MainView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -70,7 +70,7 @@ void CTarvexView::mouseDoubleClickEvent(QMouseEvent* event)
     OnViewDoubleClick(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
-void CTarvexView::RemoveLocalAxes()
+void MainView::RemoveLocalAxes()
 {
     if (!doc)
         return;
@@ -82,7 +82,7 @@ void CTarvexView::RemoveLocalAxes()
     update();
 }
 
-void CTarvexView::FindNode()
+void MainView::FindNode()
 {
     if (!ModelLoaded())
         return;
@@ -131,7 +131,7 @@ void CTarvexView::FindNode()
     setFocus();
 }
 
-double CTarvexView::NodeElementSize(int node) const
+double MainView::NodeElementSize(int node) const
 {
     if (!doc)
         return 0.0;
@@ -145,7 +145,7 @@ double CTarvexView::NodeElementSize(int node) const
     return std::isfinite(size) ? size : 0.0;
 }
 
-void CTarvexView::FlyToNode(int node)
+void MainView::FlyToNode(int node)
 {
     std::array<double, 3> p{};
     if (!doc || !layers || !layers->NodePoint(node, p))

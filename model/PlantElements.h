@@ -4,15 +4,15 @@
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ValvE.h"
-#include "geometry/tees/CTeePipe.h"
+#include "geometry/tees/TeePipe.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class CElementBaseModel {
+class PlantElements {
 public:
-    CElementBaseModel() { branchStarts.reserve(1000); }
+    PlantElements() { branchStarts.reserve(1000); }
 
     std::int32_t ElementCount() const { return elementCount; }
     // Element i of the fine copy (drawn in the 3D styles) and of the coarse copy
@@ -28,7 +28,7 @@ public:
                                                                            : std::int16_t(0);
     }
 
-    const std::vector<std::shared_ptr<CTeePipe>>& Tees() const { return tees; }
+    const std::vector<std::shared_ptr<TeePipe>>& Tees() const { return tees; }
     const std::vector<std::int32_t>& BranchStarts() const { return branchStarts; }
     float LargestRadius() const { return largestRadius; }
     float DefaultRadius() const { return defaultRadius; }
@@ -87,7 +87,7 @@ protected:
     std::int32_t sideCount = 36;
     std::int32_t bendSegmentCount = 18;
     bool valvesAsBow = false;
-    std::vector<std::shared_ptr<CTeePipe>> tees;
+    std::vector<std::shared_ptr<TeePipe>> tees;
     std::vector<std::int32_t> branchStarts;
     float largestRadius = 0.0f;
 };

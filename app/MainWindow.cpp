@@ -1,4 +1,4 @@
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 
 #include "app/AboutDlg.h"
 #include "app/ApplicationIcon.h"
@@ -25,7 +25,7 @@
 #include "tables/ResultViewer.h"
 #include "tables/ShowHideCommands.h"
 #include "text/TextLanguage.h"
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/TextCommands.h"
 #include "app/CaptionSettings.h"
@@ -67,7 +67,7 @@ QString T(const tv::BiText& text) { return QString::fromUtf8(text.get()); }
 
 } // namespace
 
-CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
+MainWindow::MainWindow(CTarvexVDoc* d, QWidget* parent)
     : QMainWindow(parent), doc(d),
       theme(tv::ValidTheme(static_cast<int>(d->Settings().Record().workspace.look.value_or(tv::cmd::ThemeDefault))))
 {
@@ -100,21 +100,21 @@ CMainFrame::CMainFrame(CTarvexVDoc* d, QWidget* parent)
     ApplyLook();
 
     doc->SetMessageParent(this);
-    connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateStatus);
-    connect(doc, &CTarvexVDoc::modelEmptied, this, &CMainFrame::UpdateStatus);
-    connect(doc, &CTarvexVDoc::loadFailed, this, &CMainFrame::ShowLoadFailure);
-    connect(doc, &CTarvexVDoc::loadWarning, this, &CMainFrame::ShowLoadWarning);
+    connect(doc, &CTarvexVDoc::modelLoaded, this, &MainWindow::UpdateStatus);
+    connect(doc, &CTarvexVDoc::modelEmptied, this, &MainWindow::UpdateStatus);
+    connect(doc, &CTarvexVDoc::loadFailed, this, &MainWindow::ShowLoadFailure);
+    connect(doc, &CTarvexVDoc::loadWarning, this, &MainWindow::ShowLoadWarning);
     connect(doc, &CTarvexVDoc::stateSaveFailed, this, [this](const QString& text) { ShowSavedFileWarning(this, text); });
     for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied, &CTarvexVDoc::resultsLoaded,
                         &CTarvexVDoc::displayChanged})
-        connect(doc, signal, this, &CMainFrame::UpdateCommands);
+        connect(doc, signal, this, &MainWindow::UpdateCommands);
     // The note on a state file that was not read comes once the window is up,
     // in the language chosen at start.
     QTimer::singleShot(0, this, [this] { ShowSavedFileWarning(this, doc->StateLoadNote()); });
     UpdateStatus();
 }
 
-CMainFrame::~CMainFrame()
+MainWindow::~MainWindow()
 {
     // The view outlives this body as a child widget; it must not draw a scene that is gone.
     if (view)
@@ -123,7 +123,7 @@ CMainFrame::~CMainFrame()
 
 // --- commands -------------------------------------------------------------------
 
-void CMainFrame::CreateCommands()
+void MainWindow::CreateCommands()
 {
     registry = new tv::CommandRegistry(this);
     documentCommands =
@@ -143,19 +143,19 @@ void CMainFrame::CreateCommands()
     // Shortcuts of disabled commands must not fire, so the rules are also kept fresh on a timer.
     auto* rules = new QTimer(this);
     rules->setInterval(250);
-    connect(rules, &QTimer::timeout, this, &CMainFrame::UpdateCommands);
+    connect(rules, &QTimer::timeout, this, &MainWindow::UpdateCommands);
     rules->start();
 }
 
-QAction* CMainFrame::CommandAction(int id) const { return registry->Action(id); }
+QAction* MainWindow::CommandAction(int id) const { return registry->Action(id); }
 
-void CMainFrame::UpdateCommands()
+void MainWindow::UpdateCommands()
 {
     if (registry)
         registry->UpdateStates();
 }
 
-void CMainFrame::BuildMenus()
+void MainWindow::BuildMenus()
 {
     tv::BuildMenuBar(menuBar(), *registry, [this](int id, QMenu* menu) {
         if (id == tv::kRecentFilesMenu) {
@@ -175,10 +175,10 @@ void CMainFrame::BuildMenus()
     });
     for (QAction* a : menuBar()->actions())
         if (a->menu())
-            connect(a->menu(), &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+            connect(a->menu(), &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
 }
 
-void CMainFrame::UpdateEmptyHint()
+void MainWindow::UpdateEmptyHint()
 {
     if (!emptyHint || !view)
         return;
@@ -189,7 +189,7 @@ void CMainFrame::UpdateEmptyHint()
     emptyHint->setVisible(doc->Model().ElementCount() <= 0);
 }
 
-void CMainFrame::Retranslate()
+void MainWindow::Retranslate()
 {
     UpdateEmptyHint();
     registry->Retranslate();
@@ -207,7 +207,7 @@ void CMainFrame::Retranslate()
         view->update();
 }
 
-void CMainFrame::SetLanguage(int language)
+void MainWindow::SetLanguage(int language)
 {
     QLocale::setDefault(QLocale(language == 2 ? QLocale::Russian : QLocale::English));
     tv::UseQtRussianTexts(language == 2);
@@ -235,7 +235,7 @@ void CMainFrame::SetLanguage(int language)
 
 // --- toolbars -------------------------------------------------------------------
 
-void CMainFrame::CreateToolbars()
+void MainWindow::CreateToolbars()
 {
     const auto& layouts = tv::Toolbars();
     hiddenButtons.assign(layouts.size(), {});
@@ -255,7 +255,7 @@ void CMainFrame::CreateToolbars()
     }
 }
 
-void CMainFrame::SetHiddenButtons(int index, const std::set<int>& ids)
+void MainWindow::SetHiddenButtons(int index, const std::set<int>& ids)
 {
     if (index < 0 || index >= static_cast<int>(toolbars.size()))
         return;
@@ -272,7 +272,7 @@ void CMainFrame::SetHiddenButtons(int index, const std::set<int>& ids)
     tv::FillToolbar(toolbars[index], shown, *registry);
 }
 
-void CMainFrame::SaveToolbarState()
+void MainWindow::SaveToolbarState()
 {
     tv::WorkspaceSetting& workspace = Workspace();
     const auto& layouts = tv::Toolbars();
@@ -289,7 +289,7 @@ void CMainFrame::SaveToolbarState()
     workspace.toolbarLayout.assign(layout.begin(), layout.end());
 }
 
-void CMainFrame::LoadToolbarState()
+void MainWindow::LoadToolbarState()
 {
     const tv::WorkspaceSetting& workspace = Workspace();
     const auto& layouts = tv::Toolbars();
@@ -312,7 +312,7 @@ void CMainFrame::LoadToolbarState()
     }
 }
 
-void CMainFrame::ShowAtRememberedPlace()
+void MainWindow::ShowAtRememberedPlace()
 {
     const std::optional<tv::MainWindowPlace>& place = Workspace().mainWindow;
     if (place) {
@@ -329,7 +329,7 @@ void CMainFrame::ShowAtRememberedPlace()
     show();
 }
 
-void CMainFrame::RememberPlace()
+void MainWindow::RememberPlace()
 {
     // A maximised window keeps the place it goes back to when restored.
     const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
@@ -337,9 +337,9 @@ void CMainFrame::RememberPlace()
         Workspace().mainWindow = tv::MainWindowPlace{normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
 }
 
-tv::WorkspaceSetting& CMainFrame::Workspace() { return doc->Settings().Record().workspace; }
+tv::WorkspaceSetting& MainWindow::Workspace() { return doc->Settings().Record().workspace; }
 
-void CMainFrame::CustomizeToolbars()
+void MainWindow::CustomizeToolbars()
 {
     ToolbarCustomizeDlg dialog(*registry, this, hiddenButtons);
     if (dialog.exec() == QDialog::Accepted)
@@ -347,7 +347,7 @@ void CMainFrame::CustomizeToolbars()
             SetHiddenButtons(static_cast<int>(k), dialog.Hidden(static_cast<int>(k)));
 }
 
-QMenu* CMainFrame::createPopupMenu()
+QMenu* MainWindow::createPopupMenu()
 {
     auto* menu = new QMenu(this);
     for (QToolBar* bar : toolbars)
@@ -358,11 +358,11 @@ QMenu* CMainFrame::createPopupMenu()
     return menu;
 }
 
-void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
+void MainWindow::ToggleStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
 
-bool CMainFrame::StatusBarShown() const { return !statusBar()->isHidden(); }
+bool MainWindow::StatusBarShown() const { return !statusBar()->isHidden(); }
 
-void CMainFrame::SetTheme(int id)
+void MainWindow::SetTheme(int id)
 {
     theme = tv::ValidTheme(id);
     Workspace().look = static_cast<std::uint32_t>(theme);
@@ -371,7 +371,7 @@ void CMainFrame::SetTheme(int id)
     update();
 }
 
-void CMainFrame::ApplyLook()
+void MainWindow::ApplyLook()
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         tv::ApplyTheme(*app, theme);
@@ -379,7 +379,7 @@ void CMainFrame::ApplyLook()
     tv::SetCommandIcons(*registry, QApplication::palette());
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     RememberPlace();
     SaveToolbarState();
@@ -389,12 +389,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 // --- help and about ------------------------------------------------------------
 
-QString CMainFrame::HelpPage() const
+QString MainWindow::HelpPage() const
 {
     return tv::ProgramGuidePage(tv::russianTexts());
 }
 
-void CMainFrame::ShowHelp()
+void MainWindow::ShowHelp()
 {
     const QString page = HelpPage();
     if (page.isEmpty()) {
@@ -410,7 +410,7 @@ void CMainFrame::ShowHelp()
                              T({"The user guide could not be opened: ", "Не удалось открыть руководство: "}) + page);
 }
 
-void CMainFrame::ShowAbout()
+void MainWindow::ShowAbout()
 {
     AboutDlg dialog(this);
     dialog.exec();
@@ -418,7 +418,7 @@ void CMainFrame::ShowAbout()
 
 // --- files ----------------------------------------------------------------------
 
-void CMainFrame::OpenFile()
+void MainWindow::OpenFile()
 {
     // The dialog starts where the file shown lies, else where the last one opened did.
     QString folder;
@@ -432,15 +432,15 @@ void CMainFrame::OpenFile()
         doc->OpenDocument(path);
 }
 
-void CMainFrame::Reload() { doc->Reload(); }
+void MainWindow::Reload() { doc->Reload(); }
 
-bool CMainFrame::CanReload() const { return doc->CanReload(); }
+bool MainWindow::CanReload() const { return doc->CanReload(); }
 
-void CMainFrame::ExportDxf() { tv::RunDxfExportCommand(*view); }
+void MainWindow::ExportDxf() { tv::RunDxfExportCommand(*view); }
 
-void CMainFrame::ExportImage() { tv::RunImageExportCommand(*view); }
+void MainWindow::ExportImage() { tv::RunImageExportCommand(*view); }
 
-QPrinter& CMainFrame::Printer()
+QPrinter& MainWindow::Printer()
 {
     // Made on first use: a printer looks for the system's print service.
     if (!printer)
@@ -448,15 +448,15 @@ QPrinter& CMainFrame::Printer()
     return *printer;
 }
 
-void CMainFrame::Print() { tv::RunPrintCommand(*view, Printer()); }
+void MainWindow::Print() { tv::RunPrintCommand(*view, Printer()); }
 
-void CMainFrame::PrintPreview() { tv::RunPrintPreviewCommand(*view, Printer()); }
+void MainWindow::PrintPreview() { tv::RunPrintPreviewCommand(*view, Printer()); }
 
-void CMainFrame::PrintSetup() { tv::RunPrintSetupCommand(view, Printer()); }
+void MainWindow::PrintSetup() { tv::RunPrintSetupCommand(view, Printer()); }
 
-void CMainFrame::Exit() { close(); }
+void MainWindow::Exit() { close(); }
 
-void CMainFrame::FillRecentMenu(QMenu* menu)
+void MainWindow::FillRecentMenu(QMenu* menu)
 {
     menu->clear();
     const std::vector<std::string>& files = Workspace().RecentFiles();
@@ -468,7 +468,7 @@ void CMainFrame::FillRecentMenu(QMenu* menu)
         menu->addAction(T({"(none)", "(нет)"}))->setEnabled(false);
 }
 
-void CMainFrame::OpenRecent(const QString& path)
+void MainWindow::OpenRecent(const QString& path)
 {
     // A file that is gone leaves the list; the open attempt tells the user why.
     if (!QFileInfo::exists(path)) {
@@ -478,7 +478,7 @@ void CMainFrame::OpenRecent(const QString& path)
     doc->OpenDocument(path);
 }
 
-void CMainFrame::UpdateStatus()
+void MainWindow::UpdateStatus()
 {
     FillLoadCases();
     elementsPane->setText(QString::number(doc->Model().ElementCount()));
@@ -487,19 +487,19 @@ void CMainFrame::UpdateStatus()
         setWindowTitle(QFileInfo(doc->FilePath()).fileName() + " - TarvexV");
 }
 
-void CMainFrame::ShowLoadFailure(const QString& text)
+void MainWindow::ShowLoadFailure(const QString& text)
 {
     if (!text.isEmpty())
         statusBar()->showMessage(text);
 }
 
-void CMainFrame::ShowLoadWarning(const QString& text)
+void MainWindow::ShowLoadWarning(const QString& text)
 {
     if (!text.isEmpty())
         statusBar()->showMessage(text);
 }
 
-void CMainFrame::OpenSettings()
+void MainWindow::OpenSettings()
 {
     SettingDialogContext ctx;
     ctx.language = doc->Language();
@@ -510,7 +510,7 @@ void CMainFrame::OpenSettings()
                        [this](const SettingDialogContext& c) { ApplySettings(c); });
 }
 
-void CMainFrame::ApplySettings(const SettingDialogContext& context)
+void MainWindow::ApplySettings(const SettingDialogContext& context)
 {
     const TarvexVSetting& record = doc->Settings().Record();
     doc->Display().elementDraw = tv::ElementDrawSettingsFromRecord(record);
@@ -525,7 +525,7 @@ void CMainFrame::ApplySettings(const SettingDialogContext& context)
     }
 }
 
-void CMainFrame::OpenResultsTable()
+void MainWindow::OpenResultsTable()
 {
     if (doc->Model().ElementCount() > 0)
         ResultViewer::ShowResultsTable(doc, view, this, 0, false);
@@ -533,7 +533,7 @@ void CMainFrame::OpenResultsTable()
 
 // --- the load-case box -----------------------------------------------------------
 
-void CMainFrame::FillLoadCases()
+void MainWindow::FillLoadCases()
 {
     if (!loadCaseBox)
         return;
@@ -547,7 +547,7 @@ void CMainFrame::FillLoadCases()
     loadCaseBox->setVisible(loadCaseBox->count() > 0);
 }
 
-void CMainFrame::NextLoadCase()
+void MainWindow::NextLoadCase()
 {
     if (!loadCaseBox || loadCaseBox->count() == 0 || loadCaseBox->currentIndex() < 0)
         return;
@@ -556,7 +556,7 @@ void CMainFrame::NextLoadCase()
     OnLoadCasePicked(next);
 }
 
-void CMainFrame::OnLoadCasePicked(int index)
+void MainWindow::OnLoadCasePicked(int index)
 {
     if (index < 0)
         return;
@@ -572,13 +572,13 @@ void CMainFrame::OnLoadCasePicked(int index)
     doc->SwitchLoadCase(ok ? number : -1);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const auto urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.first().isLocalFile())
@@ -587,9 +587,9 @@ void CMainFrame::dropEvent(QDropEvent* event)
 
 // --- the view -------------------------------------------------------------------
 
-void CMainFrame::CreateView()
+void MainWindow::CreateView()
 {
-    view = new CTarvexView(doc, this);
+    view = new MainView(doc, this);
     setCentralWidget(view);
     view->setFocus();
     scene = tv::AttachModelScene(*view, doc->Model(), doc->Display(), doc->Settings().Record());
@@ -606,12 +606,12 @@ void CMainFrame::CreateView()
             [this](const tv::CaptionStyle& style) { StoreCaptionStyle(style, doc->Settings().Fonts().text); });
     jetForce = new tv::JetForceExport(*view, doc->Settings(), this);
     connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
-    connect(view, &CTarvexView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
+    connect(view, &MainView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
     // The scene recomputes what the view asks before the view hears of the model.
     connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
     connect(doc, &CTarvexVDoc::resultsLoaded, this, [this] { scene->Refresh(); });
-    connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::OnModelLoaded);
+    connect(doc, &CTarvexVDoc::modelLoaded, view, &MainView::OnModelLoaded);
     emptyHint = new QLabel(view);
     emptyHint->setAlignment(Qt::AlignCenter);
     emptyHint->setWordWrap(true);
@@ -620,42 +620,42 @@ void CMainFrame::CreateView()
     auto* hintLayout = new QVBoxLayout(view);
     hintLayout->setContentsMargins(40, 40, 40, 40);
     hintLayout->addWidget(emptyHint);
-    connect(doc, &CTarvexVDoc::modelLoaded, this, &CMainFrame::UpdateEmptyHint);
-    connect(doc, &CTarvexVDoc::modelEmptied, this, &CMainFrame::UpdateEmptyHint);
+    connect(doc, &CTarvexVDoc::modelLoaded, this, &MainWindow::UpdateEmptyHint);
+    connect(doc, &CTarvexVDoc::modelEmptied, this, &MainWindow::UpdateEmptyHint);
     UpdateEmptyHint();
     // The saved annotations and view of a file follow it out and back in.
-    connect(doc, &CTarvexVDoc::aboutToReplaceModel, view, &CTarvexView::SaveViewText);
-    connect(doc, &CTarvexVDoc::modelLoaded, view, &CTarvexView::LoadViewText);
-    connect(view, &CTarvexView::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(doc, &CTarvexVDoc::modelEmptied, view, &CTarvexView::OnModelEmptied);
-    connect(doc, &CTarvexVDoc::resultsLoaded, view, &CTarvexView::OnResultsLoaded);
-    connect(doc, &CTarvexVDoc::resultsLoaded, this, &CMainFrame::FillLoadCases);
-    connect(doc, &CTarvexVDoc::operationCancelled, view, &CTarvexView::CancelOperation);
+    connect(doc, &CTarvexVDoc::aboutToReplaceModel, view, &MainView::SaveViewText);
+    connect(doc, &CTarvexVDoc::modelLoaded, view, &MainView::LoadViewText);
+    connect(view, &MainView::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(doc, &CTarvexVDoc::modelEmptied, view, &MainView::OnModelEmptied);
+    connect(doc, &CTarvexVDoc::resultsLoaded, view, &MainView::OnResultsLoaded);
+    connect(doc, &CTarvexVDoc::resultsLoaded, this, &MainWindow::FillLoadCases);
+    connect(doc, &CTarvexVDoc::operationCancelled, view, &MainView::CancelOperation);
     connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
-    connect(view, &CTarvexView::capsChanged, this, [this](bool caps) {
+    connect(view, &MainView::capsChanged, this, [this](bool caps) {
         doc->Settings().Record().closingPipes = caps ? 1 : 0;
         StoreSettingsAndReport(this, doc->Settings());
     });
-    connect(view, &CTarvexView::switchPaneRequested, this, &CMainFrame::NextLoadCase);
-    connect(view, &CTarvexView::resultsTableRequested, this, &CMainFrame::OpenResultsTable);
-    connect(view, &CTarvexView::frameDrawn, this, &CMainFrame::UpdateViewPanes);
-    connect(view, &GLViewWidget::cameraChanged, this, &CMainFrame::UpdateViewPanes);
-    connect(view, &GLViewWidget::contextMenuRequested, this, &CMainFrame::ShowViewContextMenu);
-    connect(view, &GLViewWidget::contextCreationFailed, this, &CMainFrame::ShowMissingContext);
+    connect(view, &MainView::switchPaneRequested, this, &MainWindow::NextLoadCase);
+    connect(view, &MainView::resultsTableRequested, this, &MainWindow::OpenResultsTable);
+    connect(view, &MainView::frameDrawn, this, &MainWindow::UpdateViewPanes);
+    connect(view, &GLViewWidget::cameraChanged, this, &MainWindow::UpdateViewPanes);
+    connect(view, &GLViewWidget::contextMenuRequested, this, &MainWindow::ShowViewContextMenu);
+    connect(view, &GLViewWidget::contextCreationFailed, this, &MainWindow::ShowMissingContext);
 }
 
-void CMainFrame::CreateResultCommands()
+void MainWindow::CreateResultCommands()
 {
     resultCommands = new ResultCommands(doc, view, this, dialogMemory);
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
-    connect(view, &CTarvexView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
+    connect(view, &MainView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
     for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied,
                         &CTarvexVDoc::displayChanged})
         connect(doc, signal, resultCommands, &ResultCommands::UpdateStatusPanes);
 }
 
-void CMainFrame::CancelOperation()
+void MainWindow::CancelOperation()
 {
     // A running animation stops first; then a result display ends; with
     // neither, Esc puts the window away.
@@ -671,7 +671,7 @@ void CMainFrame::CancelOperation()
     showMinimized();
 }
 
-void CMainFrame::ShowViewContextMenu(const QPoint& globalPos)
+void MainWindow::ShowViewContextMenu(const QPoint& globalPos)
 {
     UpdateCommands();
     QMenu menu(this);
@@ -679,7 +679,7 @@ void CMainFrame::ShowViewContextMenu(const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
-void CMainFrame::CreateViewStatusPanes()
+void MainWindow::CreateViewStatusPanes()
 {
     phiPane = new QLabel(this);
     thetaPane = new QLabel(this);
@@ -696,11 +696,11 @@ void CMainFrame::CreateViewStatusPanes()
     loadCaseBox->setMinimumWidth(125);
     statusBar()->addPermanentWidget(loadCaseBox);
     loadCaseBox->hide();
-    connect(loadCaseBox, qOverload<int>(&QComboBox::activated), this, &CMainFrame::OnLoadCasePicked);
+    connect(loadCaseBox, qOverload<int>(&QComboBox::activated), this, &MainWindow::OnLoadCasePicked);
     UpdateViewPanes();
 }
 
-void CMainFrame::UpdateViewPanes()
+void MainWindow::UpdateViewPanes()
 {
     if (!view || !phiPane)
         return;
@@ -712,7 +712,7 @@ void CMainFrame::UpdateViewPanes()
                            .arg(view->StatusScale(), 0, 'f', 5));
 }
 
-void CMainFrame::ShowMissingContext()
+void MainWindow::ShowMissingContext()
 {
     auto* message = new QLabel(this);
     message->setAlignment(Qt::AlignCenter);

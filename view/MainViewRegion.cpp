@@ -1,11 +1,11 @@
 // The export region of an animation clip: while it is set, the view shades
 // everything outside it so that the user sees what will be recorded.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include <GL/gl.h>
 
-void CTarvexView::SetExportRegion(const QRect& region)
+void MainView::SetExportRegion(const QRect& region)
 {
     if (region == exportRegion)
         return;
@@ -13,7 +13,7 @@ void CTarvexView::SetExportRegion(const QRect& region)
     update();
 }
 
-void CTarvexView::DrawExportRegionShade()
+void MainView::DrawExportRegionShade()
 {
     if (exportRegion.isEmpty())
         return;

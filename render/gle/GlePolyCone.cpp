@@ -1,4 +1,4 @@
-#include "render/gle/CGlePolyConeWrapper.h"
+#include "render/gle/GlePolyCone.h"
 
 #include "geometry/mesh/MeshBuilders.h"
 
@@ -27,12 +27,12 @@ void ColourOfClass(int colourClass, float rgb[3])
 
 } // namespace
 
-CGlePolyConeWrapper::~CGlePolyConeWrapper()
+GlePolyCone::~GlePolyCone()
 {
     FinishPendingRun([this](const Run& run) { DrawRun(run); });
 }
 
-int CGlePolyConeWrapper::JoinStyleFor(int cls) const
+int GlePolyCone::JoinStyleFor(int cls) const
 {
     if (ColourClass() == 4 || ColourClass() == 5)
         return kJoinRoundCapPathEdge;
@@ -41,7 +41,7 @@ int CGlePolyConeWrapper::JoinStyleFor(int cls) const
     return kJoinAngleCapEdge;
 }
 
-void CGlePolyConeWrapper::DrawRun(const Run& run)
+void GlePolyCone::DrawRun(const Run& run)
 {
     if (run.shapeClass == kDashed) {
         float rgb[3];
@@ -67,7 +67,7 @@ void CGlePolyConeWrapper::DrawRun(const Run& run)
         DrawGleRun(run);
 }
 
-void CGlePolyConeWrapper::DrawGleRun(const Run& run)
+void GlePolyCone::DrawGleRun(const Run& run)
 {
     float rgb[3];
     ColourOfClass(run.colourClass, rgb);
@@ -117,7 +117,7 @@ void CGlePolyConeWrapper::DrawGleRun(const Run& run)
     glePolyCone(n, reinterpret_cast<gleDouble(*)[3]>(pts.data()), nullptr, rad.data());
 }
 
-void CGlePolyConeWrapper::DrawValueRun(const Run& run, int sides)
+void GlePolyCone::DrawValueRun(const Run& run, int sides)
 {
     float maximum = ValueBase() > 0.0f ? ValueBase() : 0.0f;
     if (maximum <= 0.0f)

@@ -1,8 +1,8 @@
-#include "model/CViewComponentsManager.h"
+#include "model/ComponentSwitches.h"
 
 #include "model/CModel.h"
 
-std::uint16_t CViewComponentsManager::KindBit(std::uint32_t kindCode)
+std::uint16_t ComponentSwitches::KindBit(std::uint32_t kindCode)
 {
     if (kindCode >= 0x1111 && kindCode <= 0x1119)
         return static_cast<std::uint16_t>(1u << (kindCode - 0x1111));
@@ -11,7 +11,7 @@ std::uint16_t CViewComponentsManager::KindBit(std::uint32_t kindCode)
     return 0;
 }
 
-void CViewComponentsManager::Update(const CModel& model)
+void ComponentSwitches::Update(const CModel& model)
 {
     present = 0;
     for (const auto& s : model.Supports())
@@ -23,7 +23,7 @@ void CViewComponentsManager::Update(const CModel& model)
     shown &= present;
 }
 
-bool CViewComponentsManager::Toggle(std::uint16_t bit)
+bool ComponentSwitches::Toggle(std::uint16_t bit)
 {
     if ((present & bit) && !(shown & bit))
         shown |= bit;
@@ -32,7 +32,7 @@ bool CViewComponentsManager::Toggle(std::uint16_t bit)
     return (shown & bit) != 0;
 }
 
-void CViewComponentsManager::ApplyToSupports(CModel& model) const
+void ComponentSwitches::ApplyToSupports(CModel& model) const
 {
     for (const auto& s : model.Supports())
         s->SetShownByKind(KindShown(s->KindCode()));

@@ -1,4 +1,4 @@
-#include "model/SelectElementsContainer.h"
+#include "model/PickedElements.h"
 
 #include "text/TextLanguage.h"
 
@@ -18,25 +18,25 @@ SelectionItemPtr rangeItem(int a, int b)
 
 } // namespace
 
-void CSelectElementsContainer::SetModel(const ISelectionModel* m)
+void PickedElements::SetModel(const ISelectionModel* m)
 {
     items.clear();
     model = m;
 }
 
-bool CSelectElementsContainer::IsBranchEnd(int i) const
+bool PickedElements::IsBranchEnd(int i) const
 {
     return model && i >= 0 && i < model->SelectionElementCount() && model->SelectionElementType(i) == 0;
 }
 
-std::string CSelectElementsContainer::Label(int i) const
+std::string PickedElements::Label(int i) const
 {
     return model && i >= 0 && i < model->SelectionElementCount() ? model->SelectionLabel(i) : std::string();
 }
 
-void CSelectElementsContainer::Clear() { items.clear(); }
+void PickedElements::Clear() { items.clear(); }
 
-void CSelectElementsContainer::RemoveElementFrom(std::size_t at, int a)
+void PickedElements::RemoveElementFrom(std::size_t at, int a)
 {
     int c = items[at]->first, b = items[at]->last;
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
@@ -48,7 +48,7 @@ void CSelectElementsContainer::RemoveElementFrom(std::size_t at, int a)
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), parts.begin(), parts.end());
 }
 
-void CSelectElementsContainer::ToggleElement(int p)
+void PickedElements::ToggleElement(int p)
 {
     for (std::size_t k = 0; k < items.size(); ++k)
         if (items[k]->first == p && items[k]->last == p) {
@@ -65,7 +65,7 @@ void CSelectElementsContainer::ToggleElement(int p)
     AddElement(p);
 }
 
-void CSelectElementsContainer::AddElement(int p)
+void PickedElements::AddElement(int p)
 {
     for (const auto& item : items)
         if (item->Contains(p)) {
@@ -88,7 +88,7 @@ void CSelectElementsContainer::AddElement(int p)
     Normalize();
 }
 
-void CSelectElementsContainer::ToggleBranch(int a, int b)
+void PickedElements::ToggleBranch(int a, int b)
 {
     for (std::size_t k = 0; k < items.size(); ++k)
         if (items[k]->type == ISelectElementContainerItem::kBranch && items[k]->first == a && items[k]->last == b) {
@@ -99,7 +99,7 @@ void CSelectElementsContainer::ToggleBranch(int a, int b)
     AddBranch(a, b);
 }
 
-void CSelectElementsContainer::AddBranch(int a, int b)
+void PickedElements::AddBranch(int a, int b)
 {
     for (const auto& item : items)
         if (item->type == ISelectElementContainerItem::kBranch && item->first == a && item->last == b) {
@@ -114,7 +114,7 @@ void CSelectElementsContainer::AddBranch(int a, int b)
     Normalize();
 }
 
-void CSelectElementsContainer::Normalize()
+void PickedElements::Normalize()
 {
     // 1. Single branch-end points are not selectable on their own.
     items.erase(std::remove_if(items.begin(), items.end(),
@@ -183,7 +183,7 @@ void CSelectElementsContainer::Normalize()
     }
 }
 
-bool CSelectElementsContainer::BranchRange(int p, int& a, int& b) const
+bool PickedElements::BranchRange(int p, int& a, int& b) const
 {
     int n = model ? model->SelectionElementCount() : 0;
     if (p < 0 || p >= n || IsBranchEnd(p))
@@ -197,7 +197,7 @@ bool CSelectElementsContainer::BranchRange(int p, int& a, int& b) const
     return true;
 }
 
-bool CSelectElementsContainer::FormsOnePath() const
+bool PickedElements::FormsOnePath() const
 {
     int n = model->SelectionElementCount();
     std::map<std::string, int> uses;
@@ -236,7 +236,7 @@ bool CSelectElementsContainer::FormsOnePath() const
     return std::all_of(reached.begin(), reached.end(), [](bool r) { return r; });
 }
 
-std::string CSelectElementsContainer::DescribeSelection() const
+std::string PickedElements::DescribeSelection() const
 {
     if (items.empty() || !model)
         return {};

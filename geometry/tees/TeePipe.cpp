@@ -1,4 +1,4 @@
-#include "geometry/tees/CTeePipe.h"
+#include "geometry/tees/TeePipe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,19 +6,19 @@
 
 using tv::Vec3;
 
-CTeePipe::CTeePipe(float s, const Vec3& p, std::string_view text) : size(s), position(p)
+TeePipe::TeePipe(float s, const Vec3& p, std::string_view text) : size(s), position(p)
 {
     for (std::size_t i = 0; i < text.size() && i < 8 && text[i] != '\0'; ++i)
         label[i] = text[i];
 }
 
-void CTeePipe::AddItem(std::int32_t elementIndex, const Vec3& direction, float length, bool endsHere, float radius)
+void TeePipe::AddItem(std::int32_t elementIndex, const Vec3& direction, float length, bool endsHere, float radius)
 {
-    items.push_back(std::make_shared<CTeePipeItem>(radius, length, endsHere ? -direction : direction));
+    items.push_back(std::make_shared<TeeItem>(radius, length, endsHere ? -direction : direction));
     elementIndices.push_back(elementIndex);
 }
 
-bool CTeePipe::IsValid() const
+bool TeePipe::IsValid() const
 {
     if (!(size > tv::kZeroLength))
         return false;
@@ -28,14 +28,14 @@ bool CTeePipe::IsValid() const
     return usable >= 2;
 }
 
-bool CTeePipe::Collinear(const Vec3& a, const Vec3& b)
+bool TeePipe::Collinear(const Vec3& a, const Vec3& b)
 {
     const Vec3 c = tv::cross(tv::normalised(a), tv::normalised(b));
     constexpr float kLimit = 5.9604645e-7f;
     return std::fabs(c.x) < kLimit && std::fabs(c.y) < kLimit && std::fabs(c.z) < kLimit;
 }
 
-bool CTeePipe::Build()
+bool TeePipe::Build()
 {
     if (!IsValid())
         return false;
@@ -44,11 +44,11 @@ bool CTeePipe::Build()
         maxRadius = std::max(maxRadius, item->radius);
 
     for (std::size_t j = 0; j < items.size(); ++j) {
-        if (items[j]->state != CTeePipeItem::kFree)
+        if (items[j]->state != TeeItem::kFree)
             continue;
         for (std::size_t i = j + 1; i < items.size(); ++i) {
-            if (items[i]->state == CTeePipeItem::kFree && Collinear(items[j]->direction, items[i]->direction)) {
-                items[j]->state = items[i]->state = CTeePipeItem::kTaken;
+            if (items[i]->state == TeeItem::kFree && Collinear(items[j]->direction, items[i]->direction)) {
+                items[j]->state = items[i]->state = TeeItem::kTaken;
                 auto r = std::make_shared<CollinearRenderer>(items[j], items[i]);
                 r->Build(position, maxRadius);
                 renderers.push_back(std::move(r));
@@ -57,9 +57,9 @@ bool CTeePipe::Build()
         }
     }
     for (const auto& item : items) {
-        if (item->state != CTeePipeItem::kFree)
+        if (item->state != TeeItem::kFree)
             continue;
-        item->state = CTeePipeItem::kTaken;
+        item->state = TeeItem::kTaken;
         auto r = std::make_shared<SimpleRenderer>(item);
         r->Build(position, maxRadius);
         renderers.push_back(std::move(r));
@@ -67,7 +67,7 @@ bool CTeePipe::Build()
     return true;
 }
 
-void CTeePipe::SetPaint(bool on, float r, float g, float b)
+void TeePipe::SetPaint(bool on, float r, float g, float b)
 {
     paint = on;
     paintColour[0] = r;
@@ -75,7 +75,7 @@ void CTeePipe::SetPaint(bool on, float r, float g, float b)
     paintColour[2] = b;
 }
 
-bool CTeePipe::AnyHolds(const ElementPredicate& predicate) const
+bool TeePipe::AnyHolds(const ElementPredicate& predicate) const
 {
     if (!predicate)
         return true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CSelectElementsContainer {
+class PickedElements {
 public:
     // Empties the selection and points it at a model (null for none).
     void SetModel(const ISelectionModel* model);

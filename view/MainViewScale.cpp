@@ -1,7 +1,7 @@
 // The symbol scale mode's band: which supports stand inside it, found by a
 // selection pass over the supports' positions.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "geometry/supports/SupportBase.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::vector<int> CTarvexView::SupportsInBand()
+std::vector<int> MainView::SupportsInBand()
 {
     std::vector<int> hits;
     if (!ModelLoaded())
@@ -30,7 +30,7 @@ std::vector<int> CTarvexView::SupportsInBand()
     return hits;
 }
 
-void CTarvexView::DrawSupportsForPicking()
+void MainView::DrawSupportsForPicking()
 {
     if (!doc)
         return;

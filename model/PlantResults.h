@@ -1,7 +1,7 @@
 #pragma once
 // The result sets of the selected load case.
 
-#include "model/ElementBaseModel.h"
+#include "model/PlantElements.h"
 #include "model/ResultElements.h"
 #include "model/ResultSets.h"
 #include "model/StressScale.h"
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-class CResultBaseModel : public CElementBaseModel {
+class PlantResults : public PlantElements {
 public:
-    virtual ~CResultBaseModel() = default;
+    virtual ~PlantResults() = default;
 
     // Reads the results of one load case (1-based) into the result sets. True when
     // the pass ran to the end of the file; false when a damaged section stopped it

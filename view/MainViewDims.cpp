@@ -1,7 +1,7 @@
 // The main view's dimension commands: deleting them all and hiding them. The
 // dimension mode itself is DimensionTool's.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "text/TextLanguage.h"
@@ -10,14 +10,14 @@
 
 using namespace tv;
 
-DimensionList& CTarvexView::Dimensions() { return doc ? doc->Dimensions() : ownDimensions; }
+DimensionList& MainView::Dimensions() { return doc ? doc->Dimensions() : ownDimensions; }
 
-bool CTarvexView::HasDimensions() const
+bool MainView::HasDimensions() const
 {
     return !(doc ? doc->Dimensions() : ownDimensions).Empty();
 }
 
-void CTarvexView::DeleteAllDimensions()
+void MainView::DeleteAllDimensions()
 {
     if (!HasDimensions())
         return;
@@ -37,7 +37,7 @@ void CTarvexView::DeleteAllDimensions()
     update();
 }
 
-void CTarvexView::ToggleDimensionsShown()
+void MainView::ToggleDimensionsShown()
 {
     Display().dimensionsShown = !Display().dimensionsShown;
     update();

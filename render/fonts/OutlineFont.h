@@ -9,11 +9,11 @@
 
 namespace tv {
 
-class CGLFont {
+class OutlineFont {
 public:
-    CGLFont() = default;
-    CGLFont(const CGLFont&) = delete;
-    CGLFont& operator=(const CGLFont&) = delete;
+    OutlineFont() = default;
+    OutlineFont(const OutlineFont&) = delete;
+    OutlineFont& operator=(const OutlineFont&) = delete;
 
     // Builds the lists in the current context from `font` (taken at height 100);
     // outlines: lines instead of polygons. Returns the list base, 0 on failure.

@@ -1,7 +1,7 @@
 // The main view's frame: what each repaint draws. The frame renderer draws the
 // picture of the document's model; the view adds its tool's overlays.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "view/ViewTool.h"
@@ -12,7 +12,7 @@
 
 using namespace tv;
 
-void CTarvexView::OnDraw()
+void MainView::OnDraw()
 {
     // While a rubber band is drawn the last picture stays.
     if (ButtonHeld() && (mode == ModeZoom || mode == ModeSymbolScale || mode == ModeSelect))
@@ -53,7 +53,7 @@ void CTarvexView::OnDraw()
     }
 }
 
-void CTarvexView::DrawFrame(bool white)
+void MainView::DrawFrame(bool white)
 {
     FrameState state = AxesState();
     state.drawStyle = drawStyle;
@@ -79,9 +79,9 @@ void CTarvexView::DrawFrame(bool white)
     DrawExportRegionShade();
 }
 
-tv::CaptionList& CTarvexView::Captions() { return doc ? doc->Captions() : ownCaptions; }
+tv::CaptionList& MainView::Captions() { return doc ? doc->Captions() : ownCaptions; }
 
-void CTarvexView::OnViewPanned(int dx, int dy)
+void MainView::OnViewPanned(int dx, int dy)
 {
     for (tv::Caption& c : Captions())
         tv::PanCaption(c, dx, dy);

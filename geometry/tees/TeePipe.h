@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-class CTeePipe {
+class TeePipe {
 public:
     // Decides whether the tee of an element is drawn (the drawing pass passes
     // tests such as whether the element is shown).
     using ElementPredicate = std::function<bool(std::int32_t elementIndex)>;
 
-    CTeePipe(float size, const tv::Vec3& position, std::string_view label);
+    TeePipe(float size, const tv::Vec3& position, std::string_view label);
 
     // One element end at the node: the element's direction when it starts here, its
     // negation when it ends here (endsHere).
@@ -42,7 +42,7 @@ public:
     float Size() const { return size; }
     const tv::Vec3& Position() const { return position; }
     const char* Label() const { return label; }
-    const std::vector<std::shared_ptr<CTeePipeItem>>& Items() const { return items; }
+    const std::vector<std::shared_ptr<TeeItem>>& Items() const { return items; }
     const std::vector<std::shared_ptr<IRendererTeePipeItems>>& Renderers() const { return renderers; }
     const std::vector<std::int32_t>& ElementIndices() const { return elementIndices; }
 
@@ -52,7 +52,7 @@ private:
     char label[9] = {};
     bool paint = false;
     float paintColour[3] = {0.0f, 0.0f, 0.0f};
-    std::vector<std::shared_ptr<CTeePipeItem>> items;
+    std::vector<std::shared_ptr<TeeItem>> items;
     std::vector<std::shared_ptr<IRendererTeePipeItems>> renderers;
     std::vector<std::int32_t> elementIndices;
 };

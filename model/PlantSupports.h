@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-class CSupportsBaseModel {
+class PlantSupports {
 public:
-    virtual ~CSupportsBaseModel() = default;
+    virtual ~PlantSupports() = default;
 
     // The valve marks of the model: shown, and toggled by the blink timer. The
     // model implements them; both do nothing unless some valve has results.

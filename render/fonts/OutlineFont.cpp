@@ -1,4 +1,4 @@
-#include "render/fonts/CGLFont.h"
+#include "render/fonts/OutlineFont.h"
 
 #include "resultsfile/TextCodec.h"
 
@@ -66,7 +66,7 @@ void DrawGlyph(const QPainterPath& path, bool outlines, GLUtesselator* tess)
 
 } // namespace
 
-unsigned CGLFont::Build(const QFont& source, bool outlines)
+unsigned OutlineFont::Build(const QFont& source, bool outlines)
 {
     Release();
     const GLuint first = glGenLists(256);
@@ -99,7 +99,7 @@ unsigned CGLFont::Build(const QFont& source, bool outlines)
     return base;
 }
 
-void CGLFont::Release()
+void OutlineFont::Release()
 {
     if (base)
         glDeleteLists(base, 256);
@@ -117,7 +117,7 @@ float TextTurn(float angle, bool keepReadable, bool flip)
     return a;
 }
 
-void CGLFont::Text(const std::string& text, int x, int y, int width, int height, bool keepReadable, bool flip) const
+void OutlineFont::Text(const std::string& text, int x, int y, int width, int height, bool keepReadable, bool flip) const
 {
     if (text.empty() || base == 0 || scaleX == 0.0f || scaleY == 0.0f || scaleZ == 0.0f)
         return;

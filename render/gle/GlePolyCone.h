@@ -4,11 +4,11 @@
 
 #include "geometry/elements/TubeRunBuffer.h"
 
-class CGlePolyConeWrapper : public tv::TubeRunBuffer {
+class GlePolyCone : public tv::TubeRunBuffer {
 public:
     using TubeRunBuffer::TubeRunBuffer;
     // Draws the pending run first.
-    ~CGlePolyConeWrapper() override;
+    ~GlePolyCone() override;
 
     // GLE join style of a run of this shape class.
     int JoinStyleFor(int shapeClass) const;

@@ -1,7 +1,7 @@
-#include "app/CTarvexVApp.h"
+#include "app/Application.h"
 
 #include "app/ApplicationIcon.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "document/CTarvexVDoc.h"
 #include "app/CommandLine.h"
 #include "widgets/SettingsSaveReport.h"
@@ -25,16 +25,16 @@ public:
 
 } // namespace
 
-CTarvexVApp::CTarvexVApp(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("TarvexV");
     setOrganizationName("BRL");
     setWindowIcon(tv::ApplicationIcon());
 }
 
-CTarvexVApp::~CTarvexVApp() = default;
+Application::~Application() = default;
 
-bool CTarvexVApp::InitInstance()
+bool Application::InitInstance()
 {
     WarningBoxSink settingsSink;
     settings.Load(&settingsSink);
@@ -47,7 +47,7 @@ bool CTarvexVApp::InitInstance()
     StartupRequest req = ParseStartup(qargs.value(0).toStdString(), params, storedLanguage);
 
     doc = std::make_unique<CTarvexVDoc>(settings);
-    frame = std::make_unique<CMainFrame>(doc.get());
+    frame = std::make_unique<MainWindow>(doc.get());
     SetLanguage(req.language);
     // The window is up before the file opens, so that a message of the load
     // stands over it rather than alone on the screen.
@@ -64,7 +64,7 @@ bool CTarvexVApp::InitInstance()
     return true;
 }
 
-void CTarvexVApp::ShowWindowNow()
+void Application::ShowWindowNow()
 {
     // The load holds the event loop: the window is put on the screen first, so
     // that a large plant's load shows its progress instead of nothing. A
@@ -77,4 +77,4 @@ void CTarvexVApp::ShowWindowNow()
     processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void CTarvexVApp::SetLanguage(int language) { frame->SetLanguage(language); }
+void Application::SetLanguage(int language) { frame->SetLanguage(language); }

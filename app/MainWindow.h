@@ -17,7 +17,7 @@
 class CTarvexVDoc;
 class DocumentCommands;
 class ResultCommands;
-class CTarvexView;
+class MainView;
 class ProgressPane;
 class ViewPortAdapter;
 class QComboBox;
@@ -36,13 +36,13 @@ class TextCommands;
 class WorkspaceSetting;
 }
 
-class CMainFrame : public QMainWindow, public tv::ShellPort {
+class MainWindow : public QMainWindow, public tv::ShellPort {
     Q_OBJECT
 public:
-    explicit CMainFrame(CTarvexVDoc* doc, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    CTarvexView* View() const { return view; }
+    MainView* View() const { return view; }
     // The status bar's pane for a load and the first picture after it.
     ProgressPane* LoadProgressPane() const { return progressPane; }
     tv::CommandRegistry& Commands() const { return *registry; }
@@ -159,7 +159,7 @@ private:
     // The print setup's choices, kept for the window's next prints.
     std::unique_ptr<QPrinter> printer;
     QPrinter& Printer();
-    CTarvexView* view = nullptr;
+    MainView* view = nullptr;
     tv::CommandRegistry* registry = nullptr;
     std::unique_ptr<DocumentCommands> documentCommands;
     std::unique_ptr<ViewPortAdapter> viewCommands;

@@ -8,7 +8,7 @@
 
 class CModel;
 
-class CViewComponentsManager : public tv::SupportSymbolToggles {
+class ComponentSwitches : public tv::SupportSymbolToggles {
 public:
     static constexpr std::uint16_t kTeesBit = 0x8000;
 

@@ -2,7 +2,7 @@
 // camera and the main window's place of a results file, kept as a saved item
 // of the settings under the file's full path and restored after it is opened.
 
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "settings/AppSettings.h"
@@ -73,7 +73,7 @@ void Restore(Camera& c, const SavedCamera& s)
 
 }  // namespace
 
-void CTarvexView::SaveViewText()
+void MainView::SaveViewText()
 {
     if (!doc || !ModelLoaded() || doc->FilePath().isEmpty())
         return;
@@ -101,7 +101,7 @@ void CTarvexView::SaveViewText()
                       ModelSaveItem(doc->FilePath().toStdString(), WriteSavedView(saved), FileTime(doc->FilePath())));
 }
 
-void CTarvexView::LoadViewText()
+void MainView::LoadViewText()
 {
     if (!doc)
         return;
@@ -158,7 +158,7 @@ void CTarvexView::LoadViewText()
     update();
 }
 
-void CTarvexView::PlaceWindow(const SavedWindowRect& r)
+void MainView::PlaceWindow(const SavedWindowRect& r)
 {
     QWidget* frame = window();
     if (frame == this || r.right <= 29 || r.bottom <= 14)

@@ -1,4 +1,4 @@
-#include "view/CTarvexView.h"
+#include "view/MainView.h"
 
 #include "document/CTarvexVDoc.h"
 #include "view/ChangeCenterDlg.h"
@@ -21,7 +21,7 @@
 
 using namespace tv;
 
-CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
+MainView::MainView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
     scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
     infoTool = std::make_unique<tv::InfoTool>(*this);
@@ -47,23 +47,23 @@ CTarvexView::CTarvexView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent)
     SetSettings(settings);
 }
 
-CTarvexView::~CTarvexView() = default;
+MainView::~MainView() = default;
 
-void CTarvexView::SetLayers(SceneLayers* l)
+void MainView::SetLayers(SceneLayers* l)
 {
     layers = l;
     frame.SetLayers(l);
     update();
 }
 
-DisplayState& CTarvexView::Display() { return doc ? doc->Display() : ownDisplay; }
-const DisplayState& CTarvexView::Display() const { return doc ? doc->Display() : ownDisplay; }
+DisplayState& MainView::Display() { return doc ? doc->Display() : ownDisplay; }
+const DisplayState& MainView::Display() const { return doc ? doc->Display() : ownDisplay; }
 
-bool CTarvexView::ModelLoaded() const { return doc && doc->Model().ElementCount() > 0; }
+bool MainView::ModelLoaded() const { return doc && doc->Model().ElementCount() > 0; }
 
-double CTarvexView::StatusScale() const { return ModelLoaded() ? camera.PixelScale() : 1.0; }
+double MainView::StatusScale() const { return ModelLoaded() ? camera.PixelScale() : 1.0; }
 
-void CTarvexView::SetSettings(const ViewSettings& s)
+void MainView::SetSettings(const ViewSettings& s)
 {
     GLViewWidget::SetSettings(s);
     frame.SetSettings(s);
@@ -71,7 +71,7 @@ void CTarvexView::SetSettings(const ViewSettings& s)
     update();
 }
 
-void CTarvexView::InitGL()
+void MainView::InitGL()
 {
     // The frame renderer sets the context up and replays the recorded polygon state.
     GLViewWidget::InitGL();
@@ -82,7 +82,7 @@ void CTarvexView::InitGL()
 
 // --- messages of the document -------------------------------------------------
 
-void CTarvexView::OnModelLoaded()
+void MainView::OnModelLoaded()
 {
     double size = 0.0;
     std::array<double, 3> centre{0.0, 0.0, 0.0};
@@ -94,7 +94,7 @@ void CTarvexView::OnModelLoaded()
     OnResultsLoaded();
 }
 
-void CTarvexView::OnViewResized(int width, int height)
+void MainView::OnViewResized(int width, int height)
 {
     if (!fitPending || width <= 0 || height <= 0)
         return;
@@ -108,7 +108,7 @@ void CTarvexView::OnViewResized(int width, int height)
         layers->SetAutoRatios(camera.PixelScale());
 }
 
-void CTarvexView::OnResultsLoaded()
+void MainView::OnResultsLoaded()
 {
     animationRunning = false;
     if (layers)
@@ -119,7 +119,7 @@ void CTarvexView::OnResultsLoaded()
     update();
 }
 
-void CTarvexView::OnModelEmptied()
+void MainView::OnModelEmptied()
 {
     lineModelFirst = false;
     animationRunning = false;
@@ -136,13 +136,13 @@ void CTarvexView::OnModelEmptied()
     update();
 }
 
-void CTarvexView::CancelOperation()
+void MainView::CancelOperation()
 {
     animationRunning = false;
     update();
 }
 
-void CTarvexView::SetTool(tv::ViewTool* next)
+void MainView::SetTool(tv::ViewTool* next)
 {
     if (next == tool)
         return;
@@ -156,11 +156,11 @@ void CTarvexView::SetTool(tv::ViewTool* next)
 
 // --- interaction modes ----------------------------------------------------------
 
-void CTarvexView::SetInteractionMode(int next) { EnterMode(next, false); }
+void MainView::SetInteractionMode(int next) { EnterMode(next, false); }
 
-void CTarvexView::EnterLocalAxisMode() { EnterMode(ModeElementInfo, true); }
+void MainView::EnterLocalAxisMode() { EnterMode(ModeElementInfo, true); }
 
-void CTarvexView::EnterMode(int next, bool localAxes)
+void MainView::EnterMode(int next, bool localAxes)
 {
     // A mode ends text placement and lets the previous mode's tool go; the
     // info tool learns whether it shows local axes before it is active again.
@@ -181,22 +181,22 @@ void CTarvexView::EnterMode(int next, bool localAxes)
     update();
 }
 
-bool CTarvexView::LocalAxisMode() const { return mode == ModeElementInfo && infoTool->LocalAxes(); }
+bool MainView::LocalAxisMode() const { return mode == ModeElementInfo && infoTool->LocalAxes(); }
 
-void CTarvexView::EnterTextMode(bool ctrl)
+void MainView::EnterTextMode(bool ctrl)
 {
     SetInteractionMode(ModeText);
     emit textModeChosen(ctrl);
 }
 
-void CTarvexView::EnterSelectMode()
+void MainView::EnterSelectMode()
 {
     SetMode(ModeSelect);
     SetTool(selectTool.get());
     update();
 }
 
-void CTarvexView::SetSymbolScaleMode(bool on)
+void MainView::SetSymbolScaleMode(bool on)
 {
     if (on) {
         SetMode(ModeSymbolScale);
@@ -210,7 +210,7 @@ void CTarvexView::SetSymbolScaleMode(bool on)
 
 // --- display styles -------------------------------------------------------------
 
-void CTarvexView::ApplyPolygonStyle(int style)
+void MainView::ApplyPolygonStyle(int style)
 {
     drawStyle = style;
     {
@@ -223,7 +223,7 @@ void CTarvexView::ApplyPolygonStyle(int style)
     update();
 }
 
-void CTarvexView::SetDrawStyle(int style)
+void MainView::SetDrawStyle(int style)
 {
     if (style == StyleLine) {
         drawStyle = StyleLine;
@@ -233,7 +233,7 @@ void CTarvexView::SetDrawStyle(int style)
     ApplyPolygonStyle(style);
 }
 
-void CTarvexView::SetFlatShading(bool flat)
+void MainView::SetFlatShading(bool flat)
 {
     GLDrawScope dc(this);
     GLState().shadeModel = flat ? GL_FLAT : GL_SMOOTH;
@@ -242,20 +242,20 @@ void CTarvexView::SetFlatShading(bool flat)
     update();
 }
 
-void CTarvexView::SetCaps(bool caps)
+void MainView::SetCaps(bool caps)
 {
     settings.caps = caps;
     emit capsChanged(caps);
     update();
 }
 
-void CTarvexView::ShowLabels(bool shown)
+void MainView::ShowLabels(bool shown)
 {
     Display().labelsValue = shown ? kDisplayShown : kDisplayHidden;
     update();
 }
 
-void CTarvexView::ShowPoints(bool shown)
+void MainView::ShowPoints(bool shown)
 {
     Display().pointsValue = shown ? kDisplayShown : kDisplayHidden;
     update();
@@ -263,7 +263,7 @@ void CTarvexView::ShowPoints(bool shown)
 
 // --- blinking -----------------------------------------------------------------
 
-void CTarvexView::UpdateBlinkTimer()
+void MainView::UpdateBlinkTimer()
 {
     DisplayState& d = Display();
     if (d.blinkState != 0) {
@@ -277,14 +277,14 @@ void CTarvexView::UpdateBlinkTimer()
     update();
 }
 
-void CTarvexView::ToggleValveBlink()
+void MainView::ToggleValveBlink()
 {
     DisplayState& d = Display();
     d.blinkState = tv::ToggleValveBlink(d.blinkState);
     UpdateBlinkTimer();
 }
 
-void CTarvexView::ToggleSupportBlink()
+void MainView::ToggleSupportBlink()
 {
     DisplayState& d = Display();
     if (layers && layers->HelbCaseChosen()) {
@@ -302,7 +302,7 @@ void CTarvexView::ToggleSupportBlink()
     UpdateBlinkTimer();
 }
 
-bool CTarvexView::PauseSupportBlink()
+bool MainView::PauseSupportBlink()
 {
     if ((Display().blinkState & 2) == 0)
         return false;
@@ -313,7 +313,7 @@ bool CTarvexView::PauseSupportBlink()
     return true;
 }
 
-void CTarvexView::ResumeSupportBlink()
+void MainView::ResumeSupportBlink()
 {
     Display().blinkState |= 2;
     blinkTimer.start(BlinkTimerPeriodMs);
@@ -322,7 +322,7 @@ void CTarvexView::ResumeSupportBlink()
 
 // --- camera commands of the main view -----------------------------------------
 
-void CTarvexView::ShowWholeModel()
+void MainView::ShowWholeModel()
 {
     if (!CanZoom())
         return;
@@ -335,7 +335,7 @@ void CTarvexView::ShowWholeModel()
     RepaintNow();
 }
 
-void CTarvexView::AutomaticCentre()
+void MainView::AutomaticCentre()
 {
     if (!CanZoom())
         return;
@@ -360,7 +360,7 @@ void CTarvexView::AutomaticCentre()
     RepaintNow();
 }
 
-void CTarvexView::UserCentre()
+void MainView::UserCentre()
 {
     if (!CanZoom())
         return;
@@ -388,7 +388,7 @@ void CTarvexView::UserCentre()
 
 // --- keyboard and mouse hooks ----------------------------------------------------
 
-void CTarvexView::HideLabelsWhileRotating()
+void MainView::HideLabelsWhileRotating()
 {
     DisplayState& d = Display();
     if (d.labelsValue >= 0)
@@ -397,7 +397,7 @@ void CTarvexView::HideLabelsWhileRotating()
         d.pointsValue = kDisplayHiddenWhileRotating;
 }
 
-void CTarvexView::ShowLabelsAfterRotating()
+void MainView::ShowLabelsAfterRotating()
 {
     DisplayState& d = Display();
     if (d.labelsValue == kDisplayHiddenWhileRotating)
@@ -406,7 +406,7 @@ void CTarvexView::ShowLabelsAfterRotating()
         d.pointsValue = kDisplayShown;
 }
 
-void CTarvexView::EnterFastDrawing()
+void MainView::EnterFastDrawing()
 {
     fastDrawing = true;
     GLDrawScope dc(this);
@@ -419,7 +419,7 @@ void CTarvexView::EnterFastDrawing()
     glDisable(GL_COLOR_MATERIAL);
 }
 
-void CTarvexView::LeaveFastDrawing()
+void MainView::LeaveFastDrawing()
 {
     fastDrawing = false;
     GLDrawScope dc(this);
@@ -433,7 +433,7 @@ void CTarvexView::LeaveFastDrawing()
     glDisable(GL_CULL_FACE);
 }
 
-bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
+bool MainView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
 {
     if (tool && tool->KeyPress(key, ctrl, shift, alt))
         return true;
@@ -457,7 +457,7 @@ bool CTarvexView::OnViewKeyDown(int key, bool ctrl, bool shift, bool alt)
     return true;
 }
 
-void CTarvexView::MoveLegendByKey(int key)
+void MainView::MoveLegendByKey(int key)
 {
     const int dx = key == Qt::Key_Left ? -10 : key == Qt::Key_Right ? 10 : 0;
     const int dy = key == Qt::Key_Up ? -10 : key == Qt::Key_Down ? 10 : 0;
@@ -465,7 +465,7 @@ void CTarvexView::MoveLegendByKey(int key)
         update();
 }
 
-void CTarvexView::RestartHelbBlink()
+void MainView::RestartHelbBlink()
 {
     if (!Display().helbBlink)
         return;
@@ -473,7 +473,7 @@ void CTarvexView::RestartHelbBlink()
     helbTimer.start();
 }
 
-bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
+bool MainView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
 {
     if (fastDrawing || pressCount > 0) {
         LeaveFastDrawing();
@@ -484,7 +484,7 @@ bool CTarvexView::OnViewKeyUp(int key, bool ctrl, bool shift, bool alt)
     return true;
 }
 
-void CTarvexView::OnViewLButtonDown(int x, int y)
+void MainView::OnViewLButtonDown(int x, int y)
 {
     GLViewWidget::OnViewLButtonDown(x, y);
     if (tool && tool->MousePress(x, y))
@@ -493,7 +493,7 @@ void CTarvexView::OnViewLButtonDown(int x, int y)
         HideLabelsWhileRotating();
 }
 
-void CTarvexView::OnViewLButtonUp(int x, int y)
+void MainView::OnViewLButtonUp(int x, int y)
 {
     GLViewWidget::OnViewLButtonUp(x, y);
     ShowLabelsAfterRotating();
@@ -501,7 +501,7 @@ void CTarvexView::OnViewLButtonUp(int x, int y)
         tool->MouseRelease(x, y);
 }
 
-void CTarvexView::DrawForPicking(PickTarget target)
+void MainView::DrawForPicking(PickTarget target)
 {
     if (target == PickTarget::Supports) {
         DrawSupportsForPicking();
@@ -511,14 +511,14 @@ void CTarvexView::DrawForPicking(PickTarget target)
         layers->DrawForPicking(target == PickTarget::Elements);
 }
 
-bool CTarvexView::DrawDimensionAnchorsForPicking()
+bool MainView::DrawDimensionAnchorsForPicking()
 {
     return layers && Display().dimensionsShown && layers->DrawDimensionAnchors();
 }
 
 // --- pictures -------------------------------------------------------------------
 
-QImage CTarvexView::RenderImage(QSize size, bool white)
+QImage MainView::RenderImage(QSize size, bool white)
 {
     if (!HasContext() || size.width() <= 0 || size.height() <= 0)
         return QImage();
@@ -534,7 +534,7 @@ QImage CTarvexView::RenderImage(QSize size, bool white)
     return image;
 }
 
-void CTarvexView::DrawSizedFrame(QSize size, bool white)
+void MainView::DrawSizedFrame(QSize size, bool white)
 {
     camera.Resize(size.width(), size.height());
     const bool wasDrawing = drawing;
@@ -543,9 +543,9 @@ void CTarvexView::DrawSizedFrame(QSize size, bool white)
     drawing = wasDrawing;
 }
 
-void CTarvexView::InitCurrentContext() { InitGL(); }
+void MainView::InitCurrentContext() { InitGL(); }
 
-QImage CTarvexView::RenderInCurrentContext(QSize size, bool white)
+QImage MainView::RenderInCurrentContext(QSize size, bool white)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return QImage();
@@ -560,7 +560,7 @@ QImage CTarvexView::RenderInCurrentContext(QSize size, bool white)
     return image;
 }
 
-QImage CTarvexView::CaptureImage(bool white)
+QImage MainView::CaptureImage(bool white)
 {
     QRect region = GetCaptureRegion();
     if (region.isEmpty())
@@ -574,7 +574,7 @@ QImage CTarvexView::CaptureImage(bool white)
     return frame.copy(region);
 }
 
-bool CTarvexView::CopyToClipboard()
+bool MainView::CopyToClipboard()
 {
     const QImage image = CaptureImage();
     if (image.isNull())
@@ -583,20 +583,20 @@ bool CTarvexView::CopyToClipboard()
     return true;
 }
 
-void CTarvexView::Freeze()
+void MainView::Freeze()
 {
     frozenImage = RenderImage(QSize(camera.width, camera.height), false);
     frozen = true;
 }
 
-void CTarvexView::Unfreeze()
+void MainView::Unfreeze()
 {
     frozen = false;
     frozenImage = QImage();
     RepaintNow();
 }
 
-void CTarvexView::DrawImage(const QImage& image)
+void MainView::DrawImage(const QImage& image)
 {
     const QImage rows = image.convertToFormat(QImage::Format_RGB888).mirrored(false, true);
     glViewport(0, 0, camera.width, camera.height);

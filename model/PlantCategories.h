@@ -3,16 +3,16 @@
 // last show/hide and painting choices applied to them.
 
 #include "model/Category.h"
-#include "model/ResultBaseModel.h"
-#include "model/SupportsBaseModel.h"
+#include "model/PlantResults.h"
+#include "model/PlantSupports.h"
 
 #include <vector>
 
-class CCategoriesModelBase : public CResultBaseModel, public CSupportsBaseModel {
+class PlantCategories : public PlantResults, public PlantSupports {
 public:
     const std::vector<CategoryPtr>& Categories() const { return categories; }
     // The category with the given fixed title; null when the model has none.
-    CATEGORY* FindCategory(CategoryTitle kind) const
+    Category* FindCategory(CategoryTitle kind) const
     {
         for (const auto& c : categories)
             if (c->Kind() == kind)
