@@ -2,7 +2,7 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/CommandLine.h"
 #include "widgets/SettingsSaveReport.h"
 #include "settings/AppSettings.h"
@@ -46,7 +46,7 @@ bool Application::InitInstance()
         params.push_back(qargs[i].toStdString());
     StartupRequest req = ParseStartup(qargs.value(0).toStdString(), params, storedLanguage);
 
-    doc = std::make_unique<CTarvexVDoc>(settings);
+    doc = std::make_unique<Document>(settings);
     frame = std::make_unique<MainWindow>(doc.get());
     SetLanguage(req.language);
     // The window is up before the file opens, so that a message of the load

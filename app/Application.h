@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class CTarvexVDoc;
+class Document;
 class MainWindow;
 
 class Application : public QApplication {
@@ -20,7 +20,7 @@ public:
     bool InitInstance();
     void SetLanguage(int language);
 
-    CTarvexVDoc* Document() const { return doc.get(); }
+    Document* ShownDocument() const { return doc.get(); }
     MainWindow* MainFrame() const { return frame.get(); }
 
 private:
@@ -31,7 +31,7 @@ private:
     static constexpr qint64 kShowWindowBeforeLoadBytes = 16ll << 20;
     // The settings of the run; the document and the window read and store them.
     tv::AppSettings settings;
-    std::unique_ptr<CTarvexVDoc> doc;
+    std::unique_ptr<Document> doc;
     std::unique_ptr<MainWindow> frame;
     int storedLanguage = 1;
 };

@@ -1,7 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/DialogMemory.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/ResultCommands.h"
 #include "app/StressCommand.h"
 #include "app/SymbolCommands.h"
@@ -14,7 +14,7 @@
 
 #include <QGuiApplication>
 
-DocumentCommands::DocumentCommands(CTarvexVDoc& d, MainView& v, tv::ModelScene& s, ResultCommands& r,
+DocumentCommands::DocumentCommands(Document& d, MainView& v, tv::ModelScene& s, ResultCommands& r,
                                    tv::ShowHideCommands& sh, QWidget* parent, DialogMemory& m)
     : doc(d), view(v), scene(s), results(r), showHide(sh), dialogParent(parent), memory(m)
 {

@@ -4,7 +4,7 @@
 
 #include "commands/CommandPorts.h"
 
-class CTarvexVDoc;
+class Document;
 struct DialogMemory;
 class MainView;
 class ResultCommands;
@@ -19,7 +19,7 @@ class DocumentCommands : public tv::DocumentPort {
 public:
     // The stresses dialog keeps its place and last choice in `memory`, the
     // symbols dialog its place; `memory` must outlive the commands.
-    DocumentCommands(CTarvexVDoc& doc, MainView& view, tv::ModelScene& scene, ResultCommands& results,
+    DocumentCommands(Document& doc, MainView& view, tv::ModelScene& scene, ResultCommands& results,
                      tv::ShowHideCommands& showHide, QWidget* dialogParent, DialogMemory& memory);
 
     const CModel& Model() const override;
@@ -45,7 +45,7 @@ public:
     void ShowLegendSettings() override;
 
 private:
-    CTarvexVDoc& doc;
+    Document& doc;
     MainView& view;
     tv::ModelScene& scene;
     ResultCommands& results;

@@ -6,13 +6,13 @@
 
 #include <QObject>
 
-class CTarvexVDoc;
+class Document;
 class MainView;
 class ProgressPane;
 
 class LoadProgressReporter : public QObject {
 public:
-    LoadProgressReporter(CTarvexVDoc& doc, MainView& view, ProgressPane& pane, QObject* parent = nullptr);
+    LoadProgressReporter(Document& doc, MainView& view, ProgressPane& pane, QObject* parent = nullptr);
 
     static QString ReadingText();
     static QString DrawingText();

@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ApplicationIcon.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/DimensionSettings.h"
 #include "app/DocumentCommands.h"
 #include "display/ResultModes.h"
@@ -67,7 +67,7 @@ QString T(const tv::BiText& text) { return QString::fromUtf8(text.get()); }
 
 } // namespace
 
-MainWindow::MainWindow(CTarvexVDoc* d, QWidget* parent)
+MainWindow::MainWindow(Document* d, QWidget* parent)
     : QMainWindow(parent), doc(d),
       theme(tv::ValidTheme(static_cast<int>(d->Settings().Record().workspace.look.value_or(tv::cmd::ThemeDefault))))
 {
@@ -79,7 +79,7 @@ MainWindow::MainWindow(CTarvexVDoc* d, QWidget* parent)
     chooseFileToOpen = [this](const QString& title, const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(this, title, folder, filter);
     };
-    connect(doc, &CTarvexVDoc::modelLoaded, this, [this] {
+    connect(doc, &Document::modelLoaded, this, [this] {
         // A reload, or the file already at the top, changes nothing to store.
         const std::vector<std::string> before = Workspace().RecentFiles();
         Workspace().AddRecentFile(QDir::toNativeSeparators(doc->FilePath()).toStdString());
@@ -100,13 +100,13 @@ MainWindow::MainWindow(CTarvexVDoc* d, QWidget* parent)
     ApplyLook();
 
     doc->SetMessageParent(this);
-    connect(doc, &CTarvexVDoc::modelLoaded, this, &MainWindow::UpdateStatus);
-    connect(doc, &CTarvexVDoc::modelEmptied, this, &MainWindow::UpdateStatus);
-    connect(doc, &CTarvexVDoc::loadFailed, this, &MainWindow::ShowLoadFailure);
-    connect(doc, &CTarvexVDoc::loadWarning, this, &MainWindow::ShowLoadWarning);
-    connect(doc, &CTarvexVDoc::stateSaveFailed, this, [this](const QString& text) { ShowSavedFileWarning(this, text); });
-    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::modelEmptied, &CTarvexVDoc::resultsLoaded,
-                        &CTarvexVDoc::displayChanged})
+    connect(doc, &Document::modelLoaded, this, &MainWindow::UpdateStatus);
+    connect(doc, &Document::modelEmptied, this, &MainWindow::UpdateStatus);
+    connect(doc, &Document::loadFailed, this, &MainWindow::ShowLoadFailure);
+    connect(doc, &Document::loadWarning, this, &MainWindow::ShowLoadWarning);
+    connect(doc, &Document::stateSaveFailed, this, [this](const QString& text) { ShowSavedFileWarning(this, text); });
+    for (auto signal : {&Document::modelLoaded, &Document::modelEmptied, &Document::resultsLoaded,
+                        &Document::displayChanged})
         connect(doc, signal, this, &MainWindow::UpdateCommands);
     // The note on a state file that was not read comes once the window is up,
     // in the language chosen at start.
@@ -608,10 +608,10 @@ void MainWindow::CreateView()
     connect(view, &GLViewWidget::interactionModeChanged, jetForce, &tv::JetForceExport::OnModeChanged);
     connect(view, &MainView::selectionChanged, jetForce, &tv::JetForceExport::OnSelectionChanged);
     // The scene recomputes what the view asks before the view hears of the model.
-    connect(doc, &CTarvexVDoc::modelLoaded, this, [this] { scene->Refresh(); });
-    connect(doc, &CTarvexVDoc::modelEmptied, this, [this] { scene->Refresh(); });
-    connect(doc, &CTarvexVDoc::resultsLoaded, this, [this] { scene->Refresh(); });
-    connect(doc, &CTarvexVDoc::modelLoaded, view, &MainView::OnModelLoaded);
+    connect(doc, &Document::modelLoaded, this, [this] { scene->Refresh(); });
+    connect(doc, &Document::modelEmptied, this, [this] { scene->Refresh(); });
+    connect(doc, &Document::resultsLoaded, this, [this] { scene->Refresh(); });
+    connect(doc, &Document::modelLoaded, view, &MainView::OnModelLoaded);
     emptyHint = new QLabel(view);
     emptyHint->setAlignment(Qt::AlignCenter);
     emptyHint->setWordWrap(true);
@@ -620,18 +620,18 @@ void MainWindow::CreateView()
     auto* hintLayout = new QVBoxLayout(view);
     hintLayout->setContentsMargins(40, 40, 40, 40);
     hintLayout->addWidget(emptyHint);
-    connect(doc, &CTarvexVDoc::modelLoaded, this, &MainWindow::UpdateEmptyHint);
-    connect(doc, &CTarvexVDoc::modelEmptied, this, &MainWindow::UpdateEmptyHint);
+    connect(doc, &Document::modelLoaded, this, &MainWindow::UpdateEmptyHint);
+    connect(doc, &Document::modelEmptied, this, &MainWindow::UpdateEmptyHint);
     UpdateEmptyHint();
     // The saved annotations and view of a file follow it out and back in.
-    connect(doc, &CTarvexVDoc::aboutToReplaceModel, view, &MainView::SaveViewText);
-    connect(doc, &CTarvexVDoc::modelLoaded, view, &MainView::LoadViewText);
+    connect(doc, &Document::aboutToReplaceModel, view, &MainView::SaveViewText);
+    connect(doc, &Document::modelLoaded, view, &MainView::LoadViewText);
     connect(view, &MainView::statusNote, this, [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(doc, &CTarvexVDoc::modelEmptied, view, &MainView::OnModelEmptied);
-    connect(doc, &CTarvexVDoc::resultsLoaded, view, &MainView::OnResultsLoaded);
-    connect(doc, &CTarvexVDoc::resultsLoaded, this, &MainWindow::FillLoadCases);
-    connect(doc, &CTarvexVDoc::operationCancelled, view, &MainView::CancelOperation);
-    connect(doc, &CTarvexVDoc::displayChanged, view, [this] { view->update(); });
+    connect(doc, &Document::modelEmptied, view, &MainView::OnModelEmptied);
+    connect(doc, &Document::resultsLoaded, view, &MainView::OnResultsLoaded);
+    connect(doc, &Document::resultsLoaded, this, &MainWindow::FillLoadCases);
+    connect(doc, &Document::operationCancelled, view, &MainView::CancelOperation);
+    connect(doc, &Document::displayChanged, view, [this] { view->update(); });
     connect(view, &MainView::capsChanged, this, [this](bool caps) {
         doc->Settings().Record().closingPipes = caps ? 1 : 0;
         StoreSettingsAndReport(this, doc->Settings());
@@ -650,8 +650,8 @@ void MainWindow::CreateResultCommands()
     resultCommands->AddStatusPanes(statusBar());
     scene->DeformedShape().animator = &resultCommands->Animator();
     connect(view, &MainView::frameDrawn, resultCommands, &ResultCommands::UpdateStatusPanes);
-    for (auto signal : {&CTarvexVDoc::modelLoaded, &CTarvexVDoc::resultsLoaded, &CTarvexVDoc::modelEmptied,
-                        &CTarvexVDoc::displayChanged})
+    for (auto signal : {&Document::modelLoaded, &Document::resultsLoaded, &Document::modelEmptied,
+                        &Document::displayChanged})
         connect(doc, signal, resultCommands, &ResultCommands::UpdateStatusPanes);
 }
 

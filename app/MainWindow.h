@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-class CTarvexVDoc;
+class Document;
 class DocumentCommands;
 class ResultCommands;
 class MainView;
@@ -39,7 +39,7 @@ class WorkspaceSetting;
 class MainWindow : public QMainWindow, public tv::ShellPort {
     Q_OBJECT
 public:
-    explicit MainWindow(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    explicit MainWindow(Document* doc, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MainView* View() const { return view; }
@@ -153,7 +153,7 @@ private:
     // Over an empty view: how to open a file; hidden while a model is shown.
     void UpdateEmptyHint();
 
-    CTarvexVDoc* doc;
+    Document* doc;
     // Where the dialogs stood and what they chose, for as long as the window lives.
     DialogMemory dialogMemory;
     // The print setup's choices, kept for the window's next prints.

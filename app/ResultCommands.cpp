@@ -1,7 +1,7 @@
 #include "app/ResultCommands.h"
 
 #include "app/DialogMemory.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/DisplacementOptions.h"
 #include "model/FormAnimation.h"
 #include "model/GradientLegend.h"
@@ -16,11 +16,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
-ResultCommands::ResultCommands(CTarvexVDoc* d, MainView* v, QWidget* w, DialogMemory& m)
+ResultCommands::ResultCommands(Document* d, MainView* v, QWidget* w, DialogMemory& m)
     : QObject(w), doc(d), view(v), window(w), memory(m), timer(new QTimer(this))
 {
     connect(timer, &QTimer::timeout, this, &ResultCommands::AnimationTick);
-    connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultCommands::StopAnimation);
+    connect(doc, &Document::operationCancelled, this, &ResultCommands::StopAnimation);
     if (view)
         exporter = std::make_unique<tv::AnimationExport>(*view, animator, window);
     connect(this, &ResultCommands::animationExportRequested, this, &ResultCommands::ExportAnimation);

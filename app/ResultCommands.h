@@ -19,7 +19,7 @@
 
 class CModel;
 struct DialogMemory;
-class CTarvexVDoc;
+class Document;
 class MainView;
 class QLabel;
 class QStatusBar;
@@ -35,7 +35,7 @@ class ResultCommands : public QObject {
     Q_OBJECT
 public:
     // The dialogs open and note their places in `memory`, which must outlive the commands.
-    ResultCommands(CTarvexVDoc* doc, MainView* view, QWidget* window, DialogMemory& memory);
+    ResultCommands(Document* doc, MainView* view, QWidget* window, DialogMemory& memory);
 
     void AddStatusPanes(QStatusBar* bar);
     void UpdateStatusPanes();
@@ -77,7 +77,7 @@ signals:
     void animationExportRequested(int kind);
 
 private:
-    CTarvexVDoc* doc;
+    Document* doc;
     MainView* view;
     QWidget* window;
     DialogMemory& memory;

@@ -1,6 +1,6 @@
 #include "app/StressCommand.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "display/StressCases.h"
 #include "model/StressRangeInput.h"
 #include "view/MainView.h"
@@ -8,14 +8,14 @@
 
 namespace tv {
 
-bool StressesCommandEnabled(const CTarvexVDoc& doc) { return doc.Model().StressTableCount() > 0; }
+bool StressesCommandEnabled(const Document& doc) { return doc.Model().StressTableCount() > 0; }
 
-bool StressesCommandChecked(const CTarvexVDoc& doc)
+bool StressesCommandChecked(const Document& doc)
 {
     return StressCaseShown(doc.Display().result);
 }
 
-StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::Choice& remembered)
+StressDlg::Choice CurrentStressChoice(const Document& doc, const StressDlg::Choice& remembered)
 {
     const ResultChoice& shown = doc.Display().result;
     StressDlg::Choice c = remembered;
@@ -30,7 +30,7 @@ StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::C
     return c;
 }
 
-std::vector<StressDlg::Case> StressDialogCases(const CTarvexVDoc& doc)
+std::vector<StressDlg::Case> StressDialogCases(const Document& doc)
 {
     std::vector<StressDlg::Case> cases;
     for (const StressTable& t : doc.Model().StressTables())
@@ -38,7 +38,7 @@ std::vector<StressDlg::Case> StressDialogCases(const CTarvexVDoc& doc)
     return cases;
 }
 
-std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc)
+std::vector<QString> HelbDialogCases(const Document& doc)
 {
     std::vector<QString> titles;
     for (const auto& helb : doc.Model().Breaks())
@@ -46,7 +46,7 @@ std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc)
     return titles;
 }
 
-void ApplyStressChoice(CTarvexVDoc& doc, MainView* view, const StressDlg::Choice& choice)
+void ApplyStressChoice(Document& doc, MainView* view, const StressDlg::Choice& choice)
 {
     StressOptions options;
     options.overstressedOnly = choice.overstressedOnly;
@@ -63,7 +63,7 @@ void ApplyStressChoice(CTarvexVDoc& doc, MainView* view, const StressDlg::Choice
         view->RestartHelbBlink();
 }
 
-int RunStressesCommand(CTarvexVDoc& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
+int RunStressesCommand(Document& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
                        int* chosenEntry)
 {
     if (!StressesCommandEnabled(doc))

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class CTarvexVDoc;
+class Document;
 class MainView;
 class QWidget;
 
@@ -22,28 +22,28 @@ struct StressDialogMemory {
 };
 
 // Enabled while stress tables exist; checked while a stress case is shown.
-bool StressesCommandEnabled(const CTarvexVDoc& doc);
-bool StressesCommandChecked(const CTarvexVDoc& doc);
+bool StressesCommandEnabled(const Document& doc);
+bool StressesCommandChecked(const Document& doc);
 
 // The dialog's starting state: the range box and the fields of `remembered`,
 // the rest from what the model shows now.
-StressDlg::Choice CurrentStressChoice(const CTarvexVDoc& doc, const StressDlg::Choice& remembered = {});
+StressDlg::Choice CurrentStressChoice(const Document& doc, const StressDlg::Choice& remembered = {});
 // The dialog's cases: the stress tables (title, warning, stored range), then the
 // titles of the HELB cases.
-std::vector<StressDlg::Case> StressDialogCases(const CTarvexVDoc& doc);
-std::vector<QString> HelbDialogCases(const CTarvexVDoc& doc);
+std::vector<StressDlg::Case> StressDialogCases(const Document& doc);
+std::vector<QString> HelbDialogCases(const Document& doc);
 
 // "OK": the options are stored; a stress case becomes the shown case with its
 // range, or a HELB case becomes the chosen one (the view's HELB blink starts
 // over).
-void ApplyStressChoice(CTarvexVDoc& doc, MainView* view, const StressDlg::Choice& choice);
+void ApplyStressChoice(Document& doc, MainView* view, const StressDlg::Choice& choice);
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the
 // dialog, then the choice applied and the view repainted.
 // The dialog opens where `memory` says and notes its place and a confirmed
 // choice there. Returns the dialog's result (StressDlg::ShowInTable for "Show
 // up in table of results"), with the chosen list entry in *chosenEntry when given.
-int RunStressesCommand(CTarvexVDoc& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
+int RunStressesCommand(Document& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
                        int* chosenEntry = nullptr);
 
 } // namespace tv

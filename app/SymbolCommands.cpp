@@ -1,6 +1,6 @@
 #include "app/SymbolCommands.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "text/TextLanguage.h"
 #include "view/ViewCommands.h"
 #include "widgets/DialogPlace.h"
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SupportDlg::SupportDlg(CTarvexVDoc& d, QWidget* parent) : QDialog(parent), doc(d)
+SupportDlg::SupportDlg(Document& d, QWidget* parent) : QDialog(parent), doc(d)
 {
     setWindowTitle(tv::BiText{"View symbols...", "Показать символы..."}.get());
     auto* grid = new QGridLayout;

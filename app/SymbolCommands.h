@@ -12,7 +12,7 @@
 #include <vector>
 
 class QCheckBox;
-class CTarvexVDoc;
+class Document;
 class QWidget;
 
 // The symbols dialog ("View symbols..."): a box per kind, enabled when the kind
@@ -21,7 +21,7 @@ class QWidget;
 class SupportDlg : public QDialog {
     Q_OBJECT
 public:
-    SupportDlg(CTarvexVDoc& doc, QWidget* parent);
+    SupportDlg(Document& doc, QWidget* parent);
 
     QCheckBox* KindBox(std::uint16_t bit) const;
     QCheckBox* NodeLabelsBox() const { return nodeLabels; }
@@ -46,7 +46,7 @@ protected:
 private:
     void SetAll(bool on);
 
-    CTarvexVDoc& doc;
+    Document& doc;
     std::vector<std::pair<std::uint16_t, QCheckBox*>> kinds;
     QCheckBox* nodeLabels = nullptr;
     QCheckBox* nodePoints = nullptr;

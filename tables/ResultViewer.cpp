@@ -1,6 +1,6 @@
 #include "tables/ResultViewer.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "widgets/SettingsSaveReport.h"
 #include "settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
@@ -71,7 +71,7 @@ Qt::Alignment alignmentOf(ColumnAlign a)
 
 } // namespace
 
-ResultViewer::ResultViewer(CTarvexVDoc* d, MainView* v, QWidget* owner) : QDialog(owner), doc(d), view(v)
+ResultViewer::ResultViewer(Document* d, MainView* v, QWidget* owner) : QDialog(owner), doc(d), view(v)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -99,10 +99,10 @@ ResultViewer::ResultViewer(CTarvexVDoc* d, MainView* v, QWidget* owner) : QDialo
     connect(&offsetTimer, &QTimer::timeout, this, &ResultViewer::StepOffset);
     if (doc) {
         doc->SetResultsTable(this);
-        connect(doc, &CTarvexVDoc::modelLoaded, this, &ResultViewer::OnModelChanged);
-        connect(doc, &CTarvexVDoc::resultsLoaded, this, &ResultViewer::OnModelChanged);
-        connect(doc, &CTarvexVDoc::modelEmptied, this, &QWidget::close);
-        connect(doc, &CTarvexVDoc::operationCancelled, this, &ResultViewer::StopOffset);
+        connect(doc, &Document::modelLoaded, this, &ResultViewer::OnModelChanged);
+        connect(doc, &Document::resultsLoaded, this, &ResultViewer::OnModelChanged);
+        connect(doc, &Document::modelEmptied, this, &QWidget::close);
+        connect(doc, &Document::operationCancelled, this, &ResultViewer::StopOffset);
     }
 }
 
@@ -201,7 +201,7 @@ void ResultViewer::BuildControls()
     layout->addWidget(status);
 }
 
-ResultViewer* ResultViewer::ShowResultsTable(CTarvexVDoc* doc, MainView* view, QWidget* owner, int form,
+ResultViewer* ResultViewer::ShowResultsTable(Document* doc, MainView* view, QWidget* owner, int form,
                                              bool switchToStress)
 {
     if (!doc)

@@ -18,7 +18,7 @@
 #include <optional>
 
 class FindInResultsDlg;
-class CTarvexVDoc;
+class Document;
 class MainView;
 class QCheckBox;
 class QComboBox;
@@ -34,12 +34,12 @@ public:
     // The four flags, in the order of their check boxes.
     enum Flag { ExcessOnly = 0, NearThreshold = 1, OffsetOnSelect = 2, SelectionOnly = 3, FlagCount = 4 };
 
-    ResultViewer(CTarvexVDoc* doc, MainView* view, QWidget* owner);
+    ResultViewer(Document* doc, MainView* view, QWidget* owner);
     ~ResultViewer() override;
 
     // Opens the document's table, or brings the open one forward; with
     // switchToStress the open table moves to the stress tab and `form`.
-    static ResultViewer* ShowResultsTable(CTarvexVDoc* doc, MainView* view, QWidget* owner, int form,
+    static ResultViewer* ShowResultsTable(Document* doc, MainView* view, QWidget* owner, int form,
                                           bool switchToStress);
 
     // Makes `form` pending, selects the tab and refills.
@@ -87,7 +87,7 @@ private:
     void StepOffset();
     void StopOffset();
 
-    QPointer<CTarvexVDoc> doc;
+    QPointer<Document> doc;
     QPointer<MainView> view;
     std::array<bool, FlagCount> flags{};
     int precisionLevel = 0;

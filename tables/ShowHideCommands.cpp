@@ -1,6 +1,6 @@
 #include "tables/ShowHideCommands.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "tables/PaintModelDlg.h"
 #include "tables/ShowHideDialog.h"
 
@@ -8,7 +8,7 @@
 
 namespace tv {
 
-ShowHideCommands::ShowHideCommands(CTarvexVDoc* d, QWidget* parent)
+ShowHideCommands::ShowHideCommands(Document* d, QWidget* parent)
     : QObject(d), doc(d), dialogParent(parent)
 {
 }

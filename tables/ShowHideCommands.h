@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class CTarvexVDoc;
+class Document;
 class QWidget;
 
 namespace tv {
@@ -22,7 +22,7 @@ class ShowHideCommands : public QObject {
     Q_OBJECT
 public:
     // Lives as a child of the document; the dialogs get `dialogParent`.
-    ShowHideCommands(CTarvexVDoc* doc, QWidget* dialogParent);
+    ShowHideCommands(Document* doc, QWidget* dialogParent);
     ~ShowHideCommands() override;
 
     // Command 32851 with the keyboard modifiers held.
@@ -56,7 +56,7 @@ signals:
 private:
     ShowHideDialog* CreateShowHide();
 
-    CTarvexVDoc* doc;
+    Document* doc;
     QWidget* dialogParent;
     QPointer<ShowHideDialog> showHide;
     QPointer<PaintModelDlg> paint;

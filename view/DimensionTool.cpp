@@ -1,6 +1,6 @@
 #include "view/DimensionTool.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/dims/DimensionObject.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
@@ -65,7 +65,7 @@ void DimensionTool::Hover(int x, int y)
     bool dimensionHit = false;
     const int index = view.PickObject(x, y, &dimensionHit);
     const int hoveredDimension = dimensionHit ? index : -1;
-    const int node = !dimensionHit && index < view.Document()->Model().ElementCount() ? index : -1;
+    const int node = !dimensionHit && index < view.ShownDocument()->Model().ElementCount() ? index : -1;
     DimensionLayer& layer = view.DimensionsLayer();
     if (hoveredDimension != layer.Hovered() || node != view.HoveredObject()) {
         layer.SetHovered(hoveredDimension);
@@ -99,7 +99,7 @@ void DimensionTool::Click(int x, int y)
         return;
     bool dimensionHit = false;
     const int index = view.PickObject(x, y, &dimensionHit);
-    if (dimensionHit || index < 0 || index >= view.Document()->Model().ElementCount())
+    if (dimensionHit || index < 0 || index >= view.ShownDocument()->Model().ElementCount())
         return;
     if (firstNode < 0) {
         firstNode = index;
@@ -119,7 +119,7 @@ void DimensionTool::Click(int x, int y)
 
 void DimensionTool::Place(int firstIndex, int secondIndex)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     DimensionObject first, second;
     if (!doc || !DimensionObjectAt(doc->Model(), firstIndex, first) ||
         !DimensionObjectAt(doc->Model(), secondIndex, second))

@@ -1,6 +1,6 @@
 #include "view/InfoTool.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
 #include "view/MainView.h"
@@ -21,7 +21,7 @@ bool InfoTool::InfoMode() const
 
 void InfoTool::Open(int kind, int first, int second)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc)
         return;
     // The find dialog has frozen the view already; it releases it itself.
@@ -47,7 +47,7 @@ bool InfoTool::MouseMove(int x, int y, bool)
     if (!view.ModelLoaded() || !InfoMode())
         return true;
     const int index = view.PickObject(x, y);
-    const int hovered = index >= 0 && index < view.Document()->Model().ElementCount() ? index : -1;
+    const int hovered = index >= 0 && index < view.ShownDocument()->Model().ElementCount() ? index : -1;
     // In the element mode the element's end node is marked with its start; in
     // the distance mode the first click's node stays marked.
     const int second = view.Mode() == ModeElementInfo ? (hovered >= 0 ? hovered + 1 : -1) : view.PickedObject();
@@ -63,7 +63,7 @@ bool InfoTool::MouseRelease(int x, int y)
 {
     if (!view.ModelLoaded() || !InfoMode())
         return true;
-    const int count = view.Document()->Model().ElementCount();
+    const int count = view.ShownDocument()->Model().ElementCount();
     const int index = view.PickObject(x, y);
     if (index < 0 || index >= count)
         return true;
@@ -95,7 +95,7 @@ bool InfoTool::MouseRelease(int x, int y)
 
 void InfoTool::ToggleLocalAxes(int element)
 {
-    CModel& model = view.Document()->Model();
+    CModel& model = view.ShownDocument()->Model();
     for (Element* e : {model.GetElement(element), model.GetCoarseElement(element)})
         if (e)
             e->axesShown = e->axesShown ? 0 : 1;

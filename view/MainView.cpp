@@ -1,6 +1,6 @@
 #include "view/MainView.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/ChangeCenterDlg.h"
 #include "render/frame/GLStateMemory.h"
 #include "view/GLDrawScope.h"
@@ -21,7 +21,7 @@
 
 using namespace tv;
 
-MainView::MainView(CTarvexVDoc* d, QWidget* parent) : GLViewWidget(parent), doc(d)
+MainView::MainView(Document* d, QWidget* parent) : GLViewWidget(parent), doc(d)
 {
     scaleTool = std::make_unique<tv::SymbolScaleTool>(*this);
     infoTool = std::make_unique<tv::InfoTool>(*this);

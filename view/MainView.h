@@ -28,13 +28,13 @@ class ViewTool;
 struct SavedWindowRect;
 }
 
-class CTarvexVDoc;
+class Document;
 class FindDlg;
 
 class MainView : public GLViewWidget {
     Q_OBJECT
 public:
-    explicit MainView(CTarvexVDoc* doc, QWidget* parent = nullptr);
+    explicit MainView(Document* doc, QWidget* parent = nullptr);
     ~MainView() override;
 
     // The owner of the layers' content; the view does not own it. Null draws no model.
@@ -74,7 +74,7 @@ public:
     // frame before it.
     static constexpr int kLineModelFirstElements = 40000;
     // The document shown; null in tests that draw layers alone.
-    CTarvexVDoc* Document() const { return doc; }
+    Document* ShownDocument() const { return doc; }
 
     // --- messages from the document ----------------------------------------
     // A new model: fit the camera and reset the view.
@@ -302,7 +302,7 @@ private:
     // when the node's own has no length), model units.
     double NodeElementSize(int node) const;
 
-    CTarvexVDoc* doc;
+    Document* doc;
     tv::SceneLayers* layers = nullptr;
     tv::ViewTool* tool = nullptr;
     tv::DisplayState ownDisplay;   // used when there is no document (tests)

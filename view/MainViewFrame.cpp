@@ -3,7 +3,7 @@
 
 #include "view/MainView.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/ViewTool.h"
 
 #include <QTimer>

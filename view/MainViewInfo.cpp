@@ -4,7 +4,7 @@
 
 #include "view/MainView.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/dialogs/FindDlg.h"
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"

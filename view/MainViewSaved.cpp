@@ -4,7 +4,7 @@
 
 #include "view/MainView.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "settings/AppSettings.h"
 #include "settings/TarvexVSetting.h"
 #include "model/saved/SavedView.h"

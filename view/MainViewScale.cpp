@@ -3,7 +3,7 @@
 
 #include "view/MainView.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "geometry/supports/SupportBase.h"
 
 #include <GL/gl.h>

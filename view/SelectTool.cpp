@@ -1,6 +1,6 @@
 #include "view/SelectTool.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/PickedElements.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
@@ -18,7 +18,7 @@ SelectTool::SelectTool(MainView& v) : view(v) {}
 
 bool SelectTool::MouseRelease(int x, int y)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (view.Mode() != ModeSelect || !view.ModelLoaded() || !doc)
         return false;
     auto& selection = doc->ElementSelection();

@@ -1,6 +1,6 @@
 #include "view/SymbolScaleTool.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "geometry/elements/Element.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/ResultSets.h"
@@ -45,7 +45,7 @@ bool SymbolScaleTool::MouseRelease(int, int)
 
 void SymbolScaleTool::EditBand()
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc || !view.ModelLoaded())
         return;
     const std::vector<int> hits = view.SupportsInBand();
@@ -64,7 +64,7 @@ void SymbolScaleTool::EditBand()
 
 bool SymbolScaleTool::EditAtNode(int node)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc || !view.ModelLoaded())
         return false;
     CModel& model = doc->Model();

@@ -1,6 +1,6 @@
 #include "view/TextCommands.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/MainView.h"
 #include "view/CaptionDialog.h"
 #include "view/ViewCommands.h"
@@ -10,12 +10,12 @@
 
 namespace tv {
 
-TextCommands::TextCommands(CTarvexVDoc& d, MainView& v, QObject* parent)
+TextCommands::TextCommands(Document& d, MainView& v, QObject* parent)
     : QObject(parent), doc(d), view(v), tool(v, v.CaptionsLayer()), saved(d.Captions(), d.Model())
 {
     view.SetCaptionList(&saved);
     connect(&view, &MainView::textModeChosen, this, &TextCommands::OnTextModeChosen);
-    connect(&doc, &CTarvexVDoc::modelLoaded, this, [this] {
+    connect(&doc, &Document::modelLoaded, this, [this] {
         if (dialog)
             UpdateAvailability();
     });

@@ -14,7 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CTarvexVDoc;
+class Document;
 class MainView;
 
 namespace tv {
@@ -22,7 +22,7 @@ namespace tv {
 class TextCommands : public QObject {
     Q_OBJECT
 public:
-    TextCommands(CTarvexVDoc& doc, MainView& view, QObject* parent = nullptr);
+    TextCommands(Document& doc, MainView& view, QObject* parent = nullptr);
 
     TextTool& Tool() { return tool; }
     // Null until the first text command without Ctrl.
@@ -46,7 +46,7 @@ private:
     void CreateDialog();
     void UpdateAvailability();
 
-    CTarvexVDoc& doc;
+    Document& doc;
     MainView& view;
     TextTool tool;
     DocumentCaptions saved;

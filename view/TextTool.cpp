@@ -1,6 +1,6 @@
 #include "view/TextTool.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/MainView.h"
 #include "render/scene/CaptionLayer.h"
 
@@ -156,7 +156,7 @@ bool TextTool::MouseRelease(int x, int y)
 
 void TextTool::Attach(Caption& c)
 {
-    const CTarvexVDoc* doc = view.Document();
+    const Document* doc = view.ShownDocument();
     const FrameProjection& projection = layer.LastProjection();
     if (!doc || !projection.Valid())
         return;

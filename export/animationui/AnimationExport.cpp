@@ -1,7 +1,7 @@
 #include "export/animationui/AnimationExport.h"
 
 #include "display/ResultModes.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/GifAnimationWriter.h"
 #include "export/animationui/ClipParamDlg.h"
@@ -47,7 +47,7 @@ AnimationExport::AnimationExport(MainView& v, FormAnimator& a, QWidget* w) : vie
 
 bool AnimationExport::Allowed(ClipSource source) const
 {
-    const CTarvexVDoc* doc = view.Document();
+    const Document* doc = view.ShownDocument();
     if (!doc || doc->Model().ElementCount() == 0)
         return false;
     return source != ClipSource::None || doc->Display().result.mode == ResultDisplacement;
@@ -55,7 +55,7 @@ bool AnimationExport::Allowed(ClipSource source) const
 
 void AnimationExport::Run(ClipSource source)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc || doc->Model().ElementCount() == 0)
         return;
     if (!Allowed(source)) {
@@ -172,7 +172,7 @@ void AnimationExport::Run(ClipSource source)
 ClipResult AnimationExport::Record(const ClipRequest& request)
 {
     ClipResult result;
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc) {
         result.error = "no document";
         return result;

@@ -1,6 +1,6 @@
 #include "export/dxfui/DxfCommand.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "export/dxf/DxfExport.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/savename/SaveName.h"
@@ -16,7 +16,7 @@ namespace tv {
 
 bool ExportViewDxf(MainView& view, const QString& path, double textSize, double extradataSize, QString* error)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc || doc->Model().ElementCount() <= 0)
         return false;
     const double viewHeight = 2.0 * view.Camera().halfSize;
@@ -32,7 +32,7 @@ bool ExportViewDxf(MainView& view, const QString& path, double textSize, double 
 
 void RunDxfExportCommand(MainView& view)
 {
-    CTarvexVDoc* doc = view.Document();
+    Document* doc = view.ShownDocument();
     if (!doc || doc->Model().ElementCount() <= 0)
         return;
     const QString folder = QFileInfo(doc->FilePath()).absolutePath();

@@ -1,6 +1,6 @@
 #include "export/image/ImageExport.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "export/image/ImageFormats.h"
 #include "export/savename/SaveName.h"
 #include "text/TextLanguage.h"
@@ -24,7 +24,7 @@ void RunImageExportCommand(MainView& view)
     const bool paused = view.PauseSupportBlink();
     const QStringList filters = ImageSaveFilters();
     QString folder;
-    if (const CTarvexVDoc* doc = view.Document(); doc && !doc->FilePath().isEmpty())
+    if (const Document* doc = view.ShownDocument(); doc && !doc->FilePath().isEmpty())
         folder = QFileInfo(doc->FilePath()).absolutePath();
     QString selected = filters.value(0);
     QString start = folder.isEmpty() ? QString("*.png") : QDir(folder).filePath("*.png");

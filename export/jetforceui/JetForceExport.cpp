@@ -1,6 +1,6 @@
 #include "export/jetforceui/JetForceExport.h"
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "settings/AppSettings.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
@@ -85,7 +85,7 @@ void JetForceExport::OnModeChanged(int mode)
             return;
         statistics = new SelectionStatisticDialog(QFileInfo(ModulePath()).isFile(), window);
         connect(statistics, &SelectionStatisticDialog::sendRequested, this, [this] { Send(); });
-        if (const CTarvexVDoc* doc = view.Document())
+        if (const Document* doc = view.ShownDocument())
             statistics->SetStatistics(QString::fromStdString(doc->ElementSelection().DescribeSelection()));
         statistics->show();
     } else if (statistics) {
@@ -109,7 +109,7 @@ void JetForceExport::OnSelectionChanged(const QString& text)
 
 bool JetForceExport::SelectionData(JetForceSelection& out) const
 {
-    const CTarvexVDoc* doc = view.Document();
+    const Document* doc = view.ShownDocument();
     if (!doc)
         return false;
     const auto& selection = doc->ElementSelection();

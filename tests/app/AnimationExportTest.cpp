@@ -5,7 +5,7 @@
 
 #include "tests/viewer/MainWindowTest.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/ResultCommands.h"
 #include "export/animationui/AnimationExport.h"
 #include "export/animationui/ClipParamDlg.h"

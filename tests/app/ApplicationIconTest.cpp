@@ -2,7 +2,7 @@
 
 #include "tests/viewer/MainWindowTest.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 
 #include <QIcon>
 #include <QImage>
@@ -16,7 +16,7 @@ namespace {
 TEST(ApplicationIcon, TheMainWindowShowsTheProgramsIconAtEverySize)
 {
     tvtest::QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
     const QIcon icon = frame.windowIcon();

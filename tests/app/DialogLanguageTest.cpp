@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/QtTranslations.h"
 #include "app/SymbolCommands.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/info/InfoText.h"
 #include "tables/ResultViewer.h"
 #include "tests/model/InfoFixture.h"
@@ -93,7 +93,7 @@ protected:
 
     const tvtest::InfoPlant plant;
     const std::unique_ptr<CModel> model = plant.load();
-    CTarvexVDoc doc;
+    Document doc;
     const std::vector<ChangeCenterDlg::Node> centreNodes = {{"10", {1, 2, 3}}, {"20", {4, 5, 6}}};
 };
 

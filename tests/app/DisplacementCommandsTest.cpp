@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/DisplacementDlg.h"
 #include "app/ResultCommands.h"
 #include "text/MessageSink.h"
@@ -154,7 +154,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     std::unique_ptr<MainWindow> frame;
     ResultCommands* commands = nullptr;

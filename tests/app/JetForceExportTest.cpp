@@ -6,7 +6,7 @@
 #include "tests/viewer/MainWindowTest.h"
 #include "app/MainWindow.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "export/jetforceui/JetForceExport.h"
 #include "export/jetforceui/NodeParametersDlg.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"

@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/LoadProgressReporter.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/LargePlant.h"
@@ -42,7 +42,7 @@ protected:
     bool Open(const QString& path)
     {
         heard.clear();
-        const auto note = QObject::connect(&doc, &CTarvexVDoc::loadProgress, [this](int percent) {
+        const auto note = QObject::connect(&doc, &Document::loadProgress, [this](int percent) {
             heard.push_back({percent, pane->Text(), pane->Percent()});
         });
         const bool opened = doc.OpenDocument(path);
@@ -106,7 +106,7 @@ TEST_F(OpeningAPlant, AViewRepaintedDuringTheLoadDrawsNoHalfBuiltModel)
     int framesDuringLoad = 0;
     bool loading = false;
     const auto count = QObject::connect(view, &MainView::frameDrawn, [&] { framesDuringLoad += loading ? 1 : 0; });
-    const auto repaint = QObject::connect(&doc, &CTarvexVDoc::loadProgress, [&](int) {
+    const auto repaint = QObject::connect(&doc, &Document::loadProgress, [&](int) {
         loading = true;
         view->grabFramebuffer();
         loading = false;

@@ -3,7 +3,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ int Translators()
 
 TEST(QtTranslations, QtsOwnTextsFollowTheLanguageSwitch)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.SetLanguage(1);
     ASSERT_EQ(CancelText(), "Cancel");

@@ -1,7 +1,7 @@
 // What the user is told when the settings or the saved show/hide state cannot
 // be written or read: once per run, in the chosen language.
 
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "widgets/SettingsSaveReport.h"
 #include "settings/RegFileStore.h"
 #include "settings/AppSettings.h"
@@ -133,9 +133,9 @@ TEST_F(SavedFileWarnings, StateThatCannotBeSavedIsToldOnce)
         std::ofstream(folder.filePath("plain").toStdString()) << "x";
         const std::string state = folder.filePath("plain/state.ssd").toStdString();
         tvtest::ScopedEnv file(tv::kStateFileVariable, state.c_str());
-        CTarvexVDoc doc;
+        Document doc;
         QStringList told;
-        QObject::connect(&doc, &CTarvexVDoc::stateSaveFailed, [&](const QString& text) { told << text; });
+        QObject::connect(&doc, &Document::stateSaveFailed, [&](const QString& text) { told << text; });
         tv::ShowHideRecord choice;
         choice.categoryCount = 2;
         choice.category = 1;
@@ -156,7 +156,7 @@ TEST_F(SavedFileWarnings, StateFileNotReadAtStartHasANote)
     std::ofstream(state) << "x";
     std::filesystem::resize_file(state, tv::kMaxStateFileSize + 1);
     tvtest::ScopedEnv file(tv::kStateFileVariable, state.c_str());
-    CTarvexVDoc doc;
+    Document doc;
     EXPECT_TRUE(doc.StateLoadNote().contains("larger than any real state")) << doc.StateLoadNote().toStdString();
     tv::setRussianTexts(true);
     EXPECT_TRUE(doc.StateLoadNote().contains(QString::fromUtf8("больше любого настоящего")));

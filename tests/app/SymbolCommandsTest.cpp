@@ -3,7 +3,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/SymbolCommands.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame{&doc};
 };
 

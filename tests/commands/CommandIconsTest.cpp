@@ -7,7 +7,7 @@
 #include "commands/CommandIcons.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +133,7 @@ TEST(ToolbarPictograms, TheInkStandsOutOnTheWindowOfALightAndADarkThemeAndDisabl
 {
     QSettings("BRL", "TarvexV_v_5_0_B89").clear();
     tvtest::QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
     for (int theme : {cmd::ThemeDefault, 216, cmd::ThemeDefault}) {

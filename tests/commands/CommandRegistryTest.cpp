@@ -4,7 +4,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/AboutDlg.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/HelpGuide.h"
 #include "settings/AppSettings.h"
 #include "commands/Command.h"
@@ -98,7 +98,7 @@ protected:
         return settings;
     }
     // The sample plant shown in a main window.
-    std::unique_ptr<MainWindow> LoadedFrame(CTarvexVDoc& doc)
+    std::unique_ptr<MainWindow> LoadedFrame(Document& doc)
     {
         const QString path = dir.filePath("sample.bin");
         tvtest::WriteBytes(path, tvw::samplePlantBytes());
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(MainFrameCommands, EveryCommandHasBothTextsOneIdAndKeysOfItsOwn)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     const tv::CommandRegistry& registry = frame.Commands();
     EXPECT_TRUE(registry.Rejected().empty()) << "an id was registered twice: " << registry.Rejected().front();
@@ -156,7 +156,7 @@ TEST_F(MainFrameCommands, EveryCommandHasBothTextsOneIdAndKeysOfItsOwn)
 
 TEST_F(MainFrameCommands, MenusComeInTheirOrderAndSwitchLanguageAtRunTime)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     const QStringList english = {"&File", "&Edit", "&Modes", "&Results", "&Text", "&View", "Tool&s", "&Help"};
     const QStringList russian = {"&Файл", "&Правка", "&Режимы", "Р&езультаты", "&Текст", "&Вид", "С&ервис", "&Справка"};
@@ -219,7 +219,7 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
         {"State supports toolbar", cmd::SymbolsDialog}, {"State dimensions toolbar", cmd::Dimensions},
     };
     {
-        CTarvexVDoc doc;
+        Document doc;
         MainWindow frame(&doc);
         ASSERT_EQ(frame.ToolBars().size(), expected.size());
         for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -247,7 +247,7 @@ TEST_F(MainFrameCommands, SixToolbarsWithTheirButtonsKeepTheirStateAcrossWindows
         frame.close();
     }
     auto settings = NextStart();
-    CTarvexVDoc doc(*settings);
+    Document doc(*settings);
     MainWindow frame(&doc);
     EXPECT_EQ(frame.HiddenButtons(1), (std::set<int>{cmd::ViewX, cmd::ViewY}));
     EXPECT_FALSE(frame.ToolBars()[1]->actions().contains(frame.CommandAction(cmd::ViewY)));
@@ -267,7 +267,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
     const QRect closedAt(screen.x() + 40, screen.y() + 30, 700, 500);
     {
         // Nothing remembered: the window is shown where the window system puts it.
-        CTarvexVDoc doc;
+        Document doc;
         MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(frame.isVisible());
@@ -278,7 +278,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
     }
     {
         auto settings = NextStart();
-        CTarvexVDoc doc(*settings);
+        Document doc(*settings);
         MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(WaitFor([&] { return frame.geometry() == closedAt; })) << frame.geometry().x();
@@ -292,7 +292,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
         ASSERT_TRUE(settings->Record().workspace.mainWindow);
         EXPECT_TRUE(settings->Record().workspace.mainWindow->maximised);
         EXPECT_EQ(settings->Record().workspace.mainWindow->width, closedAt.width());
-        CTarvexVDoc doc(*settings);
+        Document doc(*settings);
         MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
         EXPECT_TRUE(frame.isMaximized());
@@ -310,7 +310,7 @@ TEST_F(MainFrameCommands, TheWindowComesBackWhereAndHowItWasClosed)
         {"larger than the screen", {screen.x(), screen.y(), screen.width() * 3, screen.height() * 2, false}},
     };
     for (const Case& c : cases) {
-        CTarvexVDoc doc;
+        Document doc;
         doc.Settings().Record().workspace.mainWindow = c.place;
         MainWindow frame(&doc);
         frame.ShowAtRememberedPlace();
@@ -324,12 +324,12 @@ TEST_F(MainFrameCommands, OpenedFilesAreListedNewestFirstForTheNextStart)
     const QString second = dir.filePath("second.bin");
     tvtest::WriteBytes(second, tvw::samplePlantBytes());
     {
-        CTarvexVDoc doc;
+        Document doc;
         auto frame = LoadedFrame(doc);
         ASSERT_TRUE(doc.OpenDocument(second));
     }
     auto settings = NextStart();
-    CTarvexVDoc doc(*settings);
+    Document doc(*settings);
     MainWindow frame(&doc);
     const std::vector<std::string> expected = {QDir::toNativeSeparators(second).toStdString(),
                                                QDir::toNativeSeparators(dir.filePath("sample.bin")).toStdString()};
@@ -345,7 +345,7 @@ TEST_F(MainFrameCommands, OpenedFilesAreListedNewestFirstForTheNextStart)
 
 TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     EXPECT_EQ(frame.Theme(), cmd::ThemeDefault);
     frame.UpdateCommands();
@@ -360,7 +360,7 @@ TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
     EXPECT_NE(black, silver);
     {
         auto settings = NextStart();
-        CTarvexVDoc next(*settings);
+        Document next(*settings);
         MainWindow second(&next);
         EXPECT_EQ(second.Theme(), 216);
     }
@@ -375,7 +375,7 @@ TEST_F(MainFrameCommands, ThemesAndTheStatusBarAreSwitchedAndRemembered)
 
 TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
 {
-    CTarvexVDoc doc;
+    Document doc;
     auto frame = LoadedFrame(doc);
     CModel& model = doc.Model();
 
@@ -433,10 +433,10 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
 
 TEST_F(MainFrameCommands, TheViewCommandsFollowTheirEnableAndCheckRules)
 {
-    CTarvexVDoc emptyDoc;
+    Document emptyDoc;
     MainWindow empty(&emptyDoc);
     empty.UpdateCommands();
-    CTarvexVDoc doc;
+    Document doc;
     auto frame = LoadedFrame(doc);
     auto action = [&](int id) { return frame->CommandAction(id); };
 
@@ -526,7 +526,7 @@ TEST_F(MainFrameCommands, TheViewCommandsFollowTheirEnableAndCheckRules)
 
 TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
 {
-    CTarvexVDoc doc;
+    Document doc;
     auto frame = LoadedFrame(doc);
     // The windows are opened directly: F4 reads the keyboard modifiers that
     // other tests' key events may have left behind.
@@ -570,7 +570,7 @@ TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
 
 TEST_F(MainFrameCommands, CtrlTabGoesToTheNextLoadCaseAndWrapsAround)
 {
-    CTarvexVDoc doc;
+    Document doc;
     auto frame = LoadedFrame(doc);
     QComboBox* box = frame->LoadCaseBox();
     ASSERT_GT(box->count(), 1);
@@ -591,7 +591,7 @@ TEST_F(MainFrameCommands, AnotherFileDropsTheDimensionsAndTheSameFileKeepsThem)
     const QString second = dir.filePath("second.bin");
     tvtest::WriteBytes(first, tvw::samplePlantBytes());
     tvtest::WriteBytes(second, tvw::samplePlantBytes());
-    CTarvexVDoc doc;
+    Document doc;
     ASSERT_TRUE(doc.OpenDocument(first));
     doc.Dimensions().Add(tv::Dimension{});
     ASSERT_TRUE(doc.Reload());
@@ -633,7 +633,7 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
     }
 
     // The repository's own guide is found in both languages and F1 opens it.
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     QStringList opened;
     frame.openUrl = [&](const QString& page) {
@@ -661,7 +661,7 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
 // "Open" starts in the folder of the file shown, and opens what is chosen.
 TEST_F(MainFrameCommands, OpenStartsInTheFolderOfTheFileShown)
 {
-    CTarvexVDoc doc;
+    Document doc;
     auto frame = LoadedFrame(doc);
     QDir(dir.path()).mkpath("other");
     const QString other = dir.filePath("other/second.bin");
@@ -684,7 +684,7 @@ TEST_F(MainFrameCommands, OpenStartsInTheFolderOfTheFileShown)
 // An empty window says how to open a file, in the language shown, until a model is shown.
 TEST_F(MainFrameCommands, AnEmptyWindowSaysHowToOpenAFile)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.resize(900, 650);
     frame.show();

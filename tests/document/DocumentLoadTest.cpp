@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/support/DamagedFiles.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/LargePlant.h"
 #include "tools/writer/SamplePlant.h"
@@ -50,7 +50,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
 };
 
@@ -84,7 +84,7 @@ TEST_F(DocumentLoad, EveryFailedOpenIsToldAndTheShownModelStaysWhenTheFileGivesN
         const int elements = doc.Model().ElementCount();
         sink.messages.clear();
         bool emptied = false;
-        auto connection = QObject::connect(&doc, &CTarvexVDoc::modelEmptied, [&] { emptied = true; });
+        auto connection = QObject::connect(&doc, &Document::modelEmptied, [&] { emptied = true; });
         EXPECT_FALSE(doc.OpenDocument(c.path));
         QObject::disconnect(connection);
         ASSERT_EQ(sink.messages.size(), 1u);
@@ -207,7 +207,7 @@ TEST_F(DocumentLoad, ACutShortFileShowsItsModelAndSaysWhatIsMissing)
     bytes.resize(bytes.size() * 3 / 4);
     const QString path = write("cut.bin", bytes);
     QString warned;
-    QObject::connect(&doc, &CTarvexVDoc::loadWarning, [&](const QString& text) { warned = text; });
+    QObject::connect(&doc, &Document::loadWarning, [&](const QString& text) { warned = text; });
     ASSERT_TRUE(doc.OpenDocument(path));
     EXPECT_GT(doc.Model().ElementCount(), 0);
     ASSERT_EQ(sink.messages.size(), 1u);

@@ -2,7 +2,7 @@
 // choice left shown, also in a document made later (the next run).
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "tools/writer/SamplePlant.h"
 
 #include <QFileInfo>
@@ -19,7 +19,7 @@ TEST(SavedStateDocument, TheLastShowHideChoiceComesBackOnTheNextOpen)
     const auto bytes = tvw::samplePlantBytes();
     tvtest::WriteBytes(path, bytes);
     {
-        CTarvexVDoc doc;
+        Document doc;
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_TRUE(doc.Model().ShowAll());
         tv::ShowHideRecord choice;
@@ -28,13 +28,13 @@ TEST(SavedStateDocument, TheLastShowHideChoiceComesBackOnTheNextOpen)
         choice.shownFlags = {1};
         doc.StateStore().Store(doc.FilePath().toStdString(), choice);
     }
-    CTarvexVDoc later;
+    Document later;
     ASSERT_TRUE(later.OpenDocument(path));
     EXPECT_FALSE(later.Model().ShowAll());
     EXPECT_EQ(later.Model().showHideCategory, 0);
     // The choice goes again: the next document shows everything.
     later.StateStore().Remove(later.FilePath().toStdString());
-    CTarvexVDoc third;
+    Document third;
     ASSERT_TRUE(third.OpenDocument(path));
     EXPECT_TRUE(third.Model().ShowAll());
 }

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/dialogs/InformationDlg.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
@@ -101,7 +101,7 @@ protected:
     QTemporaryDir dir;
     QString path;
     QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     std::unique_ptr<MainWindow> frame;
     MainView* view = nullptr;
 };

@@ -3,7 +3,7 @@
 // Ctrl+F4 rules of which dialog may open.
 
 #include "tests/viewer/ViewCommandRunner.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/CModel.h"
 #include "model/ItemMoves.h"
 #include "tables/PaintModelDlg.h"
@@ -224,7 +224,7 @@ TEST(ShowHideCommands, AtMostOneDialogAndShiftF4Toggles)
         std::ofstream out(path.toStdString(), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    CTarvexVDoc doc;
+    Document doc;
     // The plant has no load cases; the load's note about it is not shown in a box here.
     struct QuietSink : tv::MessageSink {
         void showMessage(const std::string&, const std::string&) override {}

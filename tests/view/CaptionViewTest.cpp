@@ -7,7 +7,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
 #include "view/CaptionDialog.h"
@@ -88,7 +88,7 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame{&doc};
     MainView* view = nullptr;
     tv::TextCommands* text = nullptr;

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/dialogs/DimensionParamDlg.h"
 #include "view/dialogs/DimsDlg.h"
 #include "text/MessageSink.h"
@@ -143,7 +143,7 @@ protected:
     QTemporaryDir dir;
     QString path;
     QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     std::unique_ptr<MainWindow> frame;
     MainView* view = nullptr;
 };

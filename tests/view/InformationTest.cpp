@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/dialogs/FindDlg.h"
 #include "view/dialogs/InformationDlg.h"
 #include "settings/AppSettings.h"
@@ -128,7 +128,7 @@ protected:
     QTemporaryDir dir;
     QString path;
     QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     std::unique_ptr<MainWindow> frame;
     MainView* view = nullptr;
     std::vector<Opened> opened;

@@ -4,7 +4,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
@@ -38,7 +38,7 @@ TEST(MarkedEntries, TableSelectionShowsInBothModels)
     const QString path = dir.filePath("sample.bin");
     const auto bytes = tvw::samplePlantBytes();
     tvtest::WriteBytes(path, bytes);
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.resize(800, 600);
     frame.show();

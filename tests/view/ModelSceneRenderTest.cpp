@@ -6,7 +6,7 @@
 #include "tests/support/DamagedFiles.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/PickedElements.h"
 #include "model/CModel.h"
 #include "geometry/elements/ValvE.h"
@@ -375,7 +375,7 @@ TEST(MainFrameModel, TheSamplePlantIsDrawnAndItsLoadCasesListed)
 {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "sample.bin", samplePlantBytes());
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
@@ -418,7 +418,7 @@ TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
     results::beginLoadCase(w, 1);
     results::beginLoadCase(w, 2);
     const QString path = WriteFile(dir, "cases.bin", w.bytes());
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
@@ -434,8 +434,8 @@ TEST(MainFrameModel, PickingALoadCaseReadsItsResultsAndKeepsTheCamera)
 
     bool resultsRead = false;
     bool refitted = false;
-    QObject::connect(&doc, &CTarvexVDoc::resultsLoaded, [&] { resultsRead = true; });
-    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { refitted = true; });
+    QObject::connect(&doc, &Document::resultsLoaded, [&] { resultsRead = true; });
+    QObject::connect(&doc, &Document::modelLoaded, [&] { refitted = true; });
     frame.Commands().Find(tv::cmd::ZoomIn)->run();
     const double zoomed = frame.View()->Camera().scale;
     emit box->activated(1);
@@ -456,7 +456,7 @@ TEST(MainFrameModel, DamagedResultsLoadTheModelAndWarnInTheStatusBar)
     list.i32(1000000).i32(0);   // far more load cases than the file holds
     w.section("RESL", list);
     const QString path = WriteFile(dir, "damaged.bin", w.bytes());
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
@@ -471,7 +471,7 @@ TEST(MainFrameModel, AppliedSettingsReachTheModelAndTheView)
 {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "plant.bin", LPlantBytes());
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
@@ -502,7 +502,7 @@ TEST(MainFrameModel, AFailedBuildEmptiesTheViewWithoutRefittingIt)
     auto unbuildable = LPlantBytes();
     ASSERT_TRUE(tvtest::giveFirstElementAnUnknownType(unbuildable));
     const QString bad = WriteFile(dir, "bad.bin", unbuildable);
-    CTarvexVDoc doc;
+    Document doc;
     RecordingSink sink;
     doc.SetMessageSink(&sink);
     MainWindow frame(&doc);
@@ -513,7 +513,7 @@ TEST(MainFrameModel, AFailedBuildEmptiesTheViewWithoutRefittingIt)
     sink.messages.clear();
 
     bool loadedSent = false;
-    QObject::connect(&doc, &CTarvexVDoc::modelLoaded, [&] { loadedSent = true; });
+    QObject::connect(&doc, &Document::modelLoaded, [&] { loadedSent = true; });
     EXPECT_FALSE(doc.OpenDocument(bad));
     EXPECT_FALSE(loadedSent);
     EXPECT_EQ(sink.messages.size(), 1u) << "the load's message went to the replaced sink";
@@ -535,9 +535,9 @@ TEST(DocumentLifetime, EachDocumentHasItsOwnSelectionOfItsOwnModel)
 {
     QTemporaryDir dir;
     const QString path = WriteFile(dir, "sample.bin", samplePlantBytes());
-    CTarvexVDoc first, second;
+    Document first, second;
     RecordingSink sink;
-    for (CTarvexVDoc* doc : {&first, &second}) {
+    for (Document* doc : {&first, &second}) {
         doc->SetMessageSink(&sink);
         ASSERT_TRUE(doc->OpenDocument(path));
         EXPECT_EQ(doc->ElementSelection().Model(), &doc->Model().ElementAccess());

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "settings/AppSettings.h"
 #include "geometry/supports/SupportBase.h"
 #include "model/dims/Dimension.h"
@@ -85,7 +85,7 @@ protected:
     QTemporaryDir dir;
     QString first, second;
     QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     std::unique_ptr<MainWindow> frame;
     MainView* view = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "model/PickedElements.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame{&doc};
     MainView* view = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/StressCommand.h"
 #include "commands/CommandIds.h"
 #include "model/CModel.h"
@@ -247,7 +247,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
 };
 
 } // namespace
@@ -543,7 +543,7 @@ TEST(MainFrameStress, TheStressCommandsFollowTheShownCase)
     const QString path = dir.filePath("stress.bin");
     const auto bytes = StressPlantBytes();
     tvtest::WriteBytes(path, bytes);
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.UpdateCommands();
     EXPECT_FALSE(frame.CommandAction(tv::cmd::Stresses)->isEnabled());

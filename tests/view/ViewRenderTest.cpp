@@ -6,7 +6,7 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "view/MainView.h"
 #include "render/scene/SceneLayers.h"
 #include "view/GLDrawScope.h"
@@ -597,7 +597,7 @@ TEST_F(ViewTest, ModeAndDisplayCommands)
 
 TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.show();
     ASSERT_NE(frame.View(), nullptr);
@@ -624,7 +624,7 @@ TEST(MainFrameView, TheViewIsTheCentralWidgetWithItsCommandsAndPanes)
 
 TEST(MainFrameView, AMissingContextShowsAMessageInsteadOfTheView)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     emit frame.View()->contextCreationFailed();
     auto* message = qobject_cast<QLabel*>(frame.centralWidget());

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
@@ -40,7 +40,7 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
     QTemporaryDir dir;
     const QString path = dir.filePath("sample.bin");
     tvtest::WriteBytes(path, tvw::samplePlantBytes());
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.resize(800, 600);
     frame.show();
@@ -74,7 +74,7 @@ TEST(ViewTool, GetsTheInputAndOverlayUntilAnotherModeIsChosen)
 
 TEST(ViewTool, EachPickingModeCommandSetsItsToolAndRotateLetsItGo)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     MainView* view = frame.View();
     const struct {

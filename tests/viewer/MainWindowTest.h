@@ -6,7 +6,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "text/MessageSink.h"
 #include "view/MainView.h"
 
@@ -45,7 +45,7 @@ protected:
 
     TextLanguage english{false};   // first in, last out: the window goes before it
     QTemporaryDir dir;
-    CTarvexVDoc doc;
+    Document doc;
     QuietSink sink;
     std::unique_ptr<MainWindow> frame;
 };

@@ -4,7 +4,7 @@
 // its lower right corner.
 
 #include "app/MainWindow.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "app/ResultCommands.h"
 #include "app/StressCommand.h"
 #include "settings/RegFileStore.h"
@@ -57,7 +57,7 @@ struct Choice {
 QImage ViewerPicture(const Choice& c)
 {
     Silent silent;
-    CTarvexVDoc doc;
+    Document doc;
     doc.SetMessageSink(&silent);
     MainWindow frame(&doc);
     frame.SetLanguage(c.language);

@@ -5,7 +5,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
 #include "commands/Command.h"
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 #include "export/dxfui/DXFSetting.h"
 #include "export/dxfui/DxfCommand.h"
 #include "export/image/ImageExport.h"
@@ -71,7 +71,7 @@ protected:
 
     QTemporaryDir dir;
     QuietSink sink;
-    CTarvexVDoc doc;
+    Document doc;
     std::unique_ptr<MainWindow> frame;
 };
 
@@ -188,7 +188,7 @@ TEST_F(SamplePlantWindow, SupportBlinkingPausesAroundACaptureAndResumes)
 
 TEST(ViewExportCommands, NeedALoadedModelExceptPrinterSetup)
 {
-    CTarvexVDoc doc;
+    Document doc;
     MainWindow frame(&doc);
     frame.UpdateCommands();
     for (int id : {tv::cmd::ExportDxf, tv::cmd::ExportImage, tv::cmd::Print, tv::cmd::PrintPreview})

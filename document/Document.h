@@ -27,16 +27,16 @@ namespace tv {
 class AppSettings;
 }
 
-class CTarvexVDoc : public QObject {
+class Document : public QObject {
     Q_OBJECT
 public:
     // A document of the application: it reads and stores `settings`, which
     // must outlive it.
-    explicit CTarvexVDoc(tv::AppSettings& settings, QObject* parent = nullptr);
+    explicit Document(tv::AppSettings& settings, QObject* parent = nullptr);
     // A document on its own keeps settings of its own, with their defaults
     // until loaded, stored in the settings file.
-    explicit CTarvexVDoc(QObject* parent = nullptr);
-    ~CTarvexVDoc() override;
+    explicit Document(QObject* parent = nullptr);
+    ~Document() override;
 
     // The application's settings the document, its windows and dialogs read and store.
     tv::AppSettings& Settings() const { return *settings; }
@@ -161,7 +161,7 @@ signals:
 
 private:
     // Uses `settings`, or the owned ones when that is null.
-    CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* settings, QObject* parent);
+    Document(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* settings, QObject* parent);
     void UpdateViewComponents();
     // Kept: the file gave no model and the loaded one stayed as it was.
     enum class LoadOutcome { Loaded, NotOpened, Kept, Failed };

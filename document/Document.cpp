@@ -1,4 +1,4 @@
-#include "document/CTarvexVDoc.h"
+#include "document/Document.h"
 
 #include "model/LoadFailureText.h"
 #include "settings/AppSettings.h"
@@ -13,7 +13,7 @@
 #include <QWidget>
 
 // Shows the load's messages in message boxes over the main window.
-class CTarvexVDoc::BoxSink : public tv::MessageSink {
+class Document::BoxSink : public tv::MessageSink {
 public:
     void showMessage(const std::string& text, const std::string& caption) override
     {
@@ -26,11 +26,11 @@ public:
     QWidget* parent = nullptr;
 };
 
-CTarvexVDoc::CTarvexVDoc(QObject* parent) : CTarvexVDoc(std::make_unique<tv::AppSettings>(), nullptr, parent) {}
+Document::Document(QObject* parent) : Document(std::make_unique<tv::AppSettings>(), nullptr, parent) {}
 
-CTarvexVDoc::CTarvexVDoc(tv::AppSettings& s, QObject* parent) : CTarvexVDoc(nullptr, &s, parent) {}
+Document::Document(tv::AppSettings& s, QObject* parent) : Document(nullptr, &s, parent) {}
 
-CTarvexVDoc::CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* s, QObject* parent)
+Document::Document(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* s, QObject* parent)
     : QObject(parent), ownSettings(std::move(own)), settings(s ? s : ownSettings.get()),
       boxSink(std::make_unique<BoxSink>())
 {
@@ -49,27 +49,27 @@ CTarvexVDoc::CTarvexVDoc(std::unique_ptr<tv::AppSettings> own, tv::AppSettings* 
     stateStore.LoadStateFile();
 }
 
-CTarvexVDoc::~CTarvexVDoc()
+Document::~Document()
 {
     model.SetMessageSink(nullptr);
 }
 
-void CTarvexVDoc::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
+void Document::SetMessageParent(QWidget* parent) { boxSink->parent = parent; }
 
-void CTarvexVDoc::SetMessageSink(tv::MessageSink* sink)
+void Document::SetMessageSink(tv::MessageSink* sink)
 {
     messages = sink ? sink : boxSink.get();
     model.SetMessageSink(messages);
 }
 
-void CTarvexVDoc::SetLanguage(int lang)
+void Document::SetLanguage(int lang)
 {
     language = lang;
     tv::setRussianTexts(lang == 2);
     model.UpdateCategoryTitles();
 }
 
-void CTarvexVDoc::PrepareLoad()
+void Document::PrepareLoad()
 {
     emit operationCancelled();
     tv::LeaveResultDisplay(model, display.result);
@@ -77,7 +77,7 @@ void CTarvexVDoc::PrepareLoad()
     ClearMarks();
 }
 
-void CTarvexVDoc::ReportFailure(const QString& text)
+void Document::ReportFailure(const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -85,7 +85,7 @@ void CTarvexVDoc::ReportFailure(const QString& text)
     emit loadFailed(text);
 }
 
-void CTarvexVDoc::ReportWarning(const QString& text)
+void Document::ReportWarning(const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -109,7 +109,7 @@ private:
 
 } // namespace
 
-CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QByteArray& localName)
+Document::LoadOutcome Document::LoadFrom(const QByteArray& localName)
 {
     const std::string path = localName.toStdString();
     const QString name = QFileInfo(QFile::decodeName(localName)).fileName();
@@ -160,7 +160,7 @@ CTarvexVDoc::LoadOutcome CTarvexVDoc::LoadFrom(const QByteArray& localName)
     return LoadOutcome::Loaded;
 }
 
-bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
+bool Document::FinishLoad(LoadOutcome outcome)
 {
     switch (outcome) {
     case LoadOutcome::Loaded:
@@ -188,19 +188,19 @@ bool CTarvexVDoc::FinishLoad(LoadOutcome outcome)
     return false;
 }
 
-void CTarvexVDoc::UpdateViewComponents()
+void Document::UpdateViewComponents()
 {
     components.Update(model);
     ApplySymbolSwitches();
 }
 
-void CTarvexVDoc::ApplySymbolSwitches()
+void Document::ApplySymbolSwitches()
 {
     components.ApplyToSupports(model);
     display.teeFlag = components.Shown(ComponentSwitches::kTeesBit);
 }
 
-bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)
+bool Document::ToggleSymbols(std::uint16_t bit)
 {
     if (model.ElementCount() == 0 || !components.Present(bit))
         return false;
@@ -210,12 +210,12 @@ bool CTarvexVDoc::ToggleSymbols(std::uint16_t bit)
     return true;
 }
 
-bool CTarvexVDoc::OpenDocument(const QString& path)
+bool Document::OpenDocument(const QString& path)
 {
     return OpenLocalFile(QFile::encodeName(path));
 }
 
-bool CTarvexVDoc::OpenLocalFile(const QByteArray& localName)
+bool Document::OpenLocalFile(const QByteArray& localName)
 {
     const LoadOutcome outcome = LoadFrom(localName);
     if (outcome == LoadOutcome::Loaded) {
@@ -232,7 +232,7 @@ bool CTarvexVDoc::OpenLocalFile(const QByteArray& localName)
     return FinishLoad(outcome);
 }
 
-bool CTarvexVDoc::Reload()
+bool Document::Reload()
 {
     if (!CanReload())
         return false;
@@ -247,7 +247,7 @@ bool CTarvexVDoc::Reload()
     return FinishLoad(LoadFrom(localPath));
 }
 
-bool CTarvexVDoc::LoadedFileUnchanged() const
+bool Document::LoadedFileUnchanged() const
 {
     const std::string path = localPath.toStdString();
     std::error_code sizeError, timeError;
@@ -256,7 +256,7 @@ bool CTarvexVDoc::LoadedFileUnchanged() const
     return !sizeError && !timeError && size == loadedSize && modified == loadedModified;
 }
 
-bool CTarvexVDoc::SwitchLoadCase(int loadCase)
+bool Document::SwitchLoadCase(int loadCase)
 {
     if (model.ElementCount() <= 0)
         return false;
