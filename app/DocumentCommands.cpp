@@ -20,7 +20,7 @@ DocumentCommands::DocumentCommands(Document& d, MainView& v, tv::ModelScene& s, 
 {
 }
 
-const CModel& DocumentCommands::Model() const { return doc.Model(); }
+const Plant& DocumentCommands::Model() const { return doc.Model(); }
 const tv::DisplayState& DocumentCommands::Display() const { return doc.Display(); }
 const ComponentSwitches& DocumentCommands::Components() const { return doc.ViewComponents(); }
 

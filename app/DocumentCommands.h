@@ -22,7 +22,7 @@ public:
     DocumentCommands(Document& doc, MainView& view, tv::ModelScene& scene, ResultCommands& results,
                      tv::ShowHideCommands& showHide, QWidget* dialogParent, DialogMemory& memory);
 
-    const CModel& Model() const override;
+    const Plant& Model() const override;
     const tv::DisplayState& Display() const override;
     const ComponentSwitches& Components() const override;
 

@@ -665,7 +665,7 @@ void MainWindow::CancelOperation()
         return;
     }
     if (doc->Display().result.mode != ResultNone) {
-        doc->ChangeDisplay([](CModel& model, tv::DisplayState& d) { tv::LeaveResultDisplay(model, d.result); });
+        doc->ChangeDisplay([](Plant& model, tv::DisplayState& d) { tv::LeaveResultDisplay(model, d.result); });
         return;
     }
     showMinimized();

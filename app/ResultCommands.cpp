@@ -47,7 +47,7 @@ void ResultCommands::UpdateStatusPanes()
 
 void ResultCommands::ShowDialog(bool accelerations)
 {
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
     const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
@@ -62,7 +62,7 @@ void ResultCommands::ShowDialog(bool accelerations)
     const int result = runDialog(dialog);
     view->Unfreeze();
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
-        doc->ChangeDisplay([accelerations, choice = dialog.Choice()](CModel& m, tv::DisplayState& d) {
+        doc->ChangeDisplay([accelerations, choice = dialog.Choice()](Plant& m, tv::DisplayState& d) {
             tv::ApplyDisplacementChoice(m, d, accelerations, choice);
         });
     if (result == DisplacementDlg::SaveInFile)
@@ -73,12 +73,12 @@ void ResultCommands::StepRatio(int direction)
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    doc->ChangeDisplay([direction](CModel& m, tv::DisplayState& d) { tv::StepRatio(m, d.result, direction); });
+    doc->ChangeDisplay([direction](Plant& m, tv::DisplayState& d) { tv::StepRatio(m, d.result, direction); });
 }
 
 void ResultCommands::ShowFormsDialog()
 {
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
     StopAnimation();
@@ -106,7 +106,7 @@ void ResultCommands::ShowFormsDialog()
     if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
         const int chosen = dialog.Choice().form;
         const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
-        doc->ChangeDisplay([eigen, form](CModel& m, tv::DisplayState& d) {
+        doc->ChangeDisplay([eigen, form](Plant& m, tv::DisplayState& d) {
             if (eigen)
                 tv::ShowEigenForm(m, d.result, form);
             else
@@ -124,7 +124,7 @@ void ResultCommands::ToggleAnimation(bool withSettings)
         if (runAnimationDialog(dialog) == QDialog::Accepted)
             doc->Display().animation = dialog.Settings();
     }
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
     if (animator.Running()) {
@@ -149,7 +149,7 @@ void ResultCommands::StopAnimation()
 
 void ResultCommands::AnimationTick()
 {
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     if (model.ElementCount() == 0 || !animator.Running())
         return;
     if (!animator.Tick(model, doc->Display().result))
@@ -170,12 +170,12 @@ void ResultCommands::InvertShape()
 {
     if (doc->Model().ElementCount() == 0)
         return;
-    doc->ChangeDisplay([](CModel& m, tv::DisplayState& d) { tv::ApplySpaceKey(m, d.result); });
+    doc->ChangeDisplay([](Plant& m, tv::DisplayState& d) { tv::ApplySpaceKey(m, d.result); });
 }
 
 void ResultCommands::ShowTimeHistoryDialog()
 {
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
     StopAnimation();
@@ -199,7 +199,7 @@ void ResultCommands::ShowTimeHistoryDialog()
     if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
         const TimeHistoryChoice c = dialog.Choice();
         // Without frames the parameters are reset and the mode stays.
-        doc->ChangeDisplay([c](CModel& m, tv::DisplayState& d) {
+        doc->ChangeDisplay([c](Plant& m, tv::DisplayState& d) {
             tv::ShowTimeHistory(m, d.result, c.first, c.last, c.step, c.loop);
         });
     }

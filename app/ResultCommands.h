@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class CModel;
+class Plant;
 struct DialogMemory;
 class Document;
 class MainView;

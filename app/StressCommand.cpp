@@ -56,7 +56,7 @@ void ApplyStressChoice(Document& doc, MainView* view, const StressDlg::Choice& c
     if (choice.rangeOnly)
         range = RangeFromFields(choice.from.toStdString(), choice.to.toStdString());
     bool helb = false;
-    doc.ChangeDisplay([&](CModel& model, DisplayState& d) {
+    doc.ChangeDisplay([&](Plant& model, DisplayState& d) {
         helb = ShowStressEntry(model, d.result, choice.entry, options, range);
     });
     if (helb && view)

@@ -4,7 +4,7 @@
 // batched styles are read against. Runs in an X server:
 // xvfb-run -a build/bench/tarvexv-framebench
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "process/HugePageHeap.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
@@ -39,7 +39,7 @@ bool WaitFor(const std::function<bool()>& condition)
 // with a valve now and then; `branches` x `perBranch` elements in all.
 std::vector<std::uint8_t> StaircasePlant(int branches, int perBranch)
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 114.3f, 6.0f, "M", false}};
@@ -93,7 +93,7 @@ double FrameMs(MainView& view, int frames, QImage& last)
 // False, with the reason on standard error, when the plant cannot be shown.
 bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames, int lineFrames)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(bytes);
     const auto loadStart = std::chrono::steady_clock::now();
     if (!model.Load(file)) {

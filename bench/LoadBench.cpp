@@ -10,7 +10,7 @@
 
 #include "bench/BenchTable.h"
 #include "bench/DxfLines.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "process/HugePageHeap.h"
 #include "resultsfile/BinFile.h"
 #include "resultsfile/ModelSections.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-struct Plant {
+struct GeneratedPlant {
     std::string path;
     long elements = 0;
 };
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path)
     return bytes;
 }
 
-void benchRead(benchmark::State& state, const Plant& p)
+void benchRead(benchmark::State& state, const GeneratedPlant& p)
 {
     std::size_t size = 0;
     for (auto _ : state) {
@@ -66,7 +66,7 @@ void benchRead(benchmark::State& state, const Plant& p)
 }
 
 // The file into memory as the load reads it, beside the plain read above.
-void benchOpen(benchmark::State& state, const Plant& p)
+void benchOpen(benchmark::State& state, const GeneratedPlant& p)
 {
     std::int64_t length = 0;
     for (auto _ : state) {
@@ -83,7 +83,7 @@ void benchOpen(benchmark::State& state, const Plant& p)
 }
 
 // The model pass over the file in memory: the section readers alone.
-void benchModelPass(benchmark::State& state, const Plant& p)
+void benchModelPass(benchmark::State& state, const GeneratedPlant& p)
 {
     tv::BinFile file(readBytes(p.path));
     for (auto _ : state) {
@@ -102,7 +102,7 @@ void benchModelPass(benchmark::State& state, const Plant& p)
 // One load of the plant into `model`: the file read, the model pass, the
 // model build and the results of the first load case. False (and the
 // benchmark skipped) when the plant does not load.
-bool loadInto(benchmark::State& state, const Plant& p, CModel& model, std::int64_t& length)
+bool loadInto(benchmark::State& state, const GeneratedPlant& p, Plant& model, std::int64_t& length)
 {
     tv::BinFile file;
     try {
@@ -122,12 +122,12 @@ bool loadInto(benchmark::State& state, const Plant& p, CModel& model, std::int64
 
 // What `tarvexv-cli info` does: a load into a new model. The model is dropped
 // outside the time, as the batch tool drops it only as it ends.
-void benchLoad(benchmark::State& state, const Plant& p)
+void benchLoad(benchmark::State& state, const GeneratedPlant& p)
 {
     std::int64_t length = 0;
     std::int32_t elements = 0;
     for (auto _ : state) {
-        auto model = std::make_unique<CModel>();
+        auto model = std::make_unique<Plant>();
         if (!loadInto(state, p, *model, length))
             break;
         elements = model->ElementCount();
@@ -141,9 +141,9 @@ void benchLoad(benchmark::State& state, const Plant& p)
 
 // What opening another file costs in the viewer: the document reuses its
 // model, so each load also drops the previous plant.
-void benchReload(benchmark::State& state, const Plant& p)
+void benchReload(benchmark::State& state, const GeneratedPlant& p)
 {
-    CModel model;
+    Plant model;
     std::int64_t length = 0;
     for (auto _ : state)
         if (!loadInto(state, p, model, length))
@@ -152,10 +152,10 @@ void benchReload(benchmark::State& state, const Plant& p)
 }
 
 // The forms pass of load case 1 on a loaded model, as when a load case is chosen.
-void benchForms(benchmark::State& state, const Plant& p)
+void benchForms(benchmark::State& state, const GeneratedPlant& p)
 {
     tv::BinFile file(readBytes(p.path));
-    CModel model;
+    Plant model;
     if (!model.Load(file)) {
         state.SkipWithError(("load failed: " + model.LastFailureDetail()).c_str());
         return;
@@ -219,9 +219,9 @@ void benchDxfWrite(benchmark::State& state, const std::string& dir, long lines)
     state.counters["lines"] = static_cast<double>(lines);
 }
 
-std::vector<Plant> findPlants(const std::string& dir)
+std::vector<GeneratedPlant> findPlants(const std::string& dir)
 {
-    std::vector<Plant> plants;
+    std::vector<GeneratedPlant> plants;
     DIR* d = ::opendir(dir.c_str());
     if (!d)
         return plants;
@@ -232,7 +232,7 @@ std::vector<Plant> findPlants(const std::string& dir)
             plants.push_back({dir + "/" + e->d_name, n});
     }
     ::closedir(d);
-    std::sort(plants.begin(), plants.end(), [](const Plant& a, const Plant& b) { return a.elements < b.elements; });
+    std::sort(plants.begin(), plants.end(), [](const GeneratedPlant& a, const GeneratedPlant& b) { return a.elements < b.elements; });
     return plants;
 }
 
@@ -241,7 +241,7 @@ int loadMemory(const char* path, const char* elementsText)
     long elements = std::atol(elementsText);
     rusage before{};
     ::getrusage(RUSAGE_SELF, &before);
-    CModel model;
+    Plant model;
     bool ok = false;
     try {
         tv::BinFile file = tv::BinFile::open(path);
@@ -279,7 +279,7 @@ int main(int argc, char** argv)
         else
             rest.push_back(argv[i]);
     }
-    const std::vector<Plant> plants = dir.empty() ? std::vector<Plant>{} : findPlants(dir);
+    const std::vector<GeneratedPlant> plants = dir.empty() ? std::vector<GeneratedPlant>{} : findPlants(dir);
     if (plants.empty()) {
         std::fprintf(stderr, "usage: tarvexv-bench --plants DIR [benchmark flags]   (DIR with plant-N.bin files)\n"
                              "       tarvexv-bench --loadmem FILE N\n");
@@ -288,7 +288,7 @@ int main(int argc, char** argv)
 
     // Every time is wall-clock time, as the user waits for it.
     auto timed = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime(); };
-    for (const Plant& p : plants) {
+    for (const GeneratedPlant& p : plants) {
         const std::string n = std::to_string(p.elements);
         timed(benchmark::RegisterBenchmark(("read/" + n).c_str(), benchRead, p));
         timed(benchmark::RegisterBenchmark(("open/" + n).c_str(), benchOpen, p));

@@ -6,7 +6,7 @@
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/MeshBatch.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/BinFile.h"
 
 #include <cstdio>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tarvexv-objexport FILE OUT.obj\n");
         return 2;
     }
-    CModel model;
+    Plant model;
     try {
         tv::BinFile file = tv::BinFile::open(argv[1]);
         if (!model.Load(file)) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class CModel;
+class Plant;
 class ComponentSwitches;
 
 namespace tv {
@@ -18,7 +18,7 @@ class DocumentPort {
 public:
     virtual ~DocumentPort() = default;
 
-    virtual const CModel& Model() const = 0;
+    virtual const Plant& Model() const = 0;
     virtual const DisplayState& Display() const = 0;
     virtual const ComponentSwitches& Components() const = 0;
     // A model with at least one element is loaded.

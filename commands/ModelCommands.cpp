@@ -4,7 +4,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandPorts.h"
 #include "commands/SymbolSwitches.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ComponentSwitches.h"
 #include "display/DisplayState.h"
 #include "view/ViewCommands.h"
@@ -38,7 +38,7 @@ void AddModelCommands(CommandRegistry& r, DocumentPort& doc, ShellPort& shell)
         {cmd::ResultsTable, {"&Table...", "&Таблица..."}, {"Show the results as a table", "Показать результаты таблицей"},
          {"Results table", "Таблица результатов"}, "", {K(Qt::CTRL | Qt::Key_R)}, false,
          [&doc] {
-             const CModel& m = doc.Model();
+             const Plant& m = doc.Model();
              return m.ElementCount() > 0 && (m.Displacements().HasForms() || m.StressTableCount() > 0);
          },
          nullptr, [&shell] { shell.OpenResultsTable(); }},

@@ -5,7 +5,7 @@
 #include "commands/CommandPorts.h"
 #include "display/DisplayState.h"
 #include "display/StressCases.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/Painting.h"
 #include "view/ViewCommands.h"
 

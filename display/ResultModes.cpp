@@ -1,7 +1,7 @@
 #include "display/ResultModes.h"
 
 #include "display/StressColours.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/DisplacementRatios.h"
 #include "model/FormAnimation.h"
 
@@ -88,7 +88,7 @@ void ShowStressTable(const PlantResults& results, ResultChoice& choice, std::int
     choice.mode = ResultStress;
 }
 
-void ClearStressCase(CModel& model, ResultChoice& choice)
+void ClearStressCase(Plant& model, ResultChoice& choice)
 {
     if (choice.stressColouring || choice.mode == ResultStress)
         RemoveStressColours(model, choice);
@@ -103,7 +103,7 @@ void SelectBreak(const PlantResults& results, ResultChoice& choice, std::int32_t
     choice.selectedBreak = index >= 0 && static_cast<std::size_t>(index) < results.Breaks().size() ? index : -1;
 }
 
-bool LeaveResultDisplay(CModel& model, ResultChoice& choice)
+bool LeaveResultDisplay(Plant& model, ResultChoice& choice)
 {
     const bool wasActive = choice.mode != ResultNone;
     if (choice.mode == ResultDisplacement) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class CModel;
+class Plant;
 class PlantResults;
 
 namespace tv {
@@ -31,14 +31,14 @@ void ShowTimeHistory(PlantResults& results, ResultChoice& choice, std::int32_t f
 void ShowStressTable(const PlantResults& results, ResultChoice& choice, std::int32_t table);
 
 // Ends the stress display: the colours come off the elements and mode 5 ends.
-void ClearStressCase(CModel& model, ResultChoice& choice);
+void ClearStressCase(Plant& model, ResultChoice& choice);
 // The chosen HELB case; -1 (or any index outside the list of breaks) for none.
 void SelectBreak(const PlantResults& results, ResultChoice& choice, std::int32_t index);
 
 // Leaves the result display before a load. A displacement display over stress
 // colours goes back to the stress display; any other display ends, and its
 // stress colours come off the elements. Returns whether a display was active.
-bool LeaveResultDisplay(CModel& model, ResultChoice& choice);
+bool LeaveResultDisplay(Plant& model, ResultChoice& choice);
 
 // The time-history frame after the animation's step; false when the animation
 // is to stop there (past the last frame without the loop flag).

@@ -1,6 +1,6 @@
 #include "display/ResultStatusText.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/PlantResults.h"
 #include "text/TextLanguage.h"
 
@@ -53,7 +53,7 @@ std::string ResultStatusText(const PlantResults& model, const ResultChoice& choi
     return label.str() + (name ? *name : std::string());
 }
 
-std::string ModelStatusText(const CModel& model, const ResultChoice& choice)
+std::string ModelStatusText(const Plant& model, const ResultChoice& choice)
 {
     if (model.ElementCount() == 0)
         return BiText{" Status: Piping", " Статус: Трубопровод"}.str();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CModel;
+class Plant;
 class PlantResults;
 
 namespace tv {
@@ -15,7 +15,7 @@ namespace tv {
 std::string ResultStatusText(const PlantResults& model, const ResultChoice& choice);
 // The status pane in every mode: the shown form, the stress table of mode 5,
 // or, without a deformed shape (modes 0 and 6), what the model is painted by.
-std::string ModelStatusText(const CModel& model, const ResultChoice& choice);
+std::string ModelStatusText(const Plant& model, const ResultChoice& choice);
 // " D.Scale: --:--" when no shape is shown.
 std::string ResultScaleText(const PlantResults& model, const ResultChoice& choice);
 

@@ -1,7 +1,7 @@
 #include "display/StressCases.h"
 
 #include "display/StressColours.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 namespace tv {
 
@@ -14,7 +14,7 @@ int ShownStressEntry(const PlantResults& results, const ResultChoice& choice)
     return 0;
 }
 
-bool ShowStressEntry(CModel& model, ResultChoice& choice, int entry, const StressOptions& options,
+bool ShowStressEntry(Plant& model, ResultChoice& choice, int entry, const StressOptions& options,
                      const std::optional<StressRange>& range)
 {
     choice.stress.options = options;

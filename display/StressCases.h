@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class CModel;
+class Plant;
 class PlantResults;
 
 namespace tv {
@@ -17,7 +17,7 @@ int ShownStressEntry(const PlantResults& results, const ResultChoice& choice);
 // Takes the options and shows entry `entry`: a stress case with `range` as its
 // stored range, or a HELB case (the stress case is then cleared). An entry
 // past the list changes only the options. True when a HELB case was chosen.
-bool ShowStressEntry(CModel& model, ResultChoice& choice, int entry, const StressOptions& options,
+bool ShowStressEntry(Plant& model, ResultChoice& choice, int entry, const StressOptions& options,
                      const std::optional<StressRange>& range);
 
 // A stress case is shown.

@@ -3,7 +3,7 @@
 #include "display/ResultModes.h"
 
 #include "geometry/elements/BendE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ bool RingLayout(const Element& e, int vertices, int& rings, int& perRing)
 }
 
 // The element's mesh as it is made without result colours.
-void RebuildMesh(const CModel& model, Element& e, bool fine)
+void RebuildMesh(const Plant& model, Element& e, bool fine)
 {
     model.ApplyMeshDetail(e, fine);
 }
@@ -60,7 +60,7 @@ void PaintElement(Element& e, const bool paint[3], const float v[3], const Stres
     band(0, 0);
 }
 
-void RestoreRangeHidden(CModel& model, StressView& view)
+void RestoreRangeHidden(Plant& model, StressView& view)
 {
     for (std::int32_t i : view.rangeHidden)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
@@ -70,7 +70,7 @@ void RestoreRangeHidden(CModel& model, StressView& view)
 }
 
 // Every element of a stress type gets its built colours back.
-void ResetStressColours(CModel& model)
+void ResetStressColours(Plant& model)
 {
     const std::int32_t n = model.ElementCount();
     for (std::int32_t i = 0; i < n; ++i) {
@@ -95,7 +95,7 @@ std::string TrimmedLabel(const Element* e)
 
 } // namespace
 
-bool ApplyStressCase(CModel& model, ResultChoice& choice, std::int32_t table, const StressOptions& options,
+bool ApplyStressCase(Plant& model, ResultChoice& choice, std::int32_t table, const StressOptions& options,
                      const std::optional<StressRange>& range)
 {
     if (table < 0 || table >= model.StressTableCount())
@@ -139,7 +139,7 @@ bool ApplyStressCase(CModel& model, ResultChoice& choice, std::int32_t table, co
     return true;
 }
 
-void ApplyHelbCase(CModel& model, ResultChoice& choice, std::int32_t index)
+void ApplyHelbCase(Plant& model, ResultChoice& choice, std::int32_t index)
 {
     ClearStressCase(model, choice);
     SelectBreak(model, choice, index);
@@ -152,7 +152,7 @@ void ApplyHelbCase(CModel& model, ResultChoice& choice, std::int32_t index)
     }
 }
 
-bool ToggleHelbMarks(CModel& model, const ResultChoice& choice)
+bool ToggleHelbMarks(Plant& model, const ResultChoice& choice)
 {
     const std::int32_t chosen = choice.selectedBreak;
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= model.Breaks().size())
@@ -164,19 +164,19 @@ bool ToggleHelbMarks(CModel& model, const ResultChoice& choice)
     return true;
 }
 
-std::string StressMaxStartLabel(const CModel& model, const ResultChoice& choice)
+std::string StressMaxStartLabel(const Plant& model, const ResultChoice& choice)
 {
     const std::int32_t i = choice.stress.scale.maxElement - 1;
     return i >= 0 ? TrimmedLabel(model.GetCoarseElement(i)) : std::string();
 }
 
-std::string StressMaxEndLabel(const CModel& model, const ResultChoice& choice)
+std::string StressMaxEndLabel(const Plant& model, const ResultChoice& choice)
 {
     const std::int32_t i = choice.stress.scale.maxElement - 1;
     return i >= 0 ? TrimmedLabel(model.GetCoarseElement(i + 1)) : std::string();
 }
 
-void RemoveStressColours(CModel& model, ResultChoice& choice)
+void RemoveStressColours(Plant& model, ResultChoice& choice)
 {
     RestoreRangeHidden(model, choice.stress);
     ResetStressColours(model);

@@ -1,7 +1,7 @@
 #pragma once
 // The document: owns the model and knows which results file it came from.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ComponentSwitches.h"
 #include "model/SavedStateStore.h"
 #include "model/PickedElements.h"
@@ -65,11 +65,11 @@ public:
     int Language() const { return language; }
 
     const QString& FilePath() const { return filePath; }
-    CModel& Model() { return model; }
+    Plant& Model() { return model; }
     // The elements the user has picked in select mode; emptied by every load.
     PickedElements& ElementSelection() { return elementSelection; }
     const PickedElements& ElementSelection() const { return elementSelection; }
-    const CModel& Model() const { return model; }
+    const Plant& Model() const { return model; }
 
     // The show/hide choices remembered per results file across runs.
     tv::SavedStateStore& StateStore() { return stateStore; }
@@ -180,7 +180,7 @@ private:
     class BoxSink;
     std::unique_ptr<tv::AppSettings> ownSettings;
     tv::AppSettings* settings;
-    CModel model;
+    Plant model;
     PickedElements elementSelection;
     tv::DimensionList dimensions;
     tv::CaptionList captions;

@@ -61,7 +61,7 @@ template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::u
 
 } // namespace
 
-bool CModel::BuildModel(BinFileTables& tables, tv::LoadProgress* progress)
+bool Plant::BuildModel(BinFileTables& tables, tv::LoadProgress* progress)
 {
     ModelAssembler assembler(*this, tables, progress);
     return assembler.Run();
@@ -435,7 +435,7 @@ void ModelAssembler::AssembleTees()
         record.labelText = label.substr(0, label.find_last_not_of(' ') + 1);
         record.stresses.clear();
 
-        const CModel::LabelMatches matches = model.ElementsWithLabel(label);
+        const Plant::LabelMatches matches = model.ElementsWithLabel(label);
         if (!matches)
             continue;
         struct Contribution {

@@ -1,7 +1,7 @@
 // Attaches the supports and loads to the built elements, gives them their
 // results, and marks the valves that have results.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include "geometry/elements/ValvE.h"
 #include "model/SupportAttachment.h"
@@ -22,7 +22,7 @@ std::int16_t seismicItem(std::int32_t v, int itemCount)
 
 } // namespace
 
-void CModel::BuildSupports(const BinFileTables& tables)
+void Plant::BuildSupports(const BinFileTables& tables)
 {
     // A new file starts without the result marks of the previous one.
     resultState = 0;
@@ -70,7 +70,7 @@ void CModel::BuildSupports(const BinFileTables& tables)
     }
 }
 
-void CModel::NoteResultStatus(std::int32_t status, bool valve)
+void Plant::NoteResultStatus(std::int32_t status, bool valve)
 {
     if (status == 0)
         return;
@@ -92,7 +92,7 @@ void CModel::NoteResultStatus(std::int32_t status, bool valve)
         markerFlag = true;
 }
 
-void CModel::ApplyValveResults(const BinFileTables& tables)
+void Plant::ApplyValveResults(const BinFileTables& tables)
 {
     const SupportResultTable& results = tables.supports.results;
     if (!results.block(SupportResultKind::VALV).present)
@@ -121,7 +121,7 @@ void CModel::ApplyValveResults(const BinFileTables& tables)
     }
 }
 
-void CModel::ShowValveMarks()
+void Plant::ShowValveMarks()
 {
     if (!valveResults)
         return;
@@ -131,7 +131,7 @@ void CModel::ShowValveMarks()
                 v->SetDrawn(true);
 }
 
-void CModel::ToggleValveMarks()
+void Plant::ToggleValveMarks()
 {
     if (!valveResults)
         return;

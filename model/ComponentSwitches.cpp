@@ -1,6 +1,6 @@
 #include "model/ComponentSwitches.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 std::uint16_t ComponentSwitches::KindBit(std::uint32_t kindCode)
 {
@@ -11,7 +11,7 @@ std::uint16_t ComponentSwitches::KindBit(std::uint32_t kindCode)
     return 0;
 }
 
-void ComponentSwitches::Update(const CModel& model)
+void ComponentSwitches::Update(const Plant& model)
 {
     present = 0;
     for (const auto& s : model.Supports())
@@ -32,7 +32,7 @@ bool ComponentSwitches::Toggle(std::uint16_t bit)
     return (shown & bit) != 0;
 }
 
-void ComponentSwitches::ApplyToSupports(CModel& model) const
+void ComponentSwitches::ApplyToSupports(Plant& model) const
 {
     for (const auto& s : model.Supports())
         s->SetShownByKind(KindShown(s->KindCode()));

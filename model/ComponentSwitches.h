@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class CModel;
+class Plant;
 
 class ComponentSwitches : public tv::SupportSymbolToggles {
 public:
@@ -19,7 +19,7 @@ public:
     // `present` from the model's supports and tees; tees are switched on when
     // there are any. The switches of other kinds stay as they were, limited to
     // what is present.
-    void Update(const CModel& model);
+    void Update(const Plant& model);
     // A symbol toggle: the bit is switched on when its kind is present and was
     // off, and off otherwise. Returns the new state of the bit.
     bool Toggle(std::uint16_t bit);
@@ -33,7 +33,7 @@ public:
     std::uint16_t ShownBits() const { return shown; }
 
     // Every support is drawn when its kind is switched on and its node is shown.
-    void ApplyToSupports(CModel& model) const;
+    void ApplyToSupports(Plant& model) const;
 
 private:
     std::uint16_t present = 0;

@@ -1,10 +1,10 @@
 #include "model/DiameterScale.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 namespace tv {
 
-void ScaleDiameters(CModel& model, bool up)
+void ScaleDiameters(Plant& model, bool up)
 {
     const float factor = up ? 2.0f : 0.5f;
     for (int i = 0; i < model.ElementCount(); ++i) {

@@ -4,7 +4,7 @@
 
 namespace tv {
 
-std::string loadFailureText(const CModel& model)
+std::string loadFailureText(const Plant& model)
 {
     switch (model.LastFailure()) {
     case LoadFailure::None:

@@ -4,7 +4,7 @@
 // (BuildModel.cpp) and makes the categories (BuildCategories.cpp), and its
 // checked view of the tables.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +68,7 @@ struct Tables {
 // One pass over the BRCH entries; see BuildModel for the order of the steps.
 class ModelAssembler {
 public:
-    ModelAssembler(CModel& m, BinFileTables& tables, tv::LoadProgress* progress)
+    ModelAssembler(Plant& m, BinFileTables& tables, tv::LoadProgress* progress)
         : model(m), t(tables), tb(tables), progress(progress)
     {
     }
@@ -98,7 +98,7 @@ private:
             progress->Reach(percent);
     }
 
-    CModel& model;
+    Plant& model;
     BinFileTables& t;
     modelbuild::Tables tb;
     tv::LoadProgress* progress;

@@ -1,6 +1,6 @@
 // The load driver: from an open results file to a built model.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/ModelSections.h"
 
@@ -15,14 +15,14 @@ const tv::BiText kBuildFailed = {"Create Model - failed", "Ошибка пост
 
 } // namespace
 
-void CModel::ShowMessage(const std::string& text)
+void Plant::ShowMessage(const std::string& text)
 {
     lastMessage = text;
     if (messageSink)
         messageSink->showMessage(text, "TarvexV");
 }
 
-void CModel::ClearAfterFailedBuild()
+void Plant::ClearAfterFailedBuild()
 {
     // Nothing of a half-built model is kept: every consumer may rely on a model
     // with elements being whole.
@@ -30,7 +30,7 @@ void CModel::ClearAfterFailedBuild()
     ClearResultSets();
 }
 
-std::string CModel::LastWarning() const
+std::string Plant::LastWarning() const
 {
     std::string text;
     for (const std::string& w : lastWarnings)
@@ -65,7 +65,7 @@ std::string cutWarning(const tv::SectionCut& cut, std::int64_t fileLength)
 
 } // namespace
 
-bool CModel::Load(tv::BinFile& file, const ModelLoadOptions& options)
+bool Plant::Load(tv::BinFile& file, const ModelLoadOptions& options)
 {
     lastFailure = LoadFailure::None;
     lastMessage.clear();

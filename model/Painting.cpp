@@ -9,7 +9,7 @@ namespace tv {
 
 namespace {
 
-Category* categoryAt(const CModel& model, int index)
+Category* categoryAt(const Plant& model, int index)
 {
     const auto& list = model.Categories();
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)].get()
@@ -25,7 +25,7 @@ int itemOf(const Category& category, std::int32_t i)
     return v >= 1 && v <= category.ItemCount() ? v - 1 : -1;
 }
 
-void ensureNodeArrays(CModel& model)
+void ensureNodeArrays(Plant& model)
 {
     const auto n = static_cast<std::size_t>(std::max(model.ElementCount(), 0));
     if (model.nodeShown.size() != n)
@@ -36,7 +36,7 @@ void ensureNodeArrays(CModel& model)
 
 } // namespace
 
-void paintEntry(CModel& model, std::int32_t i, std::int32_t colour)
+void paintEntry(Plant& model, std::int32_t i, std::int32_t colour)
 {
     const float rgb[3] = {static_cast<float>(colour & 0xFF) / 255.0f, static_cast<float>((colour >> 8) & 0xFF) / 255.0f,
                           static_cast<float>((colour >> 16) & 0xFF) / 255.0f};
@@ -48,7 +48,7 @@ void paintEntry(CModel& model, std::int32_t i, std::int32_t colour)
         model.nodeColours[static_cast<std::size_t>(i)] = colour;
 }
 
-std::vector<bool> applicableItems(const CModel& model, int category)
+std::vector<bool> applicableItems(const Plant& model, int category)
 {
     const Category* c = categoryAt(model, category);
     if (!c)
@@ -95,7 +95,7 @@ void setContrastColours(Category& category, const std::vector<bool>& applicable)
         category.itemColours[static_cast<std::size_t>(painted[static_cast<std::size_t>(n)])] = categoryItemColour(n, k);
 }
 
-void applyPainting(CModel& model, bool paintAll, bool showLegend, int category, const std::vector<std::string>& names)
+void applyPainting(Plant& model, bool paintAll, bool showLegend, int category, const std::vector<std::string>& names)
 {
     model.showHideFlags[1] = paintAll;
     model.showHideFlags[2] = showLegend;
@@ -138,7 +138,7 @@ void applyPainting(CModel& model, bool paintAll, bool showLegend, int category, 
     c->colourOverrides.clear();
 }
 
-void repaintModel(CModel& model)
+void repaintModel(Plant& model)
 {
     Category* c = categoryAt(model, model.paintCategory);
     std::vector<std::string> painted;
@@ -149,7 +149,7 @@ void repaintModel(CModel& model)
     applyPainting(model, model.PaintAll(), model.ShowLegend(), c ? model.paintCategory : -1, painted);
 }
 
-std::vector<LegendEntry> paintingLegend(const CModel& model)
+std::vector<LegendEntry> paintingLegend(const Plant& model)
 {
     std::vector<LegendEntry> legend;
     const Category* c = categoryAt(model, model.paintCategory);

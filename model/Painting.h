@@ -3,7 +3,7 @@
 // item colours, everything else the default grey. The view's batches follow the
 // first mesh colour, so changing the colours is enough for the picture.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <cstdint>
 #include <string>
@@ -15,11 +15,11 @@ namespace tv {
 constexpr std::int32_t kDefaultEntryColour = 156 | (156 << 8) | (156 << 16);
 
 // Colours element position i in both copies and its node.
-void paintEntry(CModel& model, std::int32_t i, std::int32_t colour);
+void paintEntry(Plant& model, std::int32_t i, std::int32_t colour);
 
 // Items of `category` that at least one shown element (not a branch-end point)
 // belongs to; all false for an unknown category.
-std::vector<bool> applicableItems(const CModel& model, int category);
+std::vector<bool> applicableItems(const Plant& model, int category);
 
 // The colour an element of item `item` is painted with: a recorded override or
 // the item colour; in the sections category a bend of shape class 2 is darker
@@ -34,11 +34,11 @@ void setContrastColours(Category& category, const std::vector<bool>& applicable)
 // item colour (and marks the item painted); otherwise every element goes grey
 // and only the elements of the named items are coloured. Remembers the choice
 // and clears the category's overrides.
-void applyPainting(CModel& model, bool paintAll, bool showLegend, int category, const std::vector<std::string>& names);
+void applyPainting(Plant& model, bool paintAll, bool showLegend, int category, const std::vector<std::string>& names);
 
 // Paints again with the remembered choice (the painted items of the painting
 // category), or resets every colour when no category is painted.
-void repaintModel(CModel& model);
+void repaintModel(Plant& model);
 
 // What the colour legend of a painted model shows: the painting category's
 // painted items and their colours, in category order; empty when the legend is
@@ -47,6 +47,6 @@ struct LegendEntry {
     std::string name;
     std::int32_t colour = 0;  // 0x00BBGGRR
 };
-std::vector<LegendEntry> paintingLegend(const CModel& model);
+std::vector<LegendEntry> paintingLegend(const Plant& model);
 
 } // namespace tv

@@ -319,7 +319,7 @@ void SavedStateStore::Prune()
     }
 }
 
-void SavedStateStore::ReapplyShowHide(CModel& model, const std::string& resultsPath,
+void SavedStateStore::ReapplyShowHide(Plant& model, const std::string& resultsPath,
                                       const SupportSymbolToggles* toggles) const
 {
     const auto found = records.find(KeyOf(resultsPath));
@@ -327,7 +327,7 @@ void SavedStateStore::ReapplyShowHide(CModel& model, const std::string& resultsP
         Reapply(model, *found->second, toggles);
 }
 
-void SavedStateStore::Reapply(CModel& model, const StateSaveData& record, const SupportSymbolToggles* toggles)
+void SavedStateStore::Reapply(Plant& model, const StateSaveData& record, const SupportSymbolToggles* toggles)
 {
     const auto& categories = model.Categories();
     if (record.categoryIndex < 0 || static_cast<std::size_t>(record.categoryIndex) >= categories.size())

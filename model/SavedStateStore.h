@@ -64,10 +64,10 @@ public:
     void Remove(const std::string& resultsPath) override;
 
     // After a load: the remembered choice of this file, if any, is applied again.
-    void ReapplyShowHide(CModel& model, const std::string& resultsPath, const SupportSymbolToggles* toggles) const;
+    void ReapplyShowHide(Plant& model, const std::string& resultsPath, const SupportSymbolToggles* toggles) const;
     // One record applied to a model: its category's items get the record's
     // flags (hidden beyond them). Nothing happens for a category the model lacks.
-    static void Reapply(CModel& model, const StateSaveData& record, const SupportSymbolToggles* toggles);
+    static void Reapply(Plant& model, const StateSaveData& record, const SupportSymbolToggles* toggles);
 
     const RecordMap& Records() const { return records; }
     // Why the last LoadStateFile ignored the file, in the text language; empty when it did not.

@@ -10,7 +10,7 @@ namespace tv {
 
 namespace {
 
-void setEntryShown(CModel& model, std::int32_t i, bool on)
+void setEntryShown(Plant& model, std::int32_t i, bool on)
 {
     for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
         if (e)
@@ -18,19 +18,19 @@ void setEntryShown(CModel& model, std::int32_t i, bool on)
     model.nodeShown[static_cast<std::size_t>(i)] = on ? 1 : 0;
 }
 
-bool entryShown(const CModel& model, std::int32_t i)
+bool entryShown(const Plant& model, std::int32_t i)
 {
     const Element* e = model.GetElement(i);
     return e && e->shown != 0;
 }
 
-bool startsElement(const CModel& model, std::int32_t i)
+bool startsElement(const Plant& model, std::int32_t i)
 {
     const Element* e = model.GetElement(i);
     return e && e->Type() != kBranchEnd;
 }
 
-void updateSupports(CModel& model, const SupportSymbolToggles* toggles)
+void updateSupports(Plant& model, const SupportSymbolToggles* toggles)
 {
     std::set<std::u16string> shownLabels;
     for (std::int32_t i = 0; i < model.ElementCount(); ++i)
@@ -45,7 +45,7 @@ void updateSupports(CModel& model, const SupportSymbolToggles* toggles)
 
 } // namespace
 
-void applyShowHide(CModel& model, bool showAll, int category, const std::vector<std::string>& names,
+void applyShowHide(Plant& model, bool showAll, int category, const std::vector<std::string>& names,
                    const SupportSymbolToggles* toggles)
 {
     const auto& categories = model.Categories();
@@ -88,7 +88,7 @@ void applyShowHide(CModel& model, bool showAll, int category, const std::vector<
     repaintModel(model);
 }
 
-std::vector<std::string> shownItemNames(const CModel& model, int category)
+std::vector<std::string> shownItemNames(const Plant& model, int category)
 {
     std::vector<std::string> names;
     const auto& categories = model.Categories();
@@ -101,7 +101,7 @@ std::vector<std::string> shownItemNames(const CModel& model, int category)
     return names;
 }
 
-void toggleShowHide(CModel& model, const SupportSymbolToggles* toggles)
+void toggleShowHide(Plant& model, const SupportSymbolToggles* toggles)
 {
     const int category = model.showHideCategory >= 0 ? model.showHideCategory : 0;
     applyShowHide(model, !model.ShowAll(), category, shownItemNames(model, category), toggles);

@@ -3,7 +3,7 @@
 // elements of the chosen items (with the nodes where they end), and the
 // supports on shown nodes.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <cstdint>
 #include <string>
@@ -25,14 +25,14 @@ public:
 // goes back to the default grey, a support is drawn when its kind is switched on
 // (every kind without `toggles`) and its node is shown, and the painting is
 // applied again. An unknown category is remembered as -1.
-void applyShowHide(CModel& model, bool showAll, int category, const std::vector<std::string>& names,
+void applyShowHide(Plant& model, bool showAll, int category, const std::vector<std::string>& names,
                    const SupportSymbolToggles* toggles);
 
 // Shift+F4 without the dialog: the opposite of the remembered showAll, with the
 // remembered category and its shown items.
-void toggleShowHide(CModel& model, const SupportSymbolToggles* toggles);
+void toggleShowHide(Plant& model, const SupportSymbolToggles* toggles);
 
 // The names of the items of `category` whose shown flag is set.
-std::vector<std::string> shownItemNames(const CModel& model, int category);
+std::vector<std::string> shownItemNames(const Plant& model, int category);
 
 } // namespace tv

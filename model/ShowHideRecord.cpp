@@ -4,7 +4,7 @@
 
 namespace tv {
 
-void recordShowHide(ShowHideStore& store, const std::string& resultsPath, const CModel& model, bool showAll,
+void recordShowHide(ShowHideStore& store, const std::string& resultsPath, const Plant& model, bool showAll,
                     int category, bool visibleListEmpty)
 {
     const auto& categories = model.Categories();

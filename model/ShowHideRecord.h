@@ -3,7 +3,7 @@
 // records across runs plugs in through ShowHideStore; until one is attached
 // nothing is remembered.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +27,7 @@ public:
 // After an apply: the record of `resultsPath` is removed when everything is
 // shown or nothing is listed as visible, else it is created or replaced with
 // the category's shown flags.
-void recordShowHide(ShowHideStore& store, const std::string& resultsPath, const CModel& model, bool showAll,
+void recordShowHide(ShowHideStore& store, const std::string& resultsPath, const Plant& model, bool showAll,
                     int category, bool visibleListEmpty);
 
 } // namespace tv

@@ -2,7 +2,7 @@
 
 #include "geometry/supports/SupportRecords.h"
 #include "geometry/supports/Supports.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ SVec3 triple(const std::array<float, 3>& a) { return {a[0], a[1], a[2]}; }
 
 class SupportFactory {
 public:
-    SupportFactory(const CModel& m, const BinFileTables& tables)
+    SupportFactory(const Plant& m, const BinFileTables& tables)
         : model(m), g(tables.geometry), s(tables.supports)
     {
     }
@@ -273,7 +273,7 @@ private:
         }
     }
 
-    const CModel& model;
+    const Plant& model;
     const GeometryTables& g;
     const SupportTables& s;
     std::vector<PendingSupport> out;
@@ -282,7 +282,7 @@ private:
 
 } // namespace
 
-std::optional<SupportAttachment> attachToNode(const CModel& model, const GeometryTables& g, std::int32_t node)
+std::optional<SupportAttachment> attachToNode(const Plant& model, const GeometryTables& g, std::int32_t node)
 {
     if (node < 0 || node >= g.labelCount)
         return std::nullopt;
@@ -311,7 +311,7 @@ float attachmentSize(const SupportAttachment& a)
     return size;
 }
 
-std::vector<PendingSupport> createSupports(const CModel& model, const BinFileTables& t)
+std::vector<PendingSupport> createSupports(const Plant& model, const BinFileTables& t)
 {
     return SupportFactory(model, t).Run();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 
 namespace tv {
@@ -28,7 +28,7 @@ struct SupportAttachment {
 
 // The first element with the label of NLAB node `node`; nothing for a node
 // outside NLAB or a label that no element carries.
-std::optional<SupportAttachment> attachToNode(const CModel& model, const GeometryTables& g, std::int32_t node);
+std::optional<SupportAttachment> attachToNode(const Plant& model, const GeometryTables& g, std::int32_t node);
 
 // The size a support takes from its attachment: the radius of the source
 // element (a reducer reached through a branch-end point gives its outlet
@@ -50,6 +50,6 @@ struct PendingSupport {
 // Every support of the tables, in the order the model holds them: TOUT (type 1
 // only), WGHT, FORC, ANCH, WLDS, SPRH, RODH, STRT, DAMP, SNUB, DGAP, DFRC,
 // RSTR, each in record order. Records that cannot be attached are left out.
-std::vector<PendingSupport> createSupports(const CModel& model, const BinFileTables& t);
+std::vector<PendingSupport> createSupports(const Plant& model, const BinFileTables& t);
 
 } // namespace tv

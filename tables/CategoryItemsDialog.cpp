@@ -36,7 +36,7 @@ QString q(const BiText& t) { return QString::fromUtf8(t.get()); }
 
 } // namespace
 
-CategoryItemsDialog::CategoryItemsDialog(CModel& m, ItemFlag f, const Texts& texts, QWidget* parent)
+CategoryItemsDialog::CategoryItemsDialog(Plant& m, ItemFlag f, const Texts& texts, QWidget* parent)
     : QDialog(parent), model(m), flag(f)
 {
     setModal(false);

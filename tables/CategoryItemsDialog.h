@@ -3,7 +3,7 @@
 // radio pair, the name filter, the diameter range of the sections category and
 // the hidden (left) and visible (right) item lists with the moves between them.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ItemFilter.h"
 #include "text/TextLanguage.h"
 
@@ -30,7 +30,7 @@ public:
     struct Texts {
         BiText title, allChoice, listedChoice;
     };
-    CategoryItemsDialog(CModel& model, ItemFlag flag, const Texts& texts, QWidget* parent);
+    CategoryItemsDialog(Plant& model, ItemFlag flag, const Texts& texts, QWidget* parent);
 
     QComboBox* CategoryBox() const { return categoryBox; }
     QLineEdit* FilterEdit() const { return filterEdit; }
@@ -77,7 +77,7 @@ protected:
     // The current item of the left list, or else of the right list; -1 for none.
     int CurrentItem() const;
     QVBoxLayout* ExtraArea() const { return extraArea; }
-    CModel& model;
+    Plant& model;
 
 private:
     void OnCategoryChanged();

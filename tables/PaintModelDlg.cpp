@@ -27,7 +27,7 @@ std::int32_t toColourRef(const QColor& c) { return c.red() | (c.green() << 8) | 
 
 } // namespace
 
-PaintModelDlg::PaintModelDlg(CModel& m, QWidget* parent) : CategoryItemsDialog(m, ItemFlag::Painted, kTexts, parent)
+PaintModelDlg::PaintModelDlg(Plant& m, QWidget* parent) : CategoryItemsDialog(m, ItemFlag::Painted, kTexts, parent)
 {
     legendBox = new QCheckBox(QString::fromUtf8(kLegend.get()), this);
     legendBox->setChecked(model.ShowLegend());

@@ -18,7 +18,7 @@ namespace tv {
 class PaintModelDlg : public CategoryItemsDialog {
     Q_OBJECT
 public:
-    PaintModelDlg(CModel& model, QWidget* parent);
+    PaintModelDlg(Plant& model, QWidget* parent);
 
     bool PaintAllChosen() const;
     QCheckBox* LegendBox() const { return legendBox; }

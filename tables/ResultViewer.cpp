@@ -276,7 +276,7 @@ void ResultViewer::FillTable()
     if (!doc)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CModel& model = doc->Model();
+    const Plant& model = doc->Model();
     filling = true;
     const int before = tabs->currentIndex();
     tabs->setTabEnabled(TabDisplacements, TabHasForms(model, TabDisplacements));

@@ -14,7 +14,7 @@ const CategoryItemsDialog::Texts kTexts{
 
 } // namespace
 
-ShowHideDialog::ShowHideDialog(CModel& m, const SupportSymbolToggles* t, ShowHideStore* s, std::string path,
+ShowHideDialog::ShowHideDialog(Plant& m, const SupportSymbolToggles* t, ShowHideStore* s, std::string path,
                                QWidget* parent)
     : CategoryItemsDialog(m, ItemFlag::Shown, kTexts, parent), toggles(t), store(s), resultsPath(std::move(path))
 {

@@ -12,7 +12,7 @@ class ShowHideDialog : public CategoryItemsDialog {
     Q_OBJECT
 public:
     // `toggles` and `store` may be null (every support kind drawn, nothing remembered).
-    ShowHideDialog(CModel& model, const SupportSymbolToggles* toggles, ShowHideStore* store, std::string resultsPath,
+    ShowHideDialog(Plant& model, const SupportSymbolToggles* toggles, ShowHideStore* store, std::string resultsPath,
                    QWidget* parent);
 
     bool ShowAllChosen() const;

@@ -95,7 +95,7 @@ bool InfoTool::MouseRelease(int x, int y)
 
 void InfoTool::ToggleLocalAxes(int element)
 {
-    CModel& model = view.ShownDocument()->Model();
+    Plant& model = view.ShownDocument()->Model();
     for (Element* e : {model.GetElement(element), model.GetCoarseElement(element)})
         if (e)
             e->axesShown = e->axesShown ? 0 : 1;

@@ -74,7 +74,7 @@ void MainView::RemoveLocalAxes()
 {
     if (!doc)
         return;
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     for (int i = 0, n = model.ElementCount(); i < n; ++i)
         for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)})
             if (e)
@@ -135,7 +135,7 @@ double MainView::NodeElementSize(int node) const
 {
     if (!doc)
         return 0.0;
-    const CModel& model = doc->Model();
+    const Plant& model = doc->Model();
     const Element* e = model.GetElement(node);
     if (e && !(e->GetLength() > 0.0f) && node > 0)
         e = model.GetElement(node - 1);

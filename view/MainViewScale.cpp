@@ -35,7 +35,7 @@ void MainView::DrawSupportsForPicking()
     if (!doc)
         return;
     glPointSize(5.0f);
-    const CModel& model = doc->Model();
+    const Plant& model = doc->Model();
     for (int i = 0; i < model.SupportCount(); ++i) {
         const tv::SVec3 p = model.Support(i)->Position();
         glLoadName(static_cast<GLuint>(i));

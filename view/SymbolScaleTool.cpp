@@ -54,7 +54,7 @@ void SymbolScaleTool::EditBand()
     SetScaleDlg dialog(1.0f, SVec3(), &view);
     const int result = Run(dialog);
     if (result == QDialog::Accepted || result == SetScaleDlg::GoInTable) {
-        CModel& model = doc->Model();
+        Plant& model = doc->Model();
         for (const int i : hits)
             if (SupportBase* u = model.Support(i))
                 ApplyBandScale(*u, dialog.Entry());
@@ -67,7 +67,7 @@ bool SymbolScaleTool::EditAtNode(int node)
     Document* doc = view.ShownDocument();
     if (!doc || !view.ModelLoaded())
         return false;
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     const SymbolScaleTargets targets = TargetsAtNode(model, node, doc->Display().result.selectedBreak);
     switch (targets.kind) {
     case SymbolScaleTargets::Kind::None: return false;

@@ -41,7 +41,7 @@ void TextCommands::CreateDialog()
 
 void TextCommands::UpdateAvailability()
 {
-    const CModel& model = doc.Model();
+    const Plant& model = doc.Model();
     bool has[9] = {};
     for (int i = 0; i < model.ElementCount(); ++i) {
         const int type = model.GetElement(i)->Type();

@@ -2,14 +2,14 @@
 
 #include "settings/TarvexVSetting.h"
 #include "display/DisplayState.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "render/frame/ViewSettingsRecord.h"
 
 namespace tv {
 
-std::unique_ptr<ModelScene> AttachModelScene(MainView& view, CModel& model, DisplayState& display,
+std::unique_ptr<ModelScene> AttachModelScene(MainView& view, Plant& model, DisplayState& display,
                                              const TarvexVSetting& record)
 {
     display.elementDraw = ElementDrawSettingsFromRecord(record);

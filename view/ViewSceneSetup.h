@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class CModel;
+class Plant;
 class MainView;
 class TarvexVSetting;
 
@@ -16,7 +16,7 @@ class ModelScene;
 // Gives `display` the record's element drawing settings, makes a scene of the
 // model with their mesh detail, and gives it to the view with the view's own
 // settings. The scene must outlive its use by the view.
-std::unique_ptr<ModelScene> AttachModelScene(MainView& view, CModel& model, DisplayState& display,
+std::unique_ptr<ModelScene> AttachModelScene(MainView& view, Plant& model, DisplayState& display,
                                              const TarvexVSetting& record);
 
 } // namespace tv

@@ -9,7 +9,7 @@
 #include "app/cli/SupportJson.h"
 #include "app/cli/TableCsv.h"
 #include "export/dxf/DxfExport.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/LoadFailureText.h"
 #include "model/tables/ResultTableRows.h"
 #include "text/TextLanguage.h"
@@ -86,7 +86,7 @@ public:
 // Loads FILE into `model` with the results of `loadCase`. On failure writes the
 // reason to `err` and, when given, to `reason`; warnings of a load that stood
 // go to `err` too.
-bool loadModel(const std::string& path, CModel& model, std::ostream& err, std::int32_t loadCase = 1,
+bool loadModel(const std::string& path, Plant& model, std::ostream& err, std::int32_t loadCase = 1,
                std::string* reason = nullptr)
 {
     auto fail = [&](const std::string& text) {
@@ -177,7 +177,7 @@ int cmdInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     CliArguments parsed;
     if (!parseCommand(args, {}, 1, 1, parsed, err))
         return 2;
-    CModel model;
+    Plant model;
     if (!loadModel(parsed.files[0], model, err))
         return 1;
     writeModelSummary(model, out);
@@ -193,7 +193,7 @@ int cmdDump(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::int32_t loadCase = 1;
     if (parsed.options.count("--load-case") && !parseLoadCase(parsed.options["--load-case"], loadCase))
         return badUsage("dump", "--load-case must be a number from 1", err);
-    CModel model;
+    Plant model;
     std::string reason;
     bool ok = loadModel(parsed.files[0], model, err, loadCase, &reason);
     writeModelJson(model, ok, ok ? nullptr : &reason, out);
@@ -211,7 +211,7 @@ int cmdDxf(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!parseCommand(args, {}, 2, 2, parsed, err))
         return 2;
     const std::string& output = parsed.files[1];
-    CModel model;
+    Plant model;
     if (!loadModel(parsed.files[0], model, err))
         return 1;
     const double textSize = DefaultDxfTextSize(model);
@@ -265,7 +265,7 @@ int cmdTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
         russian = l->second;
     }
 
-    CModel model;
+    Plant model;
     if (!loadModel(file, model, err, loadCase))
         return 1;
     const TableTab tab = kind->second;

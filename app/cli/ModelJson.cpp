@@ -44,7 +44,7 @@ template <class Set> ordered_json formsJson(const Set& set, int n, const std::ve
     return {{"forms", std::move(forms)}};
 }
 
-ordered_json stressTablesJson(const CModel& model)
+ordered_json stressTablesJson(const Plant& model)
 {
     ordered_json tables = ordered_json::array();
     const StressRecords& records = model.ElementStresses();
@@ -60,7 +60,7 @@ ordered_json stressTablesJson(const CModel& model)
     return tables;
 }
 
-ordered_json breaksJson(const CModel& model)
+ordered_json breaksJson(const Plant& model)
 {
     ordered_json breaks = ordered_json::array();
     for (const auto& helb : model.Breaks()) {
@@ -133,7 +133,7 @@ private:
     JsonStream& js;
 };
 
-template <class Sink> void resultMembers(const CModel& model, Sink& s)
+template <class Sink> void resultMembers(const Plant& model, Sink& s)
 {
     s.member("displacements", formsJson(model.Displacements(), 3, &model.DisplacementLargest()));
     s.member("accelerations", formsJson(model.Accelerations(), 3, &model.AccelerationLargest()));
@@ -144,7 +144,7 @@ template <class Sink> void resultMembers(const CModel& model, Sink& s)
     s.member("breaks", breaksJson(model));
 }
 
-template <class Sink> void documentMembers(const CModel& model, bool loaded, Sink& s)
+template <class Sink> void documentMembers(const Plant& model, bool loaded, Sink& s)
 {
     s.member("ok", loaded);
     const std::string& message = model.LastMessage();
@@ -167,7 +167,7 @@ template <class Sink> void documentMembers(const CModel& model, bool loaded, Sin
 
 } // namespace
 
-ordered_json loadCasesJson(const CModel& model)
+ordered_json loadCasesJson(const Plant& model)
 {
     ordered_json list = ordered_json::array();
     for (const auto& name : model.LoadCases())
@@ -175,7 +175,7 @@ ordered_json loadCasesJson(const CModel& model)
     return list;
 }
 
-ordered_json resultsJson(const CModel& model)
+ordered_json resultsJson(const Plant& model)
 {
     ordered_json r = ordered_json::object();
     TreeSink sink(r);
@@ -183,7 +183,7 @@ ordered_json resultsJson(const CModel& model)
     return r;
 }
 
-ordered_json modelToJson(const CModel& model, bool loaded)
+ordered_json modelToJson(const Plant& model, bool loaded)
 {
     ordered_json doc = ordered_json::object();
     TreeSink sink(doc);
@@ -191,7 +191,7 @@ ordered_json modelToJson(const CModel& model, bool loaded)
     return doc;
 }
 
-void writeModelJson(const CModel& model, bool loaded, const std::string* failure, std::ostream& out)
+void writeModelJson(const Plant& model, bool loaded, const std::string* failure, std::ostream& out)
 {
     JsonStream js(out);
     js.beginObject();

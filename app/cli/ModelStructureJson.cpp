@@ -14,7 +14,7 @@ ordered_json vec(const Vec3& v) { return {jsonFloat(v.x), jsonFloat(v.y), jsonFl
 
 } // namespace
 
-ordered_json elementJson(const CModel& model, std::int32_t i)
+ordered_json elementJson(const Plant& model, std::int32_t i)
 {
     const Element& e = *model.GetElement(i);
     ordered_json o;
@@ -46,7 +46,7 @@ ordered_json elementJson(const CModel& model, std::int32_t i)
     return o;
 }
 
-ordered_json branchStartsJson(const CModel& model)
+ordered_json branchStartsJson(const Plant& model)
 {
     ordered_json list = ordered_json::array();
     for (std::int32_t s : model.BranchStarts())
@@ -54,7 +54,7 @@ ordered_json branchStartsJson(const CModel& model)
     return list;
 }
 
-ordered_json teesJson(const CModel& model)
+ordered_json teesJson(const Plant& model)
 {
     ordered_json list = ordered_json::array();
     for (const auto& tee : model.Tees())
@@ -62,7 +62,7 @@ ordered_json teesJson(const CModel& model)
     return list;
 }
 
-ordered_json categoriesJson(const CModel& model)
+ordered_json categoriesJson(const Plant& model)
 {
     ordered_json list = ordered_json::array();
     for (const auto& c : model.Categories()) {

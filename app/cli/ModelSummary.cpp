@@ -7,7 +7,7 @@
 
 namespace tv {
 
-void writeModelSummary(const CModel& model, std::ostream& out)
+void writeModelSummary(const Plant& model, std::ostream& out)
 {
     out << "elements: " << model.ElementCount() << "\n";
     std::map<std::string, int> byClass;

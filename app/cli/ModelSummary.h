@@ -1,7 +1,7 @@
 #pragma once
 // The short human-readable summary of `tarvexv-cli info`.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <iosfwd>
 
@@ -9,6 +9,6 @@ namespace tv {
 
 // Elements by kind, tees, categories with their item counts, load cases and the
 // result sets of the selected load case.
-void writeModelSummary(const CModel& model, std::ostream& out);
+void writeModelSummary(const Plant& model, std::ostream& out);
 
 } // namespace tv

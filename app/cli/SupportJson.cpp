@@ -110,7 +110,7 @@ ordered_json supportJson(const SupportBase& s)
     return o;
 }
 
-void printSupportCounts(const CModel& model, std::ostream& out)
+void printSupportCounts(const Plant& model, std::ostream& out)
 {
     std::map<std::uint32_t, int> counts;
     for (const auto& s : model.Supports())

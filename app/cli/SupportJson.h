@@ -2,7 +2,7 @@
 // The supports of a loaded model for the batch tool: the "supports" array of
 // the dump and the support counts of `info`.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ namespace tv {
 nlohmann::ordered_json supportJson(const SupportBase& s);
 
 // "supports: N" and one line per kind code present, in kind-code order.
-void printSupportCounts(const CModel& model, std::ostream& out);
+void printSupportCounts(const Plant& model, std::ostream& out);
 
 // The class name of a support ("AncerSpt", "GuidSpt", ...).
 const char* supportClassName(const SupportBase& s);

@@ -5,13 +5,13 @@
 #include "display/DisplayState.h"
 #include "display/ResultModes.h"
 #include "display/StressCases.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <optional>
 
 namespace tv {
 
-void SetUpDisplay(CModel& model, DisplayState& display, RenderDisplay what, int item)
+void SetUpDisplay(Plant& model, DisplayState& display, RenderDisplay what, int item)
 {
     switch (what) {
     case RenderDisplay::Piping: return;

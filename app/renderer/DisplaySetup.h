@@ -3,7 +3,7 @@
 // viewer's result dialogs set it when they are confirmed as they open, with
 // only the stress case or form picked.
 
-class CModel;
+class Plant;
 
 namespace tv {
 
@@ -12,6 +12,6 @@ enum class RenderDisplay;
 
 // `item`: the stress case (the HELB cases after the stress cases) or the form,
 // from 0, as ResolveRenderItem found it.
-void SetUpDisplay(CModel& model, DisplayState& display, RenderDisplay what, int item);
+void SetUpDisplay(Plant& model, DisplayState& display, RenderDisplay what, int item);
 
 } // namespace tv

@@ -9,7 +9,7 @@
 #include "display/DisplayState.h"
 #include "display/ResultModes.h"
 #include "export/image/ImageFormats.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ComponentSwitches.h"
 #include "model/LoadFailureText.h"
 #include "display/ResultStatusText.h"
@@ -55,7 +55,7 @@ private:
 };
 
 // The status texts of what the model shows now, one per line.
-std::string StatusLines(const CModel& model, const ResultChoice& choice)
+std::string StatusLines(const Plant& model, const ResultChoice& choice)
 {
     std::string lines;
     const std::int32_t loadCase = model.SelectedLoadCase();
@@ -83,7 +83,7 @@ int DrawStyleOf(RenderStyle style)
 // remembered for the file. The file's bytes stay for the other load cases.
 class LoadedPlant {
 public:
-    LoadedPlant(CModel& model, MessageSink& messages) : model(model), messages(messages)
+    LoadedPlant(Plant& model, MessageSink& messages) : model(model), messages(messages)
     {
         model.SetMessageSink(&messages);
     }
@@ -169,7 +169,7 @@ private:
             messages.showWarning(text, "TarvexV");
     }
 
-    CModel& model;
+    Plant& model;
     MessageSink& messages;
     BinFile file;
     std::uintmax_t loadedSize = 0;
@@ -227,7 +227,7 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
 
     QLocale::setDefault(QLocale(options.russian ? QLocale::Russian : QLocale::English));
     setRussianTexts(options.russian);
-    CModel model;
+    Plant model;
     model.UpdateCategoryTitles();
     DisplayState display;
     display.elementDraw = ElementDrawSettingsFromRecord(settings.Record());

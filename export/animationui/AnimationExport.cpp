@@ -162,7 +162,7 @@ void AnimationExport::Run(ClipSource source)
 
     view.SetExportRegion(QRect());
     // The display ends with the recording.
-    doc->ChangeDisplay([](CModel& model, DisplayState& d) { LeaveResultDisplay(model, d.result); });
+    doc->ChangeDisplay([](Plant& model, DisplayState& d) { LeaveResultDisplay(model, d.result); });
     if (result.outcome == ClipResult::Failed)
         showMessage(Text({"TarvexV error", "Ошибка TarvexV"}),
                     Text({"The animation file could not be written:", "Не удалось записать файл анимации:"}) + "\n" +
@@ -177,7 +177,7 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
         result.error = "no document";
         return result;
     }
-    CModel& model = doc->Model();
+    Plant& model = doc->Model();
     ResultChoice& choice = doc->Display().result;
     const int mode = choice.mode;
     const int total = ClipFramesWritten(request.frameCount);

@@ -6,7 +6,7 @@
 #include "export/dxf/SupportDxfWriter.h"
 #include "fileio/SaveExtension.h"
 #include "geometry/supports/AnchorSupports.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/TextCodec.h"
 
 #include <algorithm>
@@ -115,7 +115,7 @@ void writeSupports(DxfWriter& w, const DxfExportScene& scene, double textSize, d
 
 } // namespace
 
-DxfExportScene DxfSceneOf(const CModel& model)
+DxfExportScene DxfSceneOf(const Plant& model)
 {
     DxfExportScene scene;
     const std::int32_t n = model.ElementCount();
@@ -177,7 +177,7 @@ bool WriteDxf(const DxfExportScene& scene, std::ostream& out, double textSize, d
     return writeDrawing(w, scene, textSize, extradataSize, viewHeight, error);
 }
 
-bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,
+bool WriteDxfFile(const Plant& model, const std::string& fileName, double textSize, double extradataSize,
                   double viewHeight, std::string* error)
 {
     return WriteDxfFile(DxfSceneOf(model), fileName, textSize, extradataSize, viewHeight, error);
@@ -194,11 +194,11 @@ double DefaultDxfTextSize(const std::vector<Element*>& elements)
     return std::isinf(smallest) ? 10000.0 : smallest;
 }
 
-double DefaultDxfTextSize(const CModel& model) { return DefaultDxfTextSize(DxfSceneOf(model).fine); }
+double DefaultDxfTextSize(const Plant& model) { return DefaultDxfTextSize(DxfSceneOf(model).fine); }
 
 double DefaultDxfExtradataSize(double defaultTextSize) { return 1.5 * defaultTextSize; }
 
-double FittedDxfViewHeight(const CModel& model)
+double FittedDxfViewHeight(const Plant& model)
 {
     bool any = false;
     Vec3 lo, hi;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 class SupportBase;
 
@@ -22,7 +22,7 @@ struct DxfExportScene {
     std::vector<SupportBase*> supports;
 };
 
-DxfExportScene DxfSceneOf(const CModel& model);
+DxfExportScene DxfSceneOf(const Plant& model);
 
 // Writes the drawing. False when the file could not be written, with the
 // reason in `error` ("/x/a.dxf: No space left on device"); the target is then
@@ -32,7 +32,7 @@ DxfExportScene DxfSceneOf(const CModel& model);
 // for its own pass).
 bool WriteDxfFile(const DxfExportScene& scene, const std::string& fileName, double textSize,
                   double extradataSize, double viewHeight, std::string* error = nullptr);
-bool WriteDxfFile(const CModel& model, const std::string& fileName, double textSize, double extradataSize,
+bool WriteDxfFile(const Plant& model, const std::string& fileName, double textSize, double extradataSize,
                   double viewHeight, std::string* error = nullptr);
 // The same drawing written to `out` as it goes (standard output). False, with
 // the reason in `error`, when the stream failed; what was written stays.
@@ -41,14 +41,14 @@ bool WriteDxf(const DxfExportScene& scene, std::ostream& out, double textSize, d
 
 // The smallest size measure over the elements other than branch-end points and
 // beams; 10000 when there is none.
-double DefaultDxfTextSize(const CModel& model);
+double DefaultDxfTextSize(const Plant& model);
 double DefaultDxfTextSize(const std::vector<Element*>& elements);
 // 1.5 x the default text size.
 double DefaultDxfExtradataSize(double defaultTextSize);
 // The view height of a view fitted to the model: the largest side of the box
 // around every element's start and end point; 2 (a view of half size 1) for
 // an empty or point-like model.
-double FittedDxfViewHeight(const CModel& model);
+double FittedDxfViewHeight(const Plant& model);
 
 // ".dxf" appended unless the file name holds ".dxf" in any letter case
 // (NameWithExtension).

@@ -3,7 +3,7 @@
 #include "geometry/elements/ExpjE.h"
 #include "geometry/elements/FlexE.h"
 #include "geometry/elements/ValvE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/TextCodec.h"
 #include "text/Utf8.h"
 
@@ -98,7 +98,7 @@ std::string ElementName(const Element& e)
     return name ? std::string(fixedText(name, 80)) : std::string();
 }
 
-void AddElementCaption(const CModel& model, CaptionList& captions, int position, int subKind,
+void AddElementCaption(const Plant& model, CaptionList& captions, int position, int subKind,
                        const CaptionOptions& options, const CaptionContext& context)
 {
     const Element* e = model.GetElement(position);
@@ -172,7 +172,7 @@ bool Inside(const CaptionContext& context, const Vec3& p)
     return context.projection->Project(p, px, py);
 }
 
-void AddNodeLabels(const CModel& model, CaptionList& captions, bool internal, const CaptionContext& context)
+void AddNodeLabels(const Plant& model, CaptionList& captions, bool internal, const CaptionContext& context)
 {
     for (int i = 0; i < model.ElementCount(); ++i) {
         const Element* e = model.GetElement(i);
@@ -196,7 +196,7 @@ void AddNodeLabels(const CModel& model, CaptionList& captions, bool internal, co
     }
 }
 
-void AddSegmentCaptions(const CModel& model, CaptionList& captions, const CaptionContext& context)
+void AddSegmentCaptions(const Plant& model, CaptionList& captions, const CaptionContext& context)
 {
     captions.erase(std::remove_if(captions.begin(), captions.end(),
                                   [](const Caption& c) { return c.type == CaptionTypeSegment; }),
@@ -269,7 +269,7 @@ CaptionOptions CaptionOptions::FromWord(std::uint32_t word)
     return o;
 }
 
-bool CaptionOwnerActive(const CModel& model, const Caption& c)
+bool CaptionOwnerActive(const Plant& model, const Caption& c)
 {
     if (c.ownerKind == CaptionOwner::Element) {
         const Element* e = model.GetElement(c.ownerIndex);
@@ -289,7 +289,7 @@ Vec3 ElementCaptionPoint(const Element& e, int subKind)
     return e.Start();
 }
 
-void ApplyCaptionOptions(const CModel& model, CaptionList& captions, const CaptionOptions& options,
+void ApplyCaptionOptions(const Plant& model, CaptionList& captions, const CaptionOptions& options,
                          const CaptionContext& context)
 {
     if (model.ElementCount() <= 0 || !context.projection)
@@ -319,7 +319,7 @@ void ApplyCaptionOptions(const CModel& model, CaptionList& captions, const Capti
     UpdateCaptionVisibility(model, captions, options, context.showInternalNodes);
 }
 
-void UpdateCaptionVisibility(const CModel& model, CaptionList& captions, const CaptionOptions& options,
+void UpdateCaptionVisibility(const Plant& model, CaptionList& captions, const CaptionOptions& options,
                              bool showInternalNodes)
 {
     const bool internal = options.internalNodeLabels && showInternalNodes;
@@ -349,7 +349,7 @@ void UpdateCaptionVisibility(const CModel& model, CaptionList& captions, const C
     }
 }
 
-std::vector<PaintSegment> PaintingSegments(const CModel& model)
+std::vector<PaintSegment> PaintingSegments(const Plant& model)
 {
     std::vector<PaintSegment> segments;
     const auto& categories = model.Categories();
@@ -404,7 +404,7 @@ std::vector<PaintSegment> PaintingSegments(const CModel& model)
     return segments;
 }
 
-bool AttachToNearestNode(Caption& c, const CModel& model, const CaptionProjection& projection, int clientHeight,
+bool AttachToNearestNode(Caption& c, const Plant& model, const CaptionProjection& projection, int clientHeight,
                          bool branchStartsOnly)
 {
     if (c.kind != CaptionFree)
@@ -455,7 +455,7 @@ bool AttachToNearestNode(Caption& c, const CModel& model, const CaptionProjectio
 
 namespace tv {
 
-bool ReattachCaptionOwner(const CModel& model, Caption& c)
+bool ReattachCaptionOwner(const Plant& model, Caption& c)
 {
     if (c.AllLinesEmpty())
         return false;

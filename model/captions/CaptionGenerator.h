@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 
 namespace tv {
@@ -56,7 +56,7 @@ public:
 
 // The caption's owner exists in the model and is shown (an element enabled, a
 // support shown).
-bool CaptionOwnerActive(const CModel& model, const Caption& c);
+bool CaptionOwnerActive(const Plant& model, const Caption& c);
 
 // The point an element caption is tied to: the element's start, for valves and
 // expansion joints moved along the element to its middle.
@@ -72,11 +72,11 @@ struct CaptionContext {
 // "Apply" of the caption dialog: makes the captions the options ask for that do
 // not exist yet (existing ones become visible again; marked-segment captions are
 // made anew), then sets every caption's visibility. Nothing without elements.
-void ApplyCaptionOptions(const CModel& model, CaptionList& captions, const CaptionOptions& options,
+void ApplyCaptionOptions(const Plant& model, CaptionList& captions, const CaptionOptions& options,
                          const CaptionContext& context);
 // Shows and hides the captions by type for the options; a node label under a
 // visible component caption is hidden. Every text image is dropped (fonts may change).
-void UpdateCaptionVisibility(const CModel& model, CaptionList& captions, const CaptionOptions& options,
+void UpdateCaptionVisibility(const Plant& model, CaptionList& captions, const CaptionOptions& options,
                              bool showInternalNodes);
 
 // One run of consecutive shown elements of a painted item.
@@ -86,12 +86,12 @@ struct PaintSegment {
     Vec3 point;         // about the middle of the run's axial length
 };
 // The segments of the painting category, in element order; none without a painting.
-std::vector<PaintSegment> PaintingSegments(const CModel& model);
+std::vector<PaintSegment> PaintingSegments(const Plant& model);
 
 // Ties a free caption to the enabled node nearest its anchor among the nodes
 // inside the view volume (branch starts only: element 0 and every element after
 // a branch-end point). False (and no owner) when there is none.
-bool AttachToNearestNode(Caption& c, const CModel& model, const CaptionProjection& projection, int clientHeight,
+bool AttachToNearestNode(Caption& c, const Plant& model, const CaptionProjection& projection, int clientHeight,
                          bool branchStartsOnly);
 
 }  // namespace tv
@@ -102,6 +102,6 @@ namespace tv {
 // support at its owner index, the other generated and user captions the element
 // at its owner index, when that object still stands at the caption's point.
 // False when the caption must go (all lines empty, or the owner is gone or moved).
-bool ReattachCaptionOwner(const CModel& model, Caption& c);
+bool ReattachCaptionOwner(const Plant& model, Caption& c);
 
 }  // namespace tv

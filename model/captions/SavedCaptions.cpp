@@ -1,6 +1,6 @@
 #include "model/captions/SavedCaptions.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/captions/CaptionGenerator.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ SavedCaption ToSavedCaption(const Caption& c)
     return s;
 }
 
-Caption FromSavedCaption(const SavedCaption& s, const CModel& model)
+Caption FromSavedCaption(const SavedCaption& s, const Plant& model)
 {
     Caption c;
     c.kind = s.kind;

@@ -8,25 +8,25 @@
 
 #include <vector>
 
-class CModel;
+class Plant;
 
 namespace tv {
 
 SavedCaption ToSavedCaption(const Caption& c);
 // A caption read back, before its owner is checked: a component caption saved
 // without owner takes the first support standing at its point.
-Caption FromSavedCaption(const SavedCaption& s, const CModel& model);
+Caption FromSavedCaption(const SavedCaption& s, const Plant& model);
 
 class DocumentCaptions : public SavedCaptionList {
 public:
-    DocumentCaptions(CaptionList& list, const CModel& model) : list(list), model(model) {}
+    DocumentCaptions(CaptionList& list, const Plant& model) : list(list), model(model) {}
     std::vector<SavedCaption> Captions() const override;
     // The list becomes the captions given whose owners still stand at their points.
     void Restore(std::vector<SavedCaption> captions) override;
 
 private:
     CaptionList& list;
-    const CModel& model;
+    const Plant& model;
 };
 
 }  // namespace tv

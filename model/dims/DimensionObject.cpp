@@ -4,7 +4,7 @@
 #include "model/dims/DimensionObject.h"
 
 #include "geometry/elements/BendE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ void FillBend(const BendE& bend, DimensionObject& out)
 
 } // namespace
 
-bool DimensionObjectAt(const CModel& model, int node, DimensionObject& out)
+bool DimensionObjectAt(const Plant& model, int node, DimensionObject& out)
 {
     const Element* own = model.GetElement(node);
     if (!own || !Finite(own->Start()))

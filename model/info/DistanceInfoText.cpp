@@ -1,4 +1,4 @@
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/info/InfoFormat.h"
 #include "model/info/InfoText.h"
 
@@ -8,7 +8,7 @@ namespace tv {
 
 using namespace info;
 
-std::string DistanceInfoText(const CModel& model, std::int32_t firstClicked, std::int32_t secondClicked,
+std::string DistanceInfoText(const Plant& model, std::int32_t firstClicked, std::int32_t secondClicked,
                              int language)
 {
     std::array<double, 3> a{}, b{};

@@ -1,6 +1,6 @@
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ValvE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/info/InfoFormat.h"
 #include "model/info/InfoText.h"
 #include "resultsfile/TextCodec.h"
@@ -40,7 +40,7 @@ std::string Coordinates(const std::array<double, 3>& p)
     return Fixed(p[0], 10, 2) + "  " + Fixed(p[1], 10, 2) + "  " + Fixed(p[2], 10, 2);
 }
 
-void AppendCategories(std::string& out, const CModel& model, std::int32_t element, bool english)
+void AppendCategories(std::string& out, const Plant& model, std::int32_t element, bool english)
 {
     for (const auto& c : model.Categories()) {
         if (!c)
@@ -56,7 +56,7 @@ void AppendCategories(std::string& out, const CModel& model, std::int32_t elemen
     }
 }
 
-void AppendStresses(std::string& out, const CModel& model, std::int32_t element, std::int32_t end,
+void AppendStresses(std::string& out, const Plant& model, std::int32_t element, std::int32_t end,
                     const std::string& startLabel, const std::string& endLabel, bool english)
 {
     const StressRecords& records = model.ElementStresses();
@@ -105,7 +105,7 @@ void AppendStresses(std::string& out, const CModel& model, std::int32_t element,
 
 } // namespace
 
-std::string ElementInfoText(const CModel& model, std::int32_t start, std::int32_t end, int language)
+std::string ElementInfoText(const Plant& model, std::int32_t start, std::int32_t end, int language)
 {
     const Element* e = model.GetElement(start);
     const Element* last = model.GetElement(end);

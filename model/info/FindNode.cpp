@@ -1,11 +1,11 @@
 #include "model/info/FindNode.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/TextCodec.h"
 
 namespace tv {
 
-std::int32_t FindNodeByLabel(const CModel& model, std::string_view typed)
+std::int32_t FindNodeByLabel(const Plant& model, std::string_view typed)
 {
     for (std::int32_t i = 0, n = model.ElementCount(); i < n; ++i) {
         const Element* e = model.GetElement(i);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-class CModel;
+class Plant;
 
 namespace tv {
 
@@ -13,6 +13,6 @@ inline constexpr int kFindLabelLength = 8;
 
 // The first node whose label, with leading and trailing spaces removed, equals
 // the typed UTF-8 text exactly (case-sensitive); -1 when none does.
-std::int32_t FindNodeByLabel(const CModel& model, std::string_view typed);
+std::int32_t FindNodeByLabel(const Plant& model, std::string_view typed);
 
 } // namespace tv

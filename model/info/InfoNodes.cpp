@@ -1,10 +1,10 @@
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/info/InfoText.h"
 #include "resultsfile/TextCodec.h"
 
 namespace tv {
 
-std::string NodeLabelText(const CModel& model, std::int32_t node)
+std::string NodeLabelText(const Plant& model, std::int32_t node)
 {
     const Element* e = model.GetElement(node);
     if (!e)
@@ -15,7 +15,7 @@ std::string NodeLabelText(const CModel& model, std::int32_t node)
     return label;
 }
 
-bool ShownNodePosition(const CModel& model, std::int32_t node, std::array<double, 3>& out)
+bool ShownNodePosition(const Plant& model, std::int32_t node, std::array<double, 3>& out)
 {
     const Element* e = model.GetElement(node);
     if (!e)
@@ -26,7 +26,7 @@ bool ShownNodePosition(const CModel& model, std::int32_t node, std::array<double
     return true;
 }
 
-std::string InformationText(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
+std::string InformationText(int kind, const Plant& model, std::int32_t first, std::int32_t second, int language,
                             std::int32_t chosenBreak)
 {
     switch (kind) {

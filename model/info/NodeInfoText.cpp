@@ -1,4 +1,4 @@
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/info/InfoFormat.h"
 #include "model/info/InfoText.h"
 #include "resultsfile/TextCodec.h"
@@ -23,7 +23,7 @@ void AppendFormLines(std::string& out, const DISPLSET& set, std::int32_t node)
 }
 
 // The break text of the node in the chosen break: the name of its item.
-std::string BreakText(const CModel& model, std::int32_t node, std::int32_t chosen)
+std::string BreakText(const Plant& model, std::int32_t node, std::int32_t chosen)
 {
     const auto& breaks = model.Breaks();
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= breaks.size() || !breaks[chosen])
@@ -36,7 +36,7 @@ std::string BreakText(const CModel& model, std::int32_t node, std::int32_t chose
 
 } // namespace
 
-std::string NodeInfoText(const CModel& model, std::int32_t node, int language, std::int32_t chosenBreak)
+std::string NodeInfoText(const Plant& model, std::int32_t node, int language, std::int32_t chosenBreak)
 {
     const Element* e = model.GetElement(node);
     if (!e)

@@ -2,7 +2,7 @@
 
 #include "geometry/elements/Element.h"
 #include "geometry/supports/SupportBase.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ResultSets.h"
 
 namespace tv {
@@ -108,7 +108,7 @@ std::optional<BiText> SymbolScaleTitle(std::uint32_t kindCode)
 BiText HelbScaleTitle() { return {"Scale for HELB...", "Масштаб для HELB..."}; }
 BiText AxesScaleTitle() { return {"Scale for LCS...", "Масштаб для ЛСК..."}; }
 
-SymbolScaleTargets TargetsAtNode(const CModel& model, int node, std::int32_t chosenBreak)
+SymbolScaleTargets TargetsAtNode(const Plant& model, int node, std::int32_t chosenBreak)
 {
     SymbolScaleTargets targets;
     const Element* picked = model.GetElement(node);

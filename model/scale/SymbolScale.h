@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 class SupportBase;
 struct HelbItem;
@@ -55,6 +55,6 @@ struct SymbolScaleTargets {
 // (when the model has supports) the elements showing their local axes that
 // start where the picked one does, when the picked one shows them, else the
 // supports shown by kind that stand exactly at the node.
-SymbolScaleTargets TargetsAtNode(const CModel& model, int node, std::int32_t chosenBreak);
+SymbolScaleTargets TargetsAtNode(const Plant& model, int node, std::int32_t chosenBreak);
 
 }  // namespace tv

@@ -17,7 +17,7 @@
 
 #include <array>
 
-class CModel;
+class Plant;
 class PickedElements;
 
 namespace tv {
@@ -77,7 +77,7 @@ public:
     // What is drawn; none of them is owned. A null scene or model draws no plant.
     void SetLayers(SceneLayers* l) { layers = l; }
     SceneLayers* Layers() const { return layers; }
-    void SetModel(const CModel* m) { model = m; }
+    void SetModel(const Plant* m) { model = m; }
     void SetCaptionLayer(CaptionLayer* l) { captions = l; }
     // Colours, label shift, caps and the other stored choices the frame reads.
     void SetSettings(const ViewSettings& s);
@@ -133,7 +133,7 @@ private:
     void DrawMarkedEntries(const Pass& f);
 
     SceneLayers* layers = nullptr;
-    const CModel* model = nullptr;
+    const Plant* model = nullptr;
     CaptionLayer* captions = nullptr;
     ViewSettings settings;
     std::array<float, 4> clearColour{1.0f, 1.0f, 1.0f, 0.0f};

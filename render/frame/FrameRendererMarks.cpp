@@ -8,7 +8,7 @@
 #include "display/DisplayState.h"
 #include "geometry/elements/BendE.h"
 #include "geometry/elements/ScreenProjection.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/PickedElements.h"
 #include "model/tables/ModelSelection.h"
 #include "render/elements/BatchDraw.h"
@@ -72,7 +72,7 @@ void DrawMarkedOutline(const Element& e, const ScreenProjection& view)
 
 // The size measure of the model's first element, which sets how far the marks
 // stand in front of the model (0 when there is none).
-double FirstElementSize(const CModel& model)
+double FirstElementSize(const Plant& model)
 {
     const Element* first = model.GetElement(0);
     return first && std::isfinite(first->GetSizeMeasure()) ? first->GetSizeMeasure() : 0.0;

@@ -1,6 +1,6 @@
 #include "render/scene/CaptionLayer.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QFont>
 
-class CModel;
+class Plant;
 
 namespace tv {
 
@@ -42,7 +42,7 @@ class CaptionLayer {
 public:
     void SetList(CaptionList* l) { list = l; }
     CaptionList* List() const { return list; }
-    void SetModel(const CModel* m) { model = m; }
+    void SetModel(const Plant* m) { model = m; }
     // A new style drops every text image; they are rendered again when drawn.
     void SetStyle(const CaptionStyle& s);
     const CaptionStyle& Style() const { return style; }
@@ -66,7 +66,7 @@ private:
     void DrawCaption(Caption& c, int height);
 
     CaptionList* list = nullptr;
-    const CModel* model = nullptr;
+    const Plant* model = nullptr;
     CaptionStyle style;
     bool framed = true;
     FrameProjection lastProjection;

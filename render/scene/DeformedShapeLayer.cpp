@@ -1,7 +1,7 @@
 #include "render/scene/DeformedShapeLayer.h"
 
 #include "geometry/elements/BendE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/DeflectionTable.h"
 #include "model/DeformationColours.h"
 #include "model/DisplacementOptions.h"
@@ -28,7 +28,7 @@ struct ShownForm {
     const DISPL* form = nullptr;
     const DISPL_EX* complexForm = nullptr;
     // Modes 1 and 6: whose deflection tables, and of which set.
-    const CModel* tables = nullptr;
+    const Plant* tables = nullptr;
     bool accelerationTables = false;
     std::int32_t index = -1;
     float ratio = 0.0f;
@@ -72,7 +72,7 @@ template <class Set> bool pick(const Set& set, ShownForm& s)
     return true;
 }
 
-ShownForm shownForm(const CModel& model, const ResultChoice& choice, int mode, const FormAnimator* animator)
+ShownForm shownForm(const Plant& model, const ResultChoice& choice, int mode, const FormAnimator* animator)
 {
     ShownForm s;
     const bool animating = animator && animator->Running();

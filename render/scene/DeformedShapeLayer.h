@@ -7,7 +7,7 @@
 #include "display/ResultChoice.h"
 #include "render/scene/SceneLayers.h"
 
-class CModel;
+class Plant;
 
 namespace tv {
 class FormAnimator;
@@ -17,7 +17,7 @@ namespace tv {
 
 class DeformedShapeLayer {
 public:
-    DeformedShapeLayer(const CModel& model, const ResultChoice& choice) : model(model), choice(choice) {}
+    DeformedShapeLayer(const Plant& model, const ResultChoice& choice) : model(model), choice(choice) {}
 
     // Draws the current form of mode 1, 2, 3, 4 or 6; other modes draw nothing.
     void Draw(const SceneParams& scene, int mode) const;
@@ -36,7 +36,7 @@ private:
     void DrawLines(int mode, const DisplacementOptions& options) const;
     void DrawTubes(int mode, const DisplacementOptions& options) const;
 
-    const CModel& model;
+    const Plant& model;
     const ResultChoice& choice;
 };
 

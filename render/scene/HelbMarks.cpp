@@ -1,6 +1,6 @@
 #include "render/scene/HelbMarks.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/StressLegend.h"
 
 #include <GL/gl.h>
@@ -46,7 +46,7 @@ void DrawScaledMarker(float scale)
 
 }  // namespace
 
-void DrawHelbMarks(const CModel& model, std::int32_t chosen)
+void DrawHelbMarks(const Plant& model, std::int32_t chosen)
 {
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= model.Breaks().size())
         return;

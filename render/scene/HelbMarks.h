@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-class CModel;
+class Plant;
 
 namespace tv {
 
-void DrawHelbMarks(const CModel& model, std::int32_t chosen);
+void DrawHelbMarks(const Plant& model, std::int32_t chosen);
 
 } // namespace tv

@@ -1,6 +1,6 @@
 #include "render/scene/LegendLayer.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "display/StressColours.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/TextCodec.h"
@@ -54,7 +54,7 @@ void DrawLegendLayout(const LegendLayout& layout, int x, int y, unsigned fontBas
     glPointSize(1.0f);
 }
 
-bool LegendLayer::ShowsLegend(const CModel& model, const ResultChoice& choice)
+bool LegendLayer::ShowsLegend(const Plant& model, const ResultChoice& choice)
 {
     return choice.mode == ResultStress || (!model.Breaks().empty() && choice.selectedBreak >= 0);
 }
@@ -86,7 +86,7 @@ void LegendLayer::Resized(int width, int, bool keep)
         second = {0, 0, 100};
 }
 
-void LegendLayer::Draw(const CModel& model, const ResultChoice& choice, const SceneParams& scene, int width, int height)
+void LegendLayer::Draw(const Plant& model, const ResultChoice& choice, const SceneParams& scene, int width, int height)
 {
     if (width != lastWidth || height != lastHeight) {
         const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();

@@ -6,7 +6,7 @@
 #include "model/StressLegend.h"
 #include "render/scene/SceneLayers.h"
 
-class CModel;
+class Plant;
 
 namespace tv {
 
@@ -23,10 +23,10 @@ public:
     // calculated values), the HELB legend while a HELB case is chosen. A new
     // window size resets the positions first (unless Ctrl and Shift are held and
     // the positions are already set).
-    void Draw(const CModel& model, const ResultChoice& choice, const SceneParams& scene, int width, int height);
+    void Draw(const Plant& model, const ResultChoice& choice, const SceneParams& scene, int width, int height);
 
     // A legend is shown that the first position places.
-    static bool ShowsLegend(const CModel& model, const ResultChoice& choice);
+    static bool ShowsLegend(const Plant& model, const ResultChoice& choice);
     // Moves the first (second) legend by (dx, dy) pixels.
     void MoveFirst(int dx, int dy);
     void MoveSecond(int dx, int dy);

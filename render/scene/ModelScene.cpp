@@ -5,7 +5,7 @@
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "geometry/elements/ValvE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
 #include "render/supports/SupportGl.h"
@@ -60,7 +60,7 @@ std::array<float, 3> LineModelColour(int type, const std::array<float, 3>& base)
     return base;
 }
 
-ModelScene::ModelScene(CModel& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m, display->result) {}
+ModelScene::ModelScene(Plant& m, const DisplayState* d) : model(m), display(d ? d : &ownDisplay), deformedShape(m, display->result) {}
 
 void ModelScene::Refresh()
 {

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 
 namespace tv {
@@ -29,7 +29,7 @@ class DimensionLayer;
 class ModelScene : public SceneLayers {
 public:
     // The display values (blink state) come from `display`; null keeps its own.
-    explicit ModelScene(CModel& model, const DisplayState* display = nullptr);
+    explicit ModelScene(Plant& model, const DisplayState* display = nullptr);
 
     // Recomputes what the queries answer; call after every load or mesh rebuild.
     void Refresh();
@@ -106,7 +106,7 @@ private:
     // The node of element i is drawn as a point or label.
     bool NodeVisible(int index, bool internalNodes) const;
 
-    CModel& model;
+    Plant& model;
     DimensionLayer* dimensionLayer = nullptr;
     const DisplayState* display;
     DisplayState ownDisplay;

@@ -1,7 +1,7 @@
 #include "render/scene/SolidBatches.h"
 
 #include "geometry/elements/Element.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <algorithm>
 #include <exception>
@@ -27,7 +27,7 @@ bool OneColourTube(const Element& e)
     return tube && e.WholePainting();
 }
 
-void BuildRange(const CModel& model, const SolidBatchOptions& o, int first, int last, SolidBatches& out)
+void BuildRange(const Plant& model, const SolidBatchOptions& o, int first, int last, SolidBatches& out)
 {
     ElementMesh scratch;   // holds one element's mesh while the batch takes it
     // Half a pixel of radius: the tube is less than a pixel across.
@@ -81,7 +81,7 @@ void SolidBatches::Append(const SolidBatches& later)
     dashedLines.Append(later.dashedLines);
 }
 
-const Element* VolumeCopy(const CModel& model, int i, float tolerance, int& sides)
+const Element* VolumeCopy(const Plant& model, int i, float tolerance, int& sides)
 {
     // Elements thinner on screen than the coarse copy's square section can show
     // (a radius of three quarters of a pixel) are drawn from that copy: 4 sides
@@ -97,7 +97,7 @@ const Element* VolumeCopy(const CModel& model, int i, float tolerance, int& side
     return e;
 }
 
-void BuildSolidBatches(const CModel& model, const SolidBatchOptions& options, SolidBatches& out)
+void BuildSolidBatches(const Plant& model, const SolidBatchOptions& options, SolidBatches& out)
 {
     out.Clear();
     const int n = model.ElementCount();

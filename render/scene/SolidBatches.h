@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class CModel;
+class Plant;
 class Element;
 
 namespace tv {
@@ -47,9 +47,9 @@ struct SolidBatchOptions {
 
 // The copy of element i the solid styles draw at `tolerance` (its coarse copy
 // when it is thinner than that copy's square section can show) and its side count.
-const Element* VolumeCopy(const CModel& model, int i, float tolerance, int& sides);
+const Element* VolumeCopy(const Plant& model, int i, float tolerance, int& sides);
 
 // Fills `out` for every element of `model` except the jacket kinds.
-void BuildSolidBatches(const CModel& model, const SolidBatchOptions& options, SolidBatches& out);
+void BuildSolidBatches(const Plant& model, const SolidBatchOptions& options, SolidBatches& out);
 
 } // namespace tv

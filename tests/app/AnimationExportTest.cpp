@@ -146,7 +146,7 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
 TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
 {
     ASSERT_TRUE(doc.SwitchLoadCase(3));
-    CModel& model = doc.Model();
+    Plant& model = doc.Model();
     ASSERT_TRUE(model.TimeHistory().HasForms());
     const int last = std::min(model.TimeHistory().count - 1, 40);
     const QString name = dir.filePath("history.avi");

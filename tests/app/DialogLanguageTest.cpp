@@ -92,7 +92,7 @@ protected:
     }
 
     const tvtest::InfoPlant plant;
-    const std::unique_ptr<CModel> model = plant.load();
+    const std::unique_ptr<Plant> model = plant.load();
     Document doc;
     const std::vector<ChangeCenterDlg::Node> centreNodes = {{"10", {1, 2, 3}}, {"20", {4, 5, 6}}};
 };

@@ -106,7 +106,7 @@ TEST(DisplacementDlg, KindsHaveTheirCaptionsAndControls)
 
 TEST(DisplacementChoiceApplied, ASetWithoutFormsTurnsTheDisplayOff)
 {
-    CModel model;
+    Plant model;
     tv::DisplayState display;
     display.result.mode = 1;
     DisplacementChoice choice;
@@ -188,7 +188,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     frame->CommandAction(tv::cmd::Displacements)->trigger();
     EXPECT_TRUE(frozenDuringDialog);
     EXPECT_FALSE(frame->View()->Frozen()) << "released after the dialog";
-    const CModel& model = doc.Model();
+    const Plant& model = doc.Model();
     EXPECT_EQ(doc.Display().result.mode, 1);
     EXPECT_EQ(model.Displacements().selected, 1);
     EXPECT_EQ(doc.Display().result.gradientMode, 1);
@@ -252,7 +252,7 @@ int RedPixels(const QImage& image)
 
 TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
 {
-    const CModel& model = doc.Model();
+    const Plant& model = doc.Model();
     ASSERT_TRUE(model.Eigen().HasForms());
     const int redBefore = RedPixels(frame->View()->RenderImage(QSize(400, 300), false));
     commands->runDialog = [](DisplacementDlg& dlg) {
@@ -305,7 +305,7 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
 // load case), leaves the result display whole: model, view and animation.
 TEST_F(DisplacementCommands, PickingALoadCaseAgainLeavesTheDisplayEverywhere)
 {
-    CModel& model = doc.Model();
+    Plant& model = doc.Model();
     const int chosen = model.SelectedLoadCase();
     for (const int pick : {chosen, chosen == 1 ? 2 : 1}) {
         SCOPED_TRACE(pick);
@@ -328,7 +328,7 @@ TEST_F(DisplacementCommands, PickingALoadCaseAgainLeavesTheDisplayEverywhere)
 
 TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
 {
-    const CModel& model = doc.Model();
+    const Plant& model = doc.Model();
     ASSERT_GE(model.TimeHistory().count, 4);
     commands->runTimeHistoryDialog = [](THSettingDlg& dlg) {
         dlg.FromList()->setCurrentRow(1);

@@ -5,7 +5,7 @@
 // arguments exit with 2.
 
 #include "app/cli/TableCsv.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/tables/ResultTableRows.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/TestFiles.h"
@@ -100,7 +100,7 @@ TEST_F(CliTable, RecordsReadBackEqualTheViewerRows)
         const tvtest::CliRun r = tvtest::runCli(args);
         ASSERT_EQ(r.status, 0) << r.err;
 
-        CModel model;
+        Plant model;
         tv::BinFile file = tv::BinFile::open(sample.path());
         ASSERT_TRUE(model.Load(file));
         if (c.loadCase != 1) {
@@ -148,7 +148,7 @@ TEST(TableCsv, FieldsThatNeedQuotingReadBackAsWritten)
 // Every node moves by (-1.25, 2.5, 0) mm; the stresses are plain.
 std::vector<std::uint8_t> formulaLabelPlant()
 {
-    tvw::Plant p;
+    tvw::PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 200.0f, 10.0f, "STEEL", false}};

@@ -98,7 +98,7 @@ TEST(Dump, TheWrittenDocumentIsTheOneBuiltWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CModel model;
+        Plant model;
         bool loaded = false;
         if (c.loadCase > 0) {
             tv::BinFile file(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + c.keep));

@@ -10,7 +10,7 @@
 #include "commands/Command.h"
 #include "commands/CommandIds.h"
 #include "commands/MenuLayout.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/Painting.h"
 #include "geometry/supports/SupportBase.h"
 #include "tables/ResultViewer.h"
@@ -377,7 +377,7 @@ TEST_F(MainFrameCommands, TheMissingModelCommandsDoTheirWork)
 {
     Document doc;
     auto frame = LoadedFrame(doc);
-    CModel& model = doc.Model();
+    Plant& model = doc.Model();
 
     // Points of intersection: a check mark and the display flag.
     QAction* points = frame->CommandAction(cmd::PointsOfIntersection);

@@ -125,7 +125,7 @@ protected:
         ASSERT_TRUE(readForms(model, w.bytes(), 1));
     }
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
 };
 

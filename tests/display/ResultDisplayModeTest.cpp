@@ -38,7 +38,7 @@ protected:
     }
 
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
 };
 
@@ -49,19 +49,19 @@ TEST_F(ResultDisplay, SettersSetTheModeOnlyForASetThatHasTheForm)
     readFull();
     struct Case {
         const char* name;
-        std::function<void(CModel&, tv::ResultChoice&)> set;
+        std::function<void(Plant&, tv::ResultChoice&)> set;
         std::int32_t mode;
     };
     const Case cases[] = {
-        {"displacement", [](CModel& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, ResultDisplacement},
-        {"displacement form outside the set", [](CModel& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 1); }, ResultNone},
-        {"eigen", [](CModel& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, 1); }, ResultEigen},
-        {"eigen, negative form", [](CModel& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, -1); }, ResultNone},
-        {"complex", [](CModel& m, tv::ResultChoice& c) { tv::ShowComplexForm(m, c, 0); }, ResultComplex},
-        {"time history", [](CModel& m, tv::ResultChoice& c) { tv::ShowTimeHistory(m, c, 0, 2, 1, true); }, ResultTimeHistory},
-        {"stress", [](CModel& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, ResultStress},
-        {"stress table outside", [](CModel& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 1); }, ResultNone},
-        {"acceleration: the set is empty", [](CModel& m, tv::ResultChoice& c) { tv::ShowAccelerationForm(m, c, 0); }, ResultNone},
+        {"displacement", [](Plant& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, ResultDisplacement},
+        {"displacement form outside the set", [](Plant& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 1); }, ResultNone},
+        {"eigen", [](Plant& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, 1); }, ResultEigen},
+        {"eigen, negative form", [](Plant& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, -1); }, ResultNone},
+        {"complex", [](Plant& m, tv::ResultChoice& c) { tv::ShowComplexForm(m, c, 0); }, ResultComplex},
+        {"time history", [](Plant& m, tv::ResultChoice& c) { tv::ShowTimeHistory(m, c, 0, 2, 1, true); }, ResultTimeHistory},
+        {"stress", [](Plant& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, ResultStress},
+        {"stress table outside", [](Plant& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 1); }, ResultNone},
+        {"acceleration: the set is empty", [](Plant& m, tv::ResultChoice& c) { tv::ShowAccelerationForm(m, c, 0); }, ResultNone},
     };
     for (const auto& c : cases) {
         tv::ShowEigenForm(model, choice, 0);  // something else first
@@ -98,25 +98,25 @@ TEST_F(ResultDisplay, LeavingTheResultDisplay)
     readFull();
     struct Case {
         const char* name;
-        std::function<void(CModel&, tv::ResultChoice&)> before;
+        std::function<void(Plant&, tv::ResultChoice&)> before;
         bool returns;
         std::int32_t mode;
         bool coloursRemoved;
         bool colouringAfter;
     };
     const Case cases[] = {
-        {"nothing shown", [](CModel&, tv::ResultChoice&) {}, false, ResultNone, false, false},
-        {"eigen form", [](CModel& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, 1); }, true, ResultNone, false, false},
-        {"displacements alone", [](CModel& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, true, ResultNone, false, false},
-        {"stresses", [](CModel& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, true, ResultNone, true, false},
+        {"nothing shown", [](Plant&, tv::ResultChoice&) {}, false, ResultNone, false, false},
+        {"eigen form", [](Plant& m, tv::ResultChoice& c) { tv::ShowEigenForm(m, c, 1); }, true, ResultNone, false, false},
+        {"displacements alone", [](Plant& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, true, ResultNone, false, false},
+        {"stresses", [](Plant& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, true, ResultNone, true, false},
         {"displacements over stress colours go back to the stresses",
-         [](CModel& m, tv::ResultChoice& c) {
+         [](Plant& m, tv::ResultChoice& c) {
              tv::ShowStressTable(m, c, 0);
              tv::ShowDisplacementForm(m, c, 0);
          },
          true, ResultStress, false, true},
         {"eigen form over stress colours",
-         [](CModel& m, tv::ResultChoice& c) {
+         [](Plant& m, tv::ResultChoice& c) {
              tv::ShowStressTable(m, c, 0);
              tv::ShowEigenForm(m, c, 0);
          },

@@ -2,7 +2,7 @@
 
 #include "display/ResultModes.h"
 #include "display/ResultStatusText.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "display/ResultStatusText.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/SamplePlant.h"
@@ -11,7 +11,7 @@
 
 TEST(StatusText, TellsTheModeAndWhatIsShown)
 {
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
     tv::BinFile file(tvw::samplePlantBytes());
     ASSERT_TRUE(model.Load(file));
@@ -31,18 +31,18 @@ TEST(StatusText, TellsTheModeAndWhatIsShown)
 
     struct Case {
         const char* what;
-        void (*set)(CModel&, tv::ResultChoice&);
+        void (*set)(Plant&, tv::ResultChoice&);
         std::string english;
         std::string scale;
     };
     const std::string noScale = " D.Scale: --:--";
     const Case cases[] = {
-        {"nothing shown", [](CModel& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, -1); }, " Status: Piping", noScale},
-        {"painted", [](CModel& m, tv::ResultChoice& c) { m.paintCategory = 0; }, "Status: (Sel.: " + category + ")", noScale},
-        {"stresses", [](CModel& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, "Status: (Stress) " + table, noScale},
-        {"accelerations show what is painted and no scale", [](CModel& m, tv::ResultChoice& c) { tv::ShowAccelerationForm(m, c, 0); },
+        {"nothing shown", [](Plant& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, -1); }, " Status: Piping", noScale},
+        {"painted", [](Plant& m, tv::ResultChoice& c) { m.paintCategory = 0; }, "Status: (Sel.: " + category + ")", noScale},
+        {"stresses", [](Plant& m, tv::ResultChoice& c) { tv::ShowStressTable(m, c, 0); }, "Status: (Stress) " + table, noScale},
+        {"accelerations show what is painted and no scale", [](Plant& m, tv::ResultChoice& c) { tv::ShowAccelerationForm(m, c, 0); },
          "Status: (Sel.: " + category + ")", noScale},
-        {"displacements", [](CModel& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, "", ratio},
+        {"displacements", [](Plant& m, tv::ResultChoice& c) { tv::ShowDisplacementForm(m, c, 0); }, "", ratio},
     };
     for (const Case& c : cases) {
         c.set(model, choice);
@@ -52,7 +52,7 @@ TEST(StatusText, TellsTheModeAndWhatIsShown)
         EXPECT_EQ(tv::ResultScaleText(model, choice), c.scale) << c.what;
     }
     // Without a model the pane says piping, not an empty category.
-    const CModel none;
+    const Plant none;
     EXPECT_EQ(tv::ModelStatusText(none, choice), " Status: Piping");
     tv::setRussianTexts(true);
     EXPECT_EQ(tv::ModelStatusText(none, choice), " Статус: Трубопровод");

@@ -6,7 +6,7 @@
 #include "display/ResultStatusText.h"
 #include "display/StressColours.h"
 #include "geometry/elements/BendE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "display/StressColours.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
@@ -20,9 +20,9 @@ namespace {
 
 // 10 -pipe- 20 -bend- 30 -pipe- 40 (end point) | 50 -jacket pipe- 60 (end point)
 // positions: 0 pipe, 1 bend, 2 pipe, 3 end, 4 jacket pipe, 5 end
-Plant StressPlant()
+PlantLayout StressPlant()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 200.0f, 10.0f, "M", false}, {"J", 400.0f, 10.0f, "M", true}};
@@ -77,7 +77,7 @@ protected:
         return tv::ApplyStressCase(model, choice, 0, options, range);
     }
 
-    CModel model;
+    Plant model;
 
     tv::ResultChoice choice;
 };

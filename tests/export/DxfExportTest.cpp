@@ -7,7 +7,7 @@
 #include "geometry/elements/BendE.h"
 #include "geometry/supports/AnchorSupports.h"
 #include "geometry/supports/DeviceSupports.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
 
@@ -122,17 +122,17 @@ std::string entityKinds(const std::vector<Entity>& list)
     return s;
 }
 
-std::unique_ptr<CModel> load(const Plant& plant)
+std::unique_ptr<Plant> load(const PlantLayout& plant)
 {
-    auto model = std::make_unique<CModel>();
+    auto model = std::make_unique<Plant>();
     tv::BinFile file(PlantBuilder(plant).bytes());
     EXPECT_TRUE(model->Load(file));
     return model;
 }
 
-Plant plantOf(std::vector<PlantElement> elements)
+PlantLayout plantOf(std::vector<PlantElement> elements)
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S1"};
     p.materials = {"STEEL"};
     p.sections = {{kDN100, 114.3f, 6.0f, "STEEL", false}, {"DN50", 60.3f, 4.0f, "STEEL", false}};
@@ -395,7 +395,7 @@ TEST_F(DxfExport, EveryHandleIsUniqueAndTheCountedOnesFollowTheFixedPart)
 {
     auto pipe = load(plantOf({plantPipe("20", kEast, 2000, kDN100), plantBend("25", kEast, kNorth, 150, kDN100),
                               plantValve("30", kNorth, 300, kDN100, "GATE-1")}));
-    CModel sample;
+    Plant sample;
     tv::BinFile sampleFile(samplePlantBytes());
     ASSERT_TRUE(sample.Load(sampleFile));
     std::vector<std::unique_ptr<SupportBase>> owned;
@@ -537,7 +537,7 @@ TEST_F(DxfExport, UnwritableTargetReportsFailureAndLeavesNothing)
 
 TEST_F(DxfExport, SamplePlantParses)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(samplePlantBytes());
     ASSERT_TRUE(model.Load(file));
     const double text = tv::DefaultDxfTextSize(model);

@@ -5,7 +5,7 @@
 
 #include "export/dxf/DxfExport.h"
 #include "geometry/elements/BendE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/LargePlant.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
@@ -94,7 +94,7 @@ struct Expected {
 };
 
 // What the model says the drawing holds.
-Expected expectedOf(const CModel& model)
+Expected expectedOf(const Plant& model)
 {
     Expected e;
     for (std::int32_t i = 0; i < model.ElementCount(); ++i) {
@@ -144,7 +144,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Writes the model's drawing and reads it back strictly; null on failure.
-    nlohmann::json writeAndRead(const CModel& model, const std::string& name, std::string& path)
+    nlohmann::json writeAndRead(const Plant& model, const std::string& name, std::string& path)
     {
         path = (dir_ / name).string();
         const double text = tv::DefaultDxfTextSize(model);
@@ -180,7 +180,7 @@ TEST_F(DxfStrictReader, KeepsEveryEntityOfTheSampleAndOfALargeGeneratedPlant)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CModel model;
+        Plant model;
         tv::BinFile file(c.bytes);
         ASSERT_TRUE(model.Load(file));
         std::string path;
@@ -234,7 +234,7 @@ TEST_F(DxfStrictReader, CyrillicLabelsComeBackAsWritten)
 {
     // "УЗ1" and "Кран-1" in Windows-1251, as a results file holds them.
     const std::string node = "\xD3\xC7" "1", valve = "\xCA\xF0\xE0\xED-1";
-    Plant p;
+    PlantLayout p;
     p.systems = {"S1"};
     p.materials = {"STEEL"};
     p.sections = {{"DN100", 114.3f, 6.0f, "STEEL", false}};
@@ -244,7 +244,7 @@ TEST_F(DxfStrictReader, CyrillicLabelsComeBackAsWritten)
     b.start = {0, 0, 0};
     b.elements = {plantPipe(node, {1, 0, 0}, 2000, "DN100"), plantValve("30", {1, 0, 0}, 300, "DN100", valve)};
     p.branches = {b};
-    CModel model;
+    Plant model;
     tv::BinFile file(PlantBuilder(p).bytes());
     ASSERT_TRUE(model.Load(file));
 

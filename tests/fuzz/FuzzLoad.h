@@ -11,7 +11,7 @@
 #include "geometry/elements/Element.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,7 @@
 
 namespace tvtest {
 
-inline void drawBatches(const CModel& model)
+inline void drawBatches(const Plant& model)
 {
     tv::LineBatch lines;
     tv::MeshBatch solids;
@@ -36,7 +36,7 @@ inline void drawBatches(const CModel& model)
             }
 }
 
-inline void writeDxf(const CModel& model)
+inline void writeDxf(const Plant& model)
 {
     const std::string path = "/tmp/tarvexv-fuzz-" + std::to_string(::getpid()) + ".dxf";
     const double text = tv::DefaultDxfTextSize(model);
@@ -46,7 +46,7 @@ inline void writeDxf(const CModel& model)
 
 // Every load case's results and every display they offer; a handful at most, so
 // that one input stays quick.
-inline void showResults(CModel& model, tv::BinFile& file)
+inline void showResults(Plant& model, tv::BinFile& file)
 {
     tv::ResultChoice choice;
     const std::int32_t cases = static_cast<std::int32_t>(std::min<std::size_t>(model.LoadCases().size(), 4));
@@ -92,7 +92,7 @@ inline void showResults(CModel& model, tv::BinFile& file)
 
 inline void loadArbitraryBytes(const std::uint8_t* data, std::size_t size)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(std::vector<std::uint8_t>(data, data + size));
     const bool loaded = model.Load(file);
     // The dump as the batch tool writes it, a piece at a time.

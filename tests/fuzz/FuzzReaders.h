@@ -5,7 +5,7 @@
 #include "settings/RegText.h"
 #include "settings/RegTree.h"
 #include "settings/TarvexVSetting.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/SavedStateStore.h"
 #include "model/captions/SavedCaptions.h"
 #include "model/dims/Dimension.h"
@@ -87,7 +87,7 @@ inline void readArbitraryState(const std::uint8_t* data, std::size_t size)
     if (records.empty())
         return;
     const std::vector<std::uint8_t>& plant = smallPlantBytes();
-    CModel model;
+    Plant model;
     tv::BinFile file(plant);
     if (!model.Load(file))
         return;
@@ -101,7 +101,7 @@ inline void restoreOntoSmallPlant(const tv::SavedView& view)
 {
     if (view.captions.empty())
         return;
-    CModel model;
+    Plant model;
     tv::BinFile file(smallPlantBytes());
     if (!model.Load(file))
         return;

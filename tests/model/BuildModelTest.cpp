@@ -2,7 +2,7 @@
 // cross-sections, tees, and files the builder must refuse.
 
 #include "geometry/elements/Elements.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/GeometryWriter.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsFileWriter.h"
@@ -15,7 +15,7 @@ using namespace tvw;
 namespace {
 
 struct Loaded {
-    std::unique_ptr<CModel> model = std::make_unique<CModel>();
+    std::unique_ptr<Plant> model = std::make_unique<Plant>();
     bool ok = false;
 };
 
@@ -27,9 +27,9 @@ Loaded load(const std::vector<std::uint8_t>& bytes)
     return l;
 }
 
-Plant onePlant(std::vector<PlantBranch> branches, std::vector<PlantSection> sections = {{"P100", 0.2f, 0.01f, "ST", false}})
+PlantLayout onePlant(std::vector<PlantBranch> branches, std::vector<PlantSection> sections = {{"P100", 0.2f, 0.01f, "ST", false}})
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"ST"};
     p.sections = std::move(sections);
@@ -73,7 +73,7 @@ TEST(BuildModel, BranchWalkPlacesElementsAndEndPoints)
     PlantBranch b{"30", {2, 3, 0}, 0, {plantPipe("40", {0, 0, 1}, 4, "P100")}};
     auto l = load(PlantBuilder(onePlant({a, b})).bytes());
     ASSERT_TRUE(l.ok);
-    CModel& m = *l.model;
+    Plant& m = *l.model;
     ASSERT_EQ(m.ElementCount(), 5);
     struct Expect {
         int type;
@@ -104,7 +104,7 @@ TEST(BuildModel, ElementsAreFoundByTheirWholeLabel)
     PlantBranch b{"AB", {2, 0, 0}, 0, {plantPipe("10", {0, 0, 1}, 4, "P100")}};
     auto l = load(PlantBuilder(onePlant({a, b})).bytes());
     ASSERT_TRUE(l.ok);
-    const CModel& m = *l.model;
+    const Plant& m = *l.model;
     // A AB AB1 ABCDEFGH B(end) | AB 10(end)
     ASSERT_EQ(m.ElementCount(), 7);
     struct Case {
@@ -150,7 +150,7 @@ TEST(BuildModel, WithoutCrossSectionsRadiiFollowTheDefaultAndReducers)
     PlantBranch b{"40", {0, 9, 0}, 0, {plantPipe("50", {1, 0, 0}, 10, "")}};
     auto l = load(PlantBuilder(onePlant({a, b}, {})).bytes());
     ASSERT_TRUE(l.ok);
-    CModel& m = *l.model;
+    Plant& m = *l.model;
     ASSERT_FALSE(m.HasSections());
     EXPECT_FLOAT_EQ(m.GetElement(0)->GetRadius(), 100.0f);
     EXPECT_FLOAT_EQ(m.GetElement(1)->GetRadius(), 100.0f);
@@ -178,7 +178,7 @@ TEST(BuildModel, BreakItemsTakeTheRadiiTheBuildEndsWith)
     w.section("HELB", results::helbBody(items, {"break"}, "Breaks"));
     auto l = load(w.bytes());
     ASSERT_TRUE(l.ok);
-    const CModel& m = *l.model;
+    const Plant& m = *l.model;
     ASSERT_EQ(m.Breaks().size(), 1u);
     ASSERT_EQ(m.Breaks()[0]->items.size(), 4u);
     bool afterTheReducer = false;
@@ -229,7 +229,7 @@ TEST(BuildModel, TheResultsReadingSeesEachElementsType)
                    plantValve("60", {0, 1, 0}, 1, "P100", "V")}};
     auto l = load(PlantBuilder(onePlant({a}, sections)).bytes());
     ASSERT_TRUE(l.ok);
-    const CModel& m = *l.model;
+    const Plant& m = *l.model;
     EXPECT_EQ(m.GetElement(1)->Type(), tv::kJacketReducer);
     EXPECT_EQ(m.GetElement(2)->Type(), tv::kJacketReducer);
     for (std::int32_t i = 0; i < m.ElementCount(); ++i)
@@ -242,11 +242,11 @@ TEST(BuildModel, TeeWhereABranchStartsInsideAnother)
 {
     PlantBranch main{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100"), plantPipe("30", {1, 0, 0}, 3, "P100")}};
     PlantBranch side{"20", {2, 0, 0}, 0, {plantPipe("40", {0, 1, 0}, 1, "P100")}};
-    Plant p = onePlant({main, side});
+    PlantLayout p = onePlant({main, side});
     p.tees = {"20"};
     auto l = load(PlantBuilder(p).bytes());
     ASSERT_TRUE(l.ok);
-    CModel& m = *l.model;
+    Plant& m = *l.model;
     ASSERT_EQ(m.Tees().size(), 1u);
     EXPECT_STREQ(m.Tees()[0]->Label(), "20");
     expectNear(m.Tees()[0]->Position(), 2, 0, 0);
@@ -292,7 +292,7 @@ TEST(BuildModel, ReloadingReplacesTheModelAndAFailedLoadLeavesNoHalfModel)
 {
     PlantBranch a{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100")}};
     PlantBranch b{"10", {0, 0, 0}, 0, {plantPipe("20", {1, 0, 0}, 2, "P100"), plantPipe("30", {1, 0, 0}, 2, "P100")}};
-    CModel m;
+    Plant m;
     tv::BinFile f1(PlantBuilder(onePlant({a})).bytes());
     ASSERT_TRUE(m.Load(f1));
     EXPECT_EQ(m.ElementCount(), 2);

@@ -8,7 +8,7 @@
 // A named anchor "A1" stands on node 10, an unnamed weld on node 20. Captions
 // also go through the saved view's text and back.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/Painting.h"
 #include "model/captions/CaptionGenerator.h"
 #include "model/captions/SavedCaptions.h"
@@ -25,9 +25,9 @@
 
 namespace {
 
-std::unique_ptr<CModel> LoadPlant()
+std::unique_ptr<Plant> LoadPlant()
 {
-    tvw::Plant p;
+    tvw::PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 200.0f, 10.0f, "STEEL", false}};
@@ -42,7 +42,7 @@ std::unique_ptr<CModel> LoadPlant()
     tvw::PlantBuilder builder(p);
     builder.addSection("ANCH", tvw::anchorBody({{builder.nodeIndex("10") - 1, 0, 0, "A1"}}));
     builder.addSection("WLDS", tvw::weldBody({{builder.nodeIndex("20") - 1}}));
-    auto model = std::make_unique<CModel>();
+    auto model = std::make_unique<Plant>();
     tv::BinFile file(builder.write().bytes());
     if (!model->Load(file))
         return nullptr;
@@ -82,7 +82,7 @@ std::vector<std::string> Lines(const tv::Caption& c)
     return out;
 }
 
-std::string ShortName(const CModel& model, int support)
+std::string ShortName(const Plant& model, int support)
 {
     std::string s;
     model.Support(support)->GetShortName(s, 1);
@@ -454,7 +454,7 @@ TEST(CaptionGenerator, NodeLabelsOfElementsBeyond32767ComeBackFromTheSavedText)
     options.results = tvw::LargePlantDisplacements;
     options.formsPerKind = 1;
     tv::BinFile file(tvw::largePlant(options).bytes());
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file));
     ASSERT_GT(model.ElementCount(), 40000);
 

@@ -2,7 +2,7 @@
 // what it could not read) or fails and leaves no half model; whatever consumes
 // the model afterwards comes to no harm.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tests/fuzz/FuzzLoad.h"
 #include "tools/writer/SamplePlant.h"
 
@@ -37,7 +37,7 @@ std::set<std::size_t> sectionBoundaries(const std::vector<std::uint8_t>& bytes)
     return at;
 }
 
-void expectEmpty(const CModel& m, const std::string& trace)
+void expectEmpty(const Plant& m, const std::string& trace)
 {
     EXPECT_EQ(m.ElementCount(), 0) << trace;
     EXPECT_EQ(m.GetElement(0), nullptr) << trace;
@@ -59,7 +59,7 @@ TEST(DamagedFile, ACutShortFileLoadsWhatItHoldsAndSaysSo)
     for (std::size_t cut = 17; cut < full.size(); cut += 23) {
         const std::string trace = "cut at byte " + std::to_string(cut);
         std::vector<std::uint8_t> bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut));
-        CModel m;
+        Plant m;
         QuietSink sink;
         m.SetMessageSink(&sink);
         tv::BinFile file(bytes);
@@ -80,7 +80,7 @@ TEST(DamagedFile, ACutShortFileLoadsWhatItHoldsAndSaysSo)
     EXPECT_GT(failed, 0);
 
     // The whole file has nothing to warn about.
-    CModel whole;
+    Plant whole;
     tv::BinFile file(full);
     ASSERT_TRUE(whole.Load(file));
     EXPECT_TRUE(whole.LoadWarnings().empty()) << whole.LastWarning();
@@ -97,7 +97,7 @@ TEST(DamagedFile, TheWarningNamesTheSectionInTheTextLanguage)
 
     for (const bool russian : {false, true}) {
         tv::setRussianTexts(russian);
-        CModel m;
+        Plant m;
         tv::BinFile file(bytes);
         const bool loaded = m.Load(file);
         tv::setRussianTexts(false);
@@ -132,7 +132,7 @@ TEST(DamagedFile, RandomDamageNeverHarmsALoadOrWhatUsesIt)
         // The sanitizer build turns any harm into a failure here.
         tvtest::loadArbitraryBytes(bytes.data(), bytes.size());
 
-        CModel m;
+        Plant m;
         QuietSink sink;
         m.SetMessageSink(&sink);
         tv::BinFile file(bytes);
@@ -168,7 +168,7 @@ TEST(DamagedFile, LoadProgressClimbsAndReachesTheEndOnlyForABuiltModel)
         std::vector<int> percents;
         ModelLoadOptions options;
         options.progress = [&](int percent) { percents.push_back(percent); };
-        CModel m;
+        Plant m;
         QuietSink sink;
         m.SetMessageSink(&sink);
         tv::BinFile file(c.bytes);

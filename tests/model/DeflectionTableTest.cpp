@@ -1,7 +1,7 @@
 // Deflected centre lines: the cubic between the end translations and rotations,
 // independent of the element's orientation, and the tables a loaded plant gets.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/DeflectionTable.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
@@ -116,7 +116,7 @@ TEST(DeflectionTable, StationShiftScalesOnlyTheMovement)
 TEST(DeflectionTable, LoadedPlantMakesTablesOnDemandForStraightElementsOnly)
 {
     // 10 -pipe(x, 1000)- 20 -bend- 30 -pipe(y, 1000)- 40; node 40 moves 2 along z.
-    tvw::Plant p;
+    tvw::PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 100.0f, 5.0f, "M", false}};
@@ -141,7 +141,7 @@ TEST(DeflectionTable, LoadedPlantMakesTablesOnDemandForStraightElementsOnly)
     w.section("DSPL", tvw::results::dsplBody(d));
     const auto bytes = w.bytes();
     tv::BinFile file(bytes);
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file));
     ASSERT_EQ(model.Displacements().count, 1);
     // No table is made before one is asked for.

@@ -4,7 +4,7 @@
 #include "model/dims/Dimension.h"
 #include "model/dims/DimensionObject.h"
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/PlantBuilder.h"
 
 #include <gtest/gtest.h>
@@ -312,7 +312,7 @@ TEST(DimensionPlacing, InfoTextForNodesAndBasePoints)
 TEST(DimensionPlacing, BendObjectFromTheModel)
 {
     using namespace tvw;
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"ST"};
     p.sections = {{"P100", 200.0f, 10.0f, "ST", false}};
@@ -320,7 +320,7 @@ TEST(DimensionPlacing, BendObjectFromTheModel)
     p.modes = {"M1"};
     p.branches = {PlantBranch{"10", {0, 0, 0}, 0,
                               {plantBend("20", {1, 0, 0}, {0, 1, 0}, 1500, "P100"), plantPipe("30", {0, 1, 0}, 1000, "P100")}}};
-    CModel model;
+    Plant model;
     BinFile file(PlantBuilder(p).bytes());
     ASSERT_TRUE(model.Load(file));
 

@@ -137,7 +137,7 @@ protected:
     }
 
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
 };
 

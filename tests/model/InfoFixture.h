@@ -9,7 +9,7 @@
 // displacement forms, one acceleration form, two stress tables (the bend exactly
 // at its allowable in the first, above it in the second) and one break at 20.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "tools/writer/SupportWriter.h"
@@ -22,9 +22,9 @@ namespace tvtest {
 struct InfoPlant {
     tvw::PlantBuilder builder{plant()};
 
-    static tvw::Plant plant()
+    static tvw::PlantLayout plant()
     {
-        tvw::Plant p;
+        tvw::PlantLayout p;
         p.systems = {"SYS"};
         p.materials = {"STEEL"};
         p.sections = {{"P", 200.0f, 10.0f, "STEEL", false}};
@@ -89,9 +89,9 @@ struct InfoPlant {
         return w.bytes();
     }
 
-    std::unique_ptr<CModel> load() const
+    std::unique_ptr<Plant> load() const
     {
-        auto model = std::make_unique<CModel>();
+        auto model = std::make_unique<Plant>();
         tv::BinFile file(bytes());
         if (!model->Load(file))
             return nullptr;

@@ -38,11 +38,11 @@ protected:
         model->ResetShift();
     }
     static InfoPlant* plant;
-    static CModel* model;
+    static Plant* model;
 };
 
 InfoPlant* InfoText::plant = nullptr;
-CModel* InfoText::model = nullptr;
+Plant* InfoText::model = nullptr;
 
 } // namespace
 

@@ -16,7 +16,7 @@ TEST(LargeResults, BothLoadCasesOfA20000PositionPlantAreRead)
     ResultElementTable elements;
     std::vector<std::string> labels;
     std::vector<wr::BranchEntry> entries;
-    CModel model;
+    Plant model;
     for (int j = 0; j < positions; ++j) {
         ResultElementFacts f;
         f.type = j % 100 == 99 ? 0 : (j % 7 == 3 ? 2 : 1);

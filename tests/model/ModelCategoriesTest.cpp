@@ -1,7 +1,7 @@
 // Categories of a built model: the fixed four, small-bore marks, seismic
 // categories and the language switch.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
@@ -15,7 +15,7 @@ namespace {
 // One branch: pipe 10-20, pipe 20-30, valve 30-40, then its end point.
 PlantBuilder threeElementPlant()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"WATER", "AIR"};
     p.materials = {"ST20"};
     p.sections = {{"P100", 0.2f, 0.01f, "ST20", false}};
@@ -27,9 +27,9 @@ PlantBuilder threeElementPlant()
     return PlantBuilder(p);
 }
 
-std::unique_ptr<CModel> load(const PlantBuilder& b)
+std::unique_ptr<Plant> load(const PlantBuilder& b)
 {
-    auto m = std::make_unique<CModel>();
+    auto m = std::make_unique<Plant>();
     tv::BinFile f(b.bytes());
     EXPECT_TRUE(m->Load(f));
     return m;

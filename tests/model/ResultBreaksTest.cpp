@@ -28,7 +28,7 @@ protected:
         model.SetBreakSymbolLimit(250);
     }
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
 };
 

@@ -3,7 +3,7 @@
 // it, and a results file with its labels, element list and load cases, to which a
 // test appends its load-case blocks.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ResultElements.h"
 #include "tools/writer/ResultsWriter.h"
 
@@ -54,7 +54,7 @@ struct ResultPlant {
 };
 
 // Runs the forms pass of `model` over the bytes.
-inline bool readForms(CModel& model, const std::vector<std::uint8_t>& bytes, std::int32_t loadCase)
+inline bool readForms(Plant& model, const std::vector<std::uint8_t>& bytes, std::int32_t loadCase)
 {
     tv::BinFile file(bytes);
     return model.ReadForms(file, loadCase);

@@ -51,7 +51,7 @@ protected:
         return readForms(model, w.bytes(), loadCase);
     }
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
 };
 
@@ -284,7 +284,7 @@ TEST(ResultFormsWithoutElements, FormsHaveNoPositions)
     // A model without an element list has no positions: the forms are read with
     // empty value arrays and break items cannot be placed.
     ResultPlant plant;
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
     auto w = plant.file();
     wr::beginLoadCase(w, 1);
@@ -304,7 +304,7 @@ TEST(ResultFormsMemory, FormsFarLargerThanTheFileEndThePass)
     // element positions, 480 MB as sets: the file is taken as damaged.
     ResultElementTable many;
     many.elements.resize(2000);
-    CModel model;
+    Plant model;
     tv::ResultChoice choice;
     model.SetResultElements(&many);
     tvw::ResultsFileWriter w;

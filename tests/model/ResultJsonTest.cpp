@@ -12,7 +12,7 @@ namespace wr = tvw::results;
 TEST(ResultJson, ResultsOfTheSelectedLoadCase)
 {
     ResultPlant plant;
-    CModel model;
+    Plant model;
     model.SetResultElements(&plant.elements);
     auto w = plant.file();
     wr::beginLoadCase(w, 1);

@@ -43,7 +43,7 @@ protected:
     }
 
     ResultPlant plant;
-    CModel model;
+    Plant model;
 };
 
 } // namespace

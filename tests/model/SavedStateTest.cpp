@@ -185,7 +185,7 @@ TEST(SavedState, ThirtySevenFilesKeepTheTwentyFiveNewestAndTheNewOne)
 
 TEST(SavedState, ReapplyingHidesItemsTheRecordDoesNotName)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(tvw::samplePlantBytes());
     ASSERT_TRUE(model.Load(file));
     int category = -1;

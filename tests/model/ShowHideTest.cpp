@@ -1,7 +1,7 @@
 // Show/hide and painting by category: the name filter, the diameter range, the
 // list split, the moves, and what applying does to elements, nodes and supports.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ItemFilter.h"
 #include "model/ItemMoves.h"
 #include "model/Painting.h"
@@ -23,7 +23,7 @@ namespace {
 // Branch 2 (system WATER): pipe 40-50, pipe 50-60. Anchors at 30 and 60.
 PlantBuilder twoSystemPlant()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"AIR", "WATER"};
     p.materials = {"ST20"};
     p.sections = {{"P100", 100.0f, 4.0f, "ST20", false}, {"P250", 250.0f, 8.0f, "ST20", false}};
@@ -39,16 +39,16 @@ PlantBuilder twoSystemPlant()
     return b;
 }
 
-std::unique_ptr<CModel> loadPlant()
+std::unique_ptr<Plant> loadPlant()
 {
-    auto m = std::make_unique<CModel>();
+    auto m = std::make_unique<Plant>();
     tv::BinFile f(twoSystemPlant().bytes());
     EXPECT_TRUE(m->Load(f));
     return m;
 }
 
 // Positions of the fixture's elements by their start node and kind.
-std::int32_t position(const CModel& m, const char* label, bool branchEnd = false)
+std::int32_t position(const Plant& m, const char* label, bool branchEnd = false)
 {
     for (std::int32_t i = 0; i < m.ElementCount(); ++i) {
         const Element* e = m.GetElement(i);
@@ -66,7 +66,7 @@ std::int32_t meshColour(const Element* e)
     return byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16);
 }
 
-std::vector<bool> shownFlags(const CModel& m)
+std::vector<bool> shownFlags(const Plant& m)
 {
     std::vector<bool> out;
     for (std::int32_t i = 0; i < m.ElementCount(); ++i) {
@@ -76,7 +76,7 @@ std::vector<bool> shownFlags(const CModel& m)
     return out;
 }
 
-const SupportBase* supportAt(const CModel& m, const char* label)
+const SupportBase* supportAt(const Plant& m, const char* label)
 {
     std::u16string wanted(label, label + std::char_traits<char>::length(label));
     for (const auto& s : m.Supports())

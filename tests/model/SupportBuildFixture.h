@@ -1,9 +1,9 @@
 #pragma once
 // Plants with supports for the support-building tests: files made with the
-// plant builder, loaded through CModel::Load.
+// plant builder, loaded through Plant::Load.
 
 #include "app/cli/SupportJson.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
 
@@ -19,9 +19,9 @@ namespace tvtest {
 //   10 (0,0,0) -x- 20 (2,0,0) -y- 30 (2,2,0) -z- 40 (2,2,2)
 // elements: 0 pipe@10, 1 pipe@20, 2 pipe@30, 3 branch end@40.
 // DIRV: 1 = (1,0,0), 2 = (0,1,0), 3 = (0,0,1) (1-based as in the file).
-inline tvw::Plant axesPlant()
+inline tvw::PlantLayout axesPlant()
 {
-    tvw::Plant p;
+    tvw::PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 0.2f, 0.01f, "STEEL", false}};
@@ -37,15 +37,15 @@ inline tvw::Plant axesPlant()
 inline std::int32_t nodeOf(const tvw::PlantBuilder& b, const std::string& label) { return b.nodeIndex(label) - 1; }
 
 // Loads the builder's file; the model must build.
-inline std::unique_ptr<CModel> loadPlant(const tvw::PlantBuilder& b)
+inline std::unique_ptr<Plant> loadPlant(const tvw::PlantBuilder& b)
 {
-    auto model = std::make_unique<CModel>();
+    auto model = std::make_unique<Plant>();
     tv::BinFile file(b.bytes());
     EXPECT_TRUE(model->Load(file)) << model->LastFailureDetail();
     return model;
 }
 
-inline std::vector<std::string> classesOf(const CModel& m)
+inline std::vector<std::string> classesOf(const Plant& m)
 {
     std::vector<std::string> out;
     for (const auto& s : m.Supports())

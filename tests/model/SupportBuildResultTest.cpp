@@ -15,15 +15,15 @@ using tvtest::nodeOf;
 namespace {
 
 // 10 -pipe- 20 -valve- 30 -pipe- 40: elements 0 pipe, 1 valve, 2 pipe, 3 end.
-Plant valvePlant()
+PlantLayout valvePlant()
 {
-    Plant p = axesPlant();
+    PlantLayout p = axesPlant();
     p.branches[0].elements = {plantPipe("20", {1, 0, 0}, 2, "P"), plantValve("30", {1, 0, 0}, 1, "P", "V1"),
                               plantPipe("40", {1, 0, 0}, 2, "P")};
     return p;
 }
 
-ValvE& valve(const CModel& m, bool coarse)
+ValvE& valve(const Plant& m, bool coarse)
 {
     return dynamic_cast<ValvE&>(coarse ? *m.GetCoarseElement(1) : *m.GetElement(1));
 }
@@ -110,7 +110,7 @@ TEST(SupportBuildResults, ANewLoadStartsWithoutThePreviousResultMarks)
     withResults.addSection("SUP_RES", supportResultBody({{"VALV", {{1, 0}}}}, ""));
     PlantBuilder without(valvePlant());
 
-    CModel model;
+    Plant model;
     tv::BinFile first(withResults.bytes());
     ASSERT_TRUE(model.Load(first));
     EXPECT_TRUE(model.MarkerFlag());
@@ -125,7 +125,7 @@ TEST(SupportBuildResults, ANewLoadStartsWithoutThePreviousResultMarks)
 TEST(SupportBuildResults, ValveMarksShowAndToggleOnlyMarkedValves)
 {
     // Two valves: the first has status 2 (marked), the second status 0.
-    Plant p = valvePlant();
+    PlantLayout p = valvePlant();
     p.branches[0].elements.push_back(plantValve("50", {1, 0, 0}, 1, "P", "V2"));
     PlantBuilder b(p);
     b.addSection("SUP_RES", supportResultBody({{"VALV", {{2, 0}, {0, 0}}}}, ""));

@@ -119,7 +119,7 @@ TEST(SupportBuild, NamesOfOlderRecordLayouts)
 TEST(SupportBuild, SupportAtABranchEndTakesTheElementBefore)
 {
     // 10 -pipe- 20 -reducer- 30 | 30 -rigid(no tube)- 40 | 40 -bend- 50 |
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 0.2f, 0.01f, "STEEL", false}, {"Q", 0.6f, 0.01f, "STEEL", false}};
@@ -156,7 +156,7 @@ TEST(SupportBuild, SupportAtABranchEndTakesTheElementBefore)
 TEST(SupportBuild, LocalWeightTakesTheLargestSizeAtItsNode)
 {
     // Branch A (radius 0.3) ends at 20, where branch B (radius 0.1) starts.
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 0.2f, 0.01f, "STEEL", false}, {"Q", 0.6f, 0.01f, "STEEL", false}};
@@ -176,7 +176,7 @@ TEST(SupportBuild, SizeFallsBackToTheLargerRadiusThenToTen)
 {
     // A valve with its flange at the outlet only has inlet radius 0: the larger
     // radius is used. A pipe of a zero-diameter section has none at all.
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"P", 0.2f, 0.01f, "STEEL", false}, {"Z", 0.0f, 0.0f, "STEEL", false}};
@@ -193,7 +193,7 @@ TEST(SupportBuild, SizeFallsBackToTheLargerRadiusThenToTen)
 
 TEST(SupportBuild, RecordsThatCannotBeAttachedAreLeftOut)
 {
-    Plant p = axesPlant();
+    PlantLayout p = axesPlant();
     p.tees = {"99"};  // a label in NLAB that no element carries
     PlantBuilder b(p);
     const std::int32_t good = nodeOf(b, "20");

@@ -1,7 +1,7 @@
 // The support-symbol switches: which kinds the model has, what a toggle does,
 // and the supports' drawn flags that follow.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ComponentSwitches.h"
 #include "tools/writer/SamplePlant.h"
 
@@ -26,7 +26,7 @@ TEST(ViewComponents, KindCodesMapOntoTheirBits)
 
 TEST(ViewComponents, TogglesSwitchOnlyPresentKindsAndTheSupportsFollow)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(tvw::samplePlantBytes());
     ASSERT_TRUE(model.Load(file));
     ASSERT_GT(model.SupportCount(), 0);

@@ -4,7 +4,7 @@
 
 #include "camera/Camera.h"
 #include "display/DisplayState.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/tables/ModelSelection.h"
 #include "render/frame/FrameRenderer.h"
 #include "render/scene/ModelScene.h"
@@ -28,7 +28,7 @@ constexpr int kHeight = 240;
 // The sample plant and its scene; each context gets a scene of its own, as the
 // scene keeps the lists and buffers it made in one.
 struct SamplePlant {
-    CModel model;
+    Plant model;
     tv::ModelScene scene{model};
     bool Load()
     {

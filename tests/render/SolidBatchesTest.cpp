@@ -1,7 +1,7 @@
 // A large plant's solid batches are made on several threads; joined, they
 // equal the batches one thread makes, in every array and in order.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/BinFile.h"
 #include "tools/writer/LargePlant.h"
 #include "render/scene/SolidBatches.h"
@@ -39,7 +39,7 @@ TEST(SolidBatches, MadeOnSeveralThreadsTheyEqualThoseOfOne)
     plant.elements = 3000;
     plant.branches = 15;
     tv::BinFile file(tvw::largePlant(plant).bytes());
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file));
 
     // An overview, where most tubes are thinner than a pixel, and a close view.

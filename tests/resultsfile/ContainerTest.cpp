@@ -1,6 +1,6 @@
 // The container: magic, header, section framing, tag cutting, skipping rules.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "text/TextLanguage.h"
 #include "resultsfile/ModelSections.h"
 #include "tools/writer/ResultsFileWriter.h"
@@ -31,7 +31,7 @@ struct LoadOutcome {
 
 LoadOutcome load(const std::vector<std::uint8_t>& bytes)
 {
-    CModel model;
+    Plant model;
     RecordingSink sink;
     model.SetMessageSink(&sink);
     tv::BinFile file(bytes);

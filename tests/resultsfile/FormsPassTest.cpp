@@ -25,7 +25,7 @@ ByteWriter namedForm(const std::string& name, std::int32_t items = 5)
     return wr::dsplBody(f);
 }
 
-std::vector<std::string> formNames(const CModel& m)
+std::vector<std::string> formNames(const Plant& m)
 {
     std::vector<std::string> names;
     for (const auto& f : m.Displacements().forms)
@@ -37,7 +37,7 @@ class FormsPass : public ::testing::Test {
 protected:
     FormsPass() { model.SetResultElements(&plant.elements); }
     ResultPlant plant;
-    CModel model;
+    Plant model;
 };
 
 } // namespace

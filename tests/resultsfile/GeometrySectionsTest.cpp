@@ -1,7 +1,7 @@
 // The geometry and element list sections: start points, directions, labels,
 // the element list, tees; where each reader leaves the stream; damaged counts.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tests/support/GeometryTestSupport.h"
 #include "tools/writer/GeometryWriter.h"
 #include "tools/writer/SamplePlant.h"
@@ -265,7 +265,7 @@ TEST(Sections, DamagedCountsEndThePassWithFailure)
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.section, c.tag);
 
-        CModel model;
+        Plant model;
         tv::BinFile file(w.bytes());
         EXPECT_FALSE(model.Load(file));
         EXPECT_EQ(model.LastFailure(), LoadFailure::DamagedSection);

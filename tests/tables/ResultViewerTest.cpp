@@ -87,7 +87,7 @@ protected:
     }
     TableSource Source() const
     {
-        const CModel& m = doc.Model();
+        const Plant& m = doc.Model();
         return {m, m.ElementAccess(), [&m](std::int32_t i) { return m.ElementAccess().SelectionIsMitred(i); }, {}};
     }
     static int FirstRowWith(const TableContent& t, const std::function<bool(const TableRow&)>& pick)

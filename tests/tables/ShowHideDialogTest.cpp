@@ -4,7 +4,7 @@
 
 #include "tests/viewer/ViewCommandRunner.h"
 #include "document/Document.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/ItemMoves.h"
 #include "tables/PaintModelDlg.h"
 #include "tables/ShowHideCommands.h"
@@ -66,7 +66,7 @@ int CountRow(const QImage& image, int y, int x0, int x1, const std::function<boo
 // (2000, 0), system WATER from there along y to (2000, 2000).
 std::vector<std::uint8_t> TwoSystemBytes()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"WATER", "AIR"};
     p.materials = {"M"};
     p.sections = {{"P", 200.0f, 10.0f, "M", false}};
@@ -121,7 +121,7 @@ public:
         return out;
     }
 
-    CModel model;
+    Plant model;
     tv::ModelScene scene{model};
     TestView view;
 };
@@ -235,7 +235,7 @@ TEST(ShowHideCommands, AtMostOneDialogAndShiftF4Toggles)
     EXPECT_EQ(commands.ShowHideDlg(), nullptr) << "nothing without a model";
     ASSERT_TRUE(doc.OpenDocument(path));
     ASSERT_TRUE(commands.Enabled());
-    CModel& m = doc.Model();
+    Plant& m = doc.Model();
 
     commands.OnShowHide(Qt::NoModifier);
     ASSERT_NE(commands.ShowHideDlg(), nullptr);

@@ -3,7 +3,7 @@
 // requested result forms. Small sizes only; the large ones are for the
 // benchmarks.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tests/support/GeometryTestSupport.h"
 #include "tools/writer/LargePlant.h"
 
@@ -85,7 +85,7 @@ TEST(LargePlant, LoadsWithTheRequestedCounts)
         EXPECT_EQ(t.supports.restraints.count, s.restraints);
 
         tv::BinFile file(bytes);
-        CModel model;
+        Plant model;
         ASSERT_TRUE(model.Load(file)) << model.LastFailureDetail();
         // Only a plant without load cases is told that it has no results.
         EXPECT_EQ(model.LoadWarnings().size(), o.loadCases == 0 ? 1u : 0u) << model.LastWarning();

@@ -1,7 +1,7 @@
 // The plant builder writes files whose tables point where they should, and the
 // sample plant made with it loads.
 
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tests/support/GeometryTestSupport.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
@@ -99,9 +99,9 @@ std::vector<std::string> danglingIndices(const BinFileTables& t)
 }
 
 // One branch: a pipe, a 90-degree bend, two more pipes along the same line, a valve.
-Plant smallPlant()
+PlantLayout smallPlant()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"SYS"};
     p.materials = {"STEEL"};
     p.sections = {{"S1", 0.2f, 0.01f, "STEEL", false}};
@@ -181,15 +181,15 @@ TEST(PlantBuilder, RejectsNamesThatAreNotInTheirTables)
 {
     struct Case {
         const char* name;
-        void (*spoil)(Plant&);
+        void (*spoil)(PlantLayout&);
     } cases[] = {
-        {"cross-section", [](Plant& p) { p.branches[0].elements[0].section = "S9"; }},
-        {"load group", [](Plant& p) { p.branches[0].elements[0].loadGroup = "G9"; }},
-        {"material", [](Plant& p) { p.sections[0].material = "GOLD"; }},
-        {"system", [](Plant& p) { p.branches[0].system = 3; }},
+        {"cross-section", [](PlantLayout& p) { p.branches[0].elements[0].section = "S9"; }},
+        {"load group", [](PlantLayout& p) { p.branches[0].elements[0].loadGroup = "G9"; }},
+        {"material", [](PlantLayout& p) { p.sections[0].material = "GOLD"; }},
+        {"system", [](PlantLayout& p) { p.branches[0].system = 3; }},
     };
     for (const auto& c : cases) {
-        Plant p = smallPlant();
+        PlantLayout p = smallPlant();
         c.spoil(p);
         EXPECT_THROW(PlantBuilder{p}, std::invalid_argument) << c.name;
     }
@@ -240,7 +240,7 @@ TEST(Sample, HoldsEveryKindOfElementAndLoads)
         jacket = jacket || s.jacket != 0;
     EXPECT_TRUE(jacket);
 
-    CModel model;
+    Plant model;
     tv::BinFile file(bytes);
     EXPECT_TRUE(model.Load(file));
     EXPECT_EQ(model.ElementCount(), g.entryCount);

@@ -2,7 +2,7 @@
 // support and load, and every kind of result in the load cases that hold them.
 
 #include "app/cli/CliCommands.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "resultsfile/BinFile.h"
 #include "resultsfile/ModelSections.h"
 #include "tests/support/GeometryTestSupport.h"
@@ -245,7 +245,7 @@ std::int32_t forms(const DISPLSET_EX& set) { return set.HasForms() ? set.count :
 TEST_F(SamplePlant, EveryLoadCaseHasItsResults)
 {
     tv::BinFile file = tv::BinFile::open(kSample);
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file)) << model.LastFailureDetail();
     EXPECT_TRUE(model.LastWarning().empty()) << model.LastWarning();
     EXPECT_EQ(model.LoadCases(), (std::vector<std::string>{"1.  Operating (W+P1+T1)", "2.  Seismic SSE",
@@ -274,7 +274,7 @@ TEST_F(SamplePlant, EveryLoadCaseHasItsResults)
 TEST_F(SamplePlant, ThermalGrowthVanishesAtTheAnchoredNozzles)
 {
     tv::BinFile file = tv::BinFile::open(kSample);
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file));
     const DISPLSET& d = model.Displacements();
     ASSERT_TRUE(d.HasForms());
@@ -306,7 +306,7 @@ TEST_F(SamplePlant, OverstressedVentPipeAndGoverningTee)
 {
     tv::BinFile file = tv::BinFile::open(kSample);
     const ResultElementTable facts = elementFacts();
-    CModel model;
+    Plant model;
     model.SetResultElements(&facts);
     for (const char* tee : {"80", "150"})
         model.TeeNodes().push_back({tee, tee, {}});

@@ -7,7 +7,7 @@
 #include "geometry/elements/Element.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/ScreenProjection.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
 #include "tools/writer/SamplePlant.h"
@@ -144,7 +144,7 @@ protected:
     }
 
     tvtest::OffscreenGl gl;
-    CModel model;
+    Plant model;
 };
 
 TEST_F(LineBatchParity, BatchedSegmentsMatchTheElementByElementPicture)

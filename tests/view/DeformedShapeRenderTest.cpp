@@ -5,7 +5,7 @@
 #include "display/ResultModes.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/DeformationColours.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
@@ -36,7 +36,7 @@ bool Green(QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() +
 // (4000, 0); in the one form node 20 moves 2 along y.
 std::vector<std::uint8_t> PlantBytes()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 100.0f, 5.0f, "M", false}};
@@ -94,7 +94,7 @@ public:
     double Shift() const { return 2.0 * model.Displacements().ratios[0] * view.Camera().PixelScale(); }
     QImage Frame() { return view.RenderImage(QSize(600, 400), false); }
 
-    CModel model;
+    Plant model;
     TestView view;
     // The scene draws what the view's display values choose.
     tv::ModelScene scene{model, &view.Display()};

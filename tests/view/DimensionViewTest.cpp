@@ -54,7 +54,7 @@ public:
 // along y to (2000, 2000, 0). Nodes 0, 1 and 2 in the view's node numbering.
 std::vector<std::uint8_t> PlantBytes()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 200.0f, 10.0f, "M", false}};

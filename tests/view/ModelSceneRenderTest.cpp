@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "document/Document.h"
 #include "model/PickedElements.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "geometry/elements/ValvE.h"
 #include "app/SettingDialog.h"
 #include "settings/AppSettings.h"
@@ -42,9 +42,9 @@ using tvtest::CountRow;
 // Two pipes of outside diameter 200 forming an L in the plane z = 0, from (0, 0)
 // along x to (2000, 0) and along y to (2000, 2000); a second branch: a beam from
 // (0, 2000) along x, 1000 long.
-Plant LPlant()
+PlantLayout LPlant()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 200.0f, 10.0f, "M", false}};
@@ -101,7 +101,7 @@ public:
         model.GetCoarseElement(i)->shown = 0;
     }
 
-    CModel model;
+    Plant model;
     tv::ModelScene scene{model};
     TestView view;
 };
@@ -261,11 +261,11 @@ TEST_F(PlantViewTest, FewerSidesAfterTheSettingsRebuildTheMeshes)
 
 TEST(PlantViewBlink, ValvesDisappearInTheDarkHalfOfTheirBlink)
 {
-    Plant p = LPlant();
+    PlantLayout p = LPlant();
     p.branches.resize(1);
     p.branches[0].elements = {plantPipe("20", {1, 0, 0}, 1000, "P"), plantValve("21", {1, 0, 0}, 500, "P", "V"),
                               plantPipe("30", {1, 0, 0}, 1000, "P")};
-    CModel model;
+    Plant model;
     tv::BinFile file(PlantBuilder(p).bytes());
     ASSERT_TRUE(model.Load(file));
     tv::DisplayState display;
@@ -308,13 +308,13 @@ TEST(PlantViewBlink, ValvesDisappearInTheDarkHalfOfTheirBlink)
 // a later load of one model builds with its own.
 TEST(PlantViewSettings, TwoDocumentsKeepTheirOwnElementSettings)
 {
-    Plant p = LPlant();
+    PlantLayout p = LPlant();
     p.branches.resize(1);
     p.branches[0].elements = {plantPipe("20", {1, 0, 0}, 1000, "P"), plantValve("21", {1, 0, 0}, 500, "P", "V"),
                               plantPipe("30", {1, 0, 0}, 1000, "P")};
     const std::vector<std::uint8_t> bytes = PlantBuilder(p).bytes();
     struct Document {
-        CModel model;
+        Plant model;
         tv::DisplayState display;
     };
     Document fine, coarse;
@@ -322,7 +322,7 @@ TEST(PlantViewSettings, TwoDocumentsKeepTheirOwnElementSettings)
     fine.display.elementDraw.valvesAsBow = true;
     coarse.display.elementDraw.pipeSides = 12;
     coarse.display.elementDraw.valvesAsBow = false;
-    auto valveOf = [](const CModel& m) -> const ValvE* {
+    auto valveOf = [](const Plant& m) -> const ValvE* {
         for (int i = 0; i < m.ElementCount(); ++i)
             if (m.GetElement(i)->Type() == tv::kValve)
                 return static_cast<const ValvE*>(m.GetElement(i));

@@ -7,7 +7,7 @@
 #include "geometry/elements/Element.h"
 #include "geometry/elements/MeshBatch.h"
 #include "geometry/elements/ValvE.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
 #include "tools/writer/SamplePlant.h"
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(SolidElementParity, EveryBatchedElementOfTheSamplePlantLooksAsItsOwnPicture)
 {
-    CModel model;
+    Plant model;
     tv::BinFile file(tvw::samplePlantBytes());
     ASSERT_TRUE(model.Load(file));
     int batched = 0;

@@ -10,7 +10,7 @@
 #include "document/Document.h"
 #include "app/StressCommand.h"
 #include "commands/CommandIds.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "display/StressColours.h"
 #include "text/TextLanguage.h"
 #include "tools/writer/PlantBuilder.h"
@@ -48,7 +48,7 @@ using tvtest::WaitFor;
 // 0.5; a HELB case breaks at node 20.
 std::vector<std::uint8_t> StressPlantBytes(bool warning = true)
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"S"};
     p.materials = {"M"};
     p.sections = {{"P", 200.0f, 10.0f, "M", false}};
@@ -357,7 +357,7 @@ public:
         ASSERT_TRUE(tv::ApplyStressCase(model, view.Display().result, 0, o, std::nullopt));
     }
 
-    CModel model;
+    Plant model;
     TestView view;
     // The scene draws what the view's display values choose.
     tv::ModelScene scene{model, &view.Display()};

@@ -3,7 +3,7 @@
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "tests/viewer/ViewCommandRunner.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "tools/writer/LargePlant.h"
 #include "view/MainView.h"
 #include "render/scene/ModelScene.h"
@@ -50,7 +50,7 @@ TEST(ThinElements, TheFittedSolidPictureOfALargePlantCoversTheLineModel)
     options.elements = 4000;
     options.branches = 40;
     tv::BinFile file(tvw::largePlant(options).bytes());
-    CModel model;
+    Plant model;
     ASSERT_TRUE(model.Load(file));
     tv::ModelScene scene{model};
     scene.Refresh();

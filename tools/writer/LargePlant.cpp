@@ -70,7 +70,7 @@ public:
 
     ResultsFileWriter run(LargePlantSummary& s)
     {
-        Plant p = plantTables();
+        PlantLayout p = plantTables();
         layOutBranches(p, s);
         s.tees = static_cast<std::int32_t>(p.tees.size());
         const PlantBuilder builder(std::move(p));
@@ -85,9 +85,9 @@ public:
     }
 
 private:
-    Plant plantTables() const
+    PlantLayout plantTables() const
     {
-        Plant p;
+        PlantLayout p;
         p.systems = {"HEADER", "UNIT-A", "UNIT-B", "UNIT-C"};
         p.materials = {kCarbonSteel, kStainless};
         for (int i = 0; i < kSizeCount; ++i)
@@ -186,7 +186,7 @@ private:
         }
     }
 
-    void layOutBranches(Plant& p, LargePlantSummary& s)
+    void layOutBranches(PlantLayout& p, LargePlantSummary& s)
     {
         const int branches = o_.branches;
         std::vector<std::vector<TeePlace>> places(static_cast<std::size_t>(branches));

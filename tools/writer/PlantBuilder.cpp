@@ -120,7 +120,7 @@ PlantElement plantColdSpring(std::string node, Triple direction, double length, 
     return element(PlantElementKind::ColdSpring, std::move(node), direction, length, std::move(section));
 }
 
-PlantBuilder::PlantBuilder(Plant plant) : plant_(std::move(plant)) { layOut(); }
+PlantBuilder::PlantBuilder(PlantLayout plant) : plant_(std::move(plant)) { layOut(); }
 
 std::int32_t PlantBuilder::direction(const Triple& v)
 {
@@ -174,7 +174,7 @@ PlantBuilder& PlantBuilder::addSection(std::string tag, ByteWriter body)
 
 void PlantBuilder::layOut()
 {
-    const Plant& p = plant_;
+    const PlantLayout& p = plant_;
     auto sectionName = [](const PlantSection& s) -> const std::string& { return s.name; };
     auto beamSectionName = [](const PlantBeamSection& s) -> const std::string& { return s.name; };
     auto self = [](const std::string& s) -> const std::string& { return s; };
@@ -356,7 +356,7 @@ void PlantBuilder::layOut()
 
 void PlantBuilder::writeTables(ResultsFileWriter& w) const
 {
-    const Plant& p = plant_;
+    const PlantLayout& p = plant_;
     auto self = [](const std::string& s) -> const std::string& { return s; };
     auto material = [&](const std::string& n) { return position(p.materials, n, self, "material"); };
 

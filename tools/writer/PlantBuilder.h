@@ -95,7 +95,7 @@ struct PlantBeamSection {
     std::int32_t shape = 0;
 };
 
-struct Plant {
+struct PlantLayout {
     std::vector<std::string> systems;
     std::vector<std::string> materials;
     std::vector<PlantSection> sections;
@@ -111,9 +111,9 @@ class PlantBuilder {
 public:
     // Numbers the nodes and directions and lays out the element tables. Throws
     // std::invalid_argument for a name that is not in its table.
-    explicit PlantBuilder(Plant plant);
+    explicit PlantBuilder(PlantLayout plant);
 
-    const Plant& plant() const { return plant_; }
+    const PlantLayout& plant() const { return plant_; }
 
     // Node labels in NLAB order; nodeIndex gives the 1-based index the file uses
     // (0 for an unknown label).
@@ -142,7 +142,7 @@ private:
     void layOut();
     void writeTables(ResultsFileWriter& w) const;
 
-    Plant plant_;
+    PlantLayout plant_;
     std::vector<std::string> labels_;
     std::map<std::string, std::int32_t> nodeIndex_;
     std::map<std::string, Triple> positions_;

@@ -17,9 +17,9 @@ const char kDN50[] = "DN50 60.3x3.9";
 const char kDN25[] = "DN25 33.7x3.4";
 const char kJacket[] = "DN80 jacket 88.9x3.2";
 
-Plant plantWithoutStartsOfSideBranches()
+PlantLayout plantWithoutStartsOfSideBranches()
 {
-    Plant p;
+    PlantLayout p;
     p.systems = {"PUMP-DISCH", "DRAIN"};
     p.materials = {"P265GH", "X6CrNiMoTi17-12-2", "S235JR"};
     p.sections = {
@@ -121,7 +121,7 @@ const SampleEntry& SampleLayout::entryEndingAt(const std::string& label) const
 
 std::vector<std::uint8_t> samplePlantBytes()
 {
-    Plant p = plantWithoutStartsOfSideBranches();
+    PlantLayout p = plantWithoutStartsOfSideBranches();
     const PlantBuilder mainOnly(p);
 
     // The drain leaves the rack at the tee at 80: down through a valve and a

@@ -3,7 +3,7 @@
 #include "widgets/SettingFontConversion.h"
 #include "widgets/SettingsSaveReport.h"
 #include "settings/AppSettings.h"
-#include "model/CModel.h"
+#include "model/Plant.h"
 #include "model/info/InfoText.h"
 #include "text/TextLanguage.h"
 
@@ -33,7 +33,7 @@ std::optional<QFont> DefaultChooser(QWidget* parent, const QFont& initial)
 
 } // namespace
 
-InformationDlg::InformationDlg(int k, const CModel& model, std::int32_t first, std::int32_t second, int language,
+InformationDlg::InformationDlg(int k, const Plant& model, std::int32_t first, std::int32_t second, int language,
                          QWidget* parent, tv::AppSettings* s, std::int32_t chosenBreak)
     : QDialog(parent), kind(k), settings(s)
 {

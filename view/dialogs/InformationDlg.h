@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-class CModel;
+class Plant;
 namespace tv {
 class AppSettings;
 }
@@ -30,7 +30,7 @@ public:
     // `settings` and "Font..." stores the choice there; without settings the
     // default font is used and a choice lasts as long as the window. A node's
     // text names the marks of the HELB case `chosenBreak` (-1 none) there.
-    InformationDlg(int kind, const CModel& model, std::int32_t first, std::int32_t second, int language,
+    InformationDlg(int kind, const Plant& model, std::int32_t first, std::int32_t second, int language,
                 QWidget* parent = nullptr, tv::AppSettings* settings = nullptr, std::int32_t chosenBreak = -1);
 
     int Kind() const { return kind; }

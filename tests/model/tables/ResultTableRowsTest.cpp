@@ -129,7 +129,7 @@ TEST_F(ResultTableRows, FormListsAndMissingForms)
     }
     EXPECT_EQ(EffectiveTab(model, TabStress), TabStress);
 
-    CModel empty;
+    Plant empty;
     EXPECT_EQ(EffectiveTab(empty, TabStress), TabAccelerations);
     EXPECT_FALSE(TabHasForms(empty, TabDisplacements));
 }

@@ -72,7 +72,7 @@ public:
     }
 
     ResultPlant plant;
-    CModel model;
+    Plant model;
     bool loaded = false;
     std::set<std::int32_t> mitred;
     std::set<std::int32_t> selected;

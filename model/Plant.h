@@ -35,11 +35,11 @@ struct ModelLoadOptions {
     tv::LoadProgress::Listener progress;
 };
 
-class CModel : public PlantCategories, public SearchMarkersBase, public ShiftingObject {
+class Plant : public PlantCategories, public SearchMarkersBase, public ShiftingObject {
 public:
-    CModel() = default;
-    CModel(const CModel&) = delete;
-    CModel& operator=(const CModel&) = delete;
+    Plant() = default;
+    Plant(const Plant&) = delete;
+    Plant& operator=(const Plant&) = delete;
 
     // Reads a results file and builds the model from it. The file must be at its
     // start. True when the model was built (results may still be missing).

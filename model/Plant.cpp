@@ -1,10 +1,10 @@
-#include "model/CModel.h"
+#include "model/Plant.h"
 
 #include <algorithm>
 #include <cctype>
 #include <type_traits>
 
-void CModel::Clear()
+void Plant::Clear()
 {
     ClearSearchMarkers();
     ClearCategories();
@@ -15,15 +15,15 @@ void CModel::Clear()
     SetResultElements(nullptr);
 }
 
-CModel::LabelMatches CModel::ElementsWithLabel(std::string_view label) const { return labels.Find(label); }
+Plant::LabelMatches Plant::ElementsWithLabel(std::string_view label) const { return labels.Find(label); }
 
-std::int32_t CModel::FindElementByLabel(std::string_view label) const
+std::int32_t Plant::FindElementByLabel(std::string_view label) const
 {
     const LabelMatches list = ElementsWithLabel(label);
     return list ? list.front() : -1;
 }
 
-void CModel::AddSearchMarker(std::int32_t i)
+void Plant::AddSearchMarker(std::int32_t i)
 {
     if (i < 0 || i >= elementCount)
         return;
