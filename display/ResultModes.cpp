@@ -1,9 +1,9 @@
 #include "display/ResultModes.h"
 
 #include "display/StressColours.h"
-#include "model/Plant.h"
 #include "model/DisplacementRatios.h"
 #include "model/FormAnimation.h"
+#include "model/Plant.h"
 
 #include <cstring>
 
