@@ -2,16 +2,16 @@
 """The include check (tools/check-includes.py) on tiny trees of the real
 folder names: each case is a tree and the text its report must hold, or None
 when the tree must pass."""
-import importlib.util
 import os
+import runpy
+import types
 import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "..", "..", "tools", "check-includes.py")
-spec = importlib.util.spec_from_file_location("check_includes", SCRIPT)
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+# The script's functions and tables, as if imported (its name is not a module name).
+check = types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="check_includes"))
 
 
 def inc(path):
