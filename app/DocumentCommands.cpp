@@ -9,7 +9,7 @@
 #include "tables/ResultViewer.h"
 #include "tables/ShowHideCommands.h"
 #include "view/MainView.h"
-#include "view/LegendShiftDlg.h"
+#include "view/LegendShiftDialog.h"
 #include "render/scene/ModelScene.h"
 
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ void DocumentCommands::ShowSymbolsDialog()
     if (!ModelLoaded())
         return;
     view.Freeze();
-    SupportDlg dialog(doc, dialogParent);
+    SupportDialog dialog(doc, dialogParent);
     dialog.RememberPositionIn(&memory.symbolsPosition);
     dialog.exec();
     view.Unfreeze();
@@ -64,7 +64,7 @@ void DocumentCommands::ShowStresses()
     int entry = -1;
     const int result = tv::RunStressesCommand(doc, &view, dialogParent, memory.stress, &entry);
     // The results table opens at the chosen stress case.
-    if (result == StressDlg::ShowInTable && entry >= 0 && entry < doc.Model().StressTableCount())
+    if (result == StressDialog::ShowInTable && entry >= 0 && entry < doc.Model().StressTableCount())
         ResultViewer::ShowResultsTable(&doc, &view, dialogParent, entry, true);
 }
 
@@ -78,7 +78,7 @@ void DocumentCommands::InvertShape() { results.InvertShape(); }
 
 void DocumentCommands::ShowLegendSettings()
 {
-    LegendShiftDlg dialog(scene.Legends().first, dialogParent);
+    LegendShiftDialog dialog(scene.Legends().first, dialogParent);
     dialog.apply = [this](const tv::LegendPosition& p) {
         scene.Legends().first = p;
         view.update();

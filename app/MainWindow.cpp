@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/ApplicationIcon.h"
 #include "document/Document.h"
 #include "app/DimensionSettings.h"
@@ -13,7 +13,7 @@
 #include "app/SettingDialog.h"
 #include "widgets/ProgressPane.h"
 #include "widgets/SettingsSaveReport.h"
-#include "app/ToolbarCustomizeDlg.h"
+#include "app/ToolbarCustomizeDialog.h"
 #include "app/ViewPortAdapter.h"
 #include "settings/AppSettings.h"
 #include "commands/Command.h"
@@ -341,7 +341,7 @@ tv::WorkspaceSetting& MainWindow::Workspace() { return doc->Settings().Record().
 
 void MainWindow::CustomizeToolbars()
 {
-    ToolbarCustomizeDlg dialog(*registry, this, hiddenButtons);
+    ToolbarCustomizeDialog dialog(*registry, this, hiddenButtons);
     if (dialog.exec() == QDialog::Accepted)
         for (std::size_t k = 0; k < toolbars.size(); ++k)
             SetHiddenButtons(static_cast<int>(k), dialog.Hidden(static_cast<int>(k)));
@@ -412,7 +412,7 @@ void MainWindow::ShowHelp()
 
 void MainWindow::ShowAbout()
 {
-    AboutDlg dialog(this);
+    AboutDialog dialog(this);
     dialog.exec();
 }
 

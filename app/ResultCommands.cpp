@@ -56,16 +56,16 @@ void ResultCommands::ShowDialog(bool accelerations)
     std::vector<QString> names;
     for (const DISPL& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
-    DisplacementDlg dialog(accelerations ? DisplacementDlg::Kind::Accelerations : DisplacementDlg::Kind::Displacements,
+    DisplacementDialog dialog(accelerations ? DisplacementDialog::Kind::Accelerations : DisplacementDialog::Kind::Displacements,
                            names, tv::CurrentDisplacementChoice(doc->Display(), set.selected), window);
     dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
-    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile)
+    if (result == QDialog::Accepted || result == DisplacementDialog::SaveInFile)
         doc->ChangeDisplay([accelerations, choice = dialog.Choice()](Plant& m, tv::DisplayState& d) {
             tv::ApplyDisplacementChoice(m, d, accelerations, choice);
         });
-    if (result == DisplacementDlg::SaveInFile)
+    if (result == DisplacementDialog::SaveInFile)
         emit animationExportRequested(1);
 }
 
@@ -99,11 +99,11 @@ void ResultCommands::ShowFormsDialog()
     view->Freeze();
     DisplacementChoice initial;
     initial.form = current;
-    DisplacementDlg dialog(DisplacementDlg::Kind::Forms, names, initial, window);
+    DisplacementDialog dialog(DisplacementDialog::Kind::Forms, names, initial, window);
     dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
-    if (result == QDialog::Accepted || result == DisplacementDlg::SaveInFile) {
+    if (result == QDialog::Accepted || result == DisplacementDialog::SaveInFile) {
         const int chosen = dialog.Choice().form;
         const int form = chosen >= 0 && chosen < static_cast<int>(names.size()) ? chosen : 0;
         doc->ChangeDisplay([eigen, form](Plant& m, tv::DisplayState& d) {
@@ -113,14 +113,14 @@ void ResultCommands::ShowFormsDialog()
                 tv::ShowComplexForm(m, d.result, form);
         });
     }
-    if (result == DisplacementDlg::SaveInFile)
+    if (result == DisplacementDialog::SaveInFile)
         emit animationExportRequested(1);
 }
 
 void ResultCommands::ToggleAnimation(bool withSettings)
 {
     if (withSettings) {
-        AnimationDlg dialog(doc->Display().animation, window);
+        AnimationDialog dialog(doc->Display().animation, window);
         if (runAnimationDialog(dialog) == QDialog::Accepted)
             doc->Display().animation = dialog.Settings();
     }
@@ -192,18 +192,18 @@ void ResultCommands::ShowTimeHistoryDialog()
     initial.step = playback.step;
     initial.loop = playback.loop;
     view->Freeze();
-    THSettingDlg dialog(names, initial, window);
+    THSettingDialog dialog(names, initial, window);
     dialog.RememberPositionIn(&memory.timeHistoryPosition);
     const int result = runTimeHistoryDialog(dialog);
     view->Unfreeze();
-    if (result == QDialog::Accepted || result == THSettingDlg::SaveInFile) {
+    if (result == QDialog::Accepted || result == THSettingDialog::SaveInFile) {
         const TimeHistoryChoice c = dialog.Choice();
         // Without frames the parameters are reset and the mode stays.
         doc->ChangeDisplay([c](Plant& m, tv::DisplayState& d) {
             tv::ShowTimeHistory(m, d.result, c.first, c.last, c.step, c.loop);
         });
     }
-    if (result == THSettingDlg::SaveInFile)
+    if (result == THSettingDialog::SaveInFile)
         emit animationExportRequested(2);
 }
 

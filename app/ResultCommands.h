@@ -4,9 +4,9 @@
 // the Space key, and the two status panes that name the shown form and its
 // ratio.
 
-#include "app/AnimationDlg.h"
-#include "app/DisplacementDlg.h"
-#include "app/THSettingDlg.h"
+#include "app/AnimationDialog.h"
+#include "app/DisplacementDialog.h"
+#include "app/THSettingDialog.h"
 #include "export/animationui/AnimationExport.h"
 #include "display/FormAnimator.h"
 
@@ -65,9 +65,9 @@ public:
     QTimer* AnimationTimer() const { return timer; }
 
     // Runs the dialog modally; tests replace it.
-    std::function<int(DisplacementDlg&)> runDialog = [](DisplacementDlg& d) { return d.exec(); };
-    std::function<int(THSettingDlg&)> runTimeHistoryDialog = [](THSettingDlg& d) { return d.exec(); };
-    std::function<int(AnimationDlg&)> runAnimationDialog = [](AnimationDlg& d) { return d.exec(); };
+    std::function<int(DisplacementDialog&)> runDialog = [](DisplacementDialog& d) { return d.exec(); };
+    std::function<int(THSettingDialog&)> runTimeHistoryDialog = [](THSettingDialog& d) { return d.exec(); };
+    std::function<int(AnimationDialog&)> runAnimationDialog = [](AnimationDialog& d) { return d.exec(); };
 
     QLabel* StatusPane() const { return statusPane; }
     QLabel* ScalePane() const { return scalePane; }

@@ -15,10 +15,10 @@ bool StressesCommandChecked(const Document& doc)
     return StressCaseShown(doc.Display().result);
 }
 
-StressDlg::Choice CurrentStressChoice(const Document& doc, const StressDlg::Choice& remembered)
+StressDialog::Choice CurrentStressChoice(const Document& doc, const StressDialog::Choice& remembered)
 {
     const ResultChoice& shown = doc.Display().result;
-    StressDlg::Choice c = remembered;
+    StressDialog::Choice c = remembered;
     const StressOptions& o = shown.stress.options;
     c.overstressedOnly = o.overstressedOnly;
     c.jacket = o.jacket;
@@ -30,9 +30,9 @@ StressDlg::Choice CurrentStressChoice(const Document& doc, const StressDlg::Choi
     return c;
 }
 
-std::vector<StressDlg::Case> StressDialogCases(const Document& doc)
+std::vector<StressDialog::Case> StressDialogCases(const Document& doc)
 {
-    std::vector<StressDlg::Case> cases;
+    std::vector<StressDialog::Case> cases;
     for (const StressTable& t : doc.Model().StressTables())
         cases.push_back({QString::fromStdString(t.title), t.warning, t.storedRange});
     return cases;
@@ -46,7 +46,7 @@ std::vector<QString> HelbDialogCases(const Document& doc)
     return titles;
 }
 
-void ApplyStressChoice(Document& doc, MainView* view, const StressDlg::Choice& choice)
+void ApplyStressChoice(Document& doc, MainView* view, const StressDialog::Choice& choice)
 {
     StressOptions options;
     options.overstressedOnly = choice.overstressedOnly;
@@ -73,7 +73,7 @@ int RunStressesCommand(Document& doc, MainView* view, QWidget* parent, StressDia
         view->SetInteractionMode(ModeRotate);
         view->Freeze();
     }
-    StressDlg dialog(StressDialogCases(doc), HelbDialogCases(doc), CurrentStressChoice(doc, memory.choice), parent);
+    StressDialog dialog(StressDialogCases(doc), HelbDialogCases(doc), CurrentStressChoice(doc, memory.choice), parent);
     dialog.RememberPositionIn(&memory.position);
     const int result = dialog.exec();
     if (view)

@@ -1,7 +1,7 @@
 #pragma once
 // F6 "Stresses...": the stresses dialog and what its choice does to the model.
 
-#include "view/StressDlg.h"
+#include "view/StressDialog.h"
 
 #include <QPoint>
 
@@ -18,7 +18,7 @@ namespace tv {
 // memory, not the model's.
 struct StressDialogMemory {
     std::optional<QPoint> position;
-    StressDlg::Choice choice;
+    StressDialog::Choice choice;
 };
 
 // Enabled while stress tables exist; checked while a stress case is shown.
@@ -27,21 +27,21 @@ bool StressesCommandChecked(const Document& doc);
 
 // The dialog's starting state: the range box and the fields of `remembered`,
 // the rest from what the model shows now.
-StressDlg::Choice CurrentStressChoice(const Document& doc, const StressDlg::Choice& remembered = {});
+StressDialog::Choice CurrentStressChoice(const Document& doc, const StressDialog::Choice& remembered = {});
 // The dialog's cases: the stress tables (title, warning, stored range), then the
 // titles of the HELB cases.
-std::vector<StressDlg::Case> StressDialogCases(const Document& doc);
+std::vector<StressDialog::Case> StressDialogCases(const Document& doc);
 std::vector<QString> HelbDialogCases(const Document& doc);
 
 // "OK": the options are stored; a stress case becomes the shown case with its
 // range, or a HELB case becomes the chosen one (the view's HELB blink starts
 // over).
-void ApplyStressChoice(Document& doc, MainView* view, const StressDlg::Choice& choice);
+void ApplyStressChoice(Document& doc, MainView* view, const StressDialog::Choice& choice);
 
 // The whole command: animation stopped, view frozen and in the rotate mode, the
 // dialog, then the choice applied and the view repainted.
 // The dialog opens where `memory` says and notes its place and a confirmed
-// choice there. Returns the dialog's result (StressDlg::ShowInTable for "Show
+// choice there. Returns the dialog's result (StressDialog::ShowInTable for "Show
 // up in table of results"), with the chosen list entry in *chosenEntry when given.
 int RunStressesCommand(Document& doc, MainView* view, QWidget* parent, StressDialogMemory& memory,
                        int* chosenEntry = nullptr);

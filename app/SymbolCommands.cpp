@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SupportDlg::SupportDlg(Document& d, QWidget* parent) : QDialog(parent), doc(d)
+SupportDialog::SupportDialog(Document& d, QWidget* parent) : QDialog(parent), doc(d)
 {
     setWindowTitle(tv::BiText{"View symbols...", "Показать символы..."}.get());
     auto* grid = new QGridLayout;
@@ -49,7 +49,7 @@ SupportDlg::SupportDlg(Document& d, QWidget* parent) : QDialog(parent), doc(d)
     QPushButton* apply = buttons->addButton(tv::BiText{"Apply", "Применить"}.get(), QDialogButtonBox::ApplyRole);
     connect(showAll, &QPushButton::clicked, this, [this] { SetAll(true); });
     connect(hideAll, &QPushButton::clicked, this, [this] { SetAll(false); });
-    connect(apply, &QPushButton::clicked, this, &SupportDlg::Apply);
+    connect(apply, &QPushButton::clicked, this, &SupportDialog::Apply);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         Apply();
         accept();
@@ -61,7 +61,7 @@ SupportDlg::SupportDlg(Document& d, QWidget* parent) : QDialog(parent), doc(d)
     layout->addWidget(buttons);
 }
 
-QCheckBox* SupportDlg::KindBox(std::uint16_t bit) const
+QCheckBox* SupportDialog::KindBox(std::uint16_t bit) const
 {
     for (const auto& [b, box] : kinds)
         if (b == bit)
@@ -69,7 +69,7 @@ QCheckBox* SupportDlg::KindBox(std::uint16_t bit) const
     return nullptr;
 }
 
-void SupportDlg::SetAll(bool on)
+void SupportDialog::SetAll(bool on)
 {
     // Boxes of kinds the model lacks stay clear; applying would drop them anyway.
     for (const auto& [bit, box] : kinds)
@@ -80,7 +80,7 @@ void SupportDlg::SetAll(bool on)
     symbolNodes->setChecked(on);
 }
 
-void SupportDlg::Apply()
+void SupportDialog::Apply()
 {
     std::uint16_t shown = 0;
     for (const auto& [bit, box] : kinds)
@@ -96,13 +96,13 @@ void SupportDlg::Apply()
     emit applied();
 }
 
-void SupportDlg::showEvent(QShowEvent* event)
+void SupportDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     MoveToRememberedPlace(*this, remembered);
 }
 
-void SupportDlg::done(int result)
+void SupportDialog::done(int result)
 {
     RememberPlace(*this, remembered);
     QDialog::done(result);

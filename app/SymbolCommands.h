@@ -18,10 +18,10 @@ class QWidget;
 // The symbols dialog ("View symbols..."): a box per kind, enabled when the kind
 // is present, the node label and node point boxes, and the boxes of the
 // symbols' names (1030) and of their nodes' texts (1031).
-class SupportDlg : public QDialog {
+class SupportDialog : public QDialog {
     Q_OBJECT
 public:
-    SupportDlg(Document& doc, QWidget* parent);
+    SupportDialog(Document& doc, QWidget* parent);
 
     QCheckBox* KindBox(std::uint16_t bit) const;
     QCheckBox* NodeLabelsBox() const { return nodeLabels; }

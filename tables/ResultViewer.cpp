@@ -5,7 +5,7 @@
 #include "settings/TarvexVSetting.h"
 #include "geometry/elements/Element.h"
 #include "text/TextLanguage.h"
-#include "tables/FindInResultsDlg.h"
+#include "tables/FindInResultsDialog.h"
 #include "model/tables/TableFormats.h"
 #include "view/MainView.h"
 
@@ -434,7 +434,7 @@ void ResultViewer::Find()
     findClosed = false;
     int from = start + 1;
     for (;;) {
-        FindInResultsDlg dialog(findText, findRect.left() > 0 || findRect.right() > 0 ? findRect : FindInResultsDlg::UnsetRect(),
+        FindInResultsDialog dialog(findText, findRect.left() > 0 || findRect.right() > 0 ? findRect : FindInResultsDialog::UnsetRect(),
                             this);
         const int result = findRunner ? findRunner(dialog) : dialog.exec();
         if (result != QDialog::Accepted)

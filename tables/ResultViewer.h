@@ -17,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-class FindInResultsDlg;
+class FindInResultsDialog;
 class Document;
 class MainView;
 class QCheckBox;
@@ -64,7 +64,7 @@ public:
 
     // How the find dialog runs and how "Not found !" is shown: exec() and a
     // message box unless a test puts its own in.
-    void SetFindRunner(std::function<int(FindInResultsDlg&)> runner) { findRunner = std::move(runner); }
+    void SetFindRunner(std::function<int(FindInResultsDialog&)> runner) { findRunner = std::move(runner); }
     void SetNotFoundRunner(std::function<void(const QString&)> runner) { notFoundRunner = std::move(runner); }
 
 protected:
@@ -112,6 +112,6 @@ private:
     QComboBox* precisionBox = nullptr;
     QLabel* status = nullptr;
 
-    std::function<int(FindInResultsDlg&)> findRunner;
+    std::function<int(FindInResultsDialog&)> findRunner;
     std::function<void(const QString&)> notFoundRunner;
 };

@@ -1,7 +1,7 @@
 #include "tables/ShowHideCommands.h"
 
 #include "document/Document.h"
-#include "tables/PaintModelDlg.h"
+#include "tables/PaintModelDialog.h"
 #include "tables/ShowHideDialog.h"
 
 #include <QWidget>
@@ -85,7 +85,7 @@ void ShowHideCommands::OnSelection()
         raise(paint);
         return;
     }
-    paint = new PaintModelDlg(doc->Model(), dialogParent);
+    paint = new PaintModelDialog(doc->Model(), dialogParent);
     connect(paint, &CategoryItemsDialog::applied, this, &ShowHideCommands::modelChanged);
     paint->show();
 }

@@ -5,7 +5,7 @@
 
 #include "model/ShowHide.h"
 #include "model/ShowHideRecord.h"
-#include "tables/PaintModelDlg.h"
+#include "tables/PaintModelDialog.h"
 #include "tables/ShowHideDialog.h"
 
 #include <QObject>
@@ -35,8 +35,8 @@ public:
     // active; choices not yet applied in it are dropped. A closed one stays closed.
     void Reopen();
 
-    ShowHideDialog* ShowHideDlg() const { return showHide.data(); }
-    PaintModelDlg* PaintDlg() const { return paint.data(); }
+    ShowHideDialog* ShowHideWindow() const { return showHide.data(); }
+    PaintModelDialog* PaintWindow() const { return paint.data(); }
 
     // Optional hooks: the view's support symbol switches, the store of the
     // per-file show/hide record (none yet: nothing is remembered across runs),
@@ -59,7 +59,7 @@ private:
     Document* doc;
     QWidget* dialogParent;
     QPointer<ShowHideDialog> showHide;
-    QPointer<PaintModelDlg> paint;
+    QPointer<PaintModelDialog> paint;
     const SupportSymbolToggles* toggles = nullptr;
     ShowHideStore* store = nullptr;
     std::function<bool()> stressOn;

@@ -4,8 +4,8 @@
 #include "model/dims/DimensionObject.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
-#include "view/dialogs/DimensionParamDlg.h"
-#include "view/dialogs/DimsDlg.h"
+#include "view/dialogs/DimensionParamDialog.h"
+#include "view/dialogs/DimsDialog.h"
 
 #include <QGuiApplication>
 
@@ -125,7 +125,7 @@ void DimensionTool::Place(int firstIndex, int secondIndex)
         !DimensionObjectAt(doc->Model(), secondIndex, second))
         return;
     view.Freeze();
-    DimsDlg dialog(first, second, &view);
+    DimsDialog dialog(first, second, &view);
     const int result = dimsRunner ? dimsRunner(dialog) : dialog.exec();
     view.Unfreeze();
     view.setFocus();
@@ -148,13 +148,13 @@ bool DimensionTool::DoubleClick(int, int)
     if (!d)
         return false;
     view.Freeze();
-    DimensionParamDlg dialog(*d, &view);
+    DimensionParamDialog dialog(*d, &view);
     const int result = paramRunner ? paramRunner(dialog) : dialog.exec();
     view.Unfreeze();
     view.setFocus();
     if (result == QDialog::Accepted) {
         dialog.Apply(*d);
-    } else if (result == DimensionParamDlg::Deleted) {
+    } else if (result == DimensionParamDialog::Deleted) {
         view.Dimensions().Remove(id);
         layer.SetHovered(-1);
     }

@@ -8,8 +8,8 @@
 #include <functional>
 
 class MainView;
-class DimensionParamDlg;
-class DimsDlg;
+class DimensionParamDialog;
+class DimsDialog;
 
 namespace tv {
 
@@ -21,8 +21,8 @@ public:
     int FirstNode() const { return firstNode; }
 
     // How the dimension dialogs run: exec() unless a test puts its own runner in.
-    void SetDimsRunner(std::function<int(DimsDlg&)> r) { dimsRunner = std::move(r); }
-    void SetParamRunner(std::function<int(DimensionParamDlg&)> r) { paramRunner = std::move(r); }
+    void SetDimsRunner(std::function<int(DimsDialog&)> r) { dimsRunner = std::move(r); }
+    void SetParamRunner(std::function<int(DimensionParamDialog&)> r) { paramRunner = std::move(r); }
 
     void Activate() override;
     void Deactivate() override;
@@ -44,8 +44,8 @@ private:
     int dragged = -1;
     int dragStartY = 0;
     bool dragMoved = false;
-    std::function<int(DimsDlg&)> dimsRunner;
-    std::function<int(DimensionParamDlg&)> paramRunner;
+    std::function<int(DimsDialog&)> dimsRunner;
+    std::function<int(DimensionParamDialog&)> paramRunner;
 };
 
 }  // namespace tv

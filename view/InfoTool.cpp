@@ -5,7 +5,7 @@
 #include "model/info/InfoText.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
-#include "view/dialogs/InformationDlg.h"
+#include "view/dialogs/InformationDialog.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ void InfoTool::Open(int kind, int first, int second)
     const bool freezeHere = !view.Frozen();
     if (freezeHere)
         view.Freeze();
-    InformationDlg window(kind, doc->Model(), first, second, doc->Language(), &view, &doc->Settings(),
+    InformationDialog window(kind, doc->Model(), first, second, doc->Language(), &view, &doc->Settings(),
                           doc->Display().result.selectedBreak);
     window.RememberPlacesIn(&places);
     if (runner)

@@ -4,7 +4,7 @@
 // in the distance mode two clicks open the distance between the nodes. The node
 // or element under the cursor is marked while it moves.
 
-#include "view/dialogs/InformationDlg.h"
+#include "view/dialogs/InformationDialog.h"
 #include "view/ViewTool.h"
 
 #include <functional>
@@ -26,7 +26,7 @@ public:
     // asks the view for the results table.
     void Open(int kind, int first, int second);
     // How the window runs: exec() unless a test puts its own runner in.
-    void SetRunner(std::function<int(InformationDlg&)> r) { runner = std::move(r); }
+    void SetRunner(std::function<int(InformationDialog&)> r) { runner = std::move(r); }
 
     bool MouseMove(int x, int y, bool buttonHeld) override;
     bool MouseRelease(int x, int y) override;
@@ -37,8 +37,8 @@ private:
 
     MainView& view;
     bool localAxes = false;
-    std::function<int(InformationDlg&)> runner;
-    InformationDlg::Places places;   // where each kind of window was last closed
+    std::function<int(InformationDialog&)> runner;
+    InformationDialog::Places places;   // where each kind of window was last closed
 };
 
 }  // namespace tv

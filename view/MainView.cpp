@@ -1,7 +1,7 @@
 #include "view/MainView.h"
 
 #include "document/Document.h"
-#include "view/ChangeCenterDlg.h"
+#include "view/ChangeCenterDialog.h"
 #include "render/frame/GLStateMemory.h"
 #include "view/GLDrawScope.h"
 #include "view/DimensionTool.h"
@@ -364,17 +364,17 @@ void MainView::UserCentre()
 {
     if (!CanZoom())
         return;
-    std::vector<ChangeCenterDlg::Node> nodes;
+    std::vector<ChangeCenterDialog::Node> nodes;
     if (layers) {
         for (int k = 0; k < layers->NodeCount(); ++k) {
-            ChangeCenterDlg::Node node;
+            ChangeCenterDialog::Node node;
             node.label = QString::fromStdString(layers->NodeLabel(k));
             layers->NodePoint(k, node.point);
             nodes.push_back(node);
         }
     }
     Freeze();
-    ChangeCenterDlg dialog(camera.centre, nodes, userCentreNode, this);
+    ChangeCenterDialog dialog(camera.centre, nodes, userCentreNode, this);
     const bool applied = dialog.exec() == QDialog::Accepted;
     Unfreeze();
     if (applied) {

@@ -29,7 +29,7 @@ struct SavedWindowRect;
 }
 
 class Document;
-class FindDlg;
+class FindDialog;
 
 class MainView : public GLViewWidget {
     Q_OBJECT
@@ -184,7 +184,7 @@ public:
     void FlyToNode(int node);
     void RemoveLocalAxes();
     // How the find dialog runs: exec() unless a test puts its own runner in.
-    void SetFindRunner(std::function<int(FindDlg&)> runner) { findRunner = std::move(runner); }
+    void SetFindRunner(std::function<int(FindDialog&)> runner) { findRunner = std::move(runner); }
     // Where the find dialog was last closed; none before the first time.
     const std::optional<QPoint>& FindDialogPosition() const { return findDialogPosition; }
 
@@ -321,6 +321,6 @@ private:
     QRect exportRegion;
     QTimer blinkTimer;
     QTimer helbTimer;
-    std::function<int(FindDlg&)> findRunner;
+    std::function<int(FindDialog&)> findRunner;
     std::optional<QPoint> findDialogPosition;
 };

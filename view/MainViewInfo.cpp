@@ -5,7 +5,7 @@
 #include "view/MainView.h"
 
 #include "document/Document.h"
-#include "view/dialogs/FindDlg.h"
+#include "view/dialogs/FindDialog.h"
 #include "geometry/elements/Element.h"
 #include "model/info/FindNode.h"
 #include "model/info/InfoText.h"
@@ -105,7 +105,7 @@ void MainView::FindNode()
         }
         return true;
     };
-    FindDlg::Actions actions;
+    FindDialog::Actions actions;
     actions.find = [mark](const QString& label) { return mark(label, false); };
     actions.findAndZoom = [mark](const QString& label) { return mark(label, true); };
     actions.information = [this, refreeze](const QString& label) {
@@ -121,7 +121,7 @@ void MainView::FindNode()
         refreeze();
     };
     Freeze();
-    FindDlg dialog(actions, doc->Language(), this);
+    FindDialog dialog(actions, doc->Language(), this);
     dialog.RememberPositionIn(&findDialogPosition);
     if (findRunner)
         findRunner(dialog);

@@ -7,7 +7,7 @@
 #include "model/scale/SymbolScale.h"
 #include "view/MainView.h"
 #include "view/ViewCommands.h"
-#include "view/SetScaleDlg.h"
+#include "view/SetScaleDialog.h"
 
 namespace tv {
 
@@ -23,7 +23,7 @@ SVec3 FromArray(const std::array<float, 3>& a) { return {a[0], a[1], a[2]}; }
 
 SymbolScaleTool::SymbolScaleTool(MainView& v) : view(v) {}
 
-int SymbolScaleTool::Run(SetScaleDlg& dialog)
+int SymbolScaleTool::Run(SetScaleDialog& dialog)
 {
     // The view shows its frozen picture while the dialog is open.
     const bool freezeHere = !view.Frozen();
@@ -51,9 +51,9 @@ void SymbolScaleTool::EditBand()
     const std::vector<int> hits = view.SupportsInBand();
     if (hits.empty())
         return;
-    SetScaleDlg dialog(1.0f, SVec3(), &view);
+    SetScaleDialog dialog(1.0f, SVec3(), &view);
     const int result = Run(dialog);
-    if (result == QDialog::Accepted || result == SetScaleDlg::GoInTable) {
+    if (result == QDialog::Accepted || result == SetScaleDialog::GoInTable) {
         Plant& model = doc->Model();
         for (const int i : hits)
             if (SupportBase* u = model.Support(i))
@@ -74,10 +74,10 @@ bool SymbolScaleTool::EditAtNode(int node)
     case SymbolScaleTargets::Kind::Helb: {
         HelbItem& mark = *model.Breaks()[static_cast<std::size_t>(doc->Display().result.selectedBreak)]
                               ->items[static_cast<std::size_t>(targets.indices.front())];
-        SetScaleDlg dialog(mark.scale, FromArray(mark.offset), &view);
+        SetScaleDialog dialog(mark.scale, FromArray(mark.offset), &view);
         dialog.setWindowTitle(Title(HelbScaleTitle()));
         const int result = Run(dialog);
-        if (result == QDialog::Accepted || result == SetScaleDlg::GoInTable)
+        if (result == QDialog::Accepted || result == SetScaleDialog::GoInTable)
             ApplyHelbScale(mark, dialog.Entry());
         break;
     }
@@ -86,7 +86,7 @@ bool SymbolScaleTool::EditAtNode(int node)
             Element* e = model.GetElement(i);
             if (!e)
                 continue;
-            SetScaleDlg dialog(e->axesScale, SVec3(e->axesOffset.x, e->axesOffset.y, e->axesOffset.z), &view);
+            SetScaleDialog dialog(e->axesScale, SVec3(e->axesOffset.x, e->axesOffset.y, e->axesOffset.z), &view);
             dialog.setWindowTitle(Title(AxesScaleTitle()));
             const Element* next = model.GetElement(i + 1);
             const QString label = QString::fromUtf8(BiText{"Element ", "Элемент "}.get()) + Trimmed(e->NarrowLabel()) +
@@ -105,7 +105,7 @@ bool SymbolScaleTool::EditAtNode(int node)
             SupportBase* u = model.Support(i);
             if (!u)
                 continue;
-            SetScaleDlg dialog(u->Scale(), u->Offset(), &view);
+            SetScaleDialog dialog(u->Scale(), u->Offset(), &view);
             if (const auto title = SymbolScaleTitle(u->KindCode()))
                 dialog.setWindowTitle(Title(*title));
             dialog.SetGoInTable(doc->ResultsTable() == nullptr);
@@ -114,7 +114,7 @@ bool SymbolScaleTool::EditAtNode(int node)
             const int result = Run(dialog);
             if (result == QDialog::Accepted)
                 ApplySupportScale(*u, dialog.Entry());
-            else if (result == SetScaleDlg::GoInTable)
+            else if (result == SetScaleDialog::GoInTable)
                 ApplySupportRotation(*u, dialog.Entry());
         }
         break;

@@ -8,7 +8,7 @@
 #include <functional>
 
 class MainView;
-class SetScaleDlg;
+class SetScaleDialog;
 
 namespace tv {
 
@@ -24,14 +24,14 @@ public:
     bool EditAtNode(int node);
 
     // How the dialog runs: exec() unless a test puts its own runner in.
-    void SetDialogRunner(std::function<int(SetScaleDlg&)> runner) { dialogRunner = std::move(runner); }
+    void SetDialogRunner(std::function<int(SetScaleDialog&)> runner) { dialogRunner = std::move(runner); }
 
 private:
-    int Run(SetScaleDlg& dialog);
+    int Run(SetScaleDialog& dialog);
     void EditBand();
 
     MainView& view;
-    std::function<int(SetScaleDlg&)> dialogRunner;
+    std::function<int(SetScaleDialog&)> dialogRunner;
 };
 
 }  // namespace tv

@@ -4,7 +4,7 @@
 #include "document/Document.h"
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/GifAnimationWriter.h"
-#include "export/animationui/ClipParamDlg.h"
+#include "export/animationui/ClipParamDialog.h"
 #include "display/FormAnimator.h"
 #include "text/TextLanguage.h"
 #include "view/MainView.h"
@@ -39,7 +39,7 @@ AnimationExport::AnimationExport(MainView& v, FormAnimator& a, QWidget* w) : vie
         return name;
     };
     askReplace = ReplaceQuestionBox(window);
-    runClipDialog = [](ClipParamDlg& d) { return d.exec(); };
+    runClipDialog = [](ClipParamDialog& d) { return d.exec(); };
     showMessage = [this](const QString& caption, const QString& text) {
         QMessageBox::warning(window, caption, text);
     };
@@ -108,7 +108,7 @@ void AnimationExport::Run(ClipSource source)
                                 region.Indent(ExportRegion::Right, viewWidth, viewHeight),
                                 region.Indent(ExportRegion::Top, viewWidth, viewHeight),
                                 region.Indent(ExportRegion::Bottom, viewWidth, viewHeight)};
-        ClipParamDlg dialog(request.clip, QSize(viewWidth, viewHeight), indents, window);
+        ClipParamDialog dialog(request.clip, QSize(viewWidth, viewHeight), indents, window);
         dialog.regionSwitched = [this, &region](bool on) {
             region.SetActive(on);
             view.SetExportRegion(region.InUse() ? QRect(QPoint(region.left, region.top),

@@ -12,7 +12,7 @@
 #include <functional>
 
 class MainView;
-class ClipParamDlg;
+class ClipParamDialog;
 class QWidget;
 
 namespace tv {
@@ -57,7 +57,7 @@ public:
     // when that file exists; declined, the file dialog opens again.
     std::function<QString(const QString& start, const QStringList& filters, bool& gif)> chooseFile;
     AskReplace askReplace;
-    std::function<int(ClipParamDlg&)> runClipDialog;
+    std::function<int(ClipParamDialog&)> runClipDialog;
     std::function<void(const QString& caption, const QString& text)> showMessage;
     // Called after each frame with the frames done and the total; false cancels.
     // Without one, a progress dialog with a Cancel button is shown.

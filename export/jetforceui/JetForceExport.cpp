@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 #include "settings/AppSettings.h"
-#include "export/jetforceui/NodeParametersDlg.h"
+#include "export/jetforceui/NodeParametersDialog.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
 #include "text/TextLanguage.h"
 #include "view/MainView.h"
@@ -31,7 +31,7 @@ JetForceExport::JetForceExport(MainView& v, const AppSettings& settings, QWidget
     storedModulePath = [&settings] { return QString::fromStdString(settings.Record().zeltModulePath); };
     programFolder = QCoreApplication::applicationDirPath();
     temporaryFolder = QDir::tempPath();
-    runDialog = [](NodeParametersDlg& d) { return d.exec(); };
+    runDialog = [](NodeParametersDialog& d) { return d.exec(); };
     showMessage = [this](const QString& text) {
         QMessageBox::warning(window, Text({"Attention", "Внимание"}), text);
     };
@@ -141,7 +141,7 @@ QString JetForceExport::Send()
     JetForceSelection selection;
     if (!SelectionData(selection))
         return {};
-    NodeParametersDlg dialog({selection.start, selection.end}, selection.length, selection.bends, window);
+    NodeParametersDialog dialog({selection.start, selection.end}, selection.length, selection.bends, window);
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     const QString module = ModulePath();

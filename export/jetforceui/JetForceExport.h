@@ -13,7 +13,7 @@
 #include <functional>
 
 class MainView;
-class NodeParametersDlg;
+class NodeParametersDialog;
 class SelectionStatisticDialog;
 class QWidget;
 
@@ -55,7 +55,7 @@ public:
     QString programFolder;
     QString temporaryFolder;
     // The modal steps; tests put their own in.
-    std::function<int(NodeParametersDlg&)> runDialog;
+    std::function<int(NodeParametersDialog&)> runDialog;
     std::function<void(const QString& text)> showMessage;
     // Starts the module; false when it could not be started. `ended` is called
     // once the module has ended.

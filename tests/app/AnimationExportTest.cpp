@@ -8,7 +8,7 @@
 #include "document/Document.h"
 #include "app/ResultCommands.h"
 #include "export/animationui/AnimationExport.h"
-#include "export/animationui/ClipParamDlg.h"
+#include "export/animationui/ClipParamDialog.h"
 #include "export/savename/SaveName.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
@@ -97,7 +97,7 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
     const QString name = dir.filePath("eigen");
     Choose(name, true);
     int clipDialogs = 0;
-    exporter->runClipDialog = [&](ClipParamDlg& d) {
+    exporter->runClipDialog = [&](ClipParamDialog& d) {
         ++clipDialogs;
         // A GIF's length is fixed; the frames per second of forms are not.
         EXPECT_FALSE(d.SecondsBox()->isEnabled());
@@ -107,7 +107,7 @@ TEST_F(AnimationExportTest, AnEigenFormSavedFromItsDialogBecomesAGifOfTwoNMinusO
         d.FramesPerSecondBox()->setValue(6);
         return int(QDialog::Accepted);
     };
-    commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
+    commands->runDialog = [](DisplacementDialog&) { return int(DisplacementDialog::SaveInFile); };
     commands->ShowFormsDialog();
 
     EXPECT_EQ(clipDialogs, 1);
@@ -152,7 +152,7 @@ TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
     const QString name = dir.filePath("history.avi");
     Choose(name, false);
     int clipDialogs = 0;
-    exporter->runClipDialog = [&](ClipParamDlg& d) {
+    exporter->runClipDialog = [&](ClipParamDialog& d) {
         ++clipDialogs;
         EXPECT_FALSE(d.FramesPerSecondBox()->isEnabled()) << "a time history brings its own rate";
         if (clipDialogs == 1) {
@@ -164,11 +164,11 @@ TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
         }
         return int(QDialog::Accepted);
     };
-    commands->runTimeHistoryDialog = [last](THSettingDlg& d) {
+    commands->runTimeHistoryDialog = [last](THSettingDialog& d) {
         d.FromList()->setCurrentRow(0);
         d.ToList()->setCurrentRow(last);
         d.StepBox()->setValue(2);
-        return int(THSettingDlg::SaveInFile);
+        return int(THSettingDialog::SaveInFile);
     };
     commands->ShowTimeHistoryDialog();
 
@@ -187,13 +187,13 @@ TEST_F(AnimationExportTest, TheTimeHistoryBecomesAnAviAtItsStepsPerSecond)
 
 TEST_F(AnimationExportTest, TheRegionSetInTheClipDialogIsTheFrameSize)
 {
-    commands->runDialog = [](DisplacementDlg& d) { return int(QDialog::Accepted); };
+    commands->runDialog = [](DisplacementDialog& d) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
     ASSERT_EQ(doc.Display().result.mode, 1);
     const QString name = dir.filePath("part.gif");
     Choose(name, true);
     QRect shownWhileOpen;
-    exporter->runClipDialog = [&](ClipParamDlg& d) {
+    exporter->runClipDialog = [&](ClipParamDialog& d) {
         d.FramesPerSecondBox()->setValue(2);
         d.RegionBox()->setChecked(true);
         EXPECT_TRUE(d.IndentsGroup()->isVisibleTo(&d));
@@ -244,12 +244,12 @@ TEST_F(AnimationExportTest, TheClipGetsItsExtensionAndReplacesAFileOnlyWhenTheUs
         {"declined, then another name", {"old", "fresh.AVI"}, false, {false}, {"old.avi"}, "fresh.AVI"},
         {"declined, then the dialog cancelled", {"old.avi", ""}, false, {false}, {"old.avi"}, ""},
     };
-    exporter->runClipDialog = [](ClipParamDlg& d) {
+    exporter->runClipDialog = [](ClipParamDialog& d) {
         d.FramesPerSecondBox()->setValue(2);
         d.SecondsBox()->setValue(1);
         return int(QDialog::Accepted);
     };
-    commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
+    commands->runDialog = [](DisplacementDialog&) { return int(DisplacementDialog::SaveInFile); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
@@ -304,7 +304,7 @@ TEST_F(AnimationExportTest, RefusalsAndCancelsSayWhyAndLeaveFilesAlone)
 
     messages.clear();
     Choose(dir.filePath("clip.avi"), false);
-    exporter->runClipDialog = [](ClipParamDlg&) { return int(QDialog::Rejected); };
+    exporter->runClipDialog = [](ClipParamDialog&) { return int(QDialog::Rejected); };
     commands->ExportAnimation(1);
     EXPECT_EQ(messages, QStringList({"Attention: Not create AVI-file !"}));
 
@@ -315,13 +315,13 @@ TEST_F(AnimationExportTest, RefusalsAndCancelsSayWhyAndLeaveFilesAlone)
     old.write("old clip");
     old.close();
     messages.clear();
-    exporter->runClipDialog = [](ClipParamDlg& d) {
+    exporter->runClipDialog = [](ClipParamDialog& d) {
         d.FramesPerSecondBox()->setValue(2);
         d.SecondsBox()->setValue(3);
         return int(QDialog::Accepted);
     };
     cancelAt = 3;
-    commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
+    commands->runDialog = [](DisplacementDialog&) { return int(DisplacementDialog::SaveInFile); };
     commands->ShowFormsDialog();
     EXPECT_EQ(questions, QStringList({tv::ReplaceQuestionText(dir.filePath("clip.avi"))}));
     EXPECT_EQ(progressCalls, 3);
@@ -336,8 +336,8 @@ TEST_F(AnimationExportTest, AFailingWriteIsReportedAndLeavesNoFile)
     // A folder that does not exist cannot take the clip.
     const QString name = dir.filePath("missing/clip.gif");
     Choose(name, true);
-    exporter->runClipDialog = [](ClipParamDlg&) { return int(QDialog::Accepted); };
-    commands->runDialog = [](DisplacementDlg&) { return int(DisplacementDlg::SaveInFile); };
+    exporter->runClipDialog = [](ClipParamDialog&) { return int(QDialog::Accepted); };
+    commands->runDialog = [](DisplacementDialog&) { return int(DisplacementDialog::SaveInFile); };
     commands->ShowFormsDialog();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("missing/clip.gif")) << messages[0].toStdString();

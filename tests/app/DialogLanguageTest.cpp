@@ -9,9 +9,9 @@
 #include "model/info/InfoText.h"
 #include "tables/ResultViewer.h"
 #include "tests/model/InfoFixture.h"
-#include "view/ChangeCenterDlg.h"
-#include "view/dialogs/FindDlg.h"
-#include "view/dialogs/InformationDlg.h"
+#include "view/ChangeCenterDialog.h"
+#include "view/dialogs/FindDialog.h"
+#include "view/dialogs/InformationDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -79,14 +79,14 @@ protected:
     std::unique_ptr<QWidget> Make(Dialog d, int language)
     {
         switch (d) {
-        case Dialog::Centre: return std::make_unique<ChangeCenterDlg>(std::array<double, 3>{}, centreNodes, -1);
+        case Dialog::Centre: return std::make_unique<ChangeCenterDialog>(std::array<double, 3>{}, centreNodes, -1);
         case Dialog::Information:
-            return std::make_unique<InformationDlg>(tv::InfoNode, *model, 1, -1, language);
+            return std::make_unique<InformationDialog>(tv::InfoNode, *model, 1, -1, language);
         case Dialog::ElementInformation:
-            return std::make_unique<InformationDlg>(tv::InfoElement, *model, 1, 2, language);
-        case Dialog::Find: return std::make_unique<FindDlg>(FindDlg::Actions{}, language);
+            return std::make_unique<InformationDialog>(tv::InfoElement, *model, 1, 2, language);
+        case Dialog::Find: return std::make_unique<FindDialog>(FindDialog::Actions{}, language);
         case Dialog::ResultsTable: return std::make_unique<ResultViewer>(nullptr, nullptr, nullptr);
-        case Dialog::Symbols: return std::make_unique<SupportDlg>(doc, nullptr);
+        case Dialog::Symbols: return std::make_unique<SupportDialog>(doc, nullptr);
         }
         return nullptr;
     }
@@ -94,7 +94,7 @@ protected:
     const tvtest::InfoPlant plant;
     const std::unique_ptr<Plant> model = plant.load();
     Document doc;
-    const std::vector<ChangeCenterDlg::Node> centreNodes = {{"10", {1, 2, 3}}, {"20", {4, 5, 6}}};
+    const std::vector<ChangeCenterDialog::Node> centreNodes = {{"10", {1, 2, 3}}, {"20", {4, 5, 6}}};
 };
 
 TEST_F(DialogLanguage, EachDialogShowsTheTextsOfTheLanguageItWasMadeIn)

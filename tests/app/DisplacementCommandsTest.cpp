@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "commands/Command.h"
 #include "document/Document.h"
-#include "app/DisplacementDlg.h"
+#include "app/DisplacementDialog.h"
 #include "app/ResultCommands.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
@@ -38,9 +38,9 @@ DisplacementChoice Defaults() { return DisplacementChoice(); }
 
 } // namespace
 
-TEST(DisplacementDlg, BoxesFollowTheirParentBox)
+TEST(DisplacementDialog, BoxesFollowTheirParentBox)
 {
-    DisplacementDlg dlg(DisplacementDlg::Kind::Displacements, {"a", "bb"}, Defaults());
+    DisplacementDialog dlg(DisplacementDialog::Kind::Displacements, {"a", "bb"}, Defaults());
     struct Case {
         bool undeformed, gradient;
         bool linesEnabled, smoothEnabled;
@@ -55,13 +55,13 @@ TEST(DisplacementDlg, BoxesFollowTheirParentBox)
     }
 }
 
-TEST(DisplacementDlg, ChoiceReadsTheBoxes)
+TEST(DisplacementDialog, ChoiceReadsTheBoxes)
 {
     DisplacementChoice initial;
     initial.form = 1;
     initial.gradientMode = 2;
     initial.spline = false;
-    DisplacementDlg dlg(DisplacementDlg::Kind::Displacements, {"a", "b", "c"}, initial);
+    DisplacementDialog dlg(DisplacementDialog::Kind::Displacements, {"a", "b", "c"}, initial);
     EXPECT_EQ(dlg.List()->currentRow(), 1) << "the current form is selected";
     EXPECT_TRUE(dlg.SmoothBox()->isChecked());
     EXPECT_FALSE(dlg.SplineBox()->isChecked());
@@ -85,13 +85,13 @@ TEST(DisplacementDlg, ChoiceReadsTheBoxes)
     EXPECT_FALSE(c.showUndeformed);
 }
 
-TEST(DisplacementDlg, KindsHaveTheirCaptionsAndControls)
+TEST(DisplacementDialog, KindsHaveTheirCaptionsAndControls)
 {
     const bool russian = tv::russianTexts();
     tv::setRussianTexts(false);
-    DisplacementDlg acc(DisplacementDlg::Kind::Accelerations, {}, Defaults());
+    DisplacementDialog acc(DisplacementDialog::Kind::Accelerations, {}, Defaults());
     EXPECT_EQ(acc.windowTitle(), "View Accelerations");
-    DisplacementDlg forms(DisplacementDlg::Kind::Forms, {"1"}, Defaults());
+    DisplacementDialog forms(DisplacementDialog::Kind::Forms, {"1"}, Defaults());
     EXPECT_EQ(forms.windowTitle(), "View EigenForms");
     EXPECT_FALSE(forms.GradientBox()->isEnabled());
     EXPECT_FALSE(forms.SmoothBox()->isEnabled());
@@ -99,7 +99,7 @@ TEST(DisplacementDlg, KindsHaveTheirCaptionsAndControls)
     EXPECT_TRUE(forms.RotatingBox()->isHidden());
     EXPECT_FALSE(acc.UndeformedBox()->isHidden());
     tv::setRussianTexts(true);
-    DisplacementDlg ru(DisplacementDlg::Kind::Accelerations, {}, Defaults());
+    DisplacementDialog ru(DisplacementDialog::Kind::Accelerations, {}, Defaults());
     EXPECT_EQ(ru.windowTitle(), QString::fromUtf8("Показать ускорения"));
     tv::setRussianTexts(russian);
 }
@@ -178,7 +178,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_EQ(commands->ScalePane()->text(), " D.Scale: --:--");
 
     bool frozenDuringDialog = false;
-    commands->runDialog = [&](DisplacementDlg& dlg) {
+    commands->runDialog = [&](DisplacementDialog& dlg) {
         frozenDuringDialog = frame->View()->Frozen();
         dlg.List()->setCurrentRow(1);
         dlg.GradientBox()->setChecked(true);
@@ -210,7 +210,7 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
 
 TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
 {
-    commands->runDialog = [](DisplacementDlg& dlg) {
+    commands->runDialog = [](DisplacementDialog& dlg) {
         dlg.GradientBox()->setChecked(true);
         return int(QDialog::Rejected);
     };
@@ -224,10 +224,10 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
     // The export that follows stops at its file dialog.
     commands->Exporter()->chooseFile = [](const QString&, const QStringList&, bool&) { return QString(); };
     commands->Exporter()->showMessage = [](const QString&, const QString&) {};
-    commands->runDialog = [](DisplacementDlg& dlg) {
+    commands->runDialog = [](DisplacementDialog& dlg) {
         dlg.List()->clearSelection();
         dlg.List()->setCurrentRow(-1);
-        return int(DisplacementDlg::SaveInFile);
+        return int(DisplacementDialog::SaveInFile);
     };
     commands->ShowDialog(true);
     EXPECT_EQ(exportKind, 1);
@@ -255,7 +255,7 @@ TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
     const Plant& model = doc.Model();
     ASSERT_TRUE(model.Eigen().HasForms());
     const int redBefore = RedPixels(frame->View()->RenderImage(QSize(400, 300), false));
-    commands->runDialog = [](DisplacementDlg& dlg) {
+    commands->runDialog = [](DisplacementDialog& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "View EigenForms");
         dlg.List()->setCurrentRow(0);
         return int(QDialog::Accepted);
@@ -285,7 +285,7 @@ TEST_F(DisplacementCommands, EigenFormsAreChosenInvertedAndAnimated)
 
 TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
 {
-    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
     ASSERT_EQ(doc.Display().result.mode, 1);
     const auto& set = doc.Model().Displacements();
@@ -295,7 +295,7 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
     commands->AnimationTick();
     commands->AnimationTick();
     EXPECT_EQ(set.ratioTexts[0][0], ' ') << "the swing shows its own ratio";
-    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Rejected); };
+    commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Rejected); };
     commands->ShowDialog(false);
     EXPECT_FALSE(commands->Animator().Running()) << "opening the dialog stops the animation";
     EXPECT_EQ(std::string(set.ratioTexts[0].data()), before) << "and restores the ratio";
@@ -309,10 +309,10 @@ TEST_F(DisplacementCommands, PickingALoadCaseAgainLeavesTheDisplayEverywhere)
     const int chosen = model.SelectedLoadCase();
     for (const int pick : {chosen, chosen == 1 ? 2 : 1}) {
         SCOPED_TRACE(pick);
-        commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+        commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Accepted); };
         commands->ShowDialog(false);
         ASSERT_EQ(doc.Display().result.mode, ResultDisplacement);
-        commands->runAnimationDialog = [](AnimationDlg&) { return int(QDialog::Accepted); };
+        commands->runAnimationDialog = [](AnimationDialog&) { return int(QDialog::Accepted); };
         commands->ToggleAnimation(true);
         ASSERT_TRUE(commands->Animator().Running());
 
@@ -330,7 +330,7 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
 {
     const Plant& model = doc.Model();
     ASSERT_GE(model.TimeHistory().count, 4);
-    commands->runTimeHistoryDialog = [](THSettingDlg& dlg) {
+    commands->runTimeHistoryDialog = [](THSettingDialog& dlg) {
         dlg.FromList()->setCurrentRow(1);
         dlg.ToList()->setCurrentRow(3);
         dlg.StepBox()->setValue(2);
@@ -346,7 +346,7 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
     EXPECT_TRUE(commands->ScalePane()->text().startsWith("F.Scale: "));
 
     // Ctrl+F8: the settings first, then the animation with them.
-    commands->runAnimationDialog = [](AnimationDlg& dlg) {
+    commands->runAnimationDialog = [](AnimationDialog& dlg) {
         dlg.OnlyAnimationBox()->setChecked(true);
         return int(QDialog::Accepted);
     };
@@ -366,7 +366,7 @@ TEST_F(DisplacementCommands, GradientLegendKeysActOnlyOnDisplacements)
     EXPECT_FALSE(scene.ResizeGradientLegend(-1));
     EXPECT_EQ(legends.second.x, 0);
 
-    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
     struct Step {
         int dx, dy, size;
@@ -388,7 +388,7 @@ TEST_F(DisplacementCommands, GradientLegendKeysActOnlyOnDisplacements)
 
 TEST_F(DisplacementCommands, EscStopsTheAnimationThenEndsTheDisplayThenMinimises)
 {
-    commands->runDialog = [](DisplacementDlg&) { return int(QDialog::Accepted); };
+    commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
     ASSERT_EQ(doc.Display().result.mode, ResultDisplacement);
     commands->ToggleAnimation();

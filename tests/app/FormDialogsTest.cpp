@@ -1,7 +1,7 @@
 // The time-history parameters dialog and the animation settings dialog.
 
-#include "app/AnimationDlg.h"
-#include "app/THSettingDlg.h"
+#include "app/AnimationDialog.h"
+#include "app/THSettingDialog.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(THSettingDlg, FramesTheWrongWayRoundKeepTheDialogOpen)
+TEST(THSettingDialog, FramesTheWrongWayRoundKeepTheDialogOpen)
 {
     std::vector<QString> messages;
     TimeHistoryChoice initial;
@@ -17,7 +17,7 @@ TEST(THSettingDlg, FramesTheWrongWayRoundKeepTheDialogOpen)
     initial.last = 3;
     initial.step = 2;
     initial.loop = true;
-    THSettingDlg dlg({"a", "b", "c", "d"}, initial);
+    THSettingDialog dlg({"a", "b", "c", "d"}, initial);
     dlg.warn = [&](QWidget*, const QString& text, const QString& caption) {
         messages.push_back(caption + ": " + text);
     };
@@ -40,18 +40,18 @@ TEST(THSettingDlg, FramesTheWrongWayRoundKeepTheDialogOpen)
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.accepted) << c.from << " to " << c.to;
         EXPECT_EQ(messages.empty(), c.accepted) << c.from << " to " << c.to;
     }
-    dlg.Confirm(THSettingDlg::SaveInFile);
-    EXPECT_EQ(dlg.result(), THSettingDlg::SaveInFile);
+    dlg.Confirm(THSettingDialog::SaveInFile);
+    EXPECT_EQ(dlg.result(), THSettingDialog::SaveInFile);
     dlg.StepBox()->setValue(20000);
     EXPECT_EQ(dlg.Choice().step, 9999);
 }
 
-TEST(AnimationDlg, ValuesStayInTheirRanges)
+TEST(AnimationDialog, ValuesStayInTheirRanges)
 {
     tv::AnimationSettings initial;
     initial.framesCount = 40;
     initial.show3DOriginal = true;
-    AnimationDlg dlg(initial);
+    AnimationDialog dlg(initial);
     EXPECT_EQ(dlg.Settings().framesCount, 40);
     EXPECT_TRUE(dlg.Settings().show3DOriginal);
     EXPECT_FALSE(dlg.Settings().onlyAnimation);

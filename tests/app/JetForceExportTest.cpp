@@ -8,7 +8,7 @@
 #include "commands/Command.h"
 #include "document/Document.h"
 #include "export/jetforceui/JetForceExport.h"
-#include "export/jetforceui/NodeParametersDlg.h"
+#include "export/jetforceui/NodeParametersDialog.h"
 #include "export/jetforceui/SelectionStatisticDialog.h"
 #include "text/MessageSink.h"
 #include "text/TextLanguage.h"
@@ -37,9 +37,9 @@ std::vector<tv::JetForceNode> Nodes() { return {{"10", 108, 4}, {"20", 219, 8}};
 
 } // namespace
 
-TEST(NodeParametersDlg, OpensOnTheLastNodeWithItsPipeAndArea)
+TEST(NodeParametersDialog, OpensOnTheLastNodeWithItsPipeAndArea)
 {
-    NodeParametersDlg d(Nodes(), 5400.5, 3);
+    NodeParametersDialog d(Nodes(), 5400.5, 3);
     EXPECT_EQ(d.NodeBox()->currentText(), "20");
     EXPECT_EQ(d.DiameterEdit()->text(), "219");
     EXPECT_EQ(d.WallEdit()->text(), "8");
@@ -54,9 +54,9 @@ TEST(NodeParametersDlg, OpensOnTheLastNodeWithItsPipeAndArea)
     EXPECT_EQ(d.AreaEdit()->text(), "200");   // 100 x 0.5 x 4
 }
 
-TEST(NodeParametersDlg, TheRuptureTypeAndPhaseEnableTheirFields)
+TEST(NodeParametersDialog, TheRuptureTypeAndPhaseEnableTheirFields)
 {
-    NodeParametersDlg d(Nodes(), 0, 0);
+    NodeParametersDialog d(Nodes(), 0, 0);
     struct Case {
         int rupture;
         bool limitedFields;
@@ -197,7 +197,7 @@ TEST_F(JetForceExportTest, SendWritesTheDataFileAndStartsTheModuleWithItsArgumen
     PickSegment();
     tv::JetForceSelection picked;
     ASSERT_TRUE(jet->SelectionData(picked));
-    jet->runDialog = [](NodeParametersDlg& d) {
+    jet->runDialog = [](NodeParametersDialog& d) {
         d.PressureEdit()->setText("7.5");
         d.TemperatureEdit()->setText("285");
         d.QualityEdit()->setText("0.95");
@@ -252,7 +252,7 @@ TEST_F(JetForceExportTest, SendWritesTheDataFileAndStartsTheModuleWithItsArgumen
 TEST_F(JetForceExportTest, AModuleThatCannotStartLeavesNoDataFile)
 {
     PickSegment();
-    jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
+    jet->runDialog = [](NodeParametersDialog&) { return int(QDialog::Accepted); };
     // A file that is there but cannot be run.
     QFile notAProgram(dir.filePath("bin/zelt module.sh"));
     ASSERT_TRUE(notAProgram.open(QIODevice::WriteOnly));
@@ -268,7 +268,7 @@ TEST_F(JetForceExportTest, AMissingModuleOrACancelledDialogStartsNothing)
     PickSegment();
     bool started = false;
     jet->startProgram = [&](const QString&, const QStringList&, std::function<void()>) { return started = true; };
-    jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
+    jet->runDialog = [](NodeParametersDialog&) { return int(QDialog::Accepted); };
     EXPECT_TRUE(jet->Send().isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("The jet-force module was not found:")) << messages[0].toStdString();
@@ -278,13 +278,13 @@ TEST_F(JetForceExportTest, AMissingModuleOrACancelledDialogStartsNothing)
 
     InstallModule("zelt module.sh");
     messages.clear();
-    jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Rejected); };
+    jet->runDialog = [](NodeParametersDialog&) { return int(QDialog::Rejected); };
     EXPECT_TRUE(jet->Send().isEmpty());
     EXPECT_FALSE(started);
     EXPECT_TRUE(messages.isEmpty());
 
     // A module the system refuses to start.
-    jet->runDialog = [](NodeParametersDlg&) { return int(QDialog::Accepted); };
+    jet->runDialog = [](NodeParametersDialog&) { return int(QDialog::Accepted); };
     jet->startProgram = [](const QString&, const QStringList&, std::function<void()>) { return false; };
     tv::setRussianTexts(true);
     EXPECT_TRUE(jet->Send().isEmpty());

@@ -94,7 +94,7 @@ TEST_F(SymbolCommands, ShiftKeysSwitchOneKindOfSymbolsAtATime)
 TEST_F(SymbolCommands, TheSymbolsDialogShowsEveryPresentKindAndTheSymbolsAppear)
 {
     const int before = Ink();
-    SupportDlg dialog(doc, &frame);
+    SupportDialog dialog(doc, &frame);
     const ComponentSwitches& c = doc.ViewComponents();
     for (const SymbolSwitch& s : SymbolSwitches())
         EXPECT_EQ(dialog.KindBox(s.bit)->isEnabled(), c.Present(s.bit)) << s.dialogText.en;
@@ -111,7 +111,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogShowsAndHidesTheSymbolsNamesAndNodes)
 {
     {
         // Every kind on, names and node texts off.
-        SupportDlg dialog(doc, &frame);
+        SupportDialog dialog(doc, &frame);
         ASSERT_NE(dialog.findChild<QCheckBox*>("1030"), nullptr);
         ASSERT_NE(dialog.findChild<QCheckBox*>("1031"), nullptr);
         EXPECT_EQ(dialog.findChild<QCheckBox*>("1030"), dialog.SymbolLabelsBox());
@@ -130,7 +130,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogShowsAndHidesTheSymbolsNamesAndNodes)
         bool nodes;
     } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
     for (const Case& k : cases) {
-        SupportDlg dialog(doc, &frame);
+        SupportDialog dialog(doc, &frame);
         dialog.SymbolLabelsBox()->setChecked(k.labels);
         dialog.SymbolNodesBox()->setChecked(k.nodes);
         dialog.Apply();
@@ -149,7 +149,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogShowsAndHidesTheSymbolsNamesAndNodes)
         }
 
         // The next opening starts from what was applied.
-        SupportDlg again(doc, &frame);
+        SupportDialog again(doc, &frame);
         EXPECT_EQ(again.SymbolLabelsBox()->isChecked(), k.labels);
         EXPECT_EQ(again.SymbolNodesBox()->isChecked(), k.nodes);
     }
@@ -170,7 +170,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogOpensBesideTheWindowCornerThenWhereItWasC
     auto open = [&](std::optional<QPoint> to) {
         std::optional<QPoint> seen;
         QTimer::singleShot(0, &frame, [&] {
-            auto* dialog = qobject_cast<SupportDlg*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<SupportDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             seen = dialog->pos();
@@ -186,7 +186,7 @@ TEST_F(SymbolCommands, TheSymbolsDialogOpensBesideTheWindowCornerThenWhereItWasC
     // The place belongs to the window: a dialog made outside it opens at the corner.
     frame.move(60, 50);
     ASSERT_TRUE(WaitFor([&] { return frame.pos() == QPoint(60, 50); }));
-    SupportDlg loose(doc, &frame);
+    SupportDialog loose(doc, &frame);
     loose.show();
     EXPECT_EQ(loose.pos(), frame.pos() + QPoint(30, 68));
     EXPECT_EQ(open(std::nullopt), QPoint(400, 333)) << "the window's place outlasts other dialogs";

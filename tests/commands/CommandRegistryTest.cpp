@@ -2,7 +2,7 @@
 // toolbars with their saved state, and the commands that were missing.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "app/AboutDlg.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "document/Document.h"
 #include "app/HelpGuide.h"
@@ -538,11 +538,11 @@ TEST_F(MainFrameCommands, OpenWindowsTakeTheNewLanguageAtOnce)
     };
     const Case cases[] = {
         {cmd::ShowHideDialog, [&] { frame->ShowHide()->OnShowHide(Qt::NoModifier); },
-         [&] { return static_cast<QWidget*>(frame->ShowHide()->ShowHideDlg()); },
-         [&] { return frame->ShowHide()->ShowHideDlg()->windowTitle(); }},
+         [&] { return static_cast<QWidget*>(frame->ShowHide()->ShowHideWindow()); },
+         [&] { return frame->ShowHide()->ShowHideWindow()->windowTitle(); }},
         {cmd::SelectionDialog, [&] { frame->ShowHide()->OnSelection(); },
-         [&] { return static_cast<QWidget*>(frame->ShowHide()->PaintDlg()); },
-         [&] { return frame->ShowHide()->PaintDlg()->windowTitle(); }},
+         [&] { return static_cast<QWidget*>(frame->ShowHide()->PaintWindow()); },
+         [&] { return frame->ShowHide()->PaintWindow()->windowTitle(); }},
         {cmd::ResultsTable, [&] { frame->OpenResultsTable(); }, [&] { return static_cast<QWidget*>(doc.ResultsTable()); },
          [&] { return doc.ResultsTable()->Tabs()->tabText(0); }},
         {cmd::Text, [&] { frame->Commands().Find(cmd::Text)->run(); },
@@ -650,12 +650,12 @@ TEST_F(MainFrameCommands, HelpOpensTheGuideOfTheLanguageAndAboutNamesTheLibrarie
     EXPECT_TRUE(opened[0].endsWith("doc/guide/en/index.html")) << opened[0].toStdString();
     EXPECT_TRUE(opened[1].endsWith("doc/guide/ru/index.html")) << opened[1].toStdString();
 
-    const QString libraries = AboutDlg::LibrariesText();
+    const QString libraries = AboutDialog::LibrariesText();
     EXPECT_TRUE(libraries.contains(QString("Qt ") + qVersion())) << libraries.toStdString();
     EXPECT_TRUE(libraries.contains("GLE")) << libraries.toStdString();
     EXPECT_TRUE(libraries.contains("giflib")) << libraries.toStdString();
     // The version both programs print.
-    EXPECT_EQ(AboutDlg::VersionText(), QString("version ") + tv::kVersion);
+    EXPECT_EQ(AboutDialog::VersionText(), QString("version ") + tv::kVersion);
 }
 
 // "Open" starts in the folder of the file shown, and opens what is chosen.

@@ -6,10 +6,10 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
 #include "document/Document.h"
-#include "view/dialogs/InformationDlg.h"
+#include "view/dialogs/InformationDialog.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
-#include "tables/FindInResultsDlg.h"
+#include "tables/FindInResultsDialog.h"
 #include "tables/ResultViewer.h"
 #include "model/tables/TableFormats.h"
 #include "tools/writer/SamplePlant.h"
@@ -265,7 +265,7 @@ TEST_F(ResultTable, CopyAndFind)
     std::vector<int> hits;
     std::vector<QString> messages;
     table->SetNotFoundRunner([&](const QString& m) { messages.push_back(m); });
-    table->SetFindRunner([&](FindInResultsDlg& dialog) {
+    table->SetFindRunner([&](FindInResultsDialog& dialog) {
         if (answers.empty())
             return static_cast<int>(QDialog::Rejected);
         dialog.Edit()->setText(answers.front());
@@ -294,7 +294,7 @@ TEST_F(ResultTable, CopyAndFind)
 
 TEST_F(ResultTable, TheInformationWindowHandsOverToTheTable)
 {
-    view->InfoModeTool().SetRunner([](InformationDlg& w) {
+    view->InfoModeTool().SetRunner([](InformationDialog& w) {
         w.GoInTableButton()->click();
         return w.result();
     });

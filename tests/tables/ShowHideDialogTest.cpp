@@ -6,7 +6,7 @@
 #include "document/Document.h"
 #include "model/Plant.h"
 #include "model/ItemMoves.h"
-#include "tables/PaintModelDlg.h"
+#include "tables/PaintModelDialog.h"
 #include "tables/ShowHideCommands.h"
 #include "tables/ShowHideDialog.h"
 #include "tools/writer/PlantBuilder.h"
@@ -183,7 +183,7 @@ TEST_F(ShowHideViewTest, ShowingOneSystemHidesTheOtherInThePicture)
 
 TEST_F(ShowHideViewTest, PaintingColoursTheSelectedItem)
 {
-    auto* dlg = new tv::PaintModelDlg(model, nullptr);
+    auto* dlg = new tv::PaintModelDialog(model, nullptr);
     Select(dlg->HiddenList(), {"AIR"});
     dlg->ShowSelected();
     EXPECT_TRUE(dlg->ListedChoice()->isChecked());
@@ -232,25 +232,25 @@ TEST(ShowHideCommands, AtMostOneDialogAndShiftF4Toggles)
     doc.SetMessageSink(&sink);
     tv::ShowHideCommands commands(&doc, nullptr);
     commands.OnShowHide(Qt::NoModifier);
-    EXPECT_EQ(commands.ShowHideDlg(), nullptr) << "nothing without a model";
+    EXPECT_EQ(commands.ShowHideWindow(), nullptr) << "nothing without a model";
     ASSERT_TRUE(doc.OpenDocument(path));
     ASSERT_TRUE(commands.Enabled());
     Plant& m = doc.Model();
 
     commands.OnShowHide(Qt::NoModifier);
-    ASSERT_NE(commands.ShowHideDlg(), nullptr);
+    ASSERT_NE(commands.ShowHideWindow(), nullptr);
     commands.OnSelection();
     commands.OnShowHide(Qt::ControlModifier);
-    EXPECT_EQ(commands.PaintDlg(), nullptr) << "no Selection dialog beside the Show/hide one";
-    commands.ShowHideDlg()->reject();
-    ASSERT_TRUE(WaitFor([&] { return commands.ShowHideDlg() == nullptr; }));
+    EXPECT_EQ(commands.PaintWindow(), nullptr) << "no Selection dialog beside the Show/hide one";
+    commands.ShowHideWindow()->reject();
+    ASSERT_TRUE(WaitFor([&] { return commands.ShowHideWindow() == nullptr; }));
 
     commands.OnShowHide(Qt::ControlModifier);
-    ASSERT_NE(commands.PaintDlg(), nullptr) << "Ctrl+F4 through F4 with Ctrl";
+    ASSERT_NE(commands.PaintWindow(), nullptr) << "Ctrl+F4 through F4 with Ctrl";
     commands.OnShowHide(Qt::NoModifier);
-    EXPECT_EQ(commands.ShowHideDlg(), nullptr) << "no Show/hide dialog beside the Selection one";
-    commands.PaintDlg()->reject();
-    ASSERT_TRUE(WaitFor([&] { return commands.PaintDlg() == nullptr; }));
+    EXPECT_EQ(commands.ShowHideWindow(), nullptr) << "no Show/hide dialog beside the Selection one";
+    commands.PaintWindow()->reject();
+    ASSERT_TRUE(WaitFor([&] { return commands.PaintWindow() == nullptr; }));
 
     // Shift+F4 without a dialog: the remembered subset (WATER) and back to all.
     tv::setNamedItems(*m.Categories()[0], tv::ItemFlag::Shown, {"WATER"}, true);
@@ -265,7 +265,7 @@ TEST(ShowHideCommands, AtMostOneDialogAndShiftF4Toggles)
     };
     ASSERT_TRUE(m.ShowAll());
     commands.OnShowHide(Qt::ShiftModifier);
-    EXPECT_EQ(commands.ShowHideDlg(), nullptr) << "the dialog is not shown";
+    EXPECT_EQ(commands.ShowHideWindow(), nullptr) << "the dialog is not shown";
     EXPECT_FALSE(m.ShowAll());
     const std::vector<int> subset = shown();
     EXPECT_EQ(std::count(subset.begin(), subset.end(), 1), 2) << "the WATER pipe and its end point";

@@ -6,8 +6,8 @@
 #include "tests/viewer/ViewCommandRunner.h"
 #include "app/MainWindow.h"
 #include "document/Document.h"
-#include "view/dialogs/DimensionParamDlg.h"
-#include "view/dialogs/DimsDlg.h"
+#include "view/dialogs/DimensionParamDialog.h"
+#include "view/dialogs/DimsDialog.h"
 #include "text/MessageSink.h"
 #include "model/dims/DimensionObject.h"
 #include "tools/writer/PlantBuilder.h"
@@ -196,7 +196,7 @@ TEST_F(DimensionView, TwoClicksOnNodesOpenThePlacingDialog)
     int opened = 0;
     QString info;
     bool accept = false;
-    view->DimensionModeTool().SetDimsRunner([&](DimsDlg& dlg) {
+    view->DimensionModeTool().SetDimsRunner([&](DimsDialog& dlg) {
         ++opened;
         info = dlg.InfoText();
         dlg.Radio(tv::DimensionChoice::DeltaX)->setChecked(true);
@@ -260,7 +260,7 @@ TEST_F(DimensionView, HoverDragEditAndDelete)
     Send(QEvent::MouseMove, moved, Qt::NoButton);
     ASSERT_EQ(view->DimensionsLayer().Hovered(), d->id);
     int answer = QDialog::Accepted;
-    view->DimensionModeTool().SetParamRunner([&](DimensionParamDlg& p) {
+    view->DimensionModeTool().SetParamRunner([&](DimensionParamDialog& p) {
         if (answer != QDialog::Accepted)
             return answer;
         EXPECT_EQ(p.leader->value(), static_cast<int>(expected));
@@ -282,7 +282,7 @@ TEST_F(DimensionView, HoverDragEditAndDelete)
     // ... and its "Delete" removes it.
     Send(QEvent::MouseMove, At(0, expected), Qt::NoButton);
     ASSERT_EQ(view->DimensionsLayer().Hovered(), d->id);
-    answer = DimensionParamDlg::Deleted;
+    answer = DimensionParamDialog::Deleted;
     Send(QEvent::MouseButtonDblClick, At(0, expected), Qt::LeftButton);
     EXPECT_TRUE(doc.Dimensions().Empty());
 }

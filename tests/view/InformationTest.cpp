@@ -5,8 +5,8 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "app/MainWindow.h"
 #include "document/Document.h"
-#include "view/dialogs/FindDlg.h"
-#include "view/dialogs/InformationDlg.h"
+#include "view/dialogs/FindDialog.h"
+#include "view/dialogs/InformationDialog.h"
 #include "settings/AppSettings.h"
 #include "geometry/elements/Element.h"
 #include "model/info/InfoText.h"
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return view->HasContext() && view->Camera().width > 0; }));
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().ElementCount(), 5);
-        view->InfoModeTool().SetRunner([this](InformationDlg& w) {
+        view->InfoModeTool().SetRunner([this](InformationDialog& w) {
             opened.push_back({w.Kind(), w.Text()});
             if (pressGoInTable && w.GoInTableButton()->isVisibleTo(&w))
                 w.GoInTableButton()->click();
@@ -246,7 +246,7 @@ TEST_F(InfoView, FindMarksInformsClearsAndReportsMissingLabels)
 
     int marked = -2, cleared = -2;
     QImage withMark;
-    view->SetFindRunner([&](FindDlg& d) {
+    view->SetFindRunner([&](FindDialog& d) {
         d.SetNotFoundNotifier([&](QWidget*, const QString& text, const QString& caption) {
             notFound.push_back(caption + "|" + text);
         });
@@ -293,7 +293,7 @@ TEST_F(InfoView, FindAndZoomFliesToTheNode)
     const double pixels = 1000.0 * camera.pixelsPerUnit / camera.scale;
     const double shorter = std::min(camera.width, camera.height);
     ASSERT_LE(pixels, 0.05 * shorter);
-    view->SetFindRunner([&](FindDlg& d) {
+    view->SetFindRunner([&](FindDialog& d) {
         d.LabelEdit()->setText("LONGLAB1");
         d.ZoomButton()->click();
         d.CancelButton()->click();
@@ -313,10 +313,10 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     const tvtest::InfoPlant plant;
     auto model = plant.load();
     ASSERT_NE(model, nullptr);
-    InformationDlg::Places places;
+    InformationDialog::Places places;
 
     {
-        InformationDlg node(tv::InfoNode, *model, 1, -1, 1);
+        InformationDialog node(tv::InfoNode, *model, 1, -1, 1);
         node.RememberPlacesIn(&places);
         EXPECT_EQ(node.windowTitle(), "Information Window");
         EXPECT_TRUE(node.Edit()->isReadOnly());
@@ -339,14 +339,14 @@ TEST(InformationWindow, ButtonsFontAndRememberedPlace)
     EXPECT_EQ(rect->size(), QSize(640, 420));
     EXPECT_FALSE(places[tv::InfoElement].has_value()) << "each kind has its own";
     {
-        InformationDlg again(tv::InfoNode, *model, 0, -1, 2);
+        InformationDialog again(tv::InfoNode, *model, 0, -1, 2);
         again.RememberPlacesIn(&places);
         EXPECT_EQ(again.size(), QSize(640, 420));
         EXPECT_TRUE(again.Text().startsWith(QString::fromUtf8("\t\tМетка узла : 10")));
     }
 
     tv::AppSettings settings;
-    InformationDlg element(tv::InfoElement, *model, 1, 2, 1, nullptr, &settings);
+    InformationDialog element(tv::InfoElement, *model, 1, 2, 1, nullptr, &settings);
     element.RememberPlacesIn(&places);
     EXPECT_TRUE(element.GoInTableButton()->isVisibleTo(&element));
     QFont chosen("DejaVu Sans Mono");

@@ -14,7 +14,7 @@
 #include "view/MainView.h"
 #include "render/scene/ModelScene.h"
 #include "view/ViewCommands.h"
-#include "view/SetScaleDlg.h"
+#include "view/SetScaleDialog.h"
 #include "view/SymbolScaleTool.h"
 
 #include <QApplication>
@@ -245,7 +245,7 @@ TEST_F(SavedViewWindow, BandOverSupportsWithANewScaleEnlargesTheirSymbols)
     float entered = 0.0f;
     int dialogs = 0;
     // Cancelling changes nothing.
-    view->ScaleTool().SetDialogRunner([&](SetScaleDlg&) {
+    view->ScaleTool().SetDialogRunner([&](SetScaleDialog&) {
         ++dialogs;
         return int(QDialog::Rejected);
     });
@@ -256,7 +256,7 @@ TEST_F(SavedViewWindow, BandOverSupportsWithANewScaleEnlargesTheirSymbols)
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(Ink(), before);
 
-    view->ScaleTool().SetDialogRunner([&](SetScaleDlg& dialog) {
+    view->ScaleTool().SetDialogRunner([&](SetScaleDialog& dialog) {
         ++dialogs;
         dialog.ScaleEdit()->setText("3");
         entered = 3.0f;

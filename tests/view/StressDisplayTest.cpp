@@ -16,9 +16,9 @@
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/ResultsWriter.h"
 #include "view/MainView.h"
-#include "view/LegendShiftDlg.h"
+#include "view/LegendShiftDialog.h"
 #include "render/scene/ModelScene.h"
-#include "view/StressDlg.h"
+#include "view/StressDialog.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>
@@ -84,18 +84,18 @@ struct Warning {
     QString text, caption;
 };
 
-std::vector<StressDlg::Case> TwoCases()
+std::vector<StressDialog::Case> TwoCases()
 {
     return {{"Operating", true, tv::StressRange{100.0f, -1.0f}}, {"Sustained", false, std::nullopt}};
 }
 
 // A dialog whose warnings are recorded instead of shown.
 struct RecordedDialog {
-    explicit RecordedDialog(StressDlg::Choice initial = {}) : dialog(TwoCases(), {"Break at 20"}, initial)
+    explicit RecordedDialog(StressDialog::Choice initial = {}) : dialog(TwoCases(), {"Break at 20"}, initial)
     {
         dialog.warn = [this](const QString& text, const QString& caption) { warnings.push_back({text, caption}); };
     }
-    StressDlg dialog;
+    StressDialog dialog;
     std::vector<Warning> warnings;
 };
 
@@ -104,7 +104,7 @@ struct RecordedDialog {
 TEST(StressDialog, TheTwoFiltersExcludeEachOtherAndTheFieldsFollowTheRangeBox)
 {
     RecordedDialog r;
-    StressDlg& d = r.dialog;
+    StressDialog& d = r.dialog;
     EXPECT_FALSE(d.FromField()->isEnabled());
     d.RangeBox()->setChecked(true);
     EXPECT_TRUE(d.FromField()->isEnabled());
@@ -205,7 +205,7 @@ TEST(StressDialog, LeavingAFieldWithTextThatIsNoNumberWarns)
 
 TEST(StressDialog, TheChoiceHandsBackWhatTheControlsHold)
 {
-    StressDlg::Choice initial;
+    StressDialog::Choice initial;
     initial.entry = 1;
     initial.calculated = true;
     initial.jacket = true;
@@ -214,7 +214,7 @@ TEST(StressDialog, TheChoiceHandsBackWhatTheControlsHold)
     EXPECT_TRUE(r.dialog.CalculatedButton()->isChecked());
     r.dialog.RelativeButton()->setChecked(true);
     r.dialog.OverstressedBox()->setChecked(true);
-    const StressDlg::Choice c = r.dialog.Chosen();
+    const StressDialog::Choice c = r.dialog.Chosen();
     EXPECT_EQ(c.entry, 1);
     EXPECT_FALSE(c.calculated);
     EXPECT_TRUE(c.jacket);
@@ -236,9 +236,9 @@ protected:
         ASSERT_TRUE(doc.OpenDocument(path));
         ASSERT_EQ(doc.Model().StressTableCount(), 2);
     }
-    StressDlg::Choice Range(const char* from, const char* to)
+    StressDialog::Choice Range(const char* from, const char* to)
     {
-        StressDlg::Choice c;
+        StressDialog::Choice c;
         c.entry = 0;
         c.rangeOnly = true;
         c.from = from;
@@ -274,11 +274,11 @@ TEST_F(StressDocument, TheRangeFieldsBecomeTheStoredRangeByTheirRules)
         EXPECT_TRUE(tv::StressesCommandChecked(doc));
     }
     // The dialog opens again at the shown case with the options given.
-    StressDlg::Choice calc;
+    StressDialog::Choice calc;
     calc.entry = 1;
     calc.calculated = true;
     tv::ApplyStressChoice(doc, nullptr, calc);
-    const StressDlg::Choice again = tv::CurrentStressChoice(doc);
+    const StressDialog::Choice again = tv::CurrentStressChoice(doc);
     EXPECT_EQ(again.entry, 1);
     EXPECT_TRUE(again.calculated);
     EXPECT_TRUE(doc.Display().result.stress.scale.calculated);
@@ -288,7 +288,7 @@ TEST_F(StressDocument, AHelbCaseEndsTheStressDisplay)
 {
     tv::ApplyStressChoice(doc, nullptr, {});
     ASSERT_EQ(doc.Display().result.mode, 5);
-    StressDlg::Choice helb;
+    StressDialog::Choice helb;
     helb.entry = 2;  // after the two stress cases
     tv::ApplyStressChoice(doc, nullptr, helb);
     EXPECT_EQ(doc.Display().result.selectedBreak, 0);
@@ -521,7 +521,7 @@ TEST(LegendPositionDialog, ApplyHandsOverTheFieldsWithinTheirRanges)
     tv::LegendPosition start;
     start.x = 250;
     start.y = 15;
-    LegendShiftDlg dialog(start);
+    LegendShiftDialog dialog(start);
     std::vector<tv::LegendPosition> applied;
     dialog.apply = [&](const tv::LegendPosition& p) { applied.push_back(p); };
     EXPECT_EQ(dialog.XField()->value(), 250);

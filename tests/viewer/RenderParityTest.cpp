@@ -75,13 +75,13 @@ QImage ViewerPicture(const Choice& c)
     if (c.loadCase != 1)
         doc.SwitchLoadCase(c.loadCase);
     if (c.stressCase >= 0) {
-        StressDlg::Choice choice = tv::CurrentStressChoice(doc);
+        StressDialog::Choice choice = tv::CurrentStressChoice(doc);
         choice.entry = c.stressCase;
         tv::ApplyStressChoice(doc, view, choice);
     }
     if (c.displacementForm >= 0) {
         // The dialog of F5, confirmed on the form.
-        frame.Results()->runDialog = [&c](DisplacementDlg& d) {
+        frame.Results()->runDialog = [&c](DisplacementDialog& d) {
             d.List()->setCurrentRow(c.displacementForm);
             return static_cast<int>(QDialog::Accepted);
         };

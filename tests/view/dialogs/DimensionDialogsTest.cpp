@@ -2,8 +2,8 @@
 // nodes, its preview, the parameter dialog's fields and both languages.
 
 #include "tests/viewer/ViewerTestSupport.h"
-#include "view/dialogs/DimensionParamDlg.h"
-#include "view/dialogs/DimsDlg.h"
+#include "view/dialogs/DimensionParamDialog.h"
+#include "view/dialogs/DimsDialog.h"
 #include "text/TextLanguage.h"
 
 #include <QCheckBox>
@@ -44,9 +44,9 @@ using Language = tvtest::TextLanguage;
 
 } // namespace
 
-TEST(DimsDlg, ABendOffersRadiusAndAngleWithAnRPrefix)
+TEST(DimsDialog, ABendOffersRadiusAndAngleWithAnRPrefix)
 {
-    DimsDlg dlg(Bend(), Node(1500, 2500, 0));
+    DimsDialog dlg(Bend(), Node(1500, 2500, 0));
     EXPECT_TRUE(dlg.Radio(DimensionChoice::Radius)->isEnabled());
     EXPECT_TRUE(dlg.Radio(DimensionChoice::Angle)->isEnabled());
     EXPECT_TRUE(dlg.Radio(DimensionChoice::Radius)->isChecked());
@@ -58,9 +58,9 @@ TEST(DimsDlg, ABendOffersRadiusAndAngleWithAnRPrefix)
     EXPECT_EQ(r.prefix, "R");
 }
 
-TEST(DimsDlg, TwoNodesOfferLengthsAndThePreviewFollowsTheChoice)
+TEST(DimsDialog, TwoNodesOfferLengthsAndThePreviewFollowsTheChoice)
 {
-    DimsDlg dlg(Node(0, 0, 0), Node(300, 400, 1200));
+    DimsDialog dlg(Node(0, 0, 0), Node(300, 400, 1200));
     EXPECT_FALSE(dlg.Radio(DimensionChoice::Radius)->isEnabled());
     EXPECT_FALSE(dlg.Radio(DimensionChoice::Angle)->isEnabled());
     EXPECT_TRUE(dlg.Radio(DimensionChoice::Isometrics)->isChecked());
@@ -83,7 +83,7 @@ TEST(DimsDlg, TwoNodesOfferLengthsAndThePreviewFollowsTheChoice)
     EXPECT_EQ(dlg.PrefixEdit()->maxLength(), 25);
 }
 
-TEST(DimensionParamDlg, FieldsShowTheDimensionAndApplyWritesThemBack)
+TEST(DimensionParamDialog, FieldsShowTheDimensionAndApplyWritesThemBack)
 {
     tv::Dimension d;
     d.type = tv::kDimIsometric;
@@ -92,7 +92,7 @@ TEST(DimensionParamDlg, FieldsShowTheDimensionAndApplyWritesThemBack)
     d.prefix = "L";
     d.comment = "line 1";
     d.shiftX = 3;
-    DimensionParamDlg p(d);
+    DimensionParamDialog p(d);
     EXPECT_EQ(p.leader->value(), -450);
     EXPECT_EQ(p.value->text(), "2000.0");
     EXPECT_EQ(p.prefix->text(), "L");
@@ -121,8 +121,8 @@ TEST(DimensionDialogs, TitlesInBothLanguages)
     } cases[] = {{false, "Dimension...", "Dimension parametrs..."}, {true, "Размер...", "Параметры размера..."}};
     for (const Case& c : cases) {
         Language language(c.russian);
-        DimsDlg dlg(Node(0, 0, 0), Node(1, 0, 0));
-        DimensionParamDlg p(tv::Dimension{});
+        DimsDialog dlg(Node(0, 0, 0), Node(1, 0, 0));
+        DimensionParamDialog p(tv::Dimension{});
         EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8(c.place));
         EXPECT_EQ(p.windowTitle(), QString::fromUtf8(c.params));
         EXPECT_EQ(dlg.BasePointsBox()->text(),
