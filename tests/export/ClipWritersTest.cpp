@@ -5,6 +5,7 @@
 #include "export/animation/AviAnimationWriter.h"
 #include "export/animation/ClipPlan.h"
 #include "export/animation/GifAnimationWriter.h"
+#include "tests/export/CommandOutput.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -62,19 +63,6 @@ Picture MovingBar(int w, int h, int frame)
         for (int x = left; x < left + 10; ++x)
             p.Set(x, y, 250, 240, 10);
     return p;
-}
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-        out.append(buffer, n);
-    return out;
 }
 
 class ClipWritersTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include "export/gif/GifStream.h"
 #include "fileio/AtomicFile.h"
+#include "tests/export/CommandOutput.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -17,19 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-        out.append(buffer, n);
-    return out;
-}
 
 class GifStreamTest : public ::testing::Test {
 protected:
