@@ -1,7 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "process/FileSizeSignal.h"
-#include "process/HugePageHeap.h"
 #include "process/ProgramArguments.h"
 
 #include <iostream>
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
                                                      ViewerFilesText))
         return *status;
     tv::IgnoreFileSizeSignal();
-    tv::UseHugePageHeap(argv);
     Application app(argc, argv);
     if (!app.InitInstance())
         return 1;

@@ -6,7 +6,6 @@
 
 #include "app/MainWindow.h"
 #include "app/Application.h"
-#include "process/HugePageHeap.h"
 #include "view/MainView.h"
 
 #include <QImage>
@@ -20,8 +19,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tarvexv-firstpicture FILE OUT.png\n");
         return 2;
     }
-    // The heap the viewer itself starts with.
-    tv::UseHugePageHeap(argv);
     const QString out = QString::fromLocal8Bit(argv[2]);
     int appArgc = 2;
     char* appArgv[] = {argv[0], argv[1], nullptr};

@@ -5,7 +5,6 @@
 // xvfb-run -a build/bench/tarvexv-framebench
 
 #include "model/Plant.h"
-#include "process/HugePageHeap.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SamplePlant.h"
 #include "view/MainView.h"
@@ -159,8 +158,6 @@ bool Report(const char* name, const std::vector<std::uint8_t>& bytes, int frames
 
 int main(int argc, char** argv)
 {
-    // The heap the viewer itself starts with.
-    tv::UseHugePageHeap(argv);
     QApplication app(argc, argv);
     const bool sample = Report("sample plant", samplePlantBytes(), 20, 20);
     const bool large = Report("generated plant", StaircasePlant(100, 200), 3, 30);

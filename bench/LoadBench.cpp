@@ -11,7 +11,6 @@
 #include "bench/BenchTable.h"
 #include "bench/DxfLines.h"
 #include "model/Plant.h"
-#include "process/HugePageHeap.h"
 #include "resultsfile/BinFile.h"
 #include "resultsfile/ModelSections.h"
 
@@ -266,8 +265,6 @@ int loadMemory(const char* path, const char* elementsText)
 
 int main(int argc, char** argv)
 {
-    // The heap the programs themselves start with: loads and baselines alike.
-    tv::UseHugePageHeap(argv);
     if (argc == 4 && std::strcmp(argv[1], "--loadmem") == 0)
         return loadMemory(argv[2], argv[3]);
 

@@ -46,17 +46,40 @@ WideLabel wideLabel(std::string_view narrow)
     return out;
 }
 
-// Both copies of one element kind.
-template <class E> std::pair<std::unique_ptr<Element>, std::unique_ptr<Element>> pairOf(const tv::Vec3& p, const tv::Vec3& d)
-{
-    return {std::make_unique<E>(p, d), std::make_unique<E>(p, d)};
-}
-
 // Applies f to both copies, as their own class.
-template <class E, class F> void both(std::pair<std::unique_ptr<Element>, std::unique_ptr<Element>>& p, F f)
+template <class E, class F> void both(std::pair<ElementPtr, ElementPtr>& p, F f)
 {
     f(static_cast<E&>(*p.first));
     f(static_cast<E&>(*p.second));
+}
+
+// The bytes one copy of the elements of the entry list takes: the largest
+// class of each entry's kind (plain or jacketed), with its alignment, and a
+// branch-end point for every branch.
+std::size_t elementBytes(const GeometryTables& g, std::size_t entries)
+{
+    auto bytes = [](std::size_t size) {
+        constexpr std::size_t a = alignof(std::max_align_t);
+        return (size + a - 1) / a * a;
+    };
+    const std::array<std::size_t, 10> byType = {
+        bytes(sizeof(Element)),
+        bytes(std::max(sizeof(PipeE), sizeof(JPipeE))),
+        bytes(std::max(sizeof(BendE), sizeof(JBendE))),
+        bytes(std::max(sizeof(RedcE), sizeof(JRedcE))),
+        bytes(sizeof(ValvE)),
+        bytes(std::max(sizeof(ExpjE), sizeof(JExpjE))),
+        bytes(std::max(sizeof(RigdE), sizeof(JRigdE))),
+        bytes(sizeof(FlexE)),
+        bytes(sizeof(BeamE)),
+        bytes(sizeof(CsprE)),
+    };
+    std::size_t total = byType[0];   // the last branch's end
+    for (std::size_t k = 0; k < entries; ++k) {
+        const std::int16_t type = tv::entryType(g.entryCodes[k]);
+        total += byType[type >= 0 && static_cast<std::size_t>(type) < byType.size() ? type : 0];
+    }
+    return total;
 }
 
 } // namespace
@@ -78,10 +101,7 @@ bool ModelAssembler::Run()
         CreateCategories();
         model.hasSections = tb.hasSections;
         model.elementCount = g.entryCount;
-        model.elements.clear();
-        model.coarseElements.clear();
-        model.elements.resize(e);
-        model.coarseElements.resize(e);
+        model.StartElements(e, elementBytes(g, e));
         model.elementTypes.assign(e, 0);
         labelKeys.assign(e, 0);
         Walk();
@@ -107,7 +127,7 @@ bool ModelAssembler::Run()
     return true;
 }
 
-void ModelAssembler::Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse)
+void ModelAssembler::Place(std::int32_t j, ElementPtr fine, ElementPtr coarse)
 {
     const WideLabel wide = wideLabel(currentLabel);
     fine->SetLabel(wide.view(), currentLabel);
@@ -124,7 +144,8 @@ void ModelAssembler::AddBranchEnd(std::int32_t j)
 {
     if (j >= model.elementCount)
         throw BadIndex("the element list does not start with a branch");
-    Place(j, std::make_unique<Element>(point, tv::Vec3()), std::make_unique<Element>(point, tv::Vec3()));
+    auto ends = model.NewElementPair<Element>(point, tv::Vec3());
+    Place(j, std::move(ends.first), std::move(ends.second));
     SetCategories(j, 0, 0, 0, 0);
 }
 
@@ -174,7 +195,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? pairOf<JPipeE>(p, d) : pairOf<PipeE>(p, d);
+        auto e = jacket ? model.NewElementPair<JPipeE>(p, d) : model.NewElementPair<PipeE>(p, d);
         both<PipeE>(e, [&](PipeE& x) {
             x.SetPipeSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
@@ -198,7 +219,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const double angle = dot >= 1.0 ? 0.0 : std::acos(std::max(-1.0, dot));
         const float tangent = static_cast<float>(std::tan(angle / 2.0) * r.radius);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? pairOf<JBendE>(p, din) : pairOf<BendE>(p, din);
+        auto e = jacket ? model.NewElementPair<JBendE>(p, din) : model.NewElementPair<BendE>(p, din);
         both<BendE>(e, [&](BendE& b) {
             b.SetBendGeometry(dout, radius, static_cast<float>(r.radius));
             b.SetSecondSectionValue(wall(r.section));
@@ -244,7 +265,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         tv::Vec3 eccDir;
         if (r.kind == 1 && r.eccentricityDirection >= 0)
             eccDir = tb.direction(r.eccentricityDirection);
-        auto e = jacket ? pairOf<JRedcE>(p, d) : pairOf<RedcE>(p, d);
+        auto e = jacket ? model.NewElementPair<JRedcE>(p, d) : model.NewElementPair<RedcE>(p, d);
         both<RedcE>(e, [&](RedcE& x) {
             x.SetReducerSize(r1, r2, static_cast<float>(r.length));
             x.SetSectionValues(w1, w2);
@@ -270,7 +291,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             f2 = r.flangeEnds == 1 ? 0.0f : radius;
         }
         std::string name = tv::ansiToUtf8(tv::nameAtPosition(g.valveNames, r.namePosition));
-        auto e = pairOf<ValvE>(p, d);
+        auto e = model.NewElementPair<ValvE>(p, d);
         both<ValvE>(e, [&](ValvE& v) {
             v.SetValveSize(f1, f2, static_cast<float>(r.length));
             v.SetActuator(tv::Vec3(r.actuator[0], r.actuator[1], r.actuator[2]));
@@ -287,7 +308,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const ExpansionJointRecord& r = at(g.expansionJoints, pos, "EXPJ");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = tb.jacket(r.section) ? pairOf<JExpjE>(p, d) : pairOf<ExpjE>(p, d);
+        auto e = tb.jacket(r.section) ? model.NewElementPair<JExpjE>(p, d) : model.NewElementPair<ExpjE>(p, d);
         both<ExpjE>(e, [&](ExpjE& x) {
             x.SetExpansionJointSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
@@ -304,7 +325,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? pairOf<JRigdE>(p, d) : pairOf<RigdE>(p, d);
+        auto e = jacket ? model.NewElementPair<JRigdE>(p, d) : model.NewElementPair<RigdE>(p, d);
         both<RigdE>(e, [&](RigdE& x) {
             x.SetRigidSize(radius, static_cast<float>(r.length), r.kind);
             x.SetSecondSectionValue(wall(r.section));
@@ -341,7 +362,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         }
         if (r.ownSection > 0)
             currentRadius = 0.5f * tb.radius(r.ownSection - 1);
-        auto e = pairOf<FlexE>(p, d);
+        auto e = model.NewElementPair<FlexE>(p, d);
         both<FlexE>(e, [&](FlexE& x) {
             x.SetFlexSize(currentRadius, static_cast<float>(r.length));
             x.SetName(tv::nameAtPosition(g.flexibleNames, r.namePosition));
@@ -354,7 +375,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
     case tv::EntryBeam: {
         const BeamRecord& r = at(g.beams, pos, "STRU");
         const tv::Vec3 d = tb.direction(r.direction);
-        auto e = pairOf<BeamE>(p, d);
+        auto e = model.NewElementPair<BeamE>(p, d);
         std::int64_t sectionValue = 0, materialValue = 0;
         if (r.sectionKind != 1) {
             const float radius = sectionRadius(r.section);
@@ -399,7 +420,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const ColdSpringRecord& r = at(g.coldSprings, pos, "CSPR");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = pairOf<CsprE>(p, d);
+        auto e = model.NewElementPair<CsprE>(p, d);
         both<CsprE>(e, [&](CsprE& x) {
             x.SetColdSpringSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));

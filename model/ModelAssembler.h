@@ -81,7 +81,7 @@ private:
     void Walk();
     void AddBranchEnd(std::int32_t j);
     void AddElement(std::int32_t g, std::int32_t j);
-    void Place(std::int32_t j, std::unique_ptr<Element> fine, std::unique_ptr<Element> coarse);
+    void Place(std::int32_t j, ElementPtr fine, ElementPtr coarse);
     void SetCategories(std::int32_t j, std::int64_t system, std::int64_t loadGroup, std::int64_t section,
                        std::int64_t material);
     std::int16_t DiameterValue(float radius) const;

@@ -1,18 +1,36 @@
 #pragma once
 // The element side of the model: the element list in two copies (fine and
 // coarse), the tees and what is derived from the elements.
+//
+// Each copy's elements are built one after the other in an arena of a few
+// large blocks (mapped on huge pages), in element order: a load touches their
+// memory once, a huge page at a time, and a walk over a copy reads it in order.
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ValvE.h"
 #include "geometry/tees/TeePipe.h"
+#include "process/LargeBlocks.h"
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
+#include <optional>
+#include <utility>
 #include <vector>
+
+// Ends an element that lives in an arena: its destructor runs, its memory goes
+// back with the arena's.
+struct DestroyInPlace {
+    void operator()(Element* e) const noexcept { e->~Element(); }
+};
+using ElementPtr = std::unique_ptr<Element, DestroyInPlace>;
 
 class PlantElements {
 public:
     PlantElements() { branchStarts.reserve(1000); }
+    PlantElements(const PlantElements&) = delete;
+    PlantElements& operator=(const PlantElements&) = delete;
 
     std::int32_t ElementCount() const { return elementCount; }
     // Element i of the fine copy (drawn in the 3D styles) and of the coarse copy
@@ -64,21 +82,40 @@ protected:
     // Deletes both element copies, the tees and the branch list; the counts become 0.
     void ClearElements()
     {
-        elements.clear();
-        coarseElements.clear();
+        DropElements();
         elementTypes.clear();
         tees.clear();
         branchStarts.clear();
         elementCount = 0;
     }
 
-    static Element* At(const std::vector<std::unique_ptr<Element>>& list, std::int32_t i)
+    // Empties both lists and makes room for `count` elements of each copy,
+    // which take about `bytes` (an arena that fills up takes one more block).
+    void StartElements(std::size_t count, std::size_t bytes)
+    {
+        DropElements();
+        elements.resize(count);
+        coarseElements.resize(count);
+        fineArena.emplace(bytes, &largeBlocks);
+        coarseArena.emplace(bytes, &largeBlocks);
+    }
+    // Both copies of one element of kind E, each in its copy's arena.
+    template <class E> std::pair<ElementPtr, ElementPtr> NewElementPair(const tv::Vec3& start, const tv::Vec3& direction)
+    {
+        return {Construct<E>(*fineArena, start, direction), Construct<E>(*coarseArena, start, direction)};
+    }
+
+    static Element* At(const std::vector<ElementPtr>& list, std::int32_t i)
     {
         return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)].get() : nullptr;
     }
 
-    std::vector<std::unique_ptr<Element>> elements;
-    std::vector<std::unique_ptr<Element>> coarseElements;
+    // Declared before the lists: the elements go first.
+    tv::LargeBlockResource largeBlocks;
+    std::optional<std::pmr::monotonic_buffer_resource> fineArena;
+    std::optional<std::pmr::monotonic_buffer_resource> coarseArena;
+    std::vector<ElementPtr> elements;
+    std::vector<ElementPtr> coarseElements;
     std::vector<std::int16_t> elementTypes;   // of the elements, as they were placed
     std::int32_t elementCount = 0;
     bool hasSections = false;
@@ -90,4 +127,22 @@ protected:
     std::vector<std::shared_ptr<TeePipe>> tees;
     std::vector<std::int32_t> branchStarts;
     float largestRadius = 0.0f;
+
+private:
+    void DropElements()
+    {
+        // The elements end before the arenas that hold them.
+        elements.clear();
+        coarseElements.clear();
+        fineArena.reset();
+        coarseArena.reset();
+    }
+    template <class E> static ElementPtr Construct(std::pmr::memory_resource& arena, const tv::Vec3& start,
+                                                  const tv::Vec3& direction)
+    {
+        // A constructor that throws leaves its bytes to the arena, which gives
+        // them back with the rest.
+        void* at = arena.allocate(sizeof(E), alignof(E));
+        return ElementPtr(new (at) E(start, direction));
+    }
 };

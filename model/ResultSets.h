@@ -3,6 +3,8 @@
 // rotation blocks and stress records, stress tables and high-energy line breaks.
 // All texts are held as UTF-8.
 
+#include "process/LargeBlocks.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,7 +20,7 @@ constexpr float kResultZero = 1.1920929e-7f;
 struct DISPL {
     static constexpr int kValues = 3;
     std::string name;  // up to 99 characters of the file's text
-    std::vector<float> values;
+    tv::LargeVector<float> values;
 
     const float* At(std::int32_t position) const
     {
@@ -33,7 +35,7 @@ struct DISPL {
 struct DISPL_EX {
     static constexpr int kValues = 6;
     std::string name;
-    std::vector<float> values;
+    tv::LargeVector<float> values;
 
     const float* At(std::int32_t position) const
     {
@@ -140,7 +142,7 @@ public:
     }
 
 private:
-    std::vector<RotationRecord> records_;
+    tv::LargeVector<RotationRecord> records_;
     std::vector<bool> hasBlock_;
     std::int32_t formCount_ = 0;
 };
@@ -183,7 +185,7 @@ public:
     }
 
 private:
-    std::vector<StressRecord> records_;
+    tv::LargeVector<StressRecord> records_;
     std::vector<bool> hasRecords_;
     std::int32_t tableCount_ = 0;
 };

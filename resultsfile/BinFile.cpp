@@ -24,12 +24,12 @@ BinFile BinFile::open(const std::string& path)
     constexpr std::size_t kGrowth = 1 << 16;
     BinFile file;
     std::size_t capacity = in.sizeHint() > 0 ? static_cast<std::size_t>(in.sizeHint()) + 1 : kGrowth;
-    file.data_.reset(new std::uint8_t[capacity]);
+    file.data_ = NewBytes(capacity);
     std::size_t& got = file.size_;
     for (;;) {
         if (got == capacity) {
             capacity = got + std::max(got / 2, kGrowth);
-            std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity]);
+            Bytes larger = NewBytes(capacity);
             std::memcpy(larger.get(), file.data_.get(), got);
             file.data_ = std::move(larger);
         }
@@ -44,7 +44,7 @@ BinFile BinFile::open(const std::string& path)
 }
 
 BinFile::BinFile(const std::vector<std::uint8_t>& bytes)
-    : data_(new std::uint8_t[bytes.size()]), size_(bytes.size())
+    : data_(NewBytes(bytes.size())), size_(bytes.size())
 {
     std::copy(bytes.begin(), bytes.end(), data_.get());
 }

@@ -3,6 +3,8 @@
 // behaviour of an operating-system file: a read past the end returns fewer bytes
 // (0 at the end), a seek may move past the end, a seek before the start fails.
 
+#include "process/LargeBlocks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,8 +44,15 @@ public:
     const std::uint8_t* data() const { return data_.get(); }
 
 private:
-    // The bytes are not zeroed before the read fills them, as a vector's would be.
-    std::unique_ptr<std::uint8_t[]> data_;
+    // The file's bytes, in a block of their own (a large one mapped on huge
+    // pages); not zeroed before the read fills them, as a vector's would be.
+    using Bytes = std::unique_ptr<std::uint8_t[], ArrayBlockRelease>;
+    static Bytes NewBytes(std::size_t n)
+    {
+        return Bytes(static_cast<std::uint8_t*>(AllocateArrayBlock(n)), ArrayBlockRelease{n});
+    }
+
+    Bytes data_;
     std::size_t size_ = 0;
     std::int64_t pos_ = 0;
 };

@@ -11,9 +11,9 @@ namespace {
 std::int32_t fileIndex(std::int32_t v) { return v > 0 ? v - 1 : -1; }
 
 // Reads `count` float32 values in one piece. The caller has checked the count.
-std::vector<float> readFloats(SectionBody& body, std::int64_t count)
+LargeVector<float> readFloats(SectionBody& body, std::int64_t count)
 {
-    std::vector<float> v(static_cast<std::size_t>(count));
+    LargeVector<float> v(static_cast<std::size_t>(count));
     if (count > 0)
         body.read(v.data(), v.size() * sizeof(float));
     return v;
@@ -29,7 +29,7 @@ void requireFormItems(SectionBody& body, std::int32_t forms, std::int32_t items,
     body.requireRecords(static_cast<std::int64_t>(forms) * items, bytes);
 }
 
-const float* itemOf(const std::vector<float>& values, std::int32_t forms, std::int32_t items, int perItem,
+const float* itemOf(const LargeVector<float>& values, std::int32_t forms, std::int32_t items, int perItem,
                     std::int32_t form, std::int32_t node)
 {
     if (form < 0 || form >= forms || node < 0 || node >= items)

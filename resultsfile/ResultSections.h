@@ -3,6 +3,7 @@
 // labels and the element list. Each reads one section body by its structure into
 // a raw record; texts stay in the file's 8-bit code page here.
 
+#include "process/LargeBlocks.h"
 #include "resultsfile/SectionBody.h"
 
 #include <array>
@@ -52,7 +53,7 @@ struct VectorFormsSection {
     std::int32_t formCount = 0;
     std::int32_t itemCount = 0;
     int valuesPerItem = 3;
-    std::vector<float> values;
+    LargeVector<float> values;
     NamePieces names;
     // Null for an item outside the section.
     const float* item(std::int32_t form, std::int32_t node) const;
@@ -64,7 +65,7 @@ struct DisplacementSection {
     std::int32_t itemCount = 0;
     int valuesPerItem = 6;
     std::vector<std::int32_t> namePieces;  // per form, 0-based
-    std::vector<float> values;
+    LargeVector<float> values;
     NamePieces names;
     const float* item(std::int32_t form, std::int32_t node) const;
 };
@@ -72,7 +73,7 @@ struct DisplacementSection {
 // STRS: pipe, bend, reducer and tee records of four float32 each, and the title.
 struct StressSection {
     enum Kind { Pipe = 0, Bend = 1, Reducer = 2, Tee = 3 };
-    std::array<std::vector<std::array<float, 4>>, 4> records;
+    std::array<LargeVector<std::array<float, 4>>, 4> records;
     std::string title;
 };
 

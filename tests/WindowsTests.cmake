@@ -11,7 +11,7 @@ set(WINDOWS_TEST_SOURCES ${CORE_TEST_SOURCES})
 # drawings are checked with (dxflib) is not built for Windows: there the
 # drawings are compared byte for byte with the Linux program's instead.
 list(FILTER WINDOWS_TEST_SOURCES EXCLUDE REGEX
-  "/(HugePageHeapTest|FileSizeSignalTest|FileSizeLimitTest|CliRenderTest|RendererProcessTest|BaselinePicturesTest|CliDxfTest)\\.cpp$")
+  "/(FileSizeSignalTest|FileSizeLimitTest|CliRenderTest|RendererProcessTest|BaselinePicturesTest|CliDxfTest)\\.cpp$")
 add_executable(tarvexv_core_tests ${WINDOWS_TEST_SOURCES})
 target_include_directories(tarvexv_core_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvexv_core_tests PRIVATE tarvexv_core tarvexv_writer tarvexv_cli_lib
@@ -19,8 +19,7 @@ target_link_libraries(tarvexv_core_tests PRIVATE tarvexv_core tarvexv_writer tar
 target_compile_definitions(tarvexv_core_tests PRIVATE
   # Wine sees the build machine's files on drive Z:.
   TARVEXV_SOURCE_DIR="Z:${PROJECT_SOURCE_DIR}"
-  TARVEXV_CLI="tarvexv-cli.exe" TARVEXV_RENDER="" TARVEXV_PYTHON3="" TARVEXV_FFPROBE="" TARVEXV_IDENTIFY=""
-  TARVEXV_HEAP_PROBE="")
+  TARVEXV_CLI="tarvexv-cli.exe" TARVEXV_RENDER="" TARVEXV_PYTHON3="" TARVEXV_FFPROBE="" TARVEXV_IDENTIFY="")
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/cli/CliMannersTest.cpp PROPERTIES
   INCLUDE_DIRECTORIES ${TARVEXV_VERSION_DIR})
 add_dependencies(tarvexv_core_tests tarvexv-cli)

@@ -1,7 +1,6 @@
 #include "app/cli/CliCommands.h"
 #include "process/BinaryOutput.h"
 #include "process/FileSizeSignal.h"
-#include "process/HugePageHeap.h"
 #include "process/ProgramArguments.h"
 
 #include <iostream>
@@ -10,7 +9,6 @@ int main(int argc, char** argv)
 {
     tv::IgnoreFileSizeSignal();
     tv::UseBinaryStandardOutput();
-    tv::UseHugePageHeap(argv);
     const std::vector<std::string> args = tv::programArguments(argc, argv);
     int status = tv::runCli(args, std::cout, std::cerr);
     // A script must not take a JSON or CSV cut short (a full disk) for the whole.

@@ -5,7 +5,6 @@
 #include "app/cli/RenderOptions.h"
 #include "app/renderer/PictureRenderer.h"
 #include "process/FileSizeSignal.h"
-#include "process/HugePageHeap.h"
 #include "process/ProgramArguments.h"
 
 #include <QGuiApplication>
@@ -32,7 +31,6 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
 int main(int argc, char** argv)
 {
     tv::IgnoreFileSizeSignal();
-    tv::UseHugePageHeap(argv);
     std::string program = argc > 0 ? argv[0] : "tarvexv-render";
     if (const std::size_t slash = program.rfind('/'); slash != std::string::npos)
         program.erase(0, slash + 1);

@@ -5,6 +5,7 @@
 
 #include "geometry/Vec3.h"
 #include "geometry/mesh/ElementMesh.h"
+#include "process/LargeBlocks.h"
 
 #include <cstddef>
 #include <vector>
@@ -15,8 +16,8 @@ class LineBatch {
 public:
     struct Group {
         float width = 1.0f;
-        std::vector<float> vertices;   // x, y, z per vertex; two vertices per segment
-        std::vector<float> colours;    // r, g, b per vertex
+        tv::LargeVector<float> vertices;   // x, y, z per vertex; two vertices per segment
+        tv::LargeVector<float> colours;    // r, g, b per vertex
     };
 
     void Clear()

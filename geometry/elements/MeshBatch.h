@@ -7,6 +7,7 @@
 
 #include "geometry/Vec3.h"
 #include "geometry/mesh/ElementMesh.h"
+#include "process/LargeBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,19 +40,19 @@ public:
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
     // Three floats per vertex in each array; three vertex numbers per triangle.
-    const std::vector<float>& Vertices() const { return vertices; }
-    const std::vector<float>& Normals() const { return normals; }
-    const std::vector<float>& Colours() const { return colours; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const tv::LargeVector<float>& Vertices() const { return vertices; }
+    const tv::LargeVector<float>& Normals() const { return normals; }
+    const tv::LargeVector<float>& Colours() const { return colours; }
+    const tv::LargeVector<std::uint32_t>& Indices() const { return indices; }
 
 private:
     // Adds vertex i of `mesh` with `normal`; returns its number in the batch.
     std::uint32_t Push(const ElementMesh& mesh, int i, const float* normal);
 
-    std::vector<float> vertices;
-    std::vector<float> normals;
-    std::vector<float> colours;
-    std::vector<std::uint32_t> indices;
+    tv::LargeVector<float> vertices;
+    tv::LargeVector<float> normals;
+    tv::LargeVector<float> colours;
+    tv::LargeVector<std::uint32_t> indices;
 };
 
 } // namespace tv

@@ -22,7 +22,7 @@ bool MeshBuffer::Upload(const MeshBatch& batch, const GlBufferCalls& calls)
     GLint oldArray = 0, oldElements = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &oldArray);
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &oldElements);
-    const std::vector<float>* sources[3] = {&batch.Vertices(), &batch.Normals(), &batch.Colours()};
+    const tv::LargeVector<float>* sources[3] = {&batch.Vertices(), &batch.Normals(), &batch.Colours()};
     for (int k = 0; k < 3; ++k) {
         gl.bindBuffer(GL_ARRAY_BUFFER, arrays[k]);
         gl.bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sources[k]->size() * sizeof(float)), sources[k]->data(),

@@ -57,11 +57,11 @@ TEST(LineBatch, SegmentsAreGroupedByWidthWithTheirColours)
     EXPECT_EQ(batch.SegmentCount(), 3u);
     const auto& thin = batch.Groups()[0];
     EXPECT_EQ(thin.width, 1.0f);
-    EXPECT_EQ(thin.vertices, (std::vector<float>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(thin.colours, (std::vector<float>{1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(thin.vertices, (tv::LargeVector<float>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(thin.colours, (tv::LargeVector<float>{1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(batch.Groups()[1].width, 3.0f);
     ASSERT_EQ(batch.PointGroups().size(), 1u);
-    EXPECT_EQ(batch.PointGroups()[0].vertices, (std::vector<float>{5, 5, 5}));
+    EXPECT_EQ(batch.PointGroups()[0].vertices, (tv::LargeVector<float>{5, 5, 5}));
     batch.Clear();
     EXPECT_EQ(batch.SegmentCount(), 0u);
     EXPECT_TRUE(batch.PointGroups().empty());
