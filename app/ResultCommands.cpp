@@ -57,7 +57,7 @@ void ResultCommands::ShowDialog(bool accelerations)
     for (const DISPL& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
     DisplacementDialog dialog(accelerations ? DisplacementDialog::Kind::Accelerations : DisplacementDialog::Kind::Displacements,
-                           names, tv::CurrentDisplacementChoice(doc->Display(), set.selected), window);
+                           names, tv::CurrentDisplacementChoice(doc->Display(), (accelerations ? doc->Display().result.forms.accelerations : doc->Display().result.forms.displacements).selected), window);
     dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();
@@ -90,11 +90,11 @@ void ResultCommands::ShowFormsDialog()
     if (eigen) {
         for (const DISPL& form : model.Eigen().forms)
             names.push_back(QString::fromStdString(form.name));
-        current = model.Eigen().selected;
+        current = doc->Display().result.forms.eigen.selected;
     } else {
         for (const DISPL_EX& form : model.Complex().forms)
             names.push_back(QString::fromStdString(form.name));
-        current = model.Complex().selected;
+        current = doc->Display().result.forms.complex.selected;
     }
     view->Freeze();
     DisplacementChoice initial;
@@ -132,7 +132,7 @@ void ResultCommands::ToggleAnimation(bool withSettings)
         view->update();
         return;
     }
-    if (animator.Start(model, doc->Display().result, doc->Display().animation.framesCount) == 0)
+    if (animator.Start(doc->Display().result, doc->Display().animation.framesCount) == 0)
         return;
     timer->start(tv::AnimationPeriodMs(model.ElementCount()));
     view->SetAnimationRunning(true);
@@ -143,7 +143,7 @@ void ResultCommands::StopAnimation()
 {
     timer->stop();
     if (animator.Running())
-        animator.Stop(doc->Model(), doc->Display().result);
+        animator.Stop(doc->Display().result);
     view->SetAnimationRunning(false);
 }
 

@@ -26,12 +26,12 @@ void AddResultCommands(CommandRegistry& r, DocumentPort& doc)
         {cmd::Displacements, {"&Displacements...", "&Перемещения..."}, {"Show the displacements", "Показать перемещения"},
          {"Displacements", "Перемещения"}, "", {K(Qt::Key_F5)}, true,
          [&doc, loaded] { return loaded() && doc.Model().Displacements().HasForms(); },
-         [&doc, mode] { return mode() == ResultDisplacement && doc.Model().Displacements().Selected(); },
+         [&doc, mode] { return mode() == ResultDisplacement && SelectedForm(doc.Model().Displacements(), doc.Display().result.forms.displacements); },
          [&doc] { doc.ShowDisplacements(false); }},
         {cmd::Accelerations, {"Accelerations...", "Ускорения..."}, {"Show the accelerations", "Показать ускорения"},
          {"Accelerations", "Ускорения"}, "", {K(Qt::CTRL | Qt::Key_F5)}, true,
          [&doc, loaded] { return loaded() && doc.Model().Accelerations().HasForms(); },
-         [&doc, mode] { return mode() == ResultAcceleration && doc.Model().Accelerations().Selected(); },
+         [&doc, mode] { return mode() == ResultAcceleration && SelectedForm(doc.Model().Accelerations(), doc.Display().result.forms.accelerations); },
          [&doc] { doc.ShowDisplacements(true); }},
         {cmd::Stresses, {"S&tresses...", "&Напряжения..."}, {"Show the stresses in colour classes", "Показать напряжения цветом"},
          {"Stresses", "Напряжения"}, "", {K(Qt::Key_F6)}, true,
@@ -42,8 +42,8 @@ void AddResultCommands(CommandRegistry& r, DocumentPort& doc)
          {"Eigen forms", "Собственные формы"}, "", {K(Qt::Key_F7)}, true,
          [&doc, loaded] { return loaded() && (doc.Model().Eigen().HasForms() || doc.Model().Complex().HasForms()); },
          [&doc, mode] {
-             return (mode() == ResultEigen && doc.Model().Eigen().Selected()) ||
-                    (mode() == ResultComplex && doc.Model().Complex().Selected());
+             return (mode() == ResultEigen && SelectedForm(doc.Model().Eigen(), doc.Display().result.forms.eigen)) ||
+                    (mode() == ResultComplex && SelectedForm(doc.Model().Complex(), doc.Display().result.forms.complex));
          },
          [&doc] { doc.ShowEigenForms(); }},
         {cmd::Animation, {"&Animation", "&Анимация"}, {"Animate the shown form", "Анимировать показанную форму"},
@@ -58,7 +58,7 @@ void AddResultCommands(CommandRegistry& r, DocumentPort& doc)
         {cmd::TimeHistory, {"Time &History...", "Вынужденные &колебания..."}, {"Show the time history", "Показать вынужденные колебания"},
          {"Time history", "Вынужденные колебания"}, "", {K(Qt::Key_F10)}, true,
          [&doc, loaded] { return loaded() && doc.Model().TimeHistory().HasForms(); },
-         [&doc, mode] { return mode() == ResultTimeHistory && doc.Model().TimeHistory().Selected(); },
+         [&doc, mode] { return mode() == ResultTimeHistory && SelectedForm(doc.Model().TimeHistory(), doc.Display().result.forms.frames); },
          [&doc] { doc.ShowTimeHistory(); }},
         {cmd::DisplacementScaleUp, {"Displacements scaling up", "Увеличить масштаб перемещений"},
          {"Magnify the deformed shape one step", "Увеличить деформированную форму на шаг"}, {"", ""}, "",

@@ -5,32 +5,18 @@
 
 namespace tv {
 
-namespace {
-
-const DISPLSET* SwingSet(const PlantResults& model, const ResultChoice& choice)
-{
-    const int mode = choice.mode;
-    if (mode == ResultDisplacement)
-        return &model.Displacements();
-    if (mode == ResultAcceleration)
-        return &model.Accelerations();
-    return nullptr;
-}
-
-} // namespace
-
-int FormAnimator::Start(PlantResults& model, const ResultChoice& choice, int framesCount)
+int FormAnimator::Start(const ResultChoice& choice, int framesCount)
 {
     const int mode = choice.mode;
     const int id = AnimationTimerId(mode);
     if (id == 0)
         return 0;
-    if (const DISPLSET* set = SwingSet(model, choice)) {
-        const std::int32_t f = set->selected;
-        if (f < 0 || static_cast<std::size_t>(f) >= set->ratios.size() ||
-            static_cast<std::size_t>(f) >= set->ratioIndices.size())
+    if (mode == ResultDisplacement || mode == ResultAcceleration) {
+        const FormView& view = mode == ResultDisplacement ? choice.forms.displacements : choice.forms.accelerations;
+        const std::int32_t f = view.selected;
+        if (!view.HasRatio(f))
             return 0;
-        swing.Start(set->ratioIndices[f], set->ratios[f]);
+        swing.Start(view.ratioIndices[static_cast<std::size_t>(f)], view.ratios[static_cast<std::size_t>(f)]);
     } else if (mode == ResultEigen) {
         forms.Prepare(framesCount);
     } else if (mode == ResultComplex) {
@@ -40,13 +26,13 @@ int FormAnimator::Start(PlantResults& model, const ResultChoice& choice, int fra
     return id;
 }
 
-bool FormAnimator::Tick(PlantResults& model, const ResultChoice& choice)
+bool FormAnimator::Tick(const PlantResults& results, ResultChoice& choice)
 {
     switch (timerId) {
     case kDisplacementAnimationTimer:
     case kAccelerationAnimationTimer:
         swing.Step();
-        SetSwingRatio(model, choice, swing.Ratio(), swing.Text().c_str());
+        SetSwingRatio(choice, swing.Ratio(), swing.Text().c_str());
         return true;
     case kEigenAnimationTimer:
         forms.Step();
@@ -55,16 +41,16 @@ bool FormAnimator::Tick(PlantResults& model, const ResultChoice& choice)
         cfres.Step();
         return true;
     case kTimeHistoryAnimationTimer:
-        return StepTimeHistoryFrame(model, choice);
+        return StepTimeHistoryFrame(results, choice);
     default:
         return false;
     }
 }
 
-void FormAnimator::Stop(PlantResults& model, const ResultChoice& choice)
+void FormAnimator::Stop(ResultChoice& choice)
 {
     if (timerId == kDisplacementAnimationTimer || timerId == kAccelerationAnimationTimer)
-        RestoreRatio(model, choice, swing.SavedIndex());
+        RestoreRatio(choice, swing.SavedIndex());
     timerId = 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The running animation of the result display: which timer runs, and one tick
-// of it on the model. The view's timer calls Tick and repaints.
+// of it on the display choice. The view's timer calls Tick and repaints.
 
 #include "display/ResultChoice.h"
 #include "model/FormAnimation.h"
@@ -11,15 +11,15 @@ namespace tv {
 
 class FormAnimator {
 public:
-    // Prepares the animation of the model's display mode and returns its timer
+    // Prepares the animation of the chosen display mode and returns its timer
     // id; 0 (nothing starts) in a mode without one.
-    int Start(PlantResults& model, const ResultChoice& choice, int framesCount);
+    int Start(const ResultChoice& choice, int framesCount);
     // One frame; false when the animation ended by itself (a time history
     // without the loop flag past its last frame).
-    bool Tick(PlantResults& model, const ResultChoice& choice);
+    bool Tick(const PlantResults& results, ResultChoice& choice);
     // Ends the animation; displacement and acceleration swings restore the
     // ratio they started from.
-    void Stop(PlantResults& model, const ResultChoice& choice);
+    void Stop(ResultChoice& choice);
 
     int TimerId() const { return timerId; }
     bool Running() const { return timerId != 0; }

@@ -1,10 +1,12 @@
 #pragma once
 // What the user chose to see of the loaded results: the display mode, the
-// stress case and its view, the sign of eigen forms, the phase of complex
-// forms, the frames a time history plays, the chosen break and the tubes'
-// colour gradient. The results themselves stay with the plant; a new load
+// chosen form of each set and the ratios they are drawn at, the stress case
+// and its view, the sign of eigen forms, the phase of complex forms, the
+// frames a time history plays, the chosen break and the tubes' colour
+// gradient. The results themselves stay with the plant; a new load
 // case starts from a fresh choice (ResultModes.h).
 
+#include "display/FormView.h"
 #include "model/ResultSets.h"
 #include "model/StressScale.h"
 
@@ -37,6 +39,7 @@ struct ResultChoice {
     std::int32_t complexPhase = 0;   // degrees: 0, 90, 180 or 270
     std::int32_t gradientMode = 0;   // deformed tubes: 0 plain, 1 stepped, 2 smooth
     std::int32_t selectedBreak = -1; // the chosen HELB case, -1 none
+    FormViews forms;
     TimeHistoryPlayback timeHistory;
     StressView stress;
 };

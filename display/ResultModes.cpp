@@ -1,7 +1,6 @@
 #include "display/ResultModes.h"
 
 #include "display/StressColours.h"
-#include "model/DisplacementRatios.h"
 #include "model/FormAnimation.h"
 #include "model/Plant.h"
 
@@ -11,22 +10,40 @@ namespace tv {
 
 namespace {
 
-template <class Set> bool SelectForm(Set& set, std::int32_t form)
+template <class Set> bool SelectForm(const Set& set, FormView& view, std::int32_t form)
 {
     if (!set.HasForms() || form < 0 || form >= set.count)
         return false;
-    set.selected = form;
+    view.Fit(set.count);
+    view.selected = form;
     return true;
 }
 
-// The set whose ratio a swing changes: the shown one of mode 1 or 6.
-DISPLSET* SwingSet(PlantResults& results, const ResultChoice& choice)
+// The view whose ratio a swing changes: the shown one of mode 1 or 6.
+FormView* SwingView(ResultChoice& choice)
 {
     if (choice.mode == ResultDisplacement)
-        return &results.Displacements();
+        return &choice.forms.displacements;
     if (choice.mode == ResultAcceleration)
-        return &results.Accelerations();
+        return &choice.forms.accelerations;
     return nullptr;
+}
+
+// The view of the set shown in mode 1, 2, 4 or 6, as const as the choice.
+template <class Choice> auto ShownView(Choice& choice) -> decltype(&choice.forms.eigen)
+{
+    switch (choice.mode) {
+    case ResultDisplacement:
+        return &choice.forms.displacements;
+    case ResultAcceleration:
+        return &choice.forms.accelerations;
+    case ResultEigen:
+        return &choice.forms.eigen;
+    case ResultTimeHistory:
+        return &choice.forms.frames;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -38,32 +55,48 @@ void StartResultChoice(const PlantResults& results, ResultChoice& choice)
     const DISPLSET& frames = results.TimeHistory();
     choice.timeHistory = TimeHistoryPlayback{};
     choice.timeHistory.last = frames.HasForms() ? frames.count - 1 : 0;
+    choice.forms.displacements.Start(results.Displacements().count);
+    choice.forms.accelerations.Start(results.Accelerations().count);
+    choice.forms.eigen.Start(results.Eigen().count);
+    choice.forms.complex.Start(results.Complex().count);
+    choice.forms.frames.Start(frames.count);
 }
 
-void ShowDisplacementForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
+void SetAutoRatios(const PlantResults& results, ResultChoice& choice, double pixelScale)
 {
-    choice.mode = SelectForm(results.Displacements(), form) ? ResultDisplacement : ResultNone;
+    SetAutoRatios(results.Displacements(), choice.forms.displacements, pixelScale, true);
+    SetAutoRatios(results.Accelerations(), choice.forms.accelerations, pixelScale, true);
+    SetAutoRatios(results.Eigen(), choice.forms.eigen, pixelScale, true);
+    SetAutoRatios(results.Complex(), choice.forms.complex, pixelScale, false);
+    SetSharedAutoRatio(results.TimeHistory(), choice.forms.frames, pixelScale);
 }
 
-void ShowEigenForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
+void ShowDisplacementForm(const PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = SelectForm(results.Eigen(), form) ? ResultEigen : ResultNone;
+    choice.mode =
+        SelectForm(results.Displacements(), choice.forms.displacements, form) ? ResultDisplacement : ResultNone;
 }
 
-void ShowComplexForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
+void ShowEigenForm(const PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = SelectForm(results.Complex(), form) ? ResultComplex : ResultNone;
+    choice.mode = SelectForm(results.Eigen(), choice.forms.eigen, form) ? ResultEigen : ResultNone;
 }
 
-void ShowAccelerationForm(PlantResults& results, ResultChoice& choice, std::int32_t form)
+void ShowComplexForm(const PlantResults& results, ResultChoice& choice, std::int32_t form)
 {
-    choice.mode = SelectForm(results.Accelerations(), form) ? ResultAcceleration : ResultNone;
+    choice.mode = SelectForm(results.Complex(), choice.forms.complex, form) ? ResultComplex : ResultNone;
 }
 
-void ShowTimeHistory(PlantResults& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
+void ShowAccelerationForm(const PlantResults& results, ResultChoice& choice, std::int32_t form)
+{
+    choice.mode =
+        SelectForm(results.Accelerations(), choice.forms.accelerations, form) ? ResultAcceleration : ResultNone;
+}
+
+void ShowTimeHistory(const PlantResults& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
                      std::int32_t step, bool loop)
 {
-    DISPLSET& frames = results.TimeHistory();
+    const DISPLSET& frames = results.TimeHistory();
     if (!frames.HasForms()) {
         choice.timeHistory.first = 0;
         choice.timeHistory.last = 0;
@@ -72,8 +105,10 @@ void ShowTimeHistory(PlantResults& results, ResultChoice& choice, std::int32_t f
     }
     choice.timeHistory = TimeHistoryPlayback{firstFrame, lastFrame, step, loop};
     // The display starts at the first frame.
-    if (firstFrame >= 0 && firstFrame < frames.count)
-        frames.selected = firstFrame;
+    if (firstFrame >= 0 && firstFrame < frames.count) {
+        choice.forms.frames.Fit(frames.count);
+        choice.forms.frames.selected = firstFrame;
+    }
     choice.mode = ResultTimeHistory;
 }
 
@@ -121,20 +156,21 @@ bool LeaveResultDisplay(Plant& model, ResultChoice& choice)
     return wasActive;
 }
 
-bool StepTimeHistoryFrame(PlantResults& results, const ResultChoice& choice)
+bool StepTimeHistoryFrame(const PlantResults& results, ResultChoice& choice)
 {
-    DISPLSET& frames = results.TimeHistory();
+    const DISPLSET& frames = results.TimeHistory();
     if (!frames.HasForms())
         return false;
     const TimeHistoryPlayback& p = choice.timeHistory;
     bool wrapped = false;
-    const std::int32_t next = NextTimeHistoryFrame(frames.selected, p.first, p.last, p.step, wrapped);
+    FormView& view = choice.forms.frames;
+    const std::int32_t next = NextTimeHistoryFrame(view.selected, p.first, p.last, p.step, wrapped);
     // Frame numbers outside the set are not shown: the first frame is taken.
-    frames.selected = next >= 0 && next < frames.count ? next : 0;
+    view.selected = next >= 0 && next < frames.count ? next : 0;
     return !wrapped || p.loop;
 }
 
-bool ApplySpaceKey(PlantResults& results, ResultChoice& choice)
+bool ApplySpaceKey(const PlantResults& results, ResultChoice& choice)
 {
     switch (choice.mode) {
     case ResultEigen:
@@ -167,50 +203,49 @@ const DISPLSET* DisplayedSet(const PlantResults& results, const ResultChoice& ch
     }
 }
 
-bool StepRatio(PlantResults& results, const ResultChoice& choice, std::int32_t direction)
+const FormView* DisplayedView(const ResultChoice& choice)
+{
+    return ShownView(choice);
+}
+
+bool StepRatio(const PlantResults& results, ResultChoice& choice, std::int32_t direction)
 {
     switch (choice.mode) {
     case ResultComplex: {
-        DISPLSET_EX& set = results.Complex();
-        return StepFormRatio(set, set.selected, direction);
+        FormView& view = choice.forms.complex;
+        view.Fit(results.Complex().count);
+        return StepFormRatio(view, view.selected, direction);
     }
     case ResultTimeHistory: {
-        DISPLSET& frames = results.TimeHistory();
+        FormView& view = choice.forms.frames;
+        view.Fit(results.TimeHistory().count);
         bool any = false;
-        for (std::int32_t f = 0; f < frames.count; ++f)
-            any = StepFormRatio(frames, f, direction) || any;
+        for (std::int32_t f = 0; f < results.TimeHistory().count; ++f)
+            any = StepFormRatio(view, f, direction) || any;
         return any;
     }
     case ResultDisplacement:
     case ResultAcceleration:
     case ResultEigen: {
-        DISPLSET& set = choice.mode == ResultDisplacement ? results.Displacements()
-            : choice.mode == ResultAcceleration           ? results.Accelerations()
-                                                          : results.Eigen();
-        return StepFormRatio(set, set.selected, direction);
+        FormView* view = ShownView(choice);
+        view->Fit(DisplayedSet(results, choice)->count);
+        return StepFormRatio(*view, view->selected, direction);
     }
     default:
         return false;
     }
 }
 
-void RestoreRatio(PlantResults& results, const ResultChoice& choice, std::int32_t index)
+void RestoreRatio(ResultChoice& choice, std::int32_t index)
 {
-    if (DISPLSET* set = SwingSet(results, choice))
-        SetFormRatio(*set, set->selected, index);
+    if (FormView* view = SwingView(choice))
+        SetFormRatio(*view, view->selected, index);
 }
 
-void SetSwingRatio(PlantResults& results, const ResultChoice& choice, float ratio, const char* text)
+void SetSwingRatio(ResultChoice& choice, float ratio, const char* text)
 {
-    DISPLSET* set = SwingSet(results, choice);
-    if (!set || set->selected < 0 || static_cast<std::size_t>(set->selected) >= set->ratios.size() ||
-        static_cast<std::size_t>(set->selected) >= set->ratioTexts.size())
-        return;
-    set->ratios[set->selected] = ratio;
-    auto& slot = set->ratioTexts[set->selected];
-    slot.fill('\0');
-    if (text)
-        std::strncpy(slot.data(), text, slot.size() - 1);
+    if (FormView* view = SwingView(choice))
+        SetFreeRatio(*view, view->selected, ratio, text);
 }
 
 } // namespace tv

@@ -4,24 +4,14 @@
 #include "model/PlantResults.h"
 #include "text/TextLanguage.h"
 
-#include <cstring>
-
 namespace tv {
 
 namespace {
 
-template <class Set> const std::string* FormName(const Set& set)
+template <class Set> const std::string* FormName(const Set& set, const FormView& view)
 {
-    const auto* form = set.Selected();
+    const auto* form = SelectedForm(set, view);
     return form ? &form->name : nullptr;
-}
-
-template <class Set> std::string RatioText(const Set& set)
-{
-    const std::int32_t f = set.selected;
-    if (f < 0 || f >= set.count || static_cast<std::size_t>(f) >= set.ratioTexts.size())
-        return std::string();
-    return std::string(set.ratioTexts[f].data(), strnlen(set.ratioTexts[f].data(), set.ratioTexts[f].size()));
 }
 
 } // namespace
@@ -32,19 +22,19 @@ std::string ResultStatusText(const PlantResults& model, const ResultChoice& choi
     BiText label{"", ""};
     switch (choice.mode) {
     case ResultDisplacement:
-        name = FormName(model.Displacements());
+        name = FormName(model.Displacements(), choice.forms.displacements);
         label = {"Status: Displacement - ", "Статус: Перемещение - "};
         break;
     case ResultEigen:
-        name = FormName(model.Eigen());
+        name = FormName(model.Eigen(), choice.forms.eigen);
         label = {"Status: EigenForms ", "Статус: Собст. колеб. "};
         break;
     case ResultComplex:
-        name = FormName(model.Complex());
+        name = FormName(model.Complex(), choice.forms.complex);
         label = {"Status: ComplexForms ", "Статус: Комплекс. колеб. "};
         break;
     case ResultTimeHistory:
-        name = FormName(model.TimeHistory());
+        name = FormName(model.TimeHistory(), choice.forms.frames);
         label = {"Status: Time History ", "Статус: Вынужд. колеб. "};
         break;
     default:
@@ -81,13 +71,13 @@ std::string ResultScaleText(const PlantResults& model, const ResultChoice& choic
     // The acceleration forms are drawn at a scale of their own, but the pane
     // keeps to displacements as it does with nothing shown.
     if (mode == ResultDisplacement) {
-        const std::string text = RatioText(model.Displacements());
+        const std::string text = choice.forms.displacements.SelectedRatioText();
         if (!text.empty())
             return BiText{"D.Scale: ", "П.масштаб: "}.str() + text;
     } else if (mode == ResultEigen || mode == ResultComplex || mode == ResultTimeHistory) {
-        std::string text = mode == ResultEigen ? RatioText(model.Eigen())
-            : mode == ResultComplex            ? RatioText(model.Complex())
-                                               : RatioText(model.TimeHistory());
+        std::string text = mode == ResultEigen ? choice.forms.eigen.SelectedRatioText()
+            : mode == ResultComplex            ? choice.forms.complex.SelectedRatioText()
+                                               : choice.forms.frames.SelectedRatioText();
         if (text.empty())
             text = "--:--";
         return BiText{"F.Scale: ", "Масшт. форм: "}.str() + text;

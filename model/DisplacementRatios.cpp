@@ -70,63 +70,9 @@ template <class Form> float largestOver(const Form& form, int triplets)
     return largest;
 }
 
-template <class Set> bool hasRatioSlot(const Set& set, std::int32_t form)
-{
-    return form >= 0 && static_cast<std::size_t>(form) < set.ratios.size() &&
-           static_cast<std::size_t>(form) < set.ratioIndices.size() &&
-           static_cast<std::size_t>(form) < set.ratioTexts.size();
-}
-
 } // namespace
 
 float LargestTranslation(const DISPL& form) { return largestOver(form, 1); }
 float LargestTranslation(const DISPL_EX& form) { return largestOver(form, 2); }
-
-template <class Set> void SetFormRatio(Set& set, std::int32_t form, std::int32_t index)
-{
-    if (!hasRatioSlot(set, form))
-        return;
-    index = std::clamp(index, 0, kRatioCount - 1);
-    const DisplayRatio r = RatioTable()[static_cast<std::size_t>(index)];
-    set.ratioIndices[form] = index;
-    set.ratios[form] = static_cast<float>(r.numerator) / static_cast<float>(r.denominator);
-    const std::string text = RatioText(index);
-    auto& slot = set.ratioTexts[form];
-    slot.fill('\0');
-    std::memcpy(slot.data(), text.data(), std::min(text.size(), slot.size() - 1));
-}
-
-template <class Set> void SetAutoRatios(Set& set, double pixelScale, bool zeroCase)
-{
-    for (std::size_t f = 0; f < set.forms.size(); ++f) {
-        const float pixels = static_cast<float>(LargestTranslation(set.forms[f]) * pixelScale);
-        SetFormRatio(set, static_cast<std::int32_t>(f), AutoRatioIndex(pixels, zeroCase));
-    }
-}
-
-void SetSharedAutoRatio(DISPLSET& set, double pixelScale)
-{
-    float largest = 0.0f;
-    for (const DISPL& form : set.forms)
-        largest = std::max(largest, LargestTranslation(form));
-    const std::int32_t index = AutoRatioIndex(static_cast<float>(largest * pixelScale));
-    for (std::size_t f = 0; f < set.forms.size(); ++f)
-        SetFormRatio(set, static_cast<std::int32_t>(f), index);
-}
-
-template <class Set> bool StepFormRatio(Set& set, std::int32_t form, std::int32_t direction)
-{
-    if (!hasRatioSlot(set, form))
-        return false;
-    SetFormRatio(set, form, SteppedRatioIndex(set.ratioIndices[form], direction));
-    return true;
-}
-
-template void SetFormRatio(DISPLSET&, std::int32_t, std::int32_t);
-template void SetFormRatio(DISPLSET_EX&, std::int32_t, std::int32_t);
-template void SetAutoRatios(DISPLSET&, double, bool);
-template void SetAutoRatios(DISPLSET_EX&, double, bool);
-template bool StepFormRatio(DISPLSET&, std::int32_t, std::int32_t);
-template bool StepFormRatio(DISPLSET_EX&, std::int32_t, std::int32_t);
 
 } // namespace tv

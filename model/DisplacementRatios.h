@@ -1,8 +1,8 @@
 #pragma once
 // Display ratios of the deformed shapes: the table of 55 exaggeration ratios,
 // the automatic choice from the largest displacement in screen pixels, and the
-// steps of Alt++ / Alt+-. The operations work on any form set (displacements,
-// accelerations, eigen, complex and time-history forms).
+// steps of Alt++ / Alt+-. What each form is shown at is the display choice's
+// (display/FormView.h).
 
 #include "model/ResultSets.h"
 
@@ -42,17 +42,5 @@ std::string RatioText(std::int32_t index);
 // imaginary) for complex forms. Values that are not numbers are passed over.
 float LargestTranslation(const DISPL& form);
 float LargestTranslation(const DISPL_EX& form);
-
-// Sets form `form` of the set to ratio entry `index` (clamped): ratio, index and
-// text. Nothing happens for a form outside the set's arrays.
-template <class Set> void SetFormRatio(Set& set, std::int32_t form, std::int32_t index);
-
-// Every form of the set gets the ratio of its own largest translation.
-template <class Set> void SetAutoRatios(Set& set, double pixelScale, bool zeroCase);
-// Every form of the set gets the ratio of the largest translation over all forms
-// (the time-history frames share one ratio).
-void SetSharedAutoRatio(DISPLSET& set, double pixelScale);
-// The form's ratio moves one step; false for a form outside the set.
-template <class Set> bool StepFormRatio(Set& set, std::int32_t form, std::int32_t direction);
 
 } // namespace tv

@@ -68,18 +68,12 @@ public:
     // The stored safety-factor range of a table; none clears it. Ignored for a
     // table that does not exist.
     void SetStressRange(std::int32_t table, const std::optional<tv::StressRange>& range);
-    // Display ratios of the deformed shapes (ResultRatios.cpp). SetAutoRatios
-    // chooses every form's ratio from its largest translation in screen pixels
-    // (pixelScale: pixels per model unit).
-    void SetAutoRatios(double pixelScale);
     // The deflection table of straight element `i` for form `f` of the
     // displacement set (or the acceleration set), made the first time it is
     // asked for; null for bends, branch ends and positions without rotations.
     const RotationRecord::DeflectionTable* DeflectionTableOf(bool accelerationSet, std::int32_t i,
                                                              std::int32_t f) const;
 
-    // The time-history frame shown.
-    std::int32_t TimeHistoryFrame() const { return timeHistory.selected; }
     const std::vector<std::shared_ptr<Helb>>& Breaks() const { return breaks; }
 
 private:

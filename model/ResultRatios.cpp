@@ -1,17 +1,7 @@
-// Display ratios and deflection tables of the result sets.
+// Deflection tables of the result sets.
 
 #include "model/DeflectionTable.h"
-#include "model/DisplacementRatios.h"
 #include "model/PlantResults.h"
-
-void PlantResults::SetAutoRatios(double pixelScale)
-{
-    tv::SetAutoRatios(displacements, pixelScale, true);
-    tv::SetAutoRatios(accelerations, pixelScale, true);
-    tv::SetAutoRatios(eigen, pixelScale, true);
-    tv::SetAutoRatios(complex, pixelScale, false);
-    tv::SetSharedAutoRatio(timeHistory, pixelScale);
-}
 
 const RotationRecord::DeflectionTable* PlantResults::DeflectionTableOf(bool accelerationSet, std::int32_t i,
                                                                              std::int32_t f) const

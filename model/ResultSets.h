@@ -45,39 +45,24 @@ struct DISPL_EX {
     }
 };
 
-// A set of forms with the display ratios that the displacement display fills in.
+// A set of forms of one kind. Which form is shown, and at what ratio, is the
+// display choice's.
 template <class Form> struct FormSet {
     std::vector<Form> forms;
     std::int32_t count = -1;     // -1 after clearing
-    std::int32_t selected = -1;  // -1 after clearing, 0 after reading
-    std::vector<float> ratios;
-    std::vector<std::int32_t> ratioIndices;
-    std::vector<std::array<char, 20>> ratioTexts;
 
     bool HasForms() const { return count > 0; }
     void Clear()
     {
         forms.clear();
-        ratios.clear();
-        ratioIndices.clear();
-        ratioTexts.clear();
         count = -1;
-        selected = -1;
     }
-    // n forms with their ratio arrays, form 0 selected.
+    // n forms.
     void Resize(std::int32_t n)
     {
         Clear();
         forms.resize(static_cast<std::size_t>(n));
-        ratios.assign(static_cast<std::size_t>(n), 0.0f);
-        ratioIndices.assign(static_cast<std::size_t>(n), 0);
-        ratioTexts.assign(static_cast<std::size_t>(n), std::array<char, 20>{});
         count = n;
-        selected = 0;
-    }
-    const Form* Selected() const
-    {
-        return selected >= 0 && static_cast<std::size_t>(selected) < forms.size() ? &forms[selected] : nullptr;
     }
 };
 

@@ -1,5 +1,7 @@
 #include "view/MainView.h"
 
+#include "display/ResultModes.h"
+
 #include "document/Document.h"
 #include "view/ChangeCenterDialog.h"
 #include "render/frame/GLStateMemory.h"
@@ -104,15 +106,15 @@ void MainView::OnViewResized(int width, int height)
     if (layers && layers->Bounds(size, centre))
         camera.FitToModel(size, centre);
     // The ratios of the load were chosen without the window's zoom.
-    if (layers)
-        layers->SetAutoRatios(camera.PixelScale());
+    if (doc)
+        tv::SetAutoRatios(doc->Model(), doc->Display().result, camera.PixelScale());
 }
 
 void MainView::OnResultsLoaded()
 {
     animationRunning = false;
-    if (layers)
-        layers->SetAutoRatios(camera.PixelScale());
+    if (doc)
+        tv::SetAutoRatios(doc->Model(), doc->Display().result, camera.PixelScale());
     if (Display().blinkState & 2)
         blinkTimer.start();
     emit cameraChanged();

@@ -253,12 +253,12 @@ int RenderPicture(const RenderOptions& options, const std::string& program, std:
     }
     scene.Refresh();
     FitCamera(camera, scene);
-    scene.SetAutoRatios(camera.PixelScale());
+    SetAutoRatios(model, display.result, camera.PixelScale());
     plant.TellWarnings();
     if (options.loadCase != 1) {
         plant.SwitchLoadCase(options.loadCase, display, options.resultsFile);
         scene.Refresh();
-        scene.SetAutoRatios(camera.PixelScale());
+        SetAutoRatios(model, display.result, camera.PixelScale());
     }
     if (!LoadCaseFound(model, options, why)) {
         err << program << ": " << options.resultsFile << ": " << why << "\n";

@@ -212,8 +212,8 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
         ShowTimeHistory(model, choice, choice.timeHistory.first, choice.timeHistory.last, choice.timeHistory.step,
                         choice.timeHistory.loop);
     if (animator.Running())
-        animator.Stop(model, choice);
-    animator.Start(model, choice, request.clip.framesPerSecond);
+        animator.Stop(choice);
+    animator.Start(choice, request.clip.framesPerSecond);
     view.SetAnimationRunning(true);
 
     result.outcome = ClipResult::Written;
@@ -239,7 +239,7 @@ ClipResult AnimationExport::Record(const ClipRequest& request)
         }
         animator.Tick(model, choice);
     }
-    animator.Stop(model, choice);
+    animator.Stop(choice);
     view.SetAnimationRunning(false);
 
     if (result.outcome == ClipResult::Written && !writer->Finish()) {

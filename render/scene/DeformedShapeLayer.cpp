@@ -62,13 +62,13 @@ struct ShownForm {
     }
 };
 
-template <class Set> bool pick(const Set& set, ShownForm& s)
+template <class Set> bool pick(const Set& set, const FormView& view, ShownForm& s)
 {
-    const std::int32_t f = set.selected;
-    if (f < 0 || static_cast<std::size_t>(f) >= set.forms.size() || static_cast<std::size_t>(f) >= set.ratios.size())
+    const std::int32_t f = view.selected;
+    if (f < 0 || static_cast<std::size_t>(f) >= set.forms.size() || !view.HasRatio(f))
         return false;
     s.index = f;
-    s.ratio = set.ratios[f];
+    s.ratio = view.ratios[static_cast<std::size_t>(f)];
     return true;
 }
 
@@ -82,7 +82,7 @@ ShownForm shownForm(const Plant& model, const ResultChoice& choice, int mode, co
         const bool acc = mode == ResultAcceleration;
         const DISPLSET& set = acc ? model.Accelerations() : model.Displacements();
         const std::vector<float>& largest = acc ? model.AccelerationLargest() : model.DisplacementLargest();
-        if (!pick(set, s))
+        if (!pick(set, acc ? choice.forms.accelerations : choice.forms.displacements, s))
             return s;
         s.form = &set.forms[s.index];
         s.tables = &model;
@@ -91,13 +91,13 @@ ShownForm shownForm(const Plant& model, const ResultChoice& choice, int mode, co
         break;
     }
     case ResultEigen:
-        if (!pick(model.Eigen(), s))
+        if (!pick(model.Eigen(), choice.forms.eigen, s))
             return s;
         s.form = &model.Eigen().forms[s.index];
         s.ratio *= animating ? animator->EigenFactor() : static_cast<float>(choice.eigenSign);
         break;
     case ResultComplex: {
-        if (!pick(model.Complex(), s))
+        if (!pick(model.Complex(), choice.forms.complex, s))
             return s;
         s.complexForm = &model.Complex().forms[s.index];
         const double p = animating ? animator->ComplexPhase()
@@ -107,7 +107,7 @@ ShownForm shownForm(const Plant& model, const ResultChoice& choice, int mode, co
         break;
     }
     case ResultTimeHistory:
-        if (!pick(model.TimeHistory(), s))
+        if (!pick(model.TimeHistory(), choice.forms.frames, s))
             return s;
         s.form = &model.TimeHistory().forms[s.index];
         break;

@@ -783,7 +783,6 @@ void ModelScene::DrawLegends(const SceneParams& scene, int width, int height)
     }
 }
 
-void ModelScene::SetAutoRatios(double pixelScale) { model.SetAutoRatios(pixelScale); }
 
 } // namespace tv
 

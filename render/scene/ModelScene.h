@@ -75,7 +75,6 @@ public:
     void DrawLegends(const SceneParams& scene, int width, int height) override;
     void DrawForPicking(bool elements) override;
     void DrawResults(const SceneParams& scene, int resultDisplayMode) override;
-    void SetAutoRatios(double pixelScale) override;
     // The deformed shapes of modes 1 and 6 and their gradient legend.
     DeformedShapeLayer& DeformedShape() { return deformedShape; }
 

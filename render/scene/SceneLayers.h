@@ -64,10 +64,6 @@ public:
     virtual bool ResizeGradientLegend(int steps) { return false; }
     // Puts the first legend back at its place for a client this wide (width - 350, 15, interval 100).
     virtual void ResetFirstLegend(int width) {}
-    // Display ratios of the result sets from the pixels per model unit (after a
-    // load, with the camera's zoom of that moment).
-    virtual void SetAutoRatios(double pixelScale) {}
-
     // --- layers, in drawing order -------------------------------------------
     // Elements, supports and tees, in the scene's style (client arrays, colour and
     // lighting are set by the view).

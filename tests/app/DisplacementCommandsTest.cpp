@@ -190,19 +190,19 @@ TEST_F(DisplacementCommands, ConfirmedDialogShowsTheChosenForm)
     EXPECT_FALSE(frame->View()->Frozen()) << "released after the dialog";
     const Plant& model = doc.Model();
     EXPECT_EQ(doc.Display().result.mode, 1);
-    EXPECT_EQ(model.Displacements().selected, 1);
+    EXPECT_EQ(doc.Display().result.forms.displacements.selected, 1);
     EXPECT_EQ(doc.Display().result.gradientMode, 1);
     EXPECT_FALSE(doc.Display().displacement.spline);
     EXPECT_TRUE(frame->CommandAction(tv::cmd::Displacements)->isChecked());
     const QString name = QString::fromStdString(model.Displacements().forms[1].name);
     EXPECT_EQ(commands->StatusPane()->text(), "Status: Displacement - " + name);
-    const QString ratio = QString::fromLatin1(model.Displacements().ratioTexts[1].data());
+    const QString ratio = QString::fromLatin1(doc.Display().result.forms.displacements.ratioTexts[1].data());
     EXPECT_EQ(commands->ScalePane()->text(), "D.Scale: " + ratio);
 
     // Alt++ magnifies one step; Alt+- goes back.
-    const int index = model.Displacements().ratioIndices[1];
+    const int index = doc.Display().result.forms.displacements.ratioIndices[1];
     frame->CommandAction(tv::cmd::DisplacementScaleUp)->trigger();
-    EXPECT_EQ(model.Displacements().ratioIndices[1], index - 1);
+    EXPECT_EQ(doc.Display().result.forms.displacements.ratioIndices[1], index - 1);
     EXPECT_NE(commands->ScalePane()->text(), "D.Scale: " + ratio);
     frame->CommandAction(tv::cmd::DisplacementScaleDown)->trigger();
     EXPECT_EQ(commands->ScalePane()->text(), "D.Scale: " + ratio);
@@ -232,7 +232,7 @@ TEST_F(DisplacementCommands, CancelKeepsTheDisplayAndSaveAsksForTheExport)
     commands->ShowDialog(true);
     EXPECT_EQ(exportKind, 1);
     EXPECT_EQ(doc.Display().result.mode, 6);
-    EXPECT_EQ(doc.Model().Accelerations().selected, 0) << "no selection takes the first form";
+    EXPECT_EQ(doc.Display().result.forms.accelerations.selected, 0) << "no selection takes the first form";
 }
 
 namespace {
@@ -288,7 +288,7 @@ TEST_F(DisplacementCommands, SwingEndsWhenTheDialogOpens)
     commands->runDialog = [](DisplacementDialog&) { return int(QDialog::Accepted); };
     commands->ShowDialog(false);
     ASSERT_EQ(doc.Display().result.mode, 1);
-    const auto& set = doc.Model().Displacements();
+    const auto& set = doc.Display().result.forms.displacements;
     const std::string before(set.ratioTexts[0].data());
     commands->ToggleAnimation();
     ASSERT_EQ(commands->Animator().TimerId(), 12345);
@@ -339,9 +339,9 @@ TEST_F(DisplacementCommands, TimeHistoryParametersStartTheFrameDisplay)
     commands->ShowTimeHistoryDialog();
     EXPECT_EQ(doc.Display().result.mode, 4);
     EXPECT_EQ(doc.Display().result.mode, 4);
-    EXPECT_EQ(model.TimeHistoryFrame(), 1);
+    EXPECT_EQ(doc.Display().result.forms.frames.selected, 1);
     commands->InvertShape();
-    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_EQ(doc.Display().result.forms.frames.selected, 3);
     EXPECT_TRUE(commands->StatusPane()->text().startsWith("Status: Time History "));
     EXPECT_TRUE(commands->ScalePane()->text().startsWith("F.Scale: "));
 

@@ -135,15 +135,15 @@ TEST_F(FormStepping, TimeHistoryWithoutLoopStopsAfterTheLastFrame)
 {
     load();
     tv::ShowTimeHistory(model, choice, 3, 10, 4, false);
-    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_EQ(choice.forms.frames.selected, 3);
     EXPECT_TRUE(tv::StepTimeHistoryFrame(model, choice));
-    EXPECT_EQ(model.TimeHistoryFrame(), 7);
+    EXPECT_EQ(choice.forms.frames.selected, 7);
     EXPECT_FALSE(tv::StepTimeHistoryFrame(model, choice)) << "past the last frame without the loop flag";
-    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_EQ(choice.forms.frames.selected, 3);
     tv::ShowTimeHistory(model, choice, 3, 10, 4, true);
     tv::StepTimeHistoryFrame(model, choice);
     EXPECT_TRUE(tv::StepTimeHistoryFrame(model, choice)) << "the loop goes on";
-    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_EQ(choice.forms.frames.selected, 3);
 }
 
 TEST_F(FormStepping, SpaceKeyByMode)
@@ -164,9 +164,9 @@ TEST_F(FormStepping, SpaceKeyByMode)
 
     tv::ShowTimeHistory(model, choice, 9, 11, 2, false);
     tv::ApplySpaceKey(model, choice);
-    EXPECT_EQ(model.TimeHistoryFrame(), 11);
+    EXPECT_EQ(choice.forms.frames.selected, 11);
     tv::ApplySpaceKey(model, choice);
-    EXPECT_EQ(model.TimeHistoryFrame(), 9) << "Space wraps to the first frame";
+    EXPECT_EQ(choice.forms.frames.selected, 9) << "Space wraps to the first frame";
 
     tv::ShowStressTable(model, choice, -1);
     EXPECT_FALSE(tv::ApplySpaceKey(model, choice));
@@ -177,22 +177,22 @@ TEST_F(FormStepping, AnimatorStartsByModeAndRestoresTheSwingRatio)
     load();
     tv::FormAnimator animator;
     tv::ShowStressTable(model, choice, -1);
-    EXPECT_EQ(animator.Start(model, choice, 15), 0) << "no animation without a form display";
+    EXPECT_EQ(animator.Start(choice, 15), 0) << "no animation without a form display";
     EXPECT_FALSE(animator.Running());
 
     tv::ShowEigenForm(model, choice, 0);
-    EXPECT_EQ(animator.Start(model, choice, 2), tv::kEigenAnimationTimer);
+    EXPECT_EQ(animator.Start(choice, 2), tv::kEigenAnimationTimer);
     EXPECT_FLOAT_EQ(animator.EigenFactor(), -1.0f);
     animator.Tick(model, choice);
     EXPECT_FLOAT_EQ(animator.EigenFactor(), 1.0f);
-    animator.Stop(model, choice);
+    animator.Stop(choice);
     EXPECT_FALSE(animator.Running());
 
     tv::ShowTimeHistory(model, choice, 3, 10, 4, false);
-    ASSERT_EQ(animator.Start(model, choice, 15), tv::kTimeHistoryAnimationTimer);
+    ASSERT_EQ(animator.Start(choice, 15), tv::kTimeHistoryAnimationTimer);
     EXPECT_TRUE(animator.Tick(model, choice));
     EXPECT_FALSE(animator.Tick(model, choice)) << "frames 3, 7, then back to 3 and the animation stops";
-    EXPECT_EQ(model.TimeHistoryFrame(), 3);
+    EXPECT_EQ(choice.forms.frames.selected, 3);
 }
 
 TEST_F(FormStepping, DisplacementSwingEndsAtItsSavedRatio)
@@ -208,16 +208,17 @@ TEST_F(FormStepping, DisplacementSwingEndsAtItsSavedRatio)
         d.values.insert(d.values.end(), {0.01f, 0, 0, 0, 0, 0});
     w.section("DSPL", wr::dsplBody(d));
     ASSERT_TRUE(readForms(model, w.bytes(), 1));
-    model.SetAutoRatios(1.0);
+    tv::StartResultChoice(model, choice);
+    tv::SetAutoRatios(model, choice, 1.0);
     tv::ShowDisplacementForm(model, choice, 0);
-    const std::int32_t index = model.Displacements().ratioIndices[0];
-    const float ratio = model.Displacements().ratios[0];
+    const std::int32_t index = choice.forms.displacements.ratioIndices[0];
+    const float ratio = choice.forms.displacements.ratios[0];
     tv::FormAnimator animator;
-    ASSERT_EQ(animator.Start(model, choice, 15), tv::kDisplacementAnimationTimer);
+    ASSERT_EQ(animator.Start(choice, 15), tv::kDisplacementAnimationTimer);
     animator.Tick(model, choice);
-    EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio - ratio / 15.0f);
-    EXPECT_EQ(model.Displacements().ratioTexts[0][0], ' ') << "the swing's own text";
-    animator.Stop(model, choice);
-    EXPECT_EQ(model.Displacements().ratioIndices[0], index);
-    EXPECT_FLOAT_EQ(model.Displacements().ratios[0], ratio);
+    EXPECT_FLOAT_EQ(choice.forms.displacements.ratios[0], ratio - ratio / 15.0f);
+    EXPECT_EQ(choice.forms.displacements.ratioTexts[0][0], ' ') << "the swing's own text";
+    animator.Stop(choice);
+    EXPECT_EQ(choice.forms.displacements.ratioIndices[0], index);
+    EXPECT_FLOAT_EQ(choice.forms.displacements.ratios[0], ratio);
 }

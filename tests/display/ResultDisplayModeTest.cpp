@@ -69,7 +69,7 @@ TEST_F(ResultDisplay, SettersSetTheModeOnlyForASetThatHasTheForm)
         EXPECT_EQ(choice.mode, c.mode) << c.name;
     }
     tv::ShowEigenForm(model, choice, 1);
-    EXPECT_EQ(model.Eigen().selected, 1);
+    EXPECT_EQ(choice.forms.eigen.selected, 1);
     tv::ShowTimeHistory(model, choice, 1, 2, 2, true);
     EXPECT_EQ(choice.timeHistory.first, 1);
     EXPECT_EQ(choice.timeHistory.step, 2);

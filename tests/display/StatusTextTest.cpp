@@ -22,7 +22,8 @@ TEST(StatusText, TellsTheModeAndWhatIsShown)
     const std::string table = model.StressTables()[0].title;
 
     // The ratios a view at this zoom gives the deformed shapes.
-    model.SetAutoRatios(0.05);
+    tv::StartResultChoice(model, choice);
+    tv::SetAutoRatios(model, choice, 0.05);
     tv::ShowDisplacementForm(model, choice, 0);
     const std::string ratio = tv::ResultScaleText(model, choice);
     ASSERT_EQ(ratio.rfind("D.Scale: ", 0), 0u) << ratio;

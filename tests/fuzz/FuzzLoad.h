@@ -61,7 +61,7 @@ inline void showResults(Plant& model, tv::BinFile& file)
         if (!model.Breaks().empty())
             tv::ApplyHelbCase(model, choice, 0);
         const struct {
-            void (*show)(PlantResults&, tv::ResultChoice&, std::int32_t);
+            void (*show)(const PlantResults&, tv::ResultChoice&, std::int32_t);
             std::size_t forms;
         } modes[] = {
             {&tv::ShowDisplacementForm, model.Displacements().forms.size()},
@@ -75,7 +75,7 @@ inline void showResults(Plant& model, tv::BinFile& file)
                 tv::StepRatio(model, choice, 1);
             }
         // The displacement display's ratios and the deflection tables it makes on first use.
-        model.SetAutoRatios(1.0);
+        tv::SetAutoRatios(model, choice, 1.0);
         for (const bool accelerations : {false, true})
             for (std::int32_t f = 0; f < 2; ++f)
                 for (std::int32_t i = 0; i < model.ElementCount(); ++i)

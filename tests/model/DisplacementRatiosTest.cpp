@@ -58,8 +58,8 @@ TEST(DisplayRatio, StepsAreClampedToTheTable)
 
 TEST(DisplayRatio, FormRatioTakesValueIndexAndText)
 {
-    DISPLSET set;
-    set.Resize(2);
+    tv::FormView set;
+    set.Start(2);
     struct Case {
         std::int32_t index;
         float ratio;
@@ -147,37 +147,39 @@ TEST_F(RatioSets, AutomaticRatiosOfEverySet)
 {
     load();
     // 2 pixels per unit: the largest movements are 10, 0, 4, 1, 0 and 8 pixels.
-    model.SetAutoRatios(2.0);
-    EXPECT_EQ(textOf(model.Displacements().ratioTexts[0]), "2:1");  // 3 x 10 = 30 is not below
-    EXPECT_EQ(textOf(model.Displacements().ratioTexts[1]), "1:10000");
-    EXPECT_EQ(textOf(model.Accelerations().ratioTexts[0]), "7:1");  // 7 x 4 = 28
-    EXPECT_EQ(textOf(model.Eigen().ratioTexts[0]), "25:1");         // 25 x 1 = 25
-    EXPECT_EQ(textOf(model.Complex().ratioTexts[0]), "1000000:1");
+    tv::StartResultChoice(model, choice);
+    tv::SetAutoRatios(model, choice, 2.0);
+    EXPECT_EQ(textOf(choice.forms.displacements.ratioTexts[0]), "2:1");  // 3 x 10 = 30 is not below
+    EXPECT_EQ(textOf(choice.forms.displacements.ratioTexts[1]), "1:10000");
+    EXPECT_EQ(textOf(choice.forms.accelerations.ratioTexts[0]), "7:1");  // 7 x 4 = 28
+    EXPECT_EQ(textOf(choice.forms.eigen.ratioTexts[0]), "25:1");         // 25 x 1 = 25
+    EXPECT_EQ(textOf(choice.forms.complex.ratioTexts[0]), "1000000:1");
     // The frames share the ratio of the largest frame (8 pixels: 3 x 8 = 24).
     for (int f = 0; f < 3; ++f)
-        EXPECT_EQ(textOf(model.TimeHistory().ratioTexts[f]), "3:1") << f;
-    EXPECT_FLOAT_EQ(model.Displacements().ratios[0], 2.0f);
+        EXPECT_EQ(textOf(choice.forms.frames.ratioTexts[f]), "3:1") << f;
+    EXPECT_FLOAT_EQ(choice.forms.displacements.ratios[0], 2.0f);
 }
 
 TEST_F(RatioSets, StepsMoveTheCurrentFormOrEveryFrame)
 {
     load();
-    model.SetAutoRatios(2.0);
+    tv::StartResultChoice(model, choice);
+    tv::SetAutoRatios(model, choice, 2.0);
     tv::ShowDisplacementForm(model, choice, 0);
-    const std::int32_t start = model.Displacements().ratioIndices[0];
+    const std::int32_t start = choice.forms.displacements.ratioIndices[0];
     EXPECT_TRUE(tv::StepRatio(model, choice, -1));
-    EXPECT_EQ(model.Displacements().ratioIndices[0], start - 1);
-    EXPECT_EQ(textOf(model.Displacements().ratioTexts[0]), "3:1");
-    EXPECT_EQ(model.Displacements().ratioIndices[1], 54);  // the other form stays
+    EXPECT_EQ(choice.forms.displacements.ratioIndices[0], start - 1);
+    EXPECT_EQ(textOf(choice.forms.displacements.ratioTexts[0]), "3:1");
+    EXPECT_EQ(choice.forms.displacements.ratioIndices[1], 54);  // the other form stays
 
     tv::ShowDisplacementForm(model, choice, 1);
     EXPECT_TRUE(tv::StepRatio(model, choice, 1));
-    EXPECT_EQ(model.Displacements().ratioIndices[1], 54);
+    EXPECT_EQ(choice.forms.displacements.ratioIndices[1], 54);
 
     tv::ShowTimeHistory(model, choice, 0, 2, 1, false);
     tv::StepRatio(model, choice, 1);
     for (int f = 0; f < 3; ++f)
-        EXPECT_EQ(textOf(model.TimeHistory().ratioTexts[f]), "2:1") << f;
+        EXPECT_EQ(textOf(choice.forms.frames.ratioTexts[f]), "2:1") << f;
 
     tv::ShowStressTable(model, choice, -1);  // mode 0
     EXPECT_FALSE(tv::StepRatio(model, choice, 1));
@@ -186,13 +188,14 @@ TEST_F(RatioSets, StepsMoveTheCurrentFormOrEveryFrame)
 TEST_F(RatioSets, RestoreAndSwingActOnTheShownForm)
 {
     load();
-    model.SetAutoRatios(2.0);
+    tv::StartResultChoice(model, choice);
+    tv::SetAutoRatios(model, choice, 2.0);
     tv::ShowAccelerationForm(model, choice, 0);
-    tv::SetSwingRatio(model, choice, 3.5f, " 3:1");
-    EXPECT_FLOAT_EQ(model.Accelerations().ratios[0], 3.5f);
-    EXPECT_EQ(textOf(model.Accelerations().ratioTexts[0]), " 3:1");
-    tv::RestoreRatio(model, choice, 34);
-    EXPECT_FLOAT_EQ(model.Accelerations().ratios[0], 7.0f);
-    EXPECT_EQ(textOf(model.Accelerations().ratioTexts[0]), "7:1");
-    EXPECT_EQ(model.Displacements().ratioIndices[0], tv::AutoRatioIndex(10.0f));
+    tv::SetSwingRatio(choice, 3.5f, " 3:1");
+    EXPECT_FLOAT_EQ(choice.forms.accelerations.ratios[0], 3.5f);
+    EXPECT_EQ(textOf(choice.forms.accelerations.ratioTexts[0]), " 3:1");
+    tv::RestoreRatio(choice, 34);
+    EXPECT_FLOAT_EQ(choice.forms.accelerations.ratios[0], 7.0f);
+    EXPECT_EQ(textOf(choice.forms.accelerations.ratioTexts[0]), "7:1");
+    EXPECT_EQ(choice.forms.displacements.ratioIndices[0], tv::AutoRatioIndex(10.0f));
 }

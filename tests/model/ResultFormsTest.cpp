@@ -78,9 +78,12 @@ TEST_F(ResultForms, TwoSectionsInOneBlockMakeOneSet)
 
     const DISPLSET& set = model.Displacements();
     ASSERT_EQ(set.count, 5);
-    EXPECT_EQ(set.selected, 0);
-    EXPECT_EQ(set.ratios.size(), 5u);
-    EXPECT_EQ(set.ratioTexts.size(), 5u);
+    // A choice started on the read forms has the first one chosen and a ratio slot for each.
+    tv::ResultChoice choice;
+    tv::StartResultChoice(model, choice);
+    EXPECT_EQ(choice.forms.displacements.selected, 0);
+    EXPECT_EQ(choice.forms.displacements.ratios.size(), 5u);
+    EXPECT_EQ(choice.forms.displacements.ratioTexts.size(), 5u);
     std::vector<std::string> names;
     for (const auto& f : set.forms)
         names.push_back(f.name);
@@ -236,7 +239,6 @@ TEST_F(ResultForms, EigenComplexAndTimeHistorySets)
     ASSERT_TRUE(read(w));
 
     ASSERT_EQ(model.Eigen().count, 2);
-    EXPECT_EQ(model.Eigen().selected, 0);
     EXPECT_EQ(model.Eigen().forms[1].name, "mode 2");
     EXPECT_EQ(model.Eigen().forms[1].At(4)[1], 121.0f);  // position 4 is node 2
 
@@ -255,14 +257,15 @@ TEST_F(ResultForms, EigenComplexAndTimeHistorySets)
     EXPECT_EQ(choice.timeHistory.last, 2);
     EXPECT_EQ(choice.timeHistory.step, 1);
     EXPECT_FALSE(choice.timeHistory.loop);
+    EXPECT_EQ(choice.forms.eigen.selected, 0);
 
     // Sets the other load case does not have are cleared.
     ASSERT_TRUE(read(w, 2));
     EXPECT_EQ(model.Eigen().count, 1);
     EXPECT_EQ(model.Complex().count, -1);
     EXPECT_EQ(model.TimeHistory().count, -1);
-    EXPECT_EQ(model.TimeHistory().selected, -1);
     tv::StartResultChoice(model, choice);
+    EXPECT_EQ(choice.forms.frames.selected, -1) << "no frame to choose";
     EXPECT_EQ(choice.timeHistory.last, 0);
     EXPECT_EQ(model.Displacements().count, -1);
     EXPECT_TRUE(model.DisplacementLargest().empty());

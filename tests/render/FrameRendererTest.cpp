@@ -4,6 +4,7 @@
 
 #include "camera/Camera.h"
 #include "display/DisplayState.h"
+#include "display/ResultModes.h"
 #include "model/Plant.h"
 #include "model/tables/ModelSelection.h"
 #include "render/frame/FrameRenderer.h"
@@ -64,8 +65,9 @@ QImage RendererPicture(const tv::DisplayState& display, const tv::FrameState& st
         std::array<double, 3> centre{};
         if (plant.scene.Bounds(size, centre))
             camera.FitToModel(size, centre);
-        plant.scene.SetAutoRatios(camera.PixelScale());
-        frame.Draw(camera, display, state);
+        tv::DisplayState shown = display;
+        tv::SetAutoRatios(plant.model, shown.result, camera.PixelScale());
+        frame.Draw(camera, shown, state);
         glFinish();
         image = tv::FrameRenderer::ReadPixels(0, 0, kWidth, kHeight);
         frame.ReleaseContext();

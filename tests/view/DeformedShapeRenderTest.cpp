@@ -83,6 +83,9 @@ public:
         tvtest::RunViewCommand(view, tv::cmd::Solid);
         tvtest::RunViewCommand(view, tv::cmd::ViewZ);
         view.OnModelLoaded();
+        // What a view with a document does after a load: the ratios at its zoom.
+        tv::StartResultChoice(model, view.Display().result);
+        tv::SetAutoRatios(model, view.Display().result, view.Camera().PixelScale());
         tv::ShowDisplacementForm(model, view.Display().result, 0);
     }
     void TearDown() override
@@ -91,7 +94,7 @@ public:
     }
 
     // Pixels node 20 moves up on screen at the form's ratio.
-    double Shift() const { return 2.0 * model.Displacements().ratios[0] * view.Camera().PixelScale(); }
+    double Shift() const { return 2.0 * view.Display().result.forms.displacements.ratios[0] * view.Camera().PixelScale(); }
     QImage Frame() { return view.RenderImage(QSize(600, 400), false); }
 
     Plant model;
