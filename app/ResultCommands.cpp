@@ -50,11 +50,11 @@ void ResultCommands::ShowDialog(bool accelerations)
     Plant& model = doc->Model();
     if (model.ElementCount() == 0)
         return;
-    const DISPLSET& set = accelerations ? model.Accelerations() : model.Displacements();
+    const VectorForms& set = accelerations ? model.Accelerations() : model.Displacements();
     StopAnimation();
     view->Freeze();
     std::vector<QString> names;
-    for (const DISPL& form : set.forms)
+    for (const VectorForm& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
     DisplacementDialog dialog(accelerations ? DisplacementDialog::Kind::Accelerations : DisplacementDialog::Kind::Displacements,
                            names, tv::CurrentDisplacementChoice(doc->Display(), (accelerations ? doc->Display().result.forms.accelerations : doc->Display().result.forms.displacements).selected), window);
@@ -88,11 +88,11 @@ void ResultCommands::ShowFormsDialog()
     std::vector<QString> names;
     int current = -1;
     if (eigen) {
-        for (const DISPL& form : model.Eigen().forms)
+        for (const VectorForm& form : model.Eigen().forms)
             names.push_back(QString::fromStdString(form.name));
         current = doc->Display().result.forms.eigen.selected;
     } else {
-        for (const DISPL_EX& form : model.Complex().forms)
+        for (const ComplexForm& form : model.Complex().forms)
             names.push_back(QString::fromStdString(form.name));
         current = doc->Display().result.forms.complex.selected;
     }
@@ -181,7 +181,7 @@ void ResultCommands::ShowTimeHistoryDialog()
     StopAnimation();
     std::vector<QString> names;
     int k = 0;
-    for (const DISPL& frame : model.TimeHistory().forms) {
+    for (const VectorForm& frame : model.TimeHistory().forms) {
         ++k;
         names.push_back(frame.name.empty() ? QString::number(k) : QString::fromStdString(frame.name));
     }

@@ -21,7 +21,7 @@ DisplacementChoice CurrentDisplacementChoice(const DisplayState& display, int fo
 void ApplyDisplacementChoice(PlantResults& results, DisplayState& display, bool accelerations,
                              const DisplacementChoice& choice)
 {
-    const DISPLSET& set = accelerations ? results.Accelerations() : results.Displacements();
+    const VectorForms& set = accelerations ? results.Accelerations() : results.Displacements();
     if (set.HasForms()) {
         const int form = choice.form >= 0 && choice.form < set.count ? choice.form : 0;
         if (accelerations)

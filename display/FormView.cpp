@@ -83,18 +83,18 @@ template <class Set> void SetAutoRatios(const Set& set, FormView& view, double p
     }
 }
 
-void SetSharedAutoRatio(const DISPLSET& set, FormView& view, double pixelScale)
+void SetSharedAutoRatio(const VectorForms& set, FormView& view, double pixelScale)
 {
     view.Fit(static_cast<std::int32_t>(set.forms.size()));
     float largest = 0.0f;
-    for (const DISPL& form : set.forms)
+    for (const VectorForm& form : set.forms)
         largest = std::max(largest, LargestTranslation(form));
     const std::int32_t index = AutoRatioIndex(static_cast<float>(largest * pixelScale));
     for (std::size_t f = 0; f < set.forms.size(); ++f)
         SetFormRatio(view, static_cast<std::int32_t>(f), index);
 }
 
-template void SetAutoRatios(const DISPLSET&, FormView&, double, bool);
-template void SetAutoRatios(const DISPLSET_EX&, FormView&, double, bool);
+template void SetAutoRatios(const VectorForms&, FormView&, double, bool);
+template void SetAutoRatios(const ComplexForms&, FormView&, double, bool);
 
 } // namespace tv

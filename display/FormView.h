@@ -60,6 +60,6 @@ void SetFreeRatio(FormView& view, std::int32_t form, float ratio, const char* te
 template <class Set> void SetAutoRatios(const Set& set, FormView& view, double pixelScale, bool zeroCase);
 // Every form gets the ratio of the largest translation over all forms (the
 // time-history frames share one ratio).
-void SetSharedAutoRatio(const DISPLSET& set, FormView& view, double pixelScale);
+void SetSharedAutoRatio(const VectorForms& set, FormView& view, double pixelScale);
 
 } // namespace tv

@@ -52,7 +52,7 @@ void StartResultChoice(const PlantResults& results, ResultChoice& choice)
 {
     choice.selectedBreak = -1;
     choice.complexPhase = 0;
-    const DISPLSET& frames = results.TimeHistory();
+    const VectorForms& frames = results.TimeHistory();
     choice.timeHistory = TimeHistoryPlayback{};
     choice.timeHistory.last = frames.HasForms() ? frames.count - 1 : 0;
     choice.forms.displacements.Start(results.Displacements().count);
@@ -96,7 +96,7 @@ void ShowAccelerationForm(const PlantResults& results, ResultChoice& choice, std
 void ShowTimeHistory(const PlantResults& results, ResultChoice& choice, std::int32_t firstFrame, std::int32_t lastFrame,
                      std::int32_t step, bool loop)
 {
-    const DISPLSET& frames = results.TimeHistory();
+    const VectorForms& frames = results.TimeHistory();
     if (!frames.HasForms()) {
         choice.timeHistory.first = 0;
         choice.timeHistory.last = 0;
@@ -158,7 +158,7 @@ bool LeaveResultDisplay(Plant& model, ResultChoice& choice)
 
 bool StepTimeHistoryFrame(const PlantResults& results, ResultChoice& choice)
 {
-    const DISPLSET& frames = results.TimeHistory();
+    const VectorForms& frames = results.TimeHistory();
     if (!frames.HasForms())
         return false;
     const TimeHistoryPlayback& p = choice.timeHistory;
@@ -187,7 +187,7 @@ bool ApplySpaceKey(const PlantResults& results, ResultChoice& choice)
     }
 }
 
-const DISPLSET* DisplayedSet(const PlantResults& results, const ResultChoice& choice)
+const VectorForms* DisplayedSet(const PlantResults& results, const ResultChoice& choice)
 {
     switch (choice.mode) {
     case ResultDisplacement:

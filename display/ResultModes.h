@@ -51,7 +51,7 @@ bool StepTimeHistoryFrame(const PlantResults& results, ResultChoice& choice);
 bool ApplySpaceKey(const PlantResults& results, ResultChoice& choice);
 
 // The set shown in mode 1, 2, 4 or 6; null in the other modes.
-const DISPLSET* DisplayedSet(const PlantResults& results, const ResultChoice& choice);
+const VectorForms* DisplayedSet(const PlantResults& results, const ResultChoice& choice);
 // That set's view in the choice; null in the other modes.
 const FormView* DisplayedView(const ResultChoice& choice);
 // The current form's ratio (every frame's in time-history mode) one step up

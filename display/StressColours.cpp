@@ -2,7 +2,7 @@
 
 #include "display/ResultModes.h"
 
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/Plant.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace {
 bool RingLayout(const Element& e, int vertices, int& rings, int& perRing)
 {
     if (e.IsBend()) {
-        const auto* bend = dynamic_cast<const BendE*>(&e);
+        const auto* bend = dynamic_cast<const BendElement*>(&e);
         rings = bend ? bend->RingCount() : 0;
         if (rings <= 0)
             return false;

@@ -64,15 +64,15 @@ std::size_t elementBytes(const GeometryTables& g, std::size_t entries)
     };
     const std::array<std::size_t, 10> byType = {
         bytes(sizeof(Element)),
-        bytes(std::max(sizeof(PipeE), sizeof(JPipeE))),
-        bytes(std::max(sizeof(BendE), sizeof(JBendE))),
-        bytes(std::max(sizeof(RedcE), sizeof(JRedcE))),
-        bytes(sizeof(ValvE)),
-        bytes(std::max(sizeof(ExpjE), sizeof(JExpjE))),
-        bytes(std::max(sizeof(RigdE), sizeof(JRigdE))),
-        bytes(sizeof(FlexE)),
-        bytes(sizeof(BeamE)),
-        bytes(sizeof(CsprE)),
+        bytes(std::max(sizeof(PipeElement), sizeof(JacketPipeElement))),
+        bytes(std::max(sizeof(BendElement), sizeof(JacketBendElement))),
+        bytes(std::max(sizeof(ReducerElement), sizeof(JacketReducerElement))),
+        bytes(sizeof(ValveElement)),
+        bytes(std::max(sizeof(ExpansionJointElement), sizeof(JacketExpansionJointElement))),
+        bytes(std::max(sizeof(RigidElement), sizeof(JacketRigidElement))),
+        bytes(sizeof(FlexibleElement)),
+        bytes(sizeof(BeamElement)),
+        bytes(sizeof(ColdSpringElement)),
     };
     std::size_t total = byType[0];   // the last branch's end
     for (std::size_t k = 0; k < entries; ++k) {
@@ -195,12 +195,12 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? model.NewElementPair<JPipeE>(p, d) : model.NewElementPair<PipeE>(p, d);
-        both<PipeE>(e, [&](PipeE& x) {
+        auto e = jacket ? model.NewElementPair<JacketPipeElement>(p, d) : model.NewElementPair<PipeElement>(p, d);
+        both<PipeElement>(e, [&](PipeElement& x) {
             x.SetPipeSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
             if (jacket)
-                static_cast<JPipeE&>(x).SetShellRadius(radius);
+                static_cast<JacketPipeElement&>(x).SetShellRadius(radius);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
@@ -219,8 +219,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const double angle = dot >= 1.0 ? 0.0 : std::acos(std::max(-1.0, dot));
         const float tangent = static_cast<float>(std::tan(angle / 2.0) * r.radius);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? model.NewElementPair<JBendE>(p, din) : model.NewElementPair<BendE>(p, din);
-        both<BendE>(e, [&](BendE& b) {
+        auto e = jacket ? model.NewElementPair<JacketBendElement>(p, din) : model.NewElementPair<BendElement>(p, din);
+        both<BendElement>(e, [&](BendElement& b) {
             b.SetBendGeometry(dout, radius, static_cast<float>(r.radius));
             b.SetSecondSectionValue(wall(r.section));
             b.SetShapeClassFromKind(r.kind);
@@ -238,7 +238,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
                 b.SetMitreCount(1);
             }
             if (jacket)
-                static_cast<JBendE&>(b).SetShellRadius(radius);
+                static_cast<JacketBendElement&>(b).SetShellRadius(radius);
         });
         point = p + din * tangent + dout * tangent;
         currentRadius = radius;
@@ -265,15 +265,15 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         tv::Vec3 eccDir;
         if (r.kind == 1 && r.eccentricityDirection >= 0)
             eccDir = tb.direction(r.eccentricityDirection);
-        auto e = jacket ? model.NewElementPair<JRedcE>(p, d) : model.NewElementPair<RedcE>(p, d);
-        both<RedcE>(e, [&](RedcE& x) {
+        auto e = jacket ? model.NewElementPair<JacketReducerElement>(p, d) : model.NewElementPair<ReducerElement>(p, d);
+        both<ReducerElement>(e, [&](ReducerElement& x) {
             x.SetReducerSize(r1, r2, static_cast<float>(r.length));
             x.SetSectionValues(w1, w2);
             x.SetSecondSectionValue(w1);
             if (r.kind == 1)
                 x.SetEccentric(r.eccentricity, eccDir.x, eccDir.y, eccDir.z);
             if (jacket)
-                static_cast<JRedcE&>(x).SetShellRadii(r1, r2);
+                static_cast<JacketReducerElement&>(x).SetShellRadii(r1, r2);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = r2;
@@ -291,8 +291,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
             f2 = r.flangeEnds == 1 ? 0.0f : radius;
         }
         std::string name = tv::ansiToUtf8(tv::nameAtPosition(g.valveNames, r.namePosition));
-        auto e = model.NewElementPair<ValvE>(p, d);
-        both<ValvE>(e, [&](ValvE& v) {
+        auto e = model.NewElementPair<ValveElement>(p, d);
+        both<ValveElement>(e, [&](ValveElement& v) {
             v.SetValveSize(f1, f2, static_cast<float>(r.length));
             v.SetActuator(tv::Vec3(r.actuator[0], r.actuator[1], r.actuator[2]));
             v.SetSecondSectionValue(wall(r.section));
@@ -308,8 +308,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const ExpansionJointRecord& r = at(g.expansionJoints, pos, "EXPJ");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = tb.jacket(r.section) ? model.NewElementPair<JExpjE>(p, d) : model.NewElementPair<ExpjE>(p, d);
-        both<ExpjE>(e, [&](ExpjE& x) {
+        auto e = tb.jacket(r.section) ? model.NewElementPair<JacketExpansionJointElement>(p, d) : model.NewElementPair<ExpansionJointElement>(p, d);
+        both<ExpansionJointElement>(e, [&](ExpansionJointElement& x) {
             x.SetExpansionJointSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
             x.SetName(tv::nameAtPosition(g.expansionJointNames, r.namePosition));
@@ -325,12 +325,12 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
         const bool jacket = tb.jacket(r.section);
-        auto e = jacket ? model.NewElementPair<JRigdE>(p, d) : model.NewElementPair<RigdE>(p, d);
-        both<RigdE>(e, [&](RigdE& x) {
+        auto e = jacket ? model.NewElementPair<JacketRigidElement>(p, d) : model.NewElementPair<RigidElement>(p, d);
+        both<RigidElement>(e, [&](RigidElement& x) {
             x.SetRigidSize(radius, static_cast<float>(r.length), r.kind);
             x.SetSecondSectionValue(wall(r.section));
             if (jacket)
-                static_cast<JRigdE&>(x).SetShellRadius(radius);
+                static_cast<JacketRigidElement&>(x).SetShellRadius(radius);
         });
         point = p + d * static_cast<float>(r.length);
         currentRadius = radius;
@@ -362,8 +362,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         }
         if (r.ownSection > 0)
             currentRadius = 0.5f * tb.radius(r.ownSection - 1);
-        auto e = model.NewElementPair<FlexE>(p, d);
-        both<FlexE>(e, [&](FlexE& x) {
+        auto e = model.NewElementPair<FlexibleElement>(p, d);
+        both<FlexibleElement>(e, [&](FlexibleElement& x) {
             x.SetFlexSize(currentRadius, static_cast<float>(r.length));
             x.SetName(tv::nameAtPosition(g.flexibleNames, r.namePosition));
         });
@@ -375,11 +375,11 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
     case tv::EntryBeam: {
         const BeamRecord& r = at(g.beams, pos, "STRU");
         const tv::Vec3 d = tb.direction(r.direction);
-        auto e = model.NewElementPair<BeamE>(p, d);
+        auto e = model.NewElementPair<BeamElement>(p, d);
         std::int64_t sectionValue = 0, materialValue = 0;
         if (r.sectionKind != 1) {
             const float radius = sectionRadius(r.section);
-            both<BeamE>(e, [&](BeamE& b) { b.SetBeamRound(radius, static_cast<float>(r.length)); });
+            both<BeamElement>(e, [&](BeamElement& b) { b.SetBeamRound(radius, static_cast<float>(r.length)); });
             currentRadius = radius;
             sectionValue = plus1(r.section);
             materialValue = material(r.section);
@@ -403,7 +403,7 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
                 gsize = height;
                 h = width;
             }
-            both<BeamE>(e, [&](BeamE& b) {
+            both<BeamElement>(e, [&](BeamElement& b) {
                 b.SetBeamSection(gsize, h, static_cast<float>(r.length), static_cast<float>(r.handed));
                 b.SetSectionShape(s.shape);
             });
@@ -420,8 +420,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const ColdSpringRecord& r = at(g.coldSprings, pos, "CSPR");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = model.NewElementPair<CsprE>(p, d);
-        both<CsprE>(e, [&](CsprE& x) {
+        auto e = model.NewElementPair<ColdSpringElement>(p, d);
+        both<ColdSpringElement>(e, [&](ColdSpringElement& x) {
             x.SetColdSpringSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
         });

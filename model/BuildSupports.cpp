@@ -3,7 +3,7 @@
 
 #include "model/Plant.h"
 
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "model/SupportAttachment.h"
 
 #include <algorithm>
@@ -105,14 +105,14 @@ void Plant::ApplyValveResults(const BinFileTables& tables)
         const std::int32_t code = g.entryCodes[static_cast<std::size_t>(e)];
         if (tv::entryType(code) != tv::EntryValve)
             continue;
-        auto* fine = dynamic_cast<ValvE*>(GetElement(e - 1));
-        auto* coarse = dynamic_cast<ValvE*>(GetCoarseElement(e - 1));
+        auto* fine = dynamic_cast<ValveElement*>(GetElement(e - 1));
+        auto* coarse = dynamic_cast<ValveElement*>(GetCoarseElement(e - 1));
         std::int32_t status = 0;
         std::int32_t textPos = 0;
         if (!fine || !coarse || !results.entry(SupportResultKind::VALV, tv::entryPosition(code), status, textPos))
             continue;
         const std::string text = results.textAt(textPos);
-        for (ValvE* v : {fine, coarse}) {
+        for (ValveElement* v : {fine, coarse}) {
             v->SetResultText(text);
             if (status > 0)
                 v->SetResultMarked(true);
@@ -127,7 +127,7 @@ void Plant::ShowValveMarks()
         return;
     for (std::int32_t i = 0; i < elementCount; ++i)
         for (Element* e : {GetElement(i), GetCoarseElement(i)})
-            if (auto* v = dynamic_cast<ValvE*>(e); v && v->IsResultMarked())
+            if (auto* v = dynamic_cast<ValveElement*>(e); v && v->IsResultMarked())
                 v->SetDrawn(true);
 }
 
@@ -137,6 +137,6 @@ void Plant::ToggleValveMarks()
         return;
     for (std::int32_t i = 0; i < elementCount; ++i)
         for (Element* e : {GetElement(i), GetCoarseElement(i)})
-            if (auto* v = dynamic_cast<ValvE*>(e); v && v->IsResultMarked())
+            if (auto* v = dynamic_cast<ValveElement*>(e); v && v->IsResultMarked())
                 v->SetDrawn(!v->IsDrawn());
 }

@@ -72,7 +72,7 @@ template <class Form> float largestOver(const Form& form, int triplets)
 
 } // namespace
 
-float LargestTranslation(const DISPL& form) { return largestOver(form, 1); }
-float LargestTranslation(const DISPL_EX& form) { return largestOver(form, 2); }
+float LargestTranslation(const VectorForm& form) { return largestOver(form, 1); }
+float LargestTranslation(const ComplexForm& form) { return largestOver(form, 2); }
 
 } // namespace tv

@@ -40,7 +40,7 @@ std::string RatioText(std::int32_t index);
 // The largest length of a translation over the positions of a form: the first
 // triplet of each position for displacement-like forms, both triplets (real and
 // imaginary) for complex forms. Values that are not numbers are passed over.
-float LargestTranslation(const DISPL& form);
-float LargestTranslation(const DISPL_EX& form);
+float LargestTranslation(const VectorForm& form);
+float LargestTranslation(const ComplexForm& form);
 
 } // namespace tv

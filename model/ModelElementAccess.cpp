@@ -84,6 +84,6 @@ float ModelElementAccess::SelectionSecondSectionValue(int i) const
 
 bool ModelElementAccess::SelectionIsMitred(int i) const
 {
-    const auto* b = dynamic_cast<const BendE*>(model.GetElement(i));
+    const auto* b = dynamic_cast<const BendElement*>(model.GetElement(i));
     return b && b->IsMitred();
 }

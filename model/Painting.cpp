@@ -1,6 +1,6 @@
 #include "model/Painting.h"
 
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/ItemMoves.h"
 
 #include <algorithm>
@@ -71,7 +71,7 @@ std::int32_t paintColourFor(const Category& category, int categoryIndex, int ite
         colour = over->second;
     else if (item >= 0 && static_cast<std::size_t>(item) < category.itemColours.size())
         colour = category.itemColours[static_cast<std::size_t>(item)];
-    const auto* bend = dynamic_cast<const BendE*>(element);
+    const auto* bend = dynamic_cast<const BendElement*>(element);
     if (categoryIndex == kDiameterCategory && bend && element->IsBend() && bend->ShapeClass() == 2) {
         std::int32_t darker = 0;
         for (int shift = 0; shift <= 16; shift += 8) {

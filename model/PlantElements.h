@@ -7,7 +7,7 @@
 // memory once, a huge page at a time, and a walk over a copy reads it in order.
 
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "geometry/tees/TeePipe.h"
 #include "process/LargeBlocks.h"
 
@@ -71,7 +71,7 @@ public:
     void ApplyMeshDetail(Element& e, bool fine) const
     {
         if (e.Type() == tv::kValve)
-            static_cast<ValvE&>(e).SetBowStyle(valvesAsBow);
+            static_cast<ValveElement&>(e).SetBowStyle(valvesAsBow);
         if (e.IsBend())
             e.SetBendMeshDetail(fine ? bendSegmentCount : 15, fine ? sideCount : 4);
         else

@@ -48,17 +48,17 @@ public:
 
     // The form sets. Which form is shown and at what ratio is kept in them, so
     // the result display (display/ResultModes.h) changes them.
-    const DISPLSET& Displacements() const { return displacements; }
-    DISPLSET& Displacements() { return displacements; }
+    const VectorForms& Displacements() const { return displacements; }
+    VectorForms& Displacements() { return displacements; }
     const std::vector<float>& DisplacementLargest() const { return displacementLargest; }
-    const DISPLSET& Eigen() const { return eigen; }
-    DISPLSET& Eigen() { return eigen; }
-    const DISPLSET_EX& Complex() const { return complex; }
-    DISPLSET_EX& Complex() { return complex; }
-    const DISPLSET& TimeHistory() const { return timeHistory; }
-    DISPLSET& TimeHistory() { return timeHistory; }
-    const DISPLSET& Accelerations() const { return accelerations; }
-    DISPLSET& Accelerations() { return accelerations; }
+    const VectorForms& Eigen() const { return eigen; }
+    VectorForms& Eigen() { return eigen; }
+    const ComplexForms& Complex() const { return complex; }
+    ComplexForms& Complex() { return complex; }
+    const VectorForms& TimeHistory() const { return timeHistory; }
+    VectorForms& TimeHistory() { return timeHistory; }
+    const VectorForms& Accelerations() const { return accelerations; }
+    VectorForms& Accelerations() { return accelerations; }
     const std::vector<float>& AccelerationLargest() const { return accelerationLargest; }
     RotationBlocks& DisplacementRotations() { return displacementRotations; }
     const RotationBlocks& DisplacementRotations() const { return displacementRotations; }
@@ -81,12 +81,12 @@ private:
     std::vector<std::string> loadCases;
     std::int32_t selectedLoadCase = -1;
     std::vector<StressTable> stressTables;
-    DISPLSET displacements;
+    VectorForms displacements;
     std::vector<float> displacementLargest;
-    DISPLSET eigen;
-    DISPLSET_EX complex;
-    DISPLSET timeHistory;
-    DISPLSET accelerations;
+    VectorForms eigen;
+    ComplexForms complex;
+    VectorForms timeHistory;
+    VectorForms accelerations;
     std::vector<float> accelerationLargest;
     std::vector<std::shared_ptr<Helb>> breaks;
     bool resultsRead = false;

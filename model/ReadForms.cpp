@@ -278,7 +278,7 @@ private:
         return false;
     }
 
-    void readDisplacementLike(const std::vector<tv::SectionPlace>& places, int valuesPerItem, DISPLSET& set,
+    void readDisplacementLike(const std::vector<tv::SectionPlace>& places, int valuesPerItem, VectorForms& set,
                               std::vector<float>& largest, RotationBlocks& rotations)
     {
         set.Clear();
@@ -294,7 +294,7 @@ private:
         if (total == 0 || total > INT32_MAX)
             return;
         charge(static_cast<std::uint64_t>(total), static_cast<std::uint64_t>(positions),
-               sizeof(float) * DISPL::kValues + sizeof(RotationRecord));
+               sizeof(float) * VectorForm::kValues + sizeof(RotationRecord));
         set.Resize(static_cast<std::int32_t>(total));
         largest.assign(static_cast<std::size_t>(total), 0.0f);
         std::vector<bool> hasBlock(static_cast<std::size_t>(positions));
@@ -306,9 +306,9 @@ private:
         std::int32_t f = 0;
         for (const auto& s : sections) {
             for (std::int32_t form = 0; form < s.formCount; ++form, ++f) {
-                DISPL& d = set.forms[f];
+                VectorForm& d = set.forms[f];
                 d.name = pieceText(s.names, s.namePieces[form], 99);
-                d.values.assign(static_cast<std::size_t>(positions) * DISPL::kValues, 0.0f);
+                d.values.assign(static_cast<std::size_t>(positions) * VectorForm::kValues, 0.0f);
                 // The largest length is found among the squares, with one root
                 // at the end: a root is monotonic, so the result is the same.
                 float topMove = 0.0f;      // squared, as the float lengths are made
@@ -319,7 +319,7 @@ private:
                     const float* x = s.item(form, node(j));
                     if (!x)
                         x = kNone;
-                    float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL::kValues;
+                    float* out = d.values.data() + static_cast<std::size_t>(j) * VectorForm::kValues;
                     put<3>(x, out);
                     topMove = std::max(topMove, x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
 
@@ -348,21 +348,21 @@ private:
         }
     }
 
-    void buildVectorSet(DISPLSET& set, const std::optional<tv::VectorFormsSection>& section)
+    void buildVectorSet(VectorForms& set, const std::optional<tv::VectorFormsSection>& section)
     {
         set.Clear();
         if (!section || section->formCount <= 0)
             return;
         charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
-               sizeof(float) * DISPL::kValues);
+               sizeof(float) * VectorForm::kValues);
         set.Resize(section->formCount);
         for (std::int32_t i = 0; i < section->formCount; ++i) {
-            DISPL& d = set.forms[i];
+            VectorForm& d = set.forms[i];
             d.name = pieceText(section->names, i, 99);
-            d.values.assign(static_cast<std::size_t>(positions) * DISPL::kValues, 0.0f);
+            d.values.assign(static_cast<std::size_t>(positions) * VectorForm::kValues, 0.0f);
             for (std::int32_t j = 0; j < positions; ++j)
                 if (const float* x = section->item(i, node(j))) {
-                    float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL::kValues;
+                    float* out = d.values.data() + static_cast<std::size_t>(j) * VectorForm::kValues;
                     put<3>(x, out);
                 }
         }
@@ -370,20 +370,20 @@ private:
 
     void buildComplexSet(const std::optional<tv::VectorFormsSection>& section)
     {
-        DISPLSET_EX& set = m.complex;
+        ComplexForms& set = m.complex;
         set.Clear();
         if (!section || section->formCount <= 0)
             return;
         charge(static_cast<std::uint64_t>(section->formCount), static_cast<std::uint64_t>(positions),
-               sizeof(float) * DISPL_EX::kValues);
+               sizeof(float) * ComplexForm::kValues);
         set.Resize(section->formCount);
         for (std::int32_t i = 0; i < section->formCount; ++i) {
-            DISPL_EX& d = set.forms[i];
+            ComplexForm& d = set.forms[i];
             d.name = pieceText(section->names, i, 99);
-            d.values.assign(static_cast<std::size_t>(positions) * DISPL_EX::kValues, 0.0f);
+            d.values.assign(static_cast<std::size_t>(positions) * ComplexForm::kValues, 0.0f);
             for (std::int32_t j = 0; j < positions; ++j)
                 if (const float* x = section->item(i, node(j))) {
-                    float* out = d.values.data() + static_cast<std::size_t>(j) * DISPL_EX::kValues;
+                    float* out = d.values.data() + static_cast<std::size_t>(j) * ComplexForm::kValues;
                     put<6>(x, out);
                 }
         }

@@ -6,7 +6,7 @@
 const RotationRecord::DeflectionTable* PlantResults::DeflectionTableOf(bool accelerationSet, std::int32_t i,
                                                                              std::int32_t f) const
 {
-    const DISPLSET& set = accelerationSet ? accelerations : displacements;
+    const VectorForms& set = accelerationSet ? accelerations : displacements;
     RotationBlocks& blocks = accelerationSet ? accelerationRotations : displacementRotations;
     const Element* e = GetElement(i);
     // Bends draw their shape through their mesh rings instead.

@@ -17,7 +17,7 @@
 constexpr float kResultZero = 1.1920929e-7f;
 
 // A displacement-like form: the translation (x, y, z) of every element position.
-struct DISPL {
+struct VectorForm {
     static constexpr int kValues = 3;
     std::string name;  // up to 99 characters of the file's text
     tv::LargeVector<float> values;
@@ -32,7 +32,7 @@ struct DISPL {
 
 // A complex form: six values (real x, y, z, imaginary x, y, z) per element
 // position.
-struct DISPL_EX {
+struct ComplexForm {
     static constexpr int kValues = 6;
     std::string name;
     tv::LargeVector<float> values;
@@ -66,8 +66,8 @@ template <class Form> struct FormSet {
     }
 };
 
-struct DISPLSET : FormSet<DISPL> {};
-struct DISPLSET_EX : FormSet<DISPL_EX> {};
+struct VectorForms : FormSet<VectorForm> {};
+struct ComplexForms : FormSet<ComplexForm> {};
 
 // Rotations of one element for one form. The deflection table belongs to the
 // displacement display; it is allocated when that display first asks for it, so

@@ -32,7 +32,7 @@ ordered_json elementJson(const Plant& model, std::int32_t i)
     o["sizeMeasure"] = jsonFloat(e.GetSizeMeasure());
     o["teeCode"] = e.TeeCode();
     o["name"] = ansiToUtf8(ElementName(e));
-    if (const auto* bend = dynamic_cast<const BendE*>(&e)) {
+    if (const auto* bend = dynamic_cast<const BendElement*>(&e)) {
         o["mitred"] = bend->IsMitred();
         o["mitreCount"] = bend->IsMitred() ? bend->MitreCount() : -1;
         o["bendRadius"] = jsonFloat(bend->GetEndRadius());

@@ -113,9 +113,9 @@ bool pictureName(const std::string& path)
 std::vector<std::string> itemNames(const PlantResults& results, RenderDisplay display)
 {
     std::vector<std::string> names;
-    auto forms = [&names](const DISPLSET& set) {
+    auto forms = [&names](const VectorForms& set) {
         if (set.HasForms())
-            for (const DISPL& f : set.forms)
+            for (const VectorForm& f : set.forms)
                 names.push_back(f.name);
     };
     switch (display) {

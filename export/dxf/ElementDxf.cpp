@@ -5,7 +5,7 @@
 #include "export/dxf/ElementDxf.h"
 
 #include "export/dxf/ElementDxfWriter.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/elements/Elements.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ void writeMeshEdges(const tv::ElementMesh& mesh, tv::ElementDxfWriter& out)
 
 // Bend: the centre of every ring (the midpoint of two opposite vertices). The
 // rings are `sides` apart, the mesh holds rings x (sides + 1) vertices.
-void writeBend(const BendE& bend, const tv::ElementMesh& mesh, tv::ElementDxfWriter& out)
+void writeBend(const BendElement& bend, const tv::ElementMesh& mesh, tv::ElementDxfWriter& out)
 {
     const int rings = bend.RingCount();
     if (rings <= 0 || mesh.VertexCount() < rings * 2)
@@ -83,7 +83,7 @@ void WriteElementDxf(const Element& e, ElementDxfWriter& out)
         break;
     case tv::kBend:
     case tv::kJacketBend:
-        if (const auto* bend = dynamic_cast<const BendE*>(&e))
+        if (const auto* bend = dynamic_cast<const BendElement*>(&e))
             writeBend(*bend, mesh, out);
         break;
     case tv::kColdSpring:

@@ -1,7 +1,7 @@
 // The deformed centre line of an element, handed to the tube buffer of the
 // displacement and form displays.
 
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/elements/TubeRunBuffer.h"
 
 using tv::Vec3;
@@ -22,7 +22,7 @@ void Element::AddDeformedTube(tv::TubeRunBuffer& buffer, const tv::DeformedTubeI
     const float endRadius = (type == tv::kReducer || type == tv::kJacketReducer || type == tv::kValve)
                                 ? GetEndRadius()
                                 : radius;
-    const BendE* bend = IsBend() ? static_cast<const BendE*>(this) : nullptr;
+    const BendElement* bend = IsBend() ? static_cast<const BendElement*>(this) : nullptr;
     // The undeformed centre line at fraction f of the element.
     auto centre = [&](float f) {
         if (bend)

@@ -72,7 +72,8 @@ public:
     Element& operator=(const Element&) = delete;
 
     // --- the virtual operations ---
-    // The name of the element's class, as the batch tool reports it.
+    // The element's kind as the batch tool's dump names it. These names are
+    // older than the classes' own and stay as they are: scripts read them.
     virtual const char* ClassName() const { return "Element"; }
     virtual bool IsInternalNode() const;
     virtual const tv::Vec3* GetIntersectionPoint() const;

@@ -2,13 +2,13 @@
 // model's segments and the solid model's triangles of the plain tubes. Each
 // gives what the element-by-element drawing gives for the same element.
 
-#include "geometry/elements/BeamE.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BeamElement.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/LineBatch.h"
 #include "geometry/elements/MeshBatch.h"
 #include "geometry/elements/ScreenProjection.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ void Element::AppendCentreLine(tv::LineBatch& batch, float tolerance) const
         return;
     const tv::Rgb c = FirstColour();
     if (IsBend()) {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres();
+        const std::vector<Vec3> centres = static_cast<const BendElement*>(this)->RingCentres();
         batch.Strip(1.0f, centres.data(), centres.size(), c, tolerance);
     } else {
         batch.Segment(1.0f, start, EndPoint(), c);
@@ -51,7 +51,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
         return false;
 
     // A valve's actuator ball at least a pixel across is drawn as a sphere, by DrawLine.
-    const auto* valve = type == tv::kValve ? static_cast<const ValvE*>(this) : nullptr;
+    const auto* valve = type == tv::kValve ? static_cast<const ValveElement*>(this) : nullptr;
     const bool valveBall = valve && valve->IsDrawn() && valve->GetRadius() == valve->GetEndRadius();
     Vec3 ballCentre;
     if (valveBall) {
@@ -77,7 +77,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
     };
 
     if (beamLine) {
-        const auto* beam = static_cast<const BeamE*>(this);
+        const auto* beam = static_cast<const BeamElement*>(this);
         const Vec3 end = start + direction * beam->GetLength();
         if (!beam->ResultColoured()) {
             batch.Segment(width * 2.0f, start, end, beam->BodyColour());
@@ -89,7 +89,7 @@ bool Element::AppendLine(tv::LineBatch& batch, const tv::Rgb& colour, const tv::
     } else if (plainTube) {
         batch.Segment(width, start, start + direction * GetLength(), c);
     } else if (bend) {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(this)->RingCentres(mesh);
+        const std::vector<Vec3> centres = static_cast<const BendElement*>(this)->RingCentres(mesh);
         batch.Strip(width, centres.data(), centres.size(), c, tolerance);
     } else {
         const bool pair02 = SilhouettePair02(mesh, *view);
@@ -175,7 +175,7 @@ bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::
     default:
         return false;
     }
-    if (type == tv::kValve && !static_cast<const ValvE*>(this)->IsDrawn())
+    if (type == tv::kValve && !static_cast<const ValveElement*>(this)->IsDrawn())
         return true;
     tv::ElementMesh ownMesh;
     tv::ElementMesh& mesh = scratch ? *scratch : ownMesh;
@@ -201,7 +201,7 @@ bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::
         batch.Quads(mesh);
         if (caps) {
             if (longEnough) {
-                const auto* b = static_cast<const BendE*>(this);
+                const auto* b = static_cast<const BendElement*>(this);
                 const float* o = b->GetEndDirection();
                 batch.Polygon(mesh, b->EndCapVertex(sides), sides, Vec3(o[0], o[1], o[2]));
             }
@@ -225,7 +225,7 @@ bool Element::AppendSolid(tv::MeshBatch& batch, bool caps, int sides, const tv::
         break;
     }
     case tv::kValve: {
-        const auto* valve = static_cast<const ValvE*>(this);
+        const auto* valve = static_cast<const ValveElement*>(this);
         const float r1 = valve->GetRadius(), r2 = valve->GetEndRadius();
         if (r1 != r2) {
             if (tv::ValveConeIsFan(r1, r2))

@@ -1,16 +1,16 @@
 #pragma once
 // Every class of the element family.
 
-#include "geometry/elements/BeamE.h"
-#include "geometry/elements/BendE.h"
-#include "geometry/elements/CsprE.h"
+#include "geometry/elements/BeamElement.h"
+#include "geometry/elements/BendElement.h"
+#include "geometry/elements/ColdSpringElement.h"
 #include "geometry/elements/Element.h"
-#include "geometry/elements/ExpjE.h"
-#include "geometry/elements/FlexE.h"
-#include "geometry/elements/PipeE.h"
-#include "geometry/elements/RedcE.h"
-#include "geometry/elements/RigdE.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ExpansionJointElement.h"
+#include "geometry/elements/FlexibleElement.h"
+#include "geometry/elements/PipeElement.h"
+#include "geometry/elements/ReducerElement.h"
+#include "geometry/elements/RigidElement.h"
+#include "geometry/elements/ValveElement.h"
 
 namespace tv {
 

@@ -1,8 +1,8 @@
 #include "model/captions/CaptionGenerator.h"
 
-#include "geometry/elements/ExpjE.h"
-#include "geometry/elements/FlexE.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ExpansionJointElement.h"
+#include "geometry/elements/FlexibleElement.h"
+#include "geometry/elements/ValveElement.h"
 #include "model/Plant.h"
 #include "resultsfile/TextCodec.h"
 #include "text/Utf8.h"
@@ -89,11 +89,11 @@ void SetLines(Caption& c, const std::vector<std::string>& lines)
 std::string ElementName(const Element& e)
 {
     const char* name = nullptr;
-    if (const auto* v = dynamic_cast<const ValvE*>(&e))
+    if (const auto* v = dynamic_cast<const ValveElement*>(&e))
         name = v->Name();
-    else if (const auto* j = dynamic_cast<const ExpjE*>(&e))
+    else if (const auto* j = dynamic_cast<const ExpansionJointElement*>(&e))
         name = j->Name();
-    else if (const auto* f = dynamic_cast<const FlexE*>(&e))
+    else if (const auto* f = dynamic_cast<const FlexibleElement*>(&e))
         name = f->Name();
     return name ? std::string(fixedText(name, 80)) : std::string();
 }

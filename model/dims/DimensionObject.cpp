@@ -3,7 +3,7 @@
 
 #include "model/dims/DimensionObject.h"
 
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/Plant.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ namespace {
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void FillBend(const BendE& bend, DimensionObject& out)
+void FillBend(const BendElement& bend, DimensionObject& out)
 {
     out.bend = true;
     out.mitred = bend.IsMitred();
@@ -48,7 +48,7 @@ bool DimensionObjectAt(const Plant& model, int node, DimensionObject& out)
     out.kind = e->Type();
     out.size = e->GetSizeMeasure();
     if (e->IsBend())
-        if (const auto* bend = dynamic_cast<const BendE*>(e))
+        if (const auto* bend = dynamic_cast<const BendElement*>(e))
             FillBend(*bend, out);
     return true;
 }

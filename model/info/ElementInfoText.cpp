@@ -1,5 +1,5 @@
-#include "geometry/elements/BendE.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/BendElement.h"
+#include "geometry/elements/ValveElement.h"
 #include "model/Plant.h"
 #include "model/info/InfoFormat.h"
 #include "model/info/InfoText.h"
@@ -114,7 +114,7 @@ std::string ElementInfoText(const Plant& model, std::int32_t start, std::int32_t
     const bool english = language == 1;
     const int kind = e->Type() == kBranchEnd ? last->Type() : e->Type();
     const Element* kindElement = e->Type() == kBranchEnd ? last : e;
-    const auto* bend = dynamic_cast<const BendE*>(kindElement);
+    const auto* bend = dynamic_cast<const BendElement*>(kindElement);
     const std::string startLabel = NodeLabelText(model, start);
     const std::string endLabel = NodeLabelText(model, end);
 
@@ -155,7 +155,7 @@ std::string ElementInfoText(const Plant& model, std::int32_t start, std::int32_t
     AppendCategories(out, model, start, english);
 
     if (kind == kValve) {
-        if (const auto* valve = dynamic_cast<const ValvE*>(kindElement); valve && valve->Name()[0] != '\0') {
+        if (const auto* valve = dynamic_cast<const ValveElement*>(kindElement); valve && valve->Name()[0] != '\0') {
             out += ansiToUtf8(fixedText(valve->Name(), 80));
             out += kBreak;
         }

@@ -10,9 +10,9 @@ using namespace info;
 namespace {
 
 // One line of a displacement-like form: its name and the node's translations.
-void AppendFormLines(std::string& out, const DISPLSET& set, std::int32_t node)
+void AppendFormLines(std::string& out, const VectorForms& set, std::int32_t node)
 {
-    for (const DISPL& form : set.forms) {
+    for (const VectorForm& form : set.forms) {
         const float* v = form.At(node);
         if (!v)
             continue;

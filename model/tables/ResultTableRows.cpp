@@ -49,7 +49,7 @@ template <class Form> const Form* formAt(const std::vector<Form>& forms, std::in
     return form >= 0 && static_cast<std::size_t>(form) < forms.size() ? &forms[form] : nullptr;
 }
 
-std::array<double, 3> translationAt(const DISPL* form, std::int32_t i)
+std::array<double, 3> translationAt(const VectorForm* form, std::int32_t i)
 {
     const float* v = form ? form->At(i) : nullptr;
     return v ? std::array<double, 3>{v[0], v[1], v[2]} : std::array<double, 3>{0, 0, 0};
@@ -121,12 +121,12 @@ std::vector<FormListItem> FormList(const PlantResults& results, TableTab tab)
         break;
     case TabDisplacements:
         if (results.Displacements().HasForms())
-            for (const DISPL& f : results.Displacements().forms)
+            for (const VectorForm& f : results.Displacements().forms)
                 add(f.name, 0);
         break;
     case TabAccelerations:
         if (results.Accelerations().HasForms())
-            for (const DISPL& f : results.Accelerations().forms)
+            for (const VectorForm& f : results.Accelerations().forms)
                 add(f.name, 0);
         break;
     }
@@ -244,7 +244,7 @@ TableContent BuildDisplacementTable(const TableSource& source, std::int32_t form
     TableContent table;
     table.columns = nodeColumns(russian, {"dX", "dY", "dZ", "Rx", "Ry", "Rz"}, 65);
     const PlantResults& results = source.results;
-    const DISPL* displ = results.Displacements().HasForms() ? formAt(results.Displacements().forms, form) : nullptr;
+    const VectorForm* displ = results.Displacements().HasForms() ? formAt(results.Displacements().forms, form) : nullptr;
     if (!displ)
         return table;
     const char* format = TableFormatsFor(precisionLevel).displacement;
@@ -280,7 +280,7 @@ TableContent BuildAccelerationTable(const TableSource& source, std::int32_t form
     TableContent table;
     table.columns = nodeColumns(russian, {"Ax", "Ay", "Az"}, 105);
     const PlantResults& results = source.results;
-    const DISPL* accel = results.Accelerations().HasForms() ? formAt(results.Accelerations().forms, form) : nullptr;
+    const VectorForm* accel = results.Accelerations().HasForms() ? formAt(results.Accelerations().forms, form) : nullptr;
     if (!accel)
         return table;
     const char* format = TableFormatsFor(precisionLevel).displacement;

@@ -8,7 +8,7 @@
 #include "geometry/elements/ElementSettings.h"
 
 class Element;
-class BendE;
+class BendElement;
 
 namespace tv::render {
 
@@ -26,6 +26,6 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
 void DrawDeformedLine(const Element& e, const Vec3& ds, const Vec3& de, bool forms);
 void DrawLocalAxes(const Element& e, unsigned fontListBase);
 // The two tangent lines and the dot at their intersection, when they are shown.
-void DrawBendIntersection(const BendE& bend);
+void DrawBendIntersection(const BendElement& bend);
 
 } // namespace tv::render

@@ -3,11 +3,11 @@
 
 #include "render/elements/ElementPainter.h"
 
-#include "geometry/elements/BeamE.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BeamElement.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/ScreenProjection.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/GlDraw.h"
 
@@ -68,7 +68,7 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
     switch (type) {
     case tv::kBend:
     case tv::kJacketBend: {
-        const std::vector<Vec3> centres = static_cast<const BendE*>(&e)->RingCentres(mesh);
+        const std::vector<Vec3> centres = static_cast<const BendElement*>(&e)->RingCentres(mesh);
         const int rings = static_cast<int>(centres.size());
         glBegin(GL_LINE_STRIP);
         for (int k = 0; k < rings; ++k) {
@@ -87,7 +87,7 @@ void DrawOutline(const Element& e, const Vec3& ds, const Vec3& de, bool deformed
             loop(1, 3, 13, 11);
         break;
     case tv::kValve: {
-        const auto* valve = static_cast<const ValvE*>(&e);
+        const auto* valve = static_cast<const ValveElement*>(&e);
         if (!valve->IsDrawn())
             break;
         const bool pair02 = SilhouettePair02();
@@ -237,7 +237,7 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
     glLineWidth(width);
 
     if (type == tv::kBeam && !e.HasTubeBody()) {
-        const auto* beam = static_cast<const BeamE*>(&e);
+        const auto* beam = static_cast<const BeamElement*>(&e);
         const Vec3 end = start + direction * beam->GetLength();
         if (!beam->ResultColoured()) {
             glColor3f(beam->BodyColour().r, beam->BodyColour().g, beam->BodyColour().b);
@@ -255,7 +255,7 @@ void DrawElementLine(const Element& e, const ElementDrawSettings& draw, bool col
         DrawOutline(e, Vec3(), Vec3(), false, colourMode);
     }
     if (e.IsBend())
-        DrawBendIntersection(*static_cast<const BendE*>(&e));
+        DrawBendIntersection(*static_cast<const BendElement*>(&e));
 
     if (teeMarks) {
         Vec3 ends[4];
@@ -309,7 +309,7 @@ void DrawLocalAxes(const Element& e, unsigned fontListBase)
             N = tv::normalised(tv::cross(A, H));
         }
         if (type == tv::kBeam) {
-            const float handed = static_cast<const BeamE*>(&e)->Handed();
+            const float handed = static_cast<const BeamElement*>(&e)->Handed();
             if (std::fabs(handed) >= 2e-5f) {
                 const float r = handed * 0.017453292f;
                 const Vec3 h = H * std::cos(r) + N * std::sin(r);
@@ -345,7 +345,7 @@ void DrawLocalAxes(const Element& e, unsigned fontListBase)
     glEnable(GL_LIGHTING);
 }
 
-void DrawBendIntersection(const BendE& bend)
+void DrawBendIntersection(const BendElement& bend)
 {
     if (!bend.IsIntersectionShown())
         return;

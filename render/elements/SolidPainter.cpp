@@ -4,11 +4,11 @@
 
 #include "render/elements/ElementPainter.h"
 
-#include "geometry/elements/BeamE.h"
-#include "geometry/elements/BendE.h"
-#include "geometry/elements/FlexE.h"
-#include "geometry/elements/RigdE.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/BeamElement.h"
+#include "geometry/elements/BendElement.h"
+#include "geometry/elements/FlexibleElement.h"
+#include "geometry/elements/RigidElement.h"
+#include "geometry/elements/ValveElement.h"
 #include "geometry/mesh/MeshBuilders.h"
 #include "render/elements/GlDraw.h"
 
@@ -88,7 +88,7 @@ void DrawRigidLine(const Element& e)
         glEnable(GL_LIGHTING);
 }
 
-void DrawBeam(const BeamE& beam, bool caps, int sides)
+void DrawBeam(const BeamElement& beam, bool caps, int sides)
 {
     const tv::ElementMesh mesh = beam.MakeMesh();
     if (mesh.Empty())
@@ -109,7 +109,7 @@ void DrawBeam(const BeamE& beam, bool caps, int sides)
     glEnableClientState(GL_NORMAL_ARRAY);
 }
 
-void DrawFlexible(const FlexE& flex)
+void DrawFlexible(const FlexibleElement& flex)
 {
     if (flex.DrawnAsTube()) {
         glDisable(GL_LIGHTING);
@@ -127,15 +127,15 @@ void DrawFlexible(const FlexE& flex)
     glColor4fv(previous);
 }
 
-// The ball, stem and hand wheel that ValvE::FittingsFor describes.
-void DrawValveFittings(const ValvE& valve, const ValvE::Fittings& f)
+// The ball, stem and hand wheel that ValveElement::FittingsFor describes.
+void DrawValveFittings(const ValveElement& valve, const ValveElement::Fittings& f)
 {
     const float r = valve.GetRadius();
     const float length = valve.GetLength();
     const Vec3 M = valve.Start() + valve.Direction() * (0.5f * length);
     const Vec3& actuator = valve.Actuator();
     glDisableClientState(GL_COLOR_ARRAY);
-    glColor3f(ValvE::kFittingColour.r, ValvE::kFittingColour.g, ValvE::kFittingColour.b);
+    glColor3f(ValveElement::kFittingColour.r, ValveElement::kFittingColour.g, ValveElement::kFittingColour.b);
     if (f.ball) {
         glPushMatrix();
         glTranslatef(M.x, M.y, M.z);
@@ -167,7 +167,7 @@ void DrawValveFittings(const ValvE& valve, const ValvE::Fittings& f)
     glEnableClientState(GL_COLOR_ARRAY);
 }
 
-void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int sides, bool subPixel)
+void DrawValve(const ValveElement& valve, const tv::ElementDrawSettings& draw, int sides, bool subPixel)
 {
     if (!valve.IsDrawn())
         return;
@@ -185,7 +185,7 @@ void DrawValve(const ValvE& valve, const tv::ElementDrawSettings& draw, int side
         return;
     }
     DrawMeshQuads(mesh);
-    const ValvE::Fittings fittings = valve.FittingsFor(draw, subPixel);
+    const ValveElement::Fittings fittings = valve.FittingsFor(draw, subPixel);
     if (!fittings.tubeOnly)
         DrawValveFittings(valve, fittings);
 }
@@ -207,7 +207,7 @@ void DrawColdSpring(const Element& e, int sides)
     DrawCap(e, mesh, 2 * ring, sides, -d);
 }
 
-Vec3 EndDirectionOf(const BendE& bend)
+Vec3 EndDirectionOf(const BendElement& bend)
 {
     const float* o = bend.GetEndDirection();
     return Vec3(o[0], o[1], o[2]);
@@ -234,7 +234,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
     case kBend: {
         if (!e.shown)
             return;
-        const auto& bend = static_cast<const BendE&>(e);
+        const auto& bend = static_cast<const BendElement&>(e);
         const ElementMesh mesh = e.MakeMesh();
         if (mesh.Empty())
             return;
@@ -244,11 +244,11 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
     }
     case kBeam:
         if (e.shown)
-            DrawBeam(static_cast<const BeamE&>(e), caps, sides);
+            DrawBeam(static_cast<const BeamElement&>(e), caps, sides);
         return;
     case kValve:
         if (e.shown)
-            DrawValve(static_cast<const ValvE&>(e), draw, sides, subPixel);
+            DrawValve(static_cast<const ValveElement&>(e), draw, sides, subPixel);
         return;
     case kExpansionJoint: {
         if (!e.shown)
@@ -272,7 +272,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
     }
     case kFlexible:
         if (e.shown)
-            DrawFlexible(static_cast<const FlexE&>(e));
+            DrawFlexible(static_cast<const FlexibleElement&>(e));
         return;
     case kColdSpring:
         if (e.shown)
@@ -283,7 +283,7 @@ void DrawElement(const Element& e, const ElementDrawSettings& draw, bool caps, i
         DrawJacketShell(e, sides, 0, 2 * sides + 2, -d, d, previous, next);
         return;
     case kJacketBend: {
-        const auto& bend = static_cast<const BendE&>(e);
+        const auto& bend = static_cast<const BendElement&>(e);
         DrawJacketShell(e, sides, 0, bend.EndCapVertex(sides), -d, EndDirectionOf(bend), previous, next);
         if (e.shown)
             DrawBendIntersection(bend);

@@ -6,7 +6,7 @@
 
 #include "camera/Camera.h"
 #include "display/DisplayState.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/elements/ScreenProjection.h"
 #include "model/Plant.h"
 #include "model/PickedElements.h"
@@ -48,7 +48,7 @@ void DrawMarkedOutline(const Element& e, const ScreenProjection& view)
         glEnd();
         break;
     case kBend: {
-        const auto& bend = static_cast<const BendE&>(e);
+        const auto& bend = static_cast<const BendElement&>(e);
         glColor3f(0.0f, 1.0f, 0.0f);
         glBegin(GL_LINE_STRIP);
         for (const Vec3& c : bend.RingCentres(mesh))
@@ -101,7 +101,7 @@ void FrameRenderer::DrawSelectedElements(const Pass& f)
             continue;
         if (e->IsBend()) {
             // Through the centres of the bend's rings.
-            const std::vector<Vec3> centres = static_cast<const BendE&>(*e).RingCentres();
+            const std::vector<Vec3> centres = static_cast<const BendElement&>(*e).RingCentres();
             for (std::size_t k = 1; k < centres.size(); ++k) {
                 glVertex3f(centres[k - 1].x, centres[k - 1].y, centres[k - 1].z);
                 glVertex3f(centres[k].x, centres[k].y, centres[k].z);

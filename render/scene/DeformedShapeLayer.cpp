@@ -1,6 +1,6 @@
 #include "render/scene/DeformedShapeLayer.h"
 
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/Plant.h"
 #include "model/DeflectionTable.h"
 #include "model/DeformationColours.h"
@@ -25,8 +25,8 @@ namespace {
 // element position at the display ratio (times the eigen sign or animation
 // factor, or at the complex phase), and the deflection tables of modes 1 and 6.
 struct ShownForm {
-    const DISPL* form = nullptr;
-    const DISPL_EX* complexForm = nullptr;
+    const VectorForm* form = nullptr;
+    const ComplexForm* complexForm = nullptr;
     // Modes 1 and 6: whose deflection tables, and of which set.
     const Plant* tables = nullptr;
     bool accelerationTables = false;
@@ -80,7 +80,7 @@ ShownForm shownForm(const Plant& model, const ResultChoice& choice, int mode, co
     case ResultDisplacement:
     case ResultAcceleration: {
         const bool acc = mode == ResultAcceleration;
-        const DISPLSET& set = acc ? model.Accelerations() : model.Displacements();
+        const VectorForms& set = acc ? model.Accelerations() : model.Displacements();
         const std::vector<float>& largest = acc ? model.AccelerationLargest() : model.DisplacementLargest();
         if (!pick(set, acc ? choice.forms.accelerations : choice.forms.displacements, s))
             return s;
@@ -180,7 +180,7 @@ void DeformedShapeLayer::DrawLines(int mode, const DisplacementOptions& options)
         glColor3f(0.0f, 0.6f, 0.0f);
         if (e->IsBend()) {
             // Through the centres of the bend's rings, moved between the two ends.
-            const auto* bend = static_cast<const BendE*>(e);
+            const auto* bend = static_cast<const BendElement*>(e);
             glBegin(GL_LINE_STRIP);
             if (bend->IsMitred()) {
                 const int m = bend->MitreCount();

@@ -4,7 +4,7 @@
 #include "geometry/elements/Element.h"
 #include "geometry/elements/ElementSettings.h"
 #include "geometry/elements/ScreenProjection.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "model/Plant.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"

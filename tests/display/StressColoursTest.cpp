@@ -5,7 +5,7 @@
 #include "display/ResultModes.h"
 #include "display/ResultStatusText.h"
 #include "display/StressColours.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/Plant.h"
 #include "display/StressColours.h"
 #include "tools/writer/PlantBuilder.h"
@@ -106,7 +106,7 @@ TEST_F(StressColours, EndsAndBendRingsTakeTheirClassColoursInBothCopies)
         EXPECT_EQ(colour(2, 0, fine), kLow);
         EXPECT_EQ(colour(2, lastVertex(2, fine), fine), kOver);
         // The bend: begin on its first ring, middle along it, end on its last ring.
-        const auto* bend = dynamic_cast<const BendE*>(fine ? model.GetElement(1) : model.GetCoarseElement(1));
+        const auto* bend = dynamic_cast<const BendElement*>(fine ? model.GetElement(1) : model.GetCoarseElement(1));
         ASSERT_NE(bend, nullptr);
         const int perRing = bend->MakeMesh().VertexCount() / bend->RingCount();
         EXPECT_EQ(colour(1, 0, fine), kMid);

@@ -4,7 +4,7 @@
 #include "export/dxf/DxfEntities.h"
 #include "export/dxf/DxfExport.h"
 #include "export/dxf/SupportDxfWriter.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "geometry/supports/AnchorSupports.h"
 #include "geometry/supports/DeviceSupports.h"
 #include "model/Plant.h"

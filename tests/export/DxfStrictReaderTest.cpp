@@ -4,7 +4,7 @@
 // Cyrillic labels decoded through the code page the header names.
 
 #include "export/dxf/DxfExport.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "model/Plant.h"
 #include "tools/writer/LargePlant.h"
 #include "tools/writer/PlantBuilder.h"

@@ -51,26 +51,26 @@ std::unique_ptr<Element> New(const Input& in)
 }
 
 const Kind kKinds[] = {
-    {"pipe", [](const Input& in) { auto e = New<PipeE>(in); e->SetPipeSize(in.radius, in.length); return e; }},
-    {"jpipe", [](const Input& in) { auto e = New<JPipeE>(in); e->SetPipeSize(in.radius, in.length); return e; }},
-    {"reducer", [](const Input& in) { auto e = New<RedcE>(in); e->SetReducerSize(in.radius, 2 * in.radius, in.length); return e; }},
+    {"pipe", [](const Input& in) { auto e = New<PipeElement>(in); e->SetPipeSize(in.radius, in.length); return e; }},
+    {"jpipe", [](const Input& in) { auto e = New<JacketPipeElement>(in); e->SetPipeSize(in.radius, in.length); return e; }},
+    {"reducer", [](const Input& in) { auto e = New<ReducerElement>(in); e->SetReducerSize(in.radius, 2 * in.radius, in.length); return e; }},
     {"eccentric", [](const Input& in) {
-         auto e = std::make_unique<RedcE>(Vec3(1, 2, 3), in.direction);
+         auto e = std::make_unique<ReducerElement>(Vec3(1, 2, 3), in.direction);
          e->SetReducerSize(in.radius, 2 * in.radius, in.length);
          e->SetEccentric(1.0f, in.endDirection.x, in.endDirection.y, in.endDirection.z);
          return std::unique_ptr<Element>(std::move(e));
      }},
-    {"valve", [](const Input& in) { auto e = New<ValvE>(in); e->SetValveSize(in.radius, in.radius, in.length); return e; }},
-    {"valveCone", [](const Input& in) { auto e = New<ValvE>(in); e->SetValveSize(in.radius, 0.0f, in.length); return e; }},
-    {"joint", [](const Input& in) { auto e = New<ExpjE>(in); e->SetExpansionJointSize(in.radius, in.length); return e; }},
-    {"rigid", [](const Input& in) { auto e = New<RigdE>(in); e->SetRigidSize(in.radius, in.length, 1); return e; }},
-    {"flex", [](const Input& in) { auto e = New<FlexE>(in); e->SetFlexSize(in.radius, in.length); return e; }},
-    {"spring", [](const Input& in) { auto e = New<CsprE>(in); e->SetColdSpringSize(in.radius, in.length); return e; }},
-    {"roundBeam", [](const Input& in) { auto e = New<BeamE>(in); e->SetBeamRound(in.radius, in.length); return e; }},
-    {"iBeam", [](const Input& in) { auto e = New<BeamE>(in); e->SetBeamSection(in.radius, in.radius, in.length, 10.0f); return e; }},
-    {"bend", [](const Input& in) { auto e = New<BendE>(in); e->SetBendGeometry(in.endDirection, in.radius, in.length); return e; }},
+    {"valve", [](const Input& in) { auto e = New<ValveElement>(in); e->SetValveSize(in.radius, in.radius, in.length); return e; }},
+    {"valveCone", [](const Input& in) { auto e = New<ValveElement>(in); e->SetValveSize(in.radius, 0.0f, in.length); return e; }},
+    {"joint", [](const Input& in) { auto e = New<ExpansionJointElement>(in); e->SetExpansionJointSize(in.radius, in.length); return e; }},
+    {"rigid", [](const Input& in) { auto e = New<RigidElement>(in); e->SetRigidSize(in.radius, in.length, 1); return e; }},
+    {"flex", [](const Input& in) { auto e = New<FlexibleElement>(in); e->SetFlexSize(in.radius, in.length); return e; }},
+    {"spring", [](const Input& in) { auto e = New<ColdSpringElement>(in); e->SetColdSpringSize(in.radius, in.length); return e; }},
+    {"roundBeam", [](const Input& in) { auto e = New<BeamElement>(in); e->SetBeamRound(in.radius, in.length); return e; }},
+    {"iBeam", [](const Input& in) { auto e = New<BeamElement>(in); e->SetBeamSection(in.radius, in.radius, in.length, 10.0f); return e; }},
+    {"bend", [](const Input& in) { auto e = New<BendElement>(in); e->SetBendGeometry(in.endDirection, in.radius, in.length); return e; }},
     {"mitre", [](const Input& in) {
-         auto e = std::make_unique<BendE>(Vec3(1, 2, 3), in.direction);
+         auto e = std::make_unique<BendElement>(Vec3(1, 2, 3), in.direction);
          e->SetBendGeometry(in.endDirection, in.radius, in.length);
          e->SetMitreCount(in.segments <= 0 ? in.segments : 1);
          return std::unique_ptr<Element>(std::move(e));

@@ -75,49 +75,49 @@ constexpr int s = 12;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ElementMeshTest,
     ::testing::Values(
-        MeshCase{"pipe", Make<PipeE>([](PipeE& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 1, kGrey, -1},
-        MeshCase{"jacketPipe", Make<JPipeE>([](JPipeE& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 10,
+        MeshCase{"pipe", Make<PipeElement>([](PipeElement& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 1, kGrey, -1},
+        MeshCase{"jacketPipe", Make<JacketPipeElement>([](JacketPipeElement& e) { e.SetPipeSize(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 10,
                  {0.65f, 0.65f, 1.0f}, 0.5f},
-        MeshCase{"reducer", Make<RedcE>([](RedcE& e) { e.SetReducerSize(2.0f, 1.0f, 5.0f); }), s, 3 * s + 4, 8 * s, 4,
+        MeshCase{"reducer", Make<ReducerElement>([](ReducerElement& e) { e.SetReducerSize(2.0f, 1.0f, 5.0f); }), s, 3 * s + 4, 8 * s, 4,
                  kGrey, -1},
-        MeshCase{"jacketReducer", Make<JRedcE>([](JRedcE& e) {
+        MeshCase{"jacketReducer", Make<JacketReducerElement>([](JacketReducerElement& e) {
                      e.SetReducerSize(2.0f, 1.0f, 5.0f);
                      e.SetShellRadii(2.5f, 1.5f);
                  }),
                  s, 3 * s + 4, 8 * s, 11, {0.65f, 0.65f, 1.0f}, 0.5f},
-        MeshCase{"valveEqualFlanges", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 1.0f, 3.0f); }), s, 3 * s + 4,
+        MeshCase{"valveEqualFlanges", Make<ValveElement>([](ValveElement& e) { e.SetValveSize(1.0f, 1.0f, 3.0f); }), s, 3 * s + 4,
                  8 * s, 5, kValveColour, -1},
-        MeshCase{"valveInletOnly", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 0.0f, 3.0f); }), s, s + 2, s + 2,
+        MeshCase{"valveInletOnly", Make<ValveElement>([](ValveElement& e) { e.SetValveSize(1.0f, 0.0f, 3.0f); }), s, s + 2, s + 2,
                  5, kValveColour, -1},
-        MeshCase{"valveTwoFlanges", Make<ValvE>([](ValvE& e) { e.SetValveSize(1.0f, 2.0f, 3.0f); }), s, 2 * s + 4,
+        MeshCase{"valveTwoFlanges", Make<ValveElement>([](ValveElement& e) { e.SetValveSize(1.0f, 2.0f, 3.0f); }), s, 2 * s + 4,
                  4 * s, 5, kValveColour, -1},
-        MeshCase{"expansionJoint", Make<ExpjE>([](ExpjE& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
+        MeshCase{"expansionJoint", Make<ExpansionJointElement>([](ExpansionJointElement& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
                  15 * s + 17, 14 * 4 * s, 6, {0.7f, 0.7f, 0.0f}, -1},
-        MeshCase{"jacketExpansionJoint", Make<JExpjE>([](JExpjE& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
+        MeshCase{"jacketExpansionJoint", Make<JacketExpansionJointElement>([](JacketExpansionJointElement& e) { e.SetExpansionJointSize(1.0f, 7.0f); }), s,
                  15 * s + 17, 14 * 4 * s, 13, {0.85f, 0.75f, 0.1f}, 0.5f},
-        MeshCase{"rigidTube", Make<RigdE>([](RigdE& e) { e.SetRigidSize(1.0f, 4.0f, 1); }), s, 3 * s + 4, 8 * s, 7,
+        MeshCase{"rigidTube", Make<RigidElement>([](RigidElement& e) { e.SetRigidSize(1.0f, 4.0f, 1); }), s, 3 * s + 4, 8 * s, 7,
                  {0.98f, 0.0f, 0.0f}, -1},
-        MeshCase{"jacketRigidTube", Make<JRigdE>([](JRigdE& e) {
+        MeshCase{"jacketRigidTube", Make<JacketRigidElement>([](JacketRigidElement& e) {
                      e.SetRigidSize(1.0f, 4.0f, 1);
                      e.SetShellRadius(1.0f);
                  }),
                  s, 3 * s + 4, 8 * s, 14, {0.95f, 0.0f, 0.0f}, 0.5f},
-        MeshCase{"flexible", Make<FlexE>([](FlexE& e) { e.SetFlexSize(1.0f, 2.0f); }), s, 2 * s + 2, 4 * s, 8,
+        MeshCase{"flexible", Make<FlexibleElement>([](FlexibleElement& e) { e.SetFlexSize(1.0f, 2.0f); }), s, 2 * s + 2, 4 * s, 8,
                  {0.5f, 0.0f, 1.0f}, -1},
-        MeshCase{"coldSpring", Make<CsprE>([](CsprE& e) { e.SetColdSpringSize(1.0f, 10.0f); }), s, 4 * s + 4, 8 * s,
+        MeshCase{"coldSpring", Make<ColdSpringElement>([](ColdSpringElement& e) { e.SetColdSpringSize(1.0f, 10.0f); }), s, 4 * s + 4, 8 * s,
                  9, {0.0f, 0.0f, 0.8f}, -1},
-        MeshCase{"roundBeam", Make<BeamE>([](BeamE& e) { e.SetBeamRound(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 3,
+        MeshCase{"roundBeam", Make<BeamElement>([](BeamElement& e) { e.SetBeamRound(1.0f, 10.0f); }), s, 3 * s + 4, 8 * s, 3,
                  {0.0f, 0.7f, 0.5f}, -1},
-        MeshCase{"iBeam", Make<BeamE>([](BeamE& e) { e.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f); }), s, 3 * 24,
+        MeshCase{"iBeam", Make<BeamElement>([](BeamElement& e) { e.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f); }), s, 3 * 24,
                  2 * 4 * 12, 3, {0.0f, 0.7f, 0.5f}, -1},
-        MeshCase{"smoothBend", Make<BendE>([](BendE& e) { e.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f); }), s,
+        MeshCase{"smoothBend", Make<BendElement>([](BendElement& e) { e.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f); }), s,
                  18 * (s + 1), 4 * 17 * s, 2, kGrey, -1},
-        MeshCase{"mitredBend", Make<BendE>([](BendE& e) {
+        MeshCase{"mitredBend", Make<BendElement>([](BendElement& e) {
                      e.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 3.0f);
                      e.SetMitreCount(3);
                  }),
                  s, (s + 1) * 8, 4 * s * 4, 2, kGrey, -1},
-        MeshCase{"jacketBend", Make<JBendE>([](JBendE& e) { e.SetBendGeometry(Vec3(0, 0, 1), 1.0f, 3.0f); }), s,
+        MeshCase{"jacketBend", Make<JacketBendElement>([](JacketBendElement& e) { e.SetBendGeometry(Vec3(0, 0, 1), 1.0f, 3.0f); }), s,
                  18 * (s + 1), 4 * 17 * s, 12, {0.65f, 0.65f, 1.0f}, 0.5f}),
     [](const ::testing::TestParamInfo<MeshCase>& info) { return info.param.name; });
 
@@ -129,7 +129,7 @@ TEST(BeamProfileTest, OutlineVerticesPerStationByShape)
         int perStation;
     } cases[] = {{1, 24}, {2, 16}, {3, 12}, {4, 16}, {5, 8}, {7, 16}, {-3, 16}};
     for (const auto& c : cases) {
-        BeamE beam(Vec3(), kAlongX);
+        BeamElement beam(Vec3(), kAlongX);
         beam.SetBeamSection(1.0f, 2.0f, 10.0f, 30.0f);
         beam.SetSectionShape(c.shape);
         beam.SetMeshDetail(36);
@@ -145,7 +145,7 @@ TEST(BeamProfileTest, ProfileStaysInsideWidthAndHeightAndTurnsByHandedValue)
     // Beam along x: the profile plane is y-z. Unturned, p (height 2) and q (width 1)
     // lie on the axes; turned by 90 degrees the extents swap.
     for (float handed : {0.0f, 90.0f}) {
-        BeamE beam(Vec3(), kAlongX);
+        BeamElement beam(Vec3(), kAlongX);
         beam.SetBeamSection(1.0f, 2.0f, 10.0f, handed);
         beam.SetSectionShape(5);
         beam.SetMeshDetail(36);
@@ -167,7 +167,7 @@ TEST(BeamProfileTest, ProfileStaysInsideWidthAndHeightAndTurnsByHandedValue)
 
 TEST(BeamProfileTest, HollowRectangleInnerWallIsGrey)
 {
-    BeamE beam(Vec3(), kAlongX);
+    BeamElement beam(Vec3(), kAlongX);
     beam.SetBeamSection(1.0f, 2.0f, 10.0f, 0.0f);
     beam.SetSectionShape(4);
     beam.SetMeshDetail(36);
@@ -177,7 +177,7 @@ TEST(BeamProfileTest, HollowRectangleInnerWallIsGrey)
 
 TEST(TubeMeshTest, RingsSitAtStartMiddleAndEndWithTheSeamRepeated)
 {
-    PipeE pipe(kStart, Vec3(0.0f, 3.0f, 4.0f));  // direction is normalised to (0, .6, .8)
+    PipeElement pipe(kStart, Vec3(0.0f, 3.0f, 4.0f));  // direction is normalised to (0, .6, .8)
     pipe.SetPipeSize(2.0f, 10.0f);
     pipe.SetMeshDetail(8);
     const tv::ElementMesh& m = pipe.MakeMesh();
@@ -204,7 +204,7 @@ TEST(TubeMeshTest, RingsSitAtStartMiddleAndEndWithTheSeamRepeated)
 TEST(TubeMeshTest, VerticalTubeKeepsItsRadius)
 {
     for (float dz : {1.0f, -1.0f}) {
-        PipeE pipe(Vec3(), Vec3(0.0f, 0.0f, dz));
+        PipeElement pipe(Vec3(), Vec3(0.0f, 0.0f, dz));
         pipe.SetPipeSize(1.5f, 4.0f);
         pipe.SetMeshDetail(16);
         SCOPED_TRACE(dz);
@@ -216,10 +216,10 @@ TEST(TubeMeshTest, VerticalTubeKeepsItsRadius)
 
 TEST(TubeMeshTest, ConeNormalsLeanTowardTheNarrowEnd)
 {
-    RedcE narrowing(Vec3(), kAlongX);
+    ReducerElement narrowing(Vec3(), kAlongX);
     narrowing.SetReducerSize(2.0f, 1.0f, 5.0f);
     narrowing.SetMeshDetail(8);
-    RedcE widening(Vec3(), kAlongX);
+    ReducerElement widening(Vec3(), kAlongX);
     widening.SetReducerSize(1.0f, 2.0f, 5.0f);
     widening.SetMeshDetail(8);
     const float t = 1.0f / std::sqrt(1.0f + 25.0f);
@@ -231,7 +231,7 @@ TEST(TubeMeshTest, ConeNormalsLeanTowardTheNarrowEnd)
 
 TEST(TubeMeshTest, ReducerWithEqualRadiiIsACylinder)
 {
-    RedcE r(Vec3(), kAlongX);
+    ReducerElement r(Vec3(), kAlongX);
     r.SetReducerSize(1.0f, 1.0f, 5.0f);
     r.SetMeshDetail(8);
     EXPECT_EQ(r.Type(), tv::kReducer);
@@ -244,7 +244,7 @@ TEST(TubeMeshTest, EccentricReducerEndsOnTheTrueEndPoint)
     // Length 10 along x, radii 2 -> 1: F = sqrt(100 - 1); the cone runs along the
     // eccentricity direction and its middle and last rings are moved onto the run.
     const double ex = 10.0, ey = -1.0;
-    RedcE r(kStart, kAlongX);
+    ReducerElement r(kStart, kAlongX);
     r.SetReducerSize(2.0f, 1.0f, 10.0f);
     r.SetEccentric(1.0f, ex, ey, 0.0);
     r.SetMeshDetail(8);
@@ -261,7 +261,7 @@ TEST(TubeMeshTest, EccentricReducerEndsOnTheTrueEndPoint)
 TEST(TubeMeshTest, EccentricReducerShorterThanItsStepBuildsFlat)
 {
     // |end - start| below |r2 - r1|: the radicand is negative and F is 0.
-    RedcE r(Vec3(), kAlongX);
+    ReducerElement r(Vec3(), kAlongX);
     r.SetReducerSize(3.0f, 1.0f, 1.0f);
     r.SetEccentric(1.0f, 1.0, 0.0, 0.0);
     r.SetMeshDetail(8);
@@ -271,7 +271,7 @@ TEST(TubeMeshTest, EccentricReducerShorterThanItsStepBuildsFlat)
 
 TEST(ValveMeshTest, BowTieWaistAndStyleCapturedAtBuild)
 {
-    ValvE v(Vec3(), kAlongX);
+    ValveElement v(Vec3(), kAlongX);
     v.SetValveSize(1.0f, 1.0f, 3.0f);
     v.SetBowStyle(true);
     v.SetMeshDetail(8);
@@ -284,13 +284,13 @@ TEST(ValveMeshTest, BowTieWaistAndStyleCapturedAtBuild)
 
 TEST(ValveMeshTest, ConeWithOneZeroFlangeHasItsApexAtThatEnd)
 {
-    ValvE outletOnly(Vec3(), kAlongX);
+    ValveElement outletOnly(Vec3(), kAlongX);
     outletOnly.SetValveSize(0.0f, 1.0f, 3.0f);
     outletOnly.SetMeshDetail(8);
     ExpectNear(outletOnly.MakeMesh().Vertex(0), Vec3());
     ExpectNear(Centroid(outletOnly.MakeMesh(), 1, 8), Vec3(3.0f, 0.0f, 0.0f));
 
-    ValvE inletOnly(Vec3(), kAlongX);
+    ValveElement inletOnly(Vec3(), kAlongX);
     inletOnly.SetValveSize(1.0f, 0.0f, 3.0f);
     inletOnly.SetMeshDetail(8);
     ExpectNear(inletOnly.MakeMesh().Vertex(0), Vec3(3.0f, 0.0f, 0.0f));
@@ -300,7 +300,7 @@ TEST(ValveMeshTest, ConeWithOneZeroFlangeHasItsApexAtThatEnd)
 
 TEST(BellowsMeshTest, FifteenRingsAlternateRadius)
 {
-    ExpjE e(Vec3(), kAlongX);
+    ExpansionJointElement e(Vec3(), kAlongX);
     e.SetExpansionJointSize(1.0f, 14.0f);
     e.SetMeshDetail(8);
     for (int u = 0; u < 15; ++u) {
@@ -323,7 +323,7 @@ TEST(ColdSpringMeshTest, CollarLengthIsHalfTheRadiusOrASeventhOfTheLength)
         {1.0f, 3.5f, 0.5f},           // the boundary: both rules agree
     };
     for (const auto& c : cases) {
-        CsprE e(Vec3(), kAlongX);
+        ColdSpringElement e(Vec3(), kAlongX);
         e.SetColdSpringSize(c.radius, c.length);
         e.SetMeshDetail(8);
         SCOPED_TRACE(c.length);
@@ -339,13 +339,13 @@ TEST(ColdSpringMeshTest, CollarLengthIsHalfTheRadiusOrASeventhOfTheLength)
 
 TEST(RigidMeshTest, OnlyKindOneHasATube)
 {
-    RigdE line(Vec3(), kAlongX);
+    RigidElement line(Vec3(), kAlongX);
     line.SetRigidSize(1.0f, 4.0f, 0);
     line.SetMeshDetail(8);
     EXPECT_FALSE(line.HasTubeBody());
     EXPECT_TRUE(line.MakeMesh().Empty());
 
-    JRigdE jacket(Vec3(), kAlongX);
+    JacketRigidElement jacket(Vec3(), kAlongX);
     jacket.SetRigidSize(1.0f, 4.0f, 1);
     jacket.SetShellRadius(2.0f);
     jacket.SetMeshDetail(8);
@@ -355,7 +355,7 @@ TEST(RigidMeshTest, OnlyKindOneHasATube)
 
 TEST(FlexMeshTest, QuarterPointsAreExact)
 {
-    FlexE f(Vec3(), kAlongX);
+    FlexibleElement f(Vec3(), kAlongX);
     f.SetFlexSize(1.0f, 2.0f);
     f.SetMeshDetail(4);
     // Side k at angle k x 90 degrees: the small sine/cosine residues are zeroed.
@@ -367,7 +367,7 @@ TEST(FlexMeshTest, QuarterPointsAreExact)
 
 TEST(FlexMeshTest, TubeOnlyWhenLongerThanOne)
 {
-    FlexE shortFlex(Vec3(), kAlongX), longFlex(Vec3(), kAlongX);
+    FlexibleElement shortFlex(Vec3(), kAlongX), longFlex(Vec3(), kAlongX);
     shortFlex.SetFlexSize(1.0f, 1.0f);
     longFlex.SetFlexSize(1.0f, 1.01f);
     EXPECT_FALSE(shortFlex.DrawnAsTube());
@@ -376,7 +376,7 @@ TEST(FlexMeshTest, TubeOnlyWhenLongerThanOne)
 
 TEST(MeshRebuildTest, RebuildAfterGrowRadiusResetsPaintAndDoublesRadius)
 {
-    PipeE pipe(Vec3(), kAlongX);
+    PipeElement pipe(Vec3(), kAlongX);
     pipe.SetPipeSize(1.0f, 4.0f);
     pipe.SetMeshDetail(8);
     pipe.GrowRadius();

@@ -20,7 +20,7 @@ constexpr float kPi = 3.14159265f;
 
 TEST(BendGeometryTest, NinetyDegreeBend)
 {
-    BendE bend(Vec3(1.0f, 1.0f, 1.0f), Vec3(1.0f, 0.0f, 0.0f));
+    BendElement bend(Vec3(1.0f, 1.0f, 1.0f), Vec3(1.0f, 0.0f, 0.0f));
     bend.SetBendGeometry(Vec3(0.0f, 1.0f, 0.0f), 0.25f, 1.5f);
     bend.SetBendMeshDetail(15, 4);
     EXPECT_NEAR(bend.GetLength(), 1.5f, 1e-5f);
@@ -46,7 +46,7 @@ TEST(BendGeometryTest, NinetyDegreeBend)
 TEST(BendGeometryTest, GeometryIsKnownRightAfterTheSetter)
 {
     // The tee assembly asks for the tangent length before any mesh exists.
-    BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
+    BendElement bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
     bend.SetBendGeometry(Vec3(0.0f, 1.0f, 0.0f), 0.25f, 2.0f);
     EXPECT_NEAR(bend.GetLength(), 2.0f, 1e-5f);
 }
@@ -59,7 +59,7 @@ TEST(BendGeometryTest, AngleAndTangentByBendAngle)
     } cases[] = {{0.0f, 0.0f}, {45.0f, 0.41421356f}, {60.0f, 0.57735027f}, {90.0f, 1.0f}, {120.0f, 1.7320508f}};
     for (const auto& c : cases) {
         const float a = c.degrees * kPi / 180.0f;
-        BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
+        BendElement bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
         bend.SetBendGeometry(Vec3(std::cos(a), std::sin(a), 0.0f), 0.1f, 1.0f);
         bend.SetBendMeshDetail(18, 8);
         SCOPED_TRACE(c.degrees);
@@ -73,7 +73,7 @@ TEST(BendGeometryTest, MitredBendRingsAndJointPlanes)
 {
     // 90 degrees, m = 1: one joint at the intersection point, two coincident rings
     // there, each cut by the plane bisecting the two pieces.
-    BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
+    BendElement bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
     bend.SetBendGeometry(Vec3(0.0f, 1.0f, 0.0f), 0.5f, 2.0f);
     bend.SetMitreCount(1);
     bend.SetBendMeshDetail(18, 8);
@@ -97,7 +97,7 @@ TEST(BendGeometryTest, MitredBendRingsAndJointPlanes)
 TEST(BendGeometryTest, MitredRingCountByJoints)
 {
     for (int mitres : {1, 2, 3, 4, 7}) {
-        BendE bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
+        BendElement bend(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
         bend.SetBendGeometry(Vec3(0.0f, 0.0f, -1.0f), 0.5f, 2.0f);
         bend.SetMitreCount(mitres);
         bend.SetBendMeshDetail(18, 6);
@@ -117,11 +117,11 @@ TEST(BendGeometryTest, ShapeClassFromBendKind)
 {
     const int expected[] = {0, 1, -1, 0, 0, 1, 1, 2, 2, 2};
     for (int kind = 0; kind <= 9; ++kind) {
-        BendE bend(Vec3(), Vec3(1, 0, 0));
+        BendElement bend(Vec3(), Vec3(1, 0, 0));
         bend.SetShapeClassFromKind(kind);
         EXPECT_EQ(bend.ShapeClass(), expected[kind]) << kind;
     }
-    BendE bend(Vec3(), Vec3(1, 0, 0));
+    BendElement bend(Vec3(), Vec3(1, 0, 0));
     bend.SetShapeClassFromKind(5);
     bend.SetShapeClassFromKind(10);
     EXPECT_EQ(bend.ShapeClass(), 1);
@@ -129,8 +129,8 @@ TEST(BendGeometryTest, ShapeClassFromBendKind)
 
 TEST(BendGeometryTest, IntersectionDisplayFlag)
 {
-    BendE bend(Vec3(), Vec3(1, 0, 0));
-    PipeE pipe(Vec3(), Vec3(1, 0, 0));
+    BendElement bend(Vec3(), Vec3(1, 0, 0));
+    PipeElement pipe(Vec3(), Vec3(1, 0, 0));
     bend.SetIntersectionShown(true);
     pipe.SetIntersectionShown(true);
     EXPECT_TRUE(bend.IsIntersectionShown());
@@ -140,28 +140,28 @@ TEST(BendGeometryTest, IntersectionDisplayFlag)
 
 TEST(ElementTypeTest, JacketTypesAroundTheirMeshBuild)
 {
-    JExpjE joint(Vec3(), Vec3(1, 0, 0));
+    JacketExpansionJointElement joint(Vec3(), Vec3(1, 0, 0));
     joint.SetExpansionJointSize(1.0f, 4.0f);
     EXPECT_EQ(joint.Type(), tv::kExpansionJoint);
     joint.SetMeshDetail(8);
     EXPECT_EQ(joint.Type(), tv::kJacketExpansionJoint);
 
-    JBendE bend(Vec3(), Vec3(1, 0, 0));
+    JacketBendElement bend(Vec3(), Vec3(1, 0, 0));
     bend.SetBendGeometry(Vec3(0, 1, 0), 1.0f, 2.0f);
     bend.SetBendMeshDetail(18, 8);
     EXPECT_EQ(bend.Type(), tv::kJacketBend);
 
-    JRedcE reducer(Vec3(), Vec3(1, 0, 0));
+    JacketReducerElement reducer(Vec3(), Vec3(1, 0, 0));
     reducer.SetReducerSize(2.0f, 1.0f, 3.0f);
     reducer.SetShellRadii(2.5f, 1.5f);
     reducer.SetMeshDetail(8);
     EXPECT_EQ(reducer.Type(), tv::kJacketReducer);
 
-    JRigdE rigid(Vec3(), Vec3(1, 0, 0));
+    JacketRigidElement rigid(Vec3(), Vec3(1, 0, 0));
     rigid.SetRigidSize(1.0f, 2.0f, 1);
     EXPECT_EQ(rigid.Type(), tv::kJacketRigid);
 
-    BeamE beam(Vec3(), Vec3(1, 0, 0));
+    BeamElement beam(Vec3(), Vec3(1, 0, 0));
     EXPECT_EQ(beam.SetBeamRound(1.0f, 2.0f), 3);
     EXPECT_EQ(beam.SetBeamSection(1.0f, 2.0f, 3.0f, 0.0f), 3);
 }
@@ -215,7 +215,7 @@ TEST(ElementBaseTest, TeeCodes)
     };
     for (const auto& c : cases) {
         std::unique_ptr<Element> e = c.branchEnd ? std::make_unique<Element>(Vec3(), Vec3())
-                                                 : std::unique_ptr<Element>(std::make_unique<PipeE>(Vec3(), Vec3(1, 0, 0)));
+                                                 : std::unique_ptr<Element>(std::make_unique<PipeElement>(Vec3(), Vec3(1, 0, 0)));
         e->AddTeeCode(c.first);
         if (c.second)
             e->AddTeeCode(c.second);
@@ -240,7 +240,7 @@ TEST(ValveTest, ActuatorConstruction)
         {Vec3(tiny, 0, 5), Vec3(2.3509887e-38f, 0, 5), false},
     };
     for (const auto& c : cases) {
-        ValvE v(Vec3(), Vec3(1, 0, 0));
+        ValveElement v(Vec3(), Vec3(1, 0, 0));
         v.SetActuator(c.in);
         SCOPED_TRACE(testing::Message() << c.in.x << " " << c.in.y << " " << c.in.z);
         EXPECT_EQ(v.Actuator(), c.stored);
@@ -250,7 +250,7 @@ TEST(ValveTest, ActuatorConstruction)
 
 TEST(ValveTest, ConstructionDefaultsAndName)
 {
-    ValvE v(Vec3(), Vec3(1, 0, 0));
+    ValveElement v(Vec3(), Vec3(1, 0, 0));
     EXPECT_TRUE(v.IsDrawn());
     EXPECT_STREQ(v.Name(), "");
     v.SetName(std::string(100, 'x'));
@@ -265,7 +265,7 @@ TEST(ValveTest, ConstructionDefaultsAndName)
 
 TEST(SizeTest, RadiusQueriesByKind)
 {
-    RedcE r(Vec3(), Vec3(1, 0, 0));
+    ReducerElement r(Vec3(), Vec3(1, 0, 0));
     r.SetReducerSize(1.0f, 3.0f, 2.0f);
     EXPECT_FLOAT_EQ(r.GetRadius(), 1.0f);
     EXPECT_FLOAT_EQ(r.GetEndRadius(), 3.0f);
@@ -273,7 +273,7 @@ TEST(SizeTest, RadiusQueriesByKind)
     r.SetRadii(2.0f, 0.5f);
     EXPECT_FLOAT_EQ(r.GetSizeMeasure(), 4.0f);
 
-    BeamE profile(Vec3(), Vec3(1, 0, 0));
+    BeamElement profile(Vec3(), Vec3(1, 0, 0));
     profile.SetBeamSection(1.0f, 3.0f, 2.0f, 15.0f);
     EXPECT_FLOAT_EQ(profile.GetRadius(), 1.0f);
     EXPECT_FLOAT_EQ(profile.GetEndRadius(), 3.0f);
@@ -281,7 +281,7 @@ TEST(SizeTest, RadiusQueriesByKind)
     EXPECT_FLOAT_EQ(profile.HalfSize(), 1.5f);
     EXPECT_FLOAT_EQ(*profile.GetEndDirection(), 15.0f);
 
-    BeamE round(Vec3(), Vec3(1, 0, 0));
+    BeamElement round(Vec3(), Vec3(1, 0, 0));
     round.SetBeamRound(0.7f, 2.0f);
     EXPECT_FLOAT_EQ(round.GetRadius(), 0.7f);
     EXPECT_TRUE(round.HasTubeBody());
@@ -290,7 +290,7 @@ TEST(SizeTest, RadiusQueriesByKind)
 TEST(SizeTest, GrowAndShrinkOfABeamOnlyForRoundSections)
 {
     for (int shape : {0, 1, 2, 5, 6}) {
-        BeamE beam(Vec3(), Vec3(1, 0, 0));
+        BeamElement beam(Vec3(), Vec3(1, 0, 0));
         beam.SetBeamSection(1.0f, 2.0f, 5.0f, 0.0f);
         beam.SetSectionShape(shape);
         beam.GrowRadius();
@@ -304,7 +304,7 @@ TEST(SizeTest, GrowAndShrinkOfABeamOnlyForRoundSections)
 
 TEST(SizeTest, GrowRadiusOfJacketKindsIncludesTheShell)
 {
-    JRigdE rigid(Vec3(), Vec3(1, 0, 0));
+    JacketRigidElement rigid(Vec3(), Vec3(1, 0, 0));
     rigid.SetRigidSize(1.0f, 2.0f, 1);
     rigid.SetShellRadius(1.5f);
     rigid.GrowRadius();
@@ -314,7 +314,7 @@ TEST(SizeTest, GrowRadiusOfJacketKindsIncludesTheShell)
 
 TEST(CapsTest, CapChoiceByKindLengthAndNeighbours)
 {
-    PipeE shortPipe(Vec3(), Vec3(1, 0, 0));
+    PipeElement shortPipe(Vec3(), Vec3(1, 0, 0));
     shortPipe.SetPipeSize(1.0f, 0.05f);
     auto caps = shortPipe.CapsFor(true, nullptr, nullptr);
     EXPECT_TRUE(caps.start);
@@ -322,8 +322,8 @@ TEST(CapsTest, CapChoiceByKindLengthAndNeighbours)
     caps = shortPipe.CapsFor(false, nullptr, nullptr);
     EXPECT_FALSE(caps.start);
 
-    JPipeE a(Vec3(), Vec3(1, 0, 0)), b(Vec3(1, 0, 0), Vec3(1, 0, 0)), c(Vec3(2, 0, 0), Vec3(1, 0, 0));
-    for (JPipeE* p : {&a, &b, &c})
+    JacketPipeElement a(Vec3(), Vec3(1, 0, 0)), b(Vec3(1, 0, 0), Vec3(1, 0, 0)), c(Vec3(2, 0, 0), Vec3(1, 0, 0));
+    for (JacketPipeElement* p : {&a, &b, &c})
         p->SetPipeSize(1.0f, 1.0f);
     Element branchEnd{Vec3(), Vec3()};
     caps = b.CapsFor(false, &a, &c);  // between two jacket pipes
@@ -336,7 +336,7 @@ TEST(CapsTest, CapChoiceByKindLengthAndNeighbours)
     EXPECT_FALSE(caps.start);
     EXPECT_TRUE(caps.end);
 
-    RigdE rigid(Vec3(), Vec3(1, 0, 0));
+    RigidElement rigid(Vec3(), Vec3(1, 0, 0));
     rigid.SetRigidSize(1.0f, 1.0f, 1);
     caps = rigid.CapsFor(false, nullptr, nullptr);  // a rigid tube always closes its ends
     EXPECT_TRUE(caps.start && caps.end);
@@ -344,7 +344,7 @@ TEST(CapsTest, CapChoiceByKindLengthAndNeighbours)
     caps = rigid.CapsFor(true, nullptr, nullptr);
     EXPECT_FALSE(caps.start || caps.end);
 
-    ExpjE joint(Vec3(), Vec3(1, 0, 0));
+    ExpansionJointElement joint(Vec3(), Vec3(1, 0, 0));
     joint.SetExpansionJointSize(1.0f, 1.0f);
     caps = joint.CapsFor(true, nullptr, nullptr);
     EXPECT_FALSE(caps.start || caps.end);
@@ -358,7 +358,7 @@ struct Paint {
 
 TEST(PaintRings, PaintsRingsPlusOneAndStopsAtTheArray)
 {
-    PipeE pipe(Vec3(), Vec3(1, 0, 0));
+    PipeElement pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
     pipe.SetMeshDetail(4);  // rings of 5 vertices, 16 allocated
     pipe.PaintRings(Paint(0.25f).rgb, 1, 5);
@@ -373,13 +373,13 @@ TEST(PaintRings, PaintsRingsPlusOneAndStopsAtTheArray)
 
 TEST(PaintRings, ColdSpringIsLeftAloneAndBeamOnlyDropsItsResultColour)
 {
-    CsprE spring(Vec3(), Vec3(1, 0, 0));
+    ColdSpringElement spring(Vec3(), Vec3(1, 0, 0));
     spring.SetColdSpringSize(1.0f, 5.0f);
     spring.SetMeshDetail(4);
     spring.PaintRings(Paint(0.3f).rgb, 3, 5);
     EXPECT_FLOAT_EQ(spring.MakeMesh().Colour(0).b, 0.8f);
 
-    BeamE beam(Vec3(), Vec3(1, 0, 0));
+    BeamElement beam(Vec3(), Vec3(1, 0, 0));
     beam.SetBeamRound(1.0f, 5.0f);
     beam.SetMeshDetail(4);
     beam.PaintRings(Paint(0.3f).rgb, 2, 5);
@@ -389,7 +389,7 @@ TEST(PaintRings, ColdSpringIsLeftAloneAndBeamOnlyDropsItsResultColour)
 
 TEST(PaintRings, JacketShellKeepsItsAlpha)
 {
-    JPipeE pipe(Vec3(), Vec3(1, 0, 0));
+    JacketPipeElement pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 2.0f);
     pipe.SetMeshDetail(4);
     pipe.PaintRings(Paint(0.2f).rgb, 2, 5);
@@ -403,7 +403,7 @@ namespace {
 
 TEST(ValveTest, ResultMarkAndText)
 {
-    ValvE v(Vec3(), Vec3(1, 0, 0));
+    ValveElement v(Vec3(), Vec3(1, 0, 0));
     EXPECT_FALSE(v.IsResultMarked());
     EXPECT_STREQ(v.ResultText(), "");
     v.SetResultMarked(true);
@@ -415,7 +415,7 @@ TEST(ValveTest, ResultMarkAndText)
 // The mesh follows the detail set last and loses the painting done before it.
 TEST(ElementMeshDetailTest, MeshIsMadeAtTheDetailSetLast)
 {
-    PipeE pipe(Vec3(), Vec3(1, 0, 0));
+    PipeElement pipe(Vec3(), Vec3(1, 0, 0));
     pipe.SetPipeSize(1.0f, 10.0f);
     EXPECT_TRUE(pipe.MakeMesh().Empty()) << "no detail set yet";
     pipe.SetMeshDetail(36);
@@ -438,9 +438,9 @@ TEST(ElementNamesTest, ClassNamesAndNames)
 {
     const Vec3 x(1, 0, 0);
     Element end{Vec3(1, 2, 3), x};
-    JBendE jbend(Vec3(), x);
-    BendE bend(Vec3(), x);
-    ExpjE joint(Vec3(), x);
+    JacketBendElement jbend(Vec3(), x);
+    BendElement bend(Vec3(), x);
+    ExpansionJointElement joint(Vec3(), x);
     joint.SetName("EJ-1");
     EXPECT_STREQ(tv::ElementClassName(end), "Element");
     EXPECT_STREQ(tv::ElementClassName(jbend), "JBendE");
@@ -459,16 +459,16 @@ TEST(SizeTest, SetRadiusReachesOnlyTheSingleRadiusKinds)
     const Vec3 x(1, 0, 0);
     std::vector<std::pair<std::unique_ptr<Element>, bool>> cases;
     auto add = [&](Element* e, bool takes) { cases.emplace_back(std::unique_ptr<Element>(e), takes); };
-    add(new PipeE(Vec3(), x), true);
-    add(new JPipeE(Vec3(), x), true);
-    add(new BendE(Vec3(), x), true);
-    add(new RigdE(Vec3(), x), true);
-    add(new FlexE(Vec3(), x), true);
-    add(new CsprE(Vec3(), x), true);
-    add(new ExpjE(Vec3(), x), false);
-    add(new ValvE(Vec3(), x), false);
-    add(new RedcE(Vec3(), x), false);
-    add(new BeamE(Vec3(), x), false);
+    add(new PipeElement(Vec3(), x), true);
+    add(new JacketPipeElement(Vec3(), x), true);
+    add(new BendElement(Vec3(), x), true);
+    add(new RigidElement(Vec3(), x), true);
+    add(new FlexibleElement(Vec3(), x), true);
+    add(new ColdSpringElement(Vec3(), x), true);
+    add(new ExpansionJointElement(Vec3(), x), false);
+    add(new ValveElement(Vec3(), x), false);
+    add(new ReducerElement(Vec3(), x), false);
+    add(new BeamElement(Vec3(), x), false);
     for (auto& [e, takes] : cases) {
         e->SetRadius(5.0f);
         EXPECT_FLOAT_EQ(e->GetRadius(), takes ? 5.0f : 0.0f) << tv::ElementClassName(*e);

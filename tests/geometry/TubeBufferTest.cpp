@@ -39,7 +39,7 @@ protected:
 
 std::unique_ptr<Element> Pipe(const Vec3& start, float length)
 {
-    auto p = std::make_unique<PipeE>(start, Vec3(1, 0, 0));
+    auto p = std::make_unique<PipeElement>(start, Vec3(1, 0, 0));
     p->SetPipeSize(1.0f, length);
     return p;
 }
@@ -47,7 +47,7 @@ std::unique_ptr<Element> Pipe(const Vec3& start, float length)
 TEST(TubeBufferTest, RigidLineBetweenPipesClosesAndReopensTheTubeRun)
 {
     auto a = Pipe(Vec3(0, 0, 0), 1.0f);
-    auto rigid = std::make_unique<RigdE>(Vec3(1, 0, 0), Vec3(1, 0, 0));
+    auto rigid = std::make_unique<RigidElement>(Vec3(1, 0, 0), Vec3(1, 0, 0));
     rigid->SetRigidSize(1.0f, 1.0f, 0);
     auto b = Pipe(Vec3(2, 0, 0), 1.0f);
     auto c = Pipe(Vec3(3, 0, 0), 1.0f);
@@ -91,7 +91,7 @@ TEST(TubeBufferTest, HiddenElementAndBranchEndCloseTheRun)
 
 TEST(TubeBufferTest, BendAddsItsInnerRingCentres)
 {
-    BendE bend(Vec3(), Vec3(1, 0, 0));
+    BendElement bend(Vec3(), Vec3(1, 0, 0));
     bend.SetBendGeometry(Vec3(0, 1, 0), 0.2f, 2.0f);
     RecordingBuffer buffer(64, 1);
     tv::DeformedTubeInput in;

@@ -82,10 +82,10 @@ TEST(DisplayRatio, FormRatioTakesValueIndexAndText)
 
 TEST(DisplayRatio, LargestTranslationOfComplexFormsTakesBothParts)
 {
-    DISPL plain;
+    VectorForm plain;
     plain.values = {3, 4, 0, 0, 0, 1};
     EXPECT_FLOAT_EQ(tv::LargestTranslation(plain), 5.0f);
-    DISPL_EX complexForm;
+    ComplexForm complexForm;
     complexForm.values.assign(12, 0.0f);
     complexForm.values[0] = 1.0f;   // real x, position 0
     complexForm.values[10] = 6.0f;  // imaginary y, position 1

@@ -69,7 +69,7 @@ TEST(LargeResults, BothLoadCasesOfA20000PositionPlantAreRead)
         EXPECT_EQ(model.SelectedLoadCase(), lc);
         // The first position's values are those of this load case.
         const auto& values = model.Displacements().forms[9].values;
-        ASSERT_EQ(values.size(), static_cast<std::size_t>(positions) * DISPL::kValues);
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(positions) * VectorForm::kValues);
         EXPECT_FLOAT_EQ(values[0], 0.001f * lc);
     }
 }

@@ -76,7 +76,7 @@ TEST_F(ResultForms, TwoSectionsInOneBlockMakeOneSet)
     w.section("DSPL", wr::dsplBody(section(1, 3, {"c", "d", "e"}, {0, 2, 7})));
     ASSERT_TRUE(read(w));
 
-    const DISPLSET& set = model.Displacements();
+    const VectorForms& set = model.Displacements();
     ASSERT_EQ(set.count, 5);
     // A choice started on the read forms has the first one chosen and a ratio slot for each.
     tv::ResultChoice choice;
@@ -206,10 +206,10 @@ TEST_F(ResultForms, ItemsTheSectionDoesNotHoldAreZero)
     w.section("DSPL", wr::dsplBody(makeForms(1, 3, true, at)));
     w.section("FREQ", wr::vectorFormsBody(1, 3, {1, 1, 1, 2, 2, 2, 3, 3, 3}, {"e"}));
     ASSERT_TRUE(read(w));
-    const DISPL& d = model.Displacements().forms[0];
-    const DISPL& e = model.Eigen().forms[0];
+    const VectorForm& d = model.Displacements().forms[0];
+    const VectorForm& e = model.Eigen().forms[0];
     const float expected[] = {1, 2, 3, 0, 3, 0, 0};  // by position: nodes 0 1 2 3 2 4, then none
-    ASSERT_EQ(d.values.size(), 7u * DISPL::kValues);
+    ASSERT_EQ(d.values.size(), 7u * VectorForm::kValues);
     for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(d.At(j)[0], expected[j]) << j;
         EXPECT_EQ(e.At(j)[2], expected[j]) << j;

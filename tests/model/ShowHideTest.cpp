@@ -7,7 +7,7 @@
 #include "model/Painting.h"
 #include "model/ShowHide.h"
 #include "model/ShowHideRecord.h"
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 #include "tools/writer/PlantBuilder.h"
 #include "tools/writer/SupportWriter.h"
 
@@ -365,7 +365,7 @@ TEST(Painting, SectionsDarkenShapeClassTwoBendsAndOverridesAreUsedOnce)
 {
     auto m = loadPlant();
     const std::int32_t bend = position(*m, "20"), p3 = position(*m, "30");
-    const auto* b = dynamic_cast<const BendE*>(m->GetElement(bend));
+    const auto* b = dynamic_cast<const BendElement*>(m->GetElement(bend));
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->ShapeClass(), 2);
     Category& sections = *m->Categories()[2];

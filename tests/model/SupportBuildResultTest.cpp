@@ -3,7 +3,7 @@
 
 #include "tests/model/SupportBuildFixture.h"
 
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "geometry/supports/Supports.h"
 #include "resultsfile/SectionTags.h"
 
@@ -23,9 +23,9 @@ PlantLayout valvePlant()
     return p;
 }
 
-ValvE& valve(const Plant& m, bool coarse)
+ValveElement& valve(const Plant& m, bool coarse)
 {
-    return dynamic_cast<ValvE&>(coarse ? *m.GetCoarseElement(1) : *m.GetElement(1));
+    return dynamic_cast<ValveElement&>(coarse ? *m.GetCoarseElement(1) : *m.GetElement(1));
 }
 
 } // namespace
@@ -131,8 +131,8 @@ TEST(SupportBuildResults, ValveMarksShowAndToggleOnlyMarkedValves)
     b.addSection("SUP_RES", supportResultBody({{"VALV", {{2, 0}, {0, 0}}}}, ""));
     auto m = loadPlant(b);
     auto drawn = [&](int element) {
-        const bool fine = dynamic_cast<ValvE&>(*m->GetElement(element)).IsDrawn();
-        EXPECT_EQ(dynamic_cast<ValvE&>(*m->GetCoarseElement(element)).IsDrawn(), fine);
+        const bool fine = dynamic_cast<ValveElement&>(*m->GetElement(element)).IsDrawn();
+        EXPECT_EQ(dynamic_cast<ValveElement&>(*m->GetCoarseElement(element)).IsDrawn(), fine);
         return fine;
     };
     EXPECT_TRUE(drawn(1));
@@ -149,7 +149,7 @@ TEST(SupportBuildResults, ValveMarksShowAndToggleOnlyMarkedValves)
     PlantBuilder none(valvePlant());
     auto quiet = loadPlant(none);
     quiet->ToggleValveMarks();
-    EXPECT_TRUE(dynamic_cast<ValvE&>(*quiet->GetElement(1)).IsDrawn());
+    EXPECT_TRUE(dynamic_cast<ValveElement&>(*quiet->GetElement(1)).IsDrawn());
 }
 
 TEST(SupportBuildResults, SeismicValuesAndGroupCategory)

@@ -79,17 +79,17 @@ std::vector<std::unique_ptr<Element>> Row(int sides, int segments)
         list.push_back(std::move(e));
         ++k;
     };
-    { auto e = std::make_unique<PipeE>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
-    { auto e = std::make_unique<BendE>(at(k), x); e->SetBendGeometry(Vec3(0, 0, 1), 0.5f, 2.0f); add(std::move(e)); }
-    { auto e = std::make_unique<RedcE>(at(k), x); e->SetReducerSize(0.6f, 0.3f, 10.0f); add(std::move(e)); }
-    { auto e = std::make_unique<ValvE>(at(k), x); e->SetValveSize(0.5f, 0.5f, 3.0f); e->SetActuator(Vec3(0, 0, 1)); add(std::move(e)); }
-    { auto e = std::make_unique<ValvE>(at(k), x); e->SetValveSize(0.5f, 0.0f, 3.0f); add(std::move(e)); }
-    { auto e = std::make_unique<ExpjE>(at(k), x); e->SetExpansionJointSize(0.5f, 10.0f); add(std::move(e)); }
-    { auto e = std::make_unique<RigdE>(at(k), x); e->SetRigidSize(0.5f, 10.0f, 0); add(std::move(e)); }
-    { auto e = std::make_unique<FlexE>(at(k), x); e->SetFlexSize(0.5f, 10.0f); add(std::move(e)); }
-    { auto e = std::make_unique<CsprE>(at(k), x); e->SetColdSpringSize(0.5f, 10.0f); add(std::move(e)); }
-    { auto e = std::make_unique<BeamE>(at(k), x); e->SetBeamSection(0.5f, 1.0f, 10.0f, 0.0f); add(std::move(e)); }
-    { auto e = std::make_unique<JPipeE>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<PipeElement>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<BendElement>(at(k), x); e->SetBendGeometry(Vec3(0, 0, 1), 0.5f, 2.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ReducerElement>(at(k), x); e->SetReducerSize(0.6f, 0.3f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ValveElement>(at(k), x); e->SetValveSize(0.5f, 0.5f, 3.0f); e->SetActuator(Vec3(0, 0, 1)); add(std::move(e)); }
+    { auto e = std::make_unique<ValveElement>(at(k), x); e->SetValveSize(0.5f, 0.0f, 3.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ExpansionJointElement>(at(k), x); e->SetExpansionJointSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<RigidElement>(at(k), x); e->SetRigidSize(0.5f, 10.0f, 0); add(std::move(e)); }
+    { auto e = std::make_unique<FlexibleElement>(at(k), x); e->SetFlexSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<ColdSpringElement>(at(k), x); e->SetColdSpringSize(0.5f, 10.0f); add(std::move(e)); }
+    { auto e = std::make_unique<BeamElement>(at(k), x); e->SetBeamSection(0.5f, 1.0f, 10.0f, 0.0f); add(std::move(e)); }
+    { auto e = std::make_unique<JacketPipeElement>(at(k), x); e->SetPipeSize(0.5f, 10.0f); add(std::move(e)); }
     return list;
 }
 

@@ -42,7 +42,7 @@ const Case kCases[] = {
     {"kinds without forms", options(120, 3, 2, LargePlantAllResults, 0, 0)},
 };
 
-void expectForms(const DISPLSET& set, bool present, std::int32_t forms, const char* what)
+void expectForms(const VectorForms& set, bool present, std::int32_t forms, const char* what)
 {
     if (present && forms > 0)
         EXPECT_EQ(set.count, forms) << what;

@@ -239,8 +239,8 @@ struct LoadCaseContents {
     std::int32_t displacements, accelerations, stressTables, eigen, complex, timeHistory, breaks;
 };
 
-std::int32_t forms(const DISPLSET& set) { return set.HasForms() ? set.count : 0; }
-std::int32_t forms(const DISPLSET_EX& set) { return set.HasForms() ? set.count : 0; }
+std::int32_t forms(const VectorForms& set) { return set.HasForms() ? set.count : 0; }
+std::int32_t forms(const ComplexForms& set) { return set.HasForms() ? set.count : 0; }
 
 TEST_F(SamplePlant, EveryLoadCaseHasItsResults)
 {
@@ -276,7 +276,7 @@ TEST_F(SamplePlant, ThermalGrowthVanishesAtTheAnchoredNozzles)
     tv::BinFile file = tv::BinFile::open(kSample);
     Plant model;
     ASSERT_TRUE(model.Load(file));
-    const DISPLSET& d = model.Displacements();
+    const VectorForms& d = model.Displacements();
     ASSERT_TRUE(d.HasForms());
     EXPECT_EQ(d.forms[0].name, "Thermal expansion (T1 = 180 C)");
     EXPECT_EQ(d.forms[2].name, "Operating (W+P1+T1)");

@@ -9,7 +9,7 @@
 #include "document/Document.h"
 #include "model/PickedElements.h"
 #include "model/Plant.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "app/SettingDialog.h"
 #include "settings/AppSettings.h"
 #include "tools/writer/PlantBuilder.h"
@@ -322,10 +322,10 @@ TEST(PlantViewSettings, TwoDocumentsKeepTheirOwnElementSettings)
     fine.display.elementDraw.valvesAsBow = true;
     coarse.display.elementDraw.pipeSides = 12;
     coarse.display.elementDraw.valvesAsBow = false;
-    auto valveOf = [](const Plant& m) -> const ValvE* {
+    auto valveOf = [](const Plant& m) -> const ValveElement* {
         for (int i = 0; i < m.ElementCount(); ++i)
             if (m.GetElement(i)->Type() == tv::kValve)
-                return static_cast<const ValvE*>(m.GetElement(i));
+                return static_cast<const ValveElement*>(m.GetElement(i));
         return nullptr;
     };
     std::vector<std::unique_ptr<tv::ModelScene>> scenes;

@@ -6,7 +6,7 @@
 
 #include "geometry/elements/Element.h"
 #include "geometry/elements/MeshBatch.h"
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 #include "model/Plant.h"
 #include "render/elements/BatchDraw.h"
 #include "render/elements/ElementPainter.h"
@@ -137,7 +137,7 @@ TEST_F(SolidElementParity, ValvesOfEveryShapeLookAsTheirOwnPictures)
         {"cone between two radii", 10, 5, 40, {0, 40, 0}, false, false},
     };
     for (const Case& c : cases) {
-        ValvE valve(Vec3(5, -3, 2), tv::normalised(Vec3(1, 0.5f, 0.2f)));
+        ValveElement valve(Vec3(5, -3, 2), tv::normalised(Vec3(1, 0.5f, 0.2f)));
         valve.SetValveSize(c.r1, c.r2, c.length);
         valve.SetActuator(c.actuator);
         valve.SetBowStyle(c.bow);

@@ -3,9 +3,9 @@
 
 #include "geometry/elements/Element.h"
 
-class BeamE : public Element {
+class BeamElement : public Element {
 public:
-    BeamE(const tv::Vec3& start, const tv::Vec3& direction);
+    BeamElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "BeamE"; }
 
     // Round sections (0 and 6) are tubes.

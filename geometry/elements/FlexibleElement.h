@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-class FlexE : public Element {
+class FlexibleElement : public Element {
 public:
-    FlexE(const tv::Vec3& start, const tv::Vec3& direction);
+    FlexibleElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "FlexE"; }
 
     void SetRadius(float r) override { radius = r; }

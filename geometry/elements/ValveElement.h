@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-class ValvE : public Element {
+class ValveElement : public Element {
 public:
-    ValvE(const tv::Vec3& start, const tv::Vec3& direction);
+    ValveElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "ValvE"; }
 
     void SetRadii(float r1, float r2) override;

@@ -3,9 +3,9 @@
 
 #include "geometry/elements/Element.h"
 
-class CsprE : public Element {
+class ColdSpringElement : public Element {
 public:
-    CsprE(const tv::Vec3& start, const tv::Vec3& direction);
+    ColdSpringElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "CsprE"; }
 
     void SetRadius(float r) override { radius = r; }

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-class BendE : public Element {
+class BendElement : public Element {
 public:
-    BendE(const tv::Vec3& start, const tv::Vec3& direction);
+    BendElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "BendE"; }
 
     const tv::Vec3* GetIntersectionPoint() const override { return &intersectionPoint; }
@@ -75,9 +75,9 @@ protected:
     std::int32_t shapeClass = -1;
 };
 
-class JBendE : public BendE {
+class JacketBendElement : public BendElement {
 public:
-    JBendE(const tv::Vec3& start, const tv::Vec3& direction);
+    JacketBendElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "JBendE"; }
 
     void SetShellRadius(float r) { shellRadius = r; }

@@ -1,4 +1,4 @@
-#include "geometry/elements/ValvE.h"
+#include "geometry/elements/ValveElement.h"
 
 #include "geometry/elements/SolidShapes.h"
 
@@ -7,17 +7,17 @@
 
 using tv::Vec3;
 
-ValvE::ValvE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kValve; }
+ValveElement::ValveElement(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kValve; }
 
-void ValvE::SetRadii(float r1, float r2)
+void ValveElement::SetRadii(float r1, float r2)
 {
     firstFlangeRadius = r1;
     secondFlangeRadius = r2;
 }
 
-float ValvE::GetSizeMeasure() const { return 2.0f * std::max(firstFlangeRadius, secondFlangeRadius); }
+float ValveElement::GetSizeMeasure() const { return 2.0f * std::max(firstFlangeRadius, secondFlangeRadius); }
 
-void ValvE::SetValveSize(float r1, float r2, float len)
+void ValveElement::SetValveSize(float r1, float r2, float len)
 {
     firstFlangeRadius = r1;
     secondFlangeRadius = r2;
@@ -25,7 +25,7 @@ void ValvE::SetValveSize(float r1, float r2, float len)
     type = tv::kValve;
 }
 
-void ValvE::SetActuator(const Vec3& a)
+void ValveElement::SetActuator(const Vec3& a)
 {
     constexpr float kSmallestNormal = 1.1754943508e-38f;
     constexpr float kReplacement = 2.3509887e-38f;
@@ -39,28 +39,28 @@ void ValvE::SetActuator(const Vec3& a)
     actuatorMissing = (sum != 0.0f && sum < 2.4685380246e-38f) ? 1 : 0;
 }
 
-void ValvE::SetName(std::string_view text)
+void ValveElement::SetName(std::string_view text)
 {
     std::fill(std::begin(name), std::end(name), '\0');
     for (std::size_t i = 0; i < text.size() && i < 79 && text[i] != '\0'; ++i)
         name[i] = text[i];
 }
 
-void ValvE::SetResultText(std::string_view text)
+void ValveElement::SetResultText(std::string_view text)
 {
     ownedBuffer.reset(new std::uint8_t[text.size() + 1]);
     std::copy(text.begin(), text.end(), ownedBuffer.get());
     ownedBuffer[text.size()] = 0;
 }
 
-void ValvE::SetMeshDetail(int sides)
+void ValveElement::SetMeshDetail(int sides)
 {
     if (firstFlangeRadius == secondFlangeRadius)
         bow = bowStyle;
     Element::SetMeshDetail(sides);
 }
 
-void ValvE::FillMesh(tv::ElementMesh& mesh, int sides) const
+void ValveElement::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     if (firstFlangeRadius == secondFlangeRadius)
         BuildTubeMesh(mesh, MeshBaseColour(), firstFlangeRadius, secondFlangeRadius, length, sides, start, direction,
@@ -70,19 +70,19 @@ void ValvE::FillMesh(tv::ElementMesh& mesh, int sides) const
                        direction);
 }
 
-void ValvE::GrowRadius()
+void ValveElement::GrowRadius()
 {
     firstFlangeRadius *= 2.0f;
     secondFlangeRadius *= 2.0f;
 }
 
-void ValvE::ShrinkRadius()
+void ValveElement::ShrinkRadius()
 {
     firstFlangeRadius *= 0.5f;
     secondFlangeRadius *= 0.5f;
 }
 
-ValvE::Fittings ValvE::FittingsFor(const tv::ElementDrawSettings& draw, bool fewest) const
+ValveElement::Fittings ValveElement::FittingsFor(const tv::ElementDrawSettings& draw, bool fewest) const
 {
     Fittings f;
     const bool actuatorZero = actuator.x == 0.0f && actuator.y == 0.0f && actuator.z == 0.0f;
@@ -110,7 +110,7 @@ ValvE::Fittings ValvE::FittingsFor(const tv::ElementDrawSettings& draw, bool few
     return f;
 }
 
-void ValvE::AppendFittings(tv::MeshBatch& batch, const Fittings& f) const
+void ValveElement::AppendFittings(tv::MeshBatch& batch, const Fittings& f) const
 {
     if (f.tubeOnly)
         return;

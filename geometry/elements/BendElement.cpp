@@ -1,21 +1,21 @@
-#include "geometry/elements/BendE.h"
+#include "geometry/elements/BendElement.h"
 
 #include <algorithm>
 #include <cmath>
 
 using tv::Vec3;
 
-BendE::BendE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBend; }
+BendElement::BendElement(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBend; }
 
-float BendE::BendAngle() const { return tv::angleBetween(direction, endDirection); }
+float BendElement::BendAngle() const { return tv::angleBetween(direction, endDirection); }
 
-float BendE::GetAxialLength() const
+float BendElement::GetAxialLength() const
 {
     const float degrees = BendAngle() * 180.0f * 0.31830987f;
     return degrees * 3.14159265f * bendRadius * 0.0055555557f;
 }
 
-void BendE::SetBendGeometry(const Vec3& o, float r, float R)
+void BendElement::SetBendGeometry(const Vec3& o, float r, float R)
 {
     endDirection = tv::normalised(o);
     radius = r;
@@ -25,14 +25,14 @@ void BendE::SetBendGeometry(const Vec3& o, float r, float R)
     UpdateGeometry();
 }
 
-void BendE::UpdateGeometry()
+void BendElement::UpdateGeometry()
 {
     const float theta = BendAngle();
     tangentLength = std::tan(0.5f * theta) * bendRadius;
     intersectionPoint = start + direction * tangentLength;
 }
 
-void BendE::SetShapeClassFromKind(int kind)
+void BendElement::SetShapeClassFromKind(int kind)
 {
     switch (kind) {
     case 1: case 5: case 6: shapeClass = 1; break;
@@ -43,22 +43,22 @@ void BendE::SetShapeClassFromKind(int kind)
     }
 }
 
-void BendE::SetMitreCount(int m)
+void BendElement::SetMitreCount(int m)
 {
     mitred = 1;
     mitreCount = m;
 }
 
-int BendE::RingCount() const
+int BendElement::RingCount() const
 {
     if (mitred)
         return 2 * mitreCount + 2;
     return segmentCount;
 }
 
-std::vector<tv::Vec3> BendE::RingCentres() const { return RingCentres(MakeMesh()); }
+std::vector<tv::Vec3> BendElement::RingCentres() const { return RingCentres(MakeMesh()); }
 
-std::vector<tv::Vec3> BendE::RingCentres(const tv::ElementMesh& mesh) const
+std::vector<tv::Vec3> BendElement::RingCentres(const tv::ElementMesh& mesh) const
 {
     const int rings = std::max(0, std::min(RingCount(), mesh.VertexCount() / 4));
     std::vector<tv::Vec3> centres(static_cast<std::size_t>(rings));
@@ -67,7 +67,7 @@ std::vector<tv::Vec3> BendE::RingCentres(const tv::ElementMesh& mesh) const
     return centres;
 }
 
-tv::Vec3 BendE::CentreLinePoint(int k, int count) const
+tv::Vec3 BendElement::CentreLinePoint(int k, int count) const
 {
     const tv::Frame f = tv::MakeBendFrame(direction, endDirection);
     const float theta = BendAngle();
@@ -87,7 +87,7 @@ tv::Vec3 BendE::CentreLinePoint(int k, int count) const
     return at(theta * frac, bendRadius);
 }
 
-void BendE::SetBendMeshDetail(int segments, int sides)
+void BendElement::SetBendMeshDetail(int segments, int sides)
 {
     type = tv::kBend;
     UpdateGeometry();
@@ -96,9 +96,9 @@ void BendE::SetBendMeshDetail(int segments, int sides)
     Element::SetMeshDetail(sides);
 }
 
-tv::MeshColour BendE::MeshBaseColour() const { return tv::kGreyMesh; }
+tv::MeshColour BendElement::MeshBaseColour() const { return tv::kGreyMesh; }
 
-void BendE::FillMesh(tv::ElementMesh& mesh, int sides) const
+void BendElement::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     if (mitred)
         BuildMitredBend(mesh, MeshBaseColour(), bendRadius, radius, sides, start, direction, endDirection, mitreCount);
@@ -106,28 +106,28 @@ void BendE::FillMesh(tv::ElementMesh& mesh, int sides) const
         BuildBendTorus(mesh, MeshBaseColour(), bendRadius, radius, segmentCount, sides, start, direction, endDirection);
 }
 
-int BendE::EndCapVertex(int sides) const
+int BendElement::EndCapVertex(int sides) const
 {
     return sides * (mitred ? 2 * mitreCount + 1 : segmentCount - 1);
 }
 
-JBendE::JBendE(const Vec3& s, const Vec3& d) : BendE(s, d) { type = tv::kJacketBend; }
+JacketBendElement::JacketBendElement(const Vec3& s, const Vec3& d) : BendElement(s, d) { type = tv::kJacketBend; }
 
-void JBendE::SetBendMeshDetail(int segments, int sides)
+void JacketBendElement::SetBendMeshDetail(int segments, int sides)
 {
-    BendE::SetBendMeshDetail(segments, sides);
+    BendElement::SetBendMeshDetail(segments, sides);
     type = tv::kJacketBend;
 }
 
-tv::MeshColour JBendE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
+tv::MeshColour JacketBendElement::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
 
-void JBendE::GrowRadius()
+void JacketBendElement::GrowRadius()
 {
     radius *= 2.0f;
     shellRadius *= 2.0f;
 }
 
-void JBendE::ShrinkRadius()
+void JacketBendElement::ShrinkRadius()
 {
     radius *= 0.5f;
     shellRadius *= 0.5f;

@@ -1,16 +1,16 @@
-#include "geometry/elements/BeamE.h"
+#include "geometry/elements/BeamElement.h"
 
 #include <algorithm>
 
 using tv::Vec3;
 
-BeamE::BeamE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBeam; }
+BeamElement::BeamElement(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kBeam; }
 
-void BeamE::PaintRings(const float*, int, int) { resultColoured = 0; }
+void BeamElement::PaintRings(const float*, int, int) { resultColoured = 0; }
 
-float BeamE::GetSizeMeasure() const { return 2.0f * std::max(width, height); }
+float BeamElement::GetSizeMeasure() const { return 2.0f * std::max(width, height); }
 
-int BeamE::SetBeamRound(float r, float len)
+int BeamElement::SetBeamRound(float r, float len)
 {
     halfSize = r;
     length = len;
@@ -19,7 +19,7 @@ int BeamE::SetBeamRound(float r, float len)
     return 3;
 }
 
-int BeamE::SetBeamSection(float w, float h, float len, float hand)
+int BeamElement::SetBeamSection(float w, float h, float len, float hand)
 {
     width = w;
     height = h;
@@ -31,7 +31,7 @@ int BeamE::SetBeamSection(float w, float h, float len, float hand)
     return 3;
 }
 
-void BeamE::SetMeshDetail(int sides)
+void BeamElement::SetMeshDetail(int sides)
 {
     type = tv::kBeam;
     stationVertices = 0;
@@ -43,9 +43,9 @@ void BeamE::SetMeshDetail(int sides)
     Element::SetMeshDetail(sides);
 }
 
-tv::MeshColour BeamE::MeshBaseColour() const { return tv::MeshColour::rgb(bodyColour.r, bodyColour.g, bodyColour.b); }
+tv::MeshColour BeamElement::MeshBaseColour() const { return tv::MeshColour::rgb(bodyColour.r, bodyColour.g, bodyColour.b); }
 
-void BeamE::FillMesh(tv::ElementMesh& mesh, int sides) const
+void BeamElement::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     if (HasTubeBody())
         BuildTubeMesh(mesh, MeshBaseColour(), halfSize, halfSize, length, sides, start, direction, false);
@@ -53,13 +53,13 @@ void BeamE::FillMesh(tv::ElementMesh& mesh, int sides) const
         BuildBeamProfile(mesh, MeshBaseColour(), sectionShape, width, height, length, handed, start, direction);
 }
 
-void BeamE::GrowRadius()
+void BeamElement::GrowRadius()
 {
     if (HasTubeBody())
         halfSize *= 2.0f;
 }
 
-void BeamE::ShrinkRadius()
+void BeamElement::ShrinkRadius()
 {
     if (HasTubeBody())
         halfSize *= 0.5f;

@@ -3,9 +3,9 @@
 
 #include "geometry/elements/Element.h"
 
-class RedcE : public Element {
+class ReducerElement : public Element {
 public:
-    RedcE(const tv::Vec3& start, const tv::Vec3& direction);
+    ReducerElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "RedcE"; }
 
     void SetRadii(float r1, float r2) override;
@@ -43,9 +43,9 @@ protected:
     float outletSectionValue = 0.0f;
 };
 
-class JRedcE : public RedcE {
+class JacketReducerElement : public ReducerElement {
 public:
-    JRedcE(const tv::Vec3& start, const tv::Vec3& direction);
+    JacketReducerElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "JRedcE"; }
 
     void SetShellRadii(float r1, float r2);

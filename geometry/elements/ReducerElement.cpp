@@ -1,28 +1,28 @@
-#include "geometry/elements/RedcE.h"
+#include "geometry/elements/ReducerElement.h"
 
 #include <algorithm>
 #include <cmath>
 
 using tv::Vec3;
 
-RedcE::RedcE(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kReducer; }
+ReducerElement::ReducerElement(const Vec3& s, const Vec3& d) : Element(s, d) { type = tv::kReducer; }
 
-void RedcE::SetRadii(float r1, float r2)
+void ReducerElement::SetRadii(float r1, float r2)
 {
     inletRadius = r1;
     outletRadius = r2;
 }
 
-float RedcE::GetSizeMeasure() const { return 2.0f * std::max(inletRadius, outletRadius); }
+float ReducerElement::GetSizeMeasure() const { return 2.0f * std::max(inletRadius, outletRadius); }
 
-void RedcE::SetReducerSize(float r1, float r2, float len)
+void ReducerElement::SetReducerSize(float r1, float r2, float len)
 {
     inletRadius = r1;
     outletRadius = r2;
     length = len;
 }
 
-void RedcE::SetEccentric(float e, double x, double y, double z)
+void ReducerElement::SetEccentric(float e, double x, double y, double z)
 {
     eccentric = 1;
     eccentricity = e;
@@ -37,31 +37,31 @@ void RedcE::SetEccentric(float e, double x, double y, double z)
     eccentricDirection[2] = z;
 }
 
-void RedcE::SetSectionValues(float first, float second)
+void ReducerElement::SetSectionValues(float first, float second)
 {
     secondSectionValue = first;
     outletSectionValue = second;
 }
 
-tv::MeshColour RedcE::MeshBaseColour() const
+tv::MeshColour ReducerElement::MeshBaseColour() const
 {
     // A tube of two radii is a reducer, drawn grey.
     return inletRadius != outletRadius ? tv::kGreyMesh : tv::TypeColour(type);
 }
 
-void RedcE::SetMeshDetail(int sides)
+void ReducerElement::SetMeshDetail(int sides)
 {
     if (inletRadius != outletRadius)
         type = tv::kReducer;
     Element::SetMeshDetail(sides);
 }
 
-void RedcE::FillMesh(tv::ElementMesh& mesh, int sides) const
+void ReducerElement::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     FillReducerMesh(mesh, inletRadius, outletRadius, sides, MeshBaseColour());
 }
 
-void RedcE::FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides, const tv::MeshColour& c) const
+void ReducerElement::FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides, const tv::MeshColour& c) const
 {
     if (!eccentric) {
         BuildTubeMesh(mesh, c, r1, r2, length, sides, start, direction, false);
@@ -76,43 +76,43 @@ void RedcE::FillReducerMesh(tv::ElementMesh& mesh, float r1, float r2, int sides
     ShiftTubeEnd(mesh, sides, span - e * F);
 }
 
-void RedcE::GrowRadius()
+void ReducerElement::GrowRadius()
 {
     inletRadius *= 2.0f;
     outletRadius *= 2.0f;
 }
 
-void RedcE::ShrinkRadius()
+void ReducerElement::ShrinkRadius()
 {
     inletRadius *= 0.5f;
     outletRadius *= 0.5f;
 }
 
-JRedcE::JRedcE(const Vec3& s, const Vec3& d) : RedcE(s, d) { type = tv::kJacketReducer; }
+JacketReducerElement::JacketReducerElement(const Vec3& s, const Vec3& d) : ReducerElement(s, d) { type = tv::kJacketReducer; }
 
-void JRedcE::SetShellRadii(float r1, float r2)
+void JacketReducerElement::SetShellRadii(float r1, float r2)
 {
     inletShellRadius = r1;
     outletShellRadius = r2;
 }
 
-tv::MeshColour JRedcE::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
+tv::MeshColour JacketReducerElement::MeshBaseColour() const { return tv::MeshColour::rgba(0.65f, 0.65f, 1.0f, 0.5f); }
 
-void JRedcE::FillMesh(tv::ElementMesh& mesh, int sides) const
+void JacketReducerElement::FillMesh(tv::ElementMesh& mesh, int sides) const
 {
     FillReducerMesh(mesh, inletShellRadius, outletShellRadius, sides, MeshBaseColour());
 }
 
-void JRedcE::GrowRadius()
+void JacketReducerElement::GrowRadius()
 {
-    RedcE::GrowRadius();
+    ReducerElement::GrowRadius();
     inletShellRadius *= 2.0f;
     outletShellRadius *= 2.0f;
 }
 
-void JRedcE::ShrinkRadius()
+void JacketReducerElement::ShrinkRadius()
 {
-    RedcE::ShrinkRadius();
+    ReducerElement::ShrinkRadius();
     inletShellRadius *= 0.5f;
     outletShellRadius *= 0.5f;
 }

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-class ExpjE : public Element {
+class ExpansionJointElement : public Element {
 public:
-    ExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+    ExpansionJointElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "ExpjE"; }
 
     float GetEndRadius() const override { return 1.5f * radius; }
@@ -35,9 +35,9 @@ protected:
     float length = 0.0f;
 };
 
-class JExpjE : public ExpjE {
+class JacketExpansionJointElement : public ExpansionJointElement {
 public:
-    JExpjE(const tv::Vec3& start, const tv::Vec3& direction);
+    JacketExpansionJointElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "JExpjE"; }
 
     void SetMeshDetail(int sides) override;

@@ -3,9 +3,9 @@
 
 #include "geometry/elements/Element.h"
 
-class PipeE : public Element {
+class PipeElement : public Element {
 public:
-    PipeE(const tv::Vec3& start, const tv::Vec3& direction);
+    PipeElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "PipeE"; }
 
     float GetRadius() const override { return radius; }
@@ -27,9 +27,9 @@ protected:
 };
 
 // Jacket pipe: the outer pipe of a jacketed line, drawn as a translucent shell.
-class JPipeE : public PipeE {
+class JacketPipeElement : public PipeElement {
 public:
-    JPipeE(const tv::Vec3& start, const tv::Vec3& direction);
+    JacketPipeElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "JPipeE"; }
 
     void SetShellRadius(float r) { shellRadius = r; }

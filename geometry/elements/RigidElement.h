@@ -3,9 +3,9 @@
 
 #include "geometry/elements/Element.h"
 
-class RigdE : public Element {
+class RigidElement : public Element {
 public:
-    RigdE(const tv::Vec3& start, const tv::Vec3& direction);
+    RigidElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "RigdE"; }
 
     bool HasTubeBody() const override { return rigidKind == 1; }
@@ -31,9 +31,9 @@ protected:
     float length = 0.0f;
 };
 
-class JRigdE : public RigdE {
+class JacketRigidElement : public RigidElement {
 public:
-    JRigdE(const tv::Vec3& start, const tv::Vec3& direction);
+    JacketRigidElement(const tv::Vec3& start, const tv::Vec3& direction);
     const char* ClassName() const override { return "JRigdE"; }
 
     bool HasTubeBody() const override { return drawnAsTube == 1; }
