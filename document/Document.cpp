@@ -1,11 +1,9 @@
 #include "document/Document.h"
 
-#include "model/LoadFailureText.h"
 #include "settings/AppSettings.h"
 #include "display/ResultModes.h"
 #include "model/PickedElements.h"
 #include "text/TextLanguage.h"
-#include "resultsfile/BinFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,12 +111,8 @@ Document::LoadOutcome Document::LoadFrom(const QByteArray& localName)
 {
     const std::string path = localName.toStdString();
     const QString name = QFileInfo(QFile::decodeName(localName)).fileName();
-    tv::BinFile file;
-    try {
-        file = tv::BinFile::open(path);
-    } catch (const tv::FileError& e) {
-        ReportFailure(QString::fromUtf8(tv::BiText{"The results file cannot be read.\n", "Файл результатов не может быть прочитан.\n"}.get()) +
-                      QString::fromStdString(e.what()));
+    if (!plantFile.Open(path)) {
+        ReportFailure(QString::fromStdString(plantFile.Problem()));
         return LoadOutcome::NotOpened;
     }
     // The annotations and view of the file shown are saved before it goes.
@@ -135,27 +129,22 @@ Document::LoadOutcome Document::LoadFrom(const QByteArray& localName)
     bool loaded = false;
     {
         const LoadingScope scope(loading);
-        loaded = model.Load(file, options);
+        loaded = plantFile.Load(model, options, name.toStdString());
     }
     if (!loaded) {
         // A failure with its own message box has shown it; the others are told here.
-        if (model.LastMessage().empty())
-            ReportFailure(QString::fromUtf8(tv::BiText{"Cannot load ", "Не удалось загрузить "}.get()) + name + ":\n" +
-                          QString::fromStdString(tv::loadFailureText(model)));
+        if (!plantFile.Problem().empty())
+            ReportFailure(QString::fromStdString(plantFile.Problem()));
         else
             emit loadFailed(QString());
         if (model.ElementCount() > 0) {
             elementSelection.SetModel(&model.ElementAccess());
             return LoadOutcome::Kept;
         }
-        loadedFile = tv::BinFile();
+        plantFile.Clear();
         return LoadOutcome::Failed;
     }
     elementSelection.SetModel(&model.ElementAccess());
-    loadedFile = std::move(file);
-    std::error_code error;
-    loadedSize = std::filesystem::file_size(path, error);
-    loadedModified = std::filesystem::last_write_time(path, error);
     changeNoted = false;
     return LoadOutcome::Loaded;
 }
@@ -247,14 +236,7 @@ bool Document::Reload()
     return FinishLoad(LoadFrom(localPath));
 }
 
-bool Document::LoadedFileUnchanged() const
-{
-    const std::string path = localPath.toStdString();
-    std::error_code sizeError, timeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, timeError);
-    return !sizeError && !timeError && size == loadedSize && modified == loadedModified;
-}
+bool Document::LoadedFileUnchanged() const { return plantFile.Unchanged(localPath.toStdString()); }
 
 bool Document::SwitchLoadCase(int loadCase)
 {
@@ -267,29 +249,14 @@ bool Document::SwitchLoadCase(int loadCase)
     tv::LeaveResultDisplay(model, display.result);
     // The results come from the bytes the model was built from: a file rewritten
     // meanwhile (the analysis run again) must not lend its results to this model.
-    loadedFile.seek(0, tv::BinFile::Origin::Begin);
-    bool read = false;
-    try {
-        read = model.ReadForms(loadedFile, loadCase);
-    } catch (const std::exception& e) {
-        tv::StartResultChoice(model, display.result);
-        emit resultsLoaded();
-        ReportWarning(QString::fromStdString(e.what()));
-        return false;
-    }
+    const bool read = plantFile.ReadLoadCase(model, loadCase);
     tv::StartResultChoice(model, display.result);
     emit resultsLoaded();
     if (!read)
-        ReportWarning(QString::fromUtf8(tv::BiText{"The results could not be read: ", "Результаты не прочитаны: "}.get()) +
-                      QString::fromStdString(model.LastResultsFailure()));
+        ReportWarning(QString::fromStdString(plantFile.Problem()));
     if (!changeNoted && !LoadedFileUnchanged()) {
         changeNoted = true;
-        ReportWarning(QString::fromUtf8(
-            tv::BiText{"The results file has changed on disk since it was loaded. The results shown are read from the "
-                       "loaded copy; Reload (Ctrl+F2) reads the new file.",
-                       "Файл результатов изменился на диске после загрузки. Показанные результаты прочитаны из "
-                       "загруженной копии; команда «Перечитать» (Ctrl+F2) прочитает новый файл."}
-                .get()));
+        ReportWarning(QString::fromStdString(PlantFile::ChangedOnDiskText()));
     }
     return read;
 }

@@ -5,13 +5,13 @@
 #include "model/ComponentSwitches.h"
 #include "model/SavedStateStore.h"
 #include "model/PickedElements.h"
+#include "model/PlantFile.h"
 #include "model/captions/Caption.h"
 #include "model/dims/Dimension.h"
 #include "model/tables/ModelSelection.h"
 #include "display/DisplayState.h"
 #include "document/TableLayout.h"
 
-#include "resultsfile/BinFile.h"
 
 #include <QObject>
 #include <QString>
@@ -189,9 +189,7 @@ private:
     // filePath as the system names it.
     QByteArray localPath;
     // The bytes the model was built from, and the file's size and time then.
-    tv::BinFile loadedFile;
-    std::uintmax_t loadedSize = 0;
-    std::filesystem::file_time_type loadedModified;
+    PlantFile plantFile;
     bool changeNoted = false;
     bool loading = false;
     int language = 1;

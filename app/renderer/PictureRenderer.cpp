@@ -11,14 +11,13 @@
 #include "export/image/ImageFormats.h"
 #include "model/Plant.h"
 #include "model/ComponentSwitches.h"
-#include "model/LoadFailureText.h"
+#include "model/PlantFile.h"
 #include "display/ResultStatusText.h"
 #include "model/SavedStateStore.h"
 #include "render/fonts/BitmapFont.h"
 #include "render/frame/FrameRenderer.h"
 #include "render/frame/ViewSettingsRecord.h"
 #include "render/scene/ModelScene.h"
-#include "resultsfile/BinFile.h"
 #include "text/TextLanguage.h"
 
 #include <EGL/egl.h>
@@ -94,27 +93,18 @@ public:
     // False when the file could not be read or loaded; what went wrong is told.
     bool Load(const std::string& path, const AppSettings& settings, DisplayState& display)
     {
-        try {
-            file = BinFile::open(path);
-        } catch (const FileError& e) {
-            Warn(BiText{"The results file cannot be read.\n", "Файл результатов не может быть прочитан.\n"}.get() +
-                 std::string(e.what()));
+        if (!file.Open(path)) {
+            Warn(file.Problem());
             return false;
         }
         ModelLoadOptions options;
         options.symbolLimit = settings.Record().maxExtraDataSize;
-        if (!model.Load(file, options)) {
-            // A failure with a message of its own has told it.
-            if (model.LastMessage().empty()) {
-                const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
-                Warn(BiText{"Cannot load ", "Не удалось загрузить "}.get() + name.toStdString() + ":\n" +
-                     loadFailureText(model));
-            }
+        const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+        if (!file.Load(model, options, name.toStdString())) {
+            Warn(file.Problem());
             return false;
         }
         std::error_code error;
-        loadedSize = std::filesystem::file_size(path, error);
-        loadedModified = std::filesystem::last_write_time(path, error);
         const QByteArray loaded = QByteArray::fromStdString(
             std::filesystem::absolute(path, error).lexically_normal().string());
         ComponentSwitches components;
@@ -138,28 +128,12 @@ public:
         if (model.ElementCount() <= 0)
             return;
         LeaveResultDisplay(model, display.result);
-        file.seek(0, BinFile::Origin::Begin);
-        bool read = false;
-        try {
-            read = model.ReadForms(file, loadCase);
-        } catch (const std::exception& e) {
-            StartResultChoice(model, display.result);
-            Warn(e.what());
-            return;
-        }
+        const bool read = file.ReadLoadCase(model, loadCase);
         StartResultChoice(model, display.result);
         if (!read)
-            Warn(BiText{"The results could not be read: ", "Результаты не прочитаны: "}.get() +
-                 model.LastResultsFailure());
-        std::error_code sizeError, timeError;
-        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-        const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, timeError);
-        if (sizeError || timeError || size != loadedSize || modified != loadedModified)
-            Warn(BiText{"The results file has changed on disk since it was loaded. The results shown are read from "
-                        "the loaded copy; Reload (Ctrl+F2) reads the new file.",
-                        "Файл результатов изменился на диске после загрузки. Показанные результаты прочитаны из "
-                        "загруженной копии; команда «Перечитать» (Ctrl+F2) прочитает новый файл."}
-                     .get());
+            Warn(file.Problem());
+        if (!file.Unchanged(path))
+            Warn(PlantFile::ChangedOnDiskText());
     }
 
 private:
@@ -171,9 +145,7 @@ private:
 
     Plant& model;
     MessageSink& messages;
-    BinFile file;
-    std::uintmax_t loadedSize = 0;
-    std::filesystem::file_time_type loadedModified{};
+    PlantFile file;
 };
 
 // The camera of a fresh view of the picture's size, fitted to the model; the
