@@ -20,16 +20,24 @@ void Overwrite(const std::string& path, const std::vector<std::uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST(PlantFile, FailuresSayWhyAndKeepTheLoadedBytes)
-{
+// The sample plant, loaded from a file of its own.
+class LoadedSample : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.Open(on.path()));
+        ASSERT_TRUE(file.Load(model, {}, "sample.bin")) << file.Problem();
+        ASSERT_GE(model.LoadCases().size(), 2u);
+    }
+
     const std::vector<std::uint8_t> sample = tvw::samplePlantBytes();
-    tvtest::TempFile good(sample);
+    tvtest::TempFile on{sample};
     Plant model;
     PlantFile file;
-    ASSERT_TRUE(file.Open(good.path()));
-    ASSERT_TRUE(file.Load(model, {}, "good.bin")) << file.Problem();
-    ASSERT_GE(model.LoadCases().size(), 2u);
+};
 
+TEST_F(LoadedSample, FailuresSayWhyAndKeepTheLoadedBytes)
+{
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;   // none: the file does not exist
@@ -54,14 +62,8 @@ TEST(PlantFile, FailuresSayWhyAndKeepTheLoadedBytes)
     }
 }
 
-TEST(PlantFile, LoadCasesComeFromTheBytesOfTheLoad)
+TEST_F(LoadedSample, LoadCasesComeFromTheBytesOfTheLoad)
 {
-    const std::vector<std::uint8_t> sample = tvw::samplePlantBytes();
-    tvtest::TempFile on(sample);
-    Plant model;
-    PlantFile file;
-    ASSERT_TRUE(file.Open(on.path()));
-    ASSERT_TRUE(file.Load(model, {}, "sample.bin"));
     EXPECT_TRUE(file.Unchanged(on.path()));
 
     // The analysis writes the file again, here with bytes that are no results file.
