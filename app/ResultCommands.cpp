@@ -51,13 +51,15 @@ void ResultCommands::ShowDialog(bool accelerations)
     if (model.ElementCount() == 0)
         return;
     const VectorForms& set = accelerations ? model.Accelerations() : model.Displacements();
+    const tv::FormView& shown = accelerations ? doc->Display().result.forms.accelerations
+                                              : doc->Display().result.forms.displacements;
     StopAnimation();
     view->Freeze();
     std::vector<QString> names;
     for (const VectorForm& form : set.forms)
         names.push_back(QString::fromStdString(form.name));
     DisplacementDialog dialog(accelerations ? DisplacementDialog::Kind::Accelerations : DisplacementDialog::Kind::Displacements,
-                           names, tv::CurrentDisplacementChoice(doc->Display(), (accelerations ? doc->Display().result.forms.accelerations : doc->Display().result.forms.displacements).selected), window);
+                           names, tv::CurrentDisplacementChoice(doc->Display(), shown.selected), window);
     dialog.RememberPositionIn(&memory.displacementPosition);
     const int result = runDialog(dialog);
     view->Unfreeze();

@@ -12,7 +12,7 @@ int FormAnimator::Start(const ResultChoice& choice, int framesCount)
     if (id == 0)
         return 0;
     if (mode == ResultDisplacement || mode == ResultAcceleration) {
-        const FormView& view = mode == ResultDisplacement ? choice.forms.displacements : choice.forms.accelerations;
+        const FormView& view = *DisplayedView(choice);
         const std::int32_t f = view.selected;
         if (!view.HasRatio(f))
             return 0;

@@ -17,7 +17,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 
 class QWidget;

@@ -308,7 +308,8 @@ void ModelAssembler::AddElement(std::int32_t k, std::int32_t j)
         const ExpansionJointRecord& r = at(g.expansionJoints, pos, "EXPJ");
         const tv::Vec3 d = tb.direction(r.direction);
         const float radius = sectionRadius(r.section);
-        auto e = tb.jacket(r.section) ? model.NewElementPair<JacketExpansionJointElement>(p, d) : model.NewElementPair<ExpansionJointElement>(p, d);
+        auto e = tb.jacket(r.section) ? model.NewElementPair<JacketExpansionJointElement>(p, d)
+                                      : model.NewElementPair<ExpansionJointElement>(p, d);
         both<ExpansionJointElement>(e, [&](ExpansionJointElement& x) {
             x.SetExpansionJointSize(radius, static_cast<float>(r.length));
             x.SetSecondSectionValue(wall(r.section));
@@ -505,28 +506,7 @@ void ModelAssembler::MeshPass()
     model.branchStarts.clear();
     model.branchStarts.push_back(0);
 
-    if (!tb.hasSections) {
-        // Without cross-sections every element takes the default radius; a
-        // reducer doubles or halves it for the elements that follow it.
-        float r = model.defaultRadius;
-        for (std::int32_t i = 0; i < n; ++i) {
-            for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)}) {
-                if (e->Type() == tv::kReducer || e->Type() == tv::kJacketReducer) {
-                    if (e->GetEndRadius() > e->GetRadius())
-                        e->SetRadii(r, 2.0f * r);
-                    else
-                        e->SetRadii(r, r / 2.0f);
-                } else {
-                    e->SetRadius(r);
-                }
-            }
-            const Element* e = model.GetElement(i);
-            if (e->Type() == tv::kReducer || e->Type() == tv::kJacketReducer)
-                r = e->GetEndRadius();
-            else if (e->Type() == tv::kBranchEnd)
-                r = model.defaultRadius;
-        }
-    }
+    model.ApplyDefaultRadii();
 
     float largest = 0.0f;
     for (std::int32_t i = 0; i < n; ++i) {

@@ -65,6 +65,10 @@ public:
         defaultRadius = radius;
         valvesAsBow = valveBow;
     }
+    // Without cross-sections the radii follow the default radius, a reducer
+    // doubling or halving it for the elements after it and a branch end
+    // starting over from it; both copies alike. Nothing with cross-sections.
+    void ApplyDefaultRadii();
     // Sets the mesh detail of one copy of an element from the mesh settings:
     // the fine copy takes the side and bend segment counts, the coarse one 4
     // sides and 15 bend segments; a valve takes the valve style first.

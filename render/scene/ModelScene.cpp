@@ -133,32 +133,8 @@ void ModelScene::ApplyMeshSettings(const ElementDrawSettings& draw, float defaul
     const int n = model.ElementCount();
     if (n == 0)
         return;
-    if (!model.HasSections()) {
-        // Without cross-sections the radii follow the default radius, a reducer
-        // doubling or halving it for the elements after it, as the load does.
-        float r = model.DefaultRadius();
-        for (int i = 0; i < n; ++i) {
-            for (Element* e : {model.GetElement(i), model.GetCoarseElement(i)}) {
-                if (!e)
-                    continue;
-                if (e->Type() == kReducer || e->Type() == kJacketReducer) {
-                    if (e->GetEndRadius() > e->GetRadius())
-                        e->SetRadii(r, 2.0f * r);
-                    else
-                        e->SetRadii(r, r / 2.0f);
-                } else {
-                    e->SetRadius(r);
-                }
-            }
-            const Element* e = model.GetElement(i);
-            if (!e)
-                continue;
-            if (e->Type() == kReducer || e->Type() == kJacketReducer)
-                r = e->GetEndRadius();
-            else if (e->Type() == kBranchEnd)
-                r = model.DefaultRadius();
-        }
-    }
+    // Without cross-sections the radii follow the new default radius.
+    model.ApplyDefaultRadii();
     for (int i = 0; i < n; ++i) {
         Element* fine = model.GetElement(i);
         Element* coarse = model.GetCoarseElement(i);
