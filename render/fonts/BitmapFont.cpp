@@ -1,6 +1,6 @@
 #include "render/fonts/BitmapFont.h"
 
-#include "resultsfile/TextCodec.h"
+#include "render/fonts/CharacterText.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -21,21 +21,6 @@ QFont AxisLabelFont()
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
-
-namespace {
-
-// The text of one 8-bit character code in the ANSI code page.
-QString CharacterText(int code)
-{
-    if (code < 32)
-        return QString();
-    if (code < 128)
-        return QString(QChar(code));
-    const char byte = static_cast<char>(code);
-    return QString::fromStdString(ansiToUtf8(std::string_view(&byte, 1)));
-}
-
-}  // namespace
 
 unsigned BitmapFont::Build(const QFont& font)
 {

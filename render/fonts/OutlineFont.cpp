@@ -1,6 +1,6 @@
 #include "render/fonts/OutlineFont.h"
 
-#include "resultsfile/TextCodec.h"
+#include "render/fonts/CharacterText.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -16,16 +16,6 @@ namespace tv {
 namespace {
 
 constexpr double kHeight = 100.0;
-
-QString CharacterText(int code)
-{
-    if (code < 32)
-        return QString();
-    if (code < 128)
-        return QString(QChar(code));
-    const char byte = static_cast<char>(code);
-    return QString::fromStdString(ansiToUtf8(std::string_view(&byte, 1)));
-}
 
 void TessBegin(GLenum type) { glBegin(type); }
 void TessEnd() { glEnd(); }
